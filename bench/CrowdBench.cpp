@@ -9,10 +9,12 @@
 #include "combat/components/BulletRequests.h"
 #include "combat/components/Bullets.h"
 #include "combat/components/Damage.h"
+#include "combat/components/Elements.h"
 #include "combat/components/Enemies.h"
 #include "combat/components/Hero.h"
 #include "combat/components/Lifecycle.h"
 #include "combat/components/Movement.h"
+#include "combat/components/Runes.h"
 #include "combat/components/Waves.h"
 #include "engine/ecs/Filter.h"
 #include "engine/ecs/World.h"
@@ -152,6 +154,8 @@ constexpr const char* CrowdEnemies[] = {"enemy_drone", "enemy_saw_bot", "enemy_m
 /// They have to outlive the measurement, and leave the hero standing. The wave's own enemies never have so much.
 constexpr float CrowdHealth = 1e5f;
 constexpr float CrowdDamage = 1e-4f;
+/// A wildfire rune's reach, in which every tick of a burning enemy scorches its neighbours.
+constexpr float WildfireRadius = 1.5f;
 
 Physics::StepTally Between(const Physics::StepTally& before, const Physics::StepTally& after) {
     return {after.steps - before.steps, after.seconds - before.seconds, after.waited - before.waited};
@@ -198,11 +202,13 @@ struct CrowdFigures {
 };
 
 /// A battle of a late save, whose enemies and bullets are topped up to a count in every frame. Those that it adds
-/// can't die. With a count of threads, the game's workers have that many.
+/// can't die. With a count of threads, the game's workers have that many. A burning crowd is set alight again
+/// whenever its burn runs out, by a hero with wildfire.
 class Crowd final {
 public:
-    explicit Crowd(std::optional<int> threads = std::nullopt)
-        : _driver({.seed = 7,
+    explicit Crowd(std::optional<int> threads = std::nullopt, bool isBurning = false)
+        : _isBurning(isBurning),
+          _driver({.seed = 7,
                    .customize =
                        [threads](Scope& root) {
                            if (threads) root.Get<Workers>().SetThreads(*threads);
@@ -255,6 +261,7 @@ private:
         Heal();
         TopUp(size);
         TopUpBullets();
+        if (_isBurning) Ignite();
         const long allocations = ours.count.load(std::memory_order_relaxed);
         const long bytes = ours.bytes.load(std::memory_order_relaxed);
         const long physicsAllocations = physicsOwn.count.load(std::memory_order_relaxed);
@@ -298,6 +305,17 @@ private:
         }
     }
 
+    void Ignite() {
+        for (auto [hero, movement] : Filter<MovementComponent>(*_world, With<PlayerTagComponent>)) {
+            auto* rune = _world->Find<PhaseRuneComponent>(hero);
+            (rune ? *rune : _world->Add<PhaseRuneComponent>(hero)).wildfireAreaRadius = WildfireRadius;
+        }
+        const DamageContext hit{.originalDamage = 10, .finalDamage = 10};
+        for (auto [enemy, movement] :
+             Filter<MovementComponent>(*_world, With<EnemyTagComponent>, Without<BurningComponent, IsDeadTagComponent>))
+            _world->Publish(ApplyBurnRequest{enemy, hit, {.fireRateMultiplier = 1, .extraBurnTicks = 3}});
+    }
+
     /// The hero's own shots, and as many more in every direction, as from a loadout that fires everywhere at once.
     void TopUpBullets() {
         const Vec2 hero = Hero();
@@ -305,6 +323,7 @@ private:
             _world->Publish(SpawnDirectionalBulletRequest{.position = hero, .direction = _dice.Direction()});
     }
 
+    bool _isBurning;
     std::ostringstream _output;
     Driver _driver;
     Scope* _battle = nullptr;
@@ -452,6 +471,19 @@ void PrintCrowdFigures() {
     fmt::print("crowd_draw_calls: {}\n", large.MedianOf(&Frame::drawCalls));
     fmt::print("crowd_wakes_per_worker: {:.2f}\n",
                static_cast<double>(large.MedianOf(&Frame::workerWakes)) / std::max(workers - 1, 1));
+}
+
+void PrintBurningCrowdFigures() {
+    Crowd crowd(std::nullopt, true);
+    (void)crowd.Measure(SmallCrowdSize);
+    const CrowdFigures burning = crowd.Measure(CrowdSize);
+    fmt::print("burning_crowd_enemies: {}\n", burning.enemies);
+    fmt::print("burning_crowd_cpu_ms: {:.2f}\n", 1000 * burning.MedianOf(&Frame::cpuSeconds));
+    fmt::print("burning_crowd_p99_cpu_vs_median: {:.2f}\n",
+               burning.CpuPercentile(0.99) / burning.MedianOf(&Frame::cpuSeconds));
+    fmt::print("burning_crowd_allocations_total: {}\n", burning.Total(&Frame::allocations));
+    fmt::print("burning_crowd_allocations_max: {}\n", burning.Most(&Frame::allocations));
+    fmt::print("burning_crowd_draw_calls: {}\n", burning.MedianOf(&Frame::drawCalls));
 }
 
 void PrintLobbyFigures() {

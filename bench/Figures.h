@@ -20,6 +20,9 @@ double EcsVsArrays();
 /// A late battle with a crowd, on all threads and on one, against the same world stepped bare: prints their figures.
 void PrintCrowdFigures();
 
+/// The same crowd, all of it burning under a hero with wildfire: prints its figures.
+void PrintBurningCrowdFigures();
+
 /// A late save's lobby at rest: what its frames allocate, which should come to nothing.
 void PrintLobbyFigures();
 

@@ -35,6 +35,7 @@ double BestSeconds(const std::function<void()>& work, int callsPerRound, int rou
 
 static void PrintSpeed() {
     PrintCrowdFigures();
+    PrintBurningCrowdFigures();
     PrintLobbyFigures();
     fmt::print("ecs_vs_arrays: {:.2f}\n", EcsVsArrays());
     PrintSaveFigures();
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
     commandLine.add_subcommand("heap", "Play to a battle with no window, and print the heap's peak")
         ->callback(vg::PrintHeapFigures);
     commandLine.add_subcommand("crowd", "Print only the crowd's figures")->callback(vg::PrintCrowdFigures);
+    commandLine.add_subcommand("burning", "Print only the burning crowd's figures")
+        ->callback(vg::PrintBurningCrowdFigures);
     commandLine.add_subcommand("lobby", "Print only the lobby's figures")->callback(vg::PrintLobbyFigures);
     try {
         CLI11_PARSE(commandLine, argc, argv);

@@ -19,8 +19,6 @@ constexpr char PermafrostFxId[] = "permafrost_slow";
 
 /// The part of the view in which an enemy counts as well on screen.
 constexpr Rect InnerView{{0.05f, 0.1f}, {0.95f, 0.9f}};
-/// Each lasts about half a second, so this keeps some hundreds about at most.
-constexpr int MaxWildfireRingsPerFrame = 10;
 
 } // namespace
 
@@ -94,7 +92,6 @@ template <class Values> void TickingElementSystem<Values>::FindSusceptible() {
 // Burning and poison tick at the hero's fire rate: without a hero, nothing starts, ticks or ends.
 void BurningSystem::OnUpdate(float deltaTime) {
     if (!Hero()) return;
-    _ringsShown = 0;
     ApplyRequests();
     AdvanceAll(deltaTime, PhaseRune().wildfireAreaRadius);
 }
@@ -102,8 +99,7 @@ void BurningSystem::OnUpdate(float deltaTime) {
 void BurningSystem::OnTick(Entity enemy, int damage) {
     const float radius = PhaseRune().wildfireAreaRadius;
     if (radius <= 0) return;
-    // A whole burning crowd would light hundreds of rings at once, which read no better than a few a frame.
-    if (++_ringsShown <= MaxWildfireRingsPerFrame) ShowArea("wildfire_area", PositionOf(enemy), radius);
+    ShowArea("wildfire_area", PositionOf(enemy), radius);
     const DamageContext scorch{.originalDamage = damage, .finalDamage = damage, .isBurning = true};
     _deps.enemies.ForEachWithin(PositionOf(enemy), radius, [&](const Target& neighbour) {
         if (neighbour.entity != enemy) _world.PublishInPlace<BulletHitRequest>(scorch, neighbour.entity);

@@ -75,8 +75,6 @@ public:
 
 private:
     void OnTick(Entity enemy, int damage) override;
-
-    int _ringsShown = 0; ///< In this frame.
 };
 
 /// With the right rune, the hero also poisons an enemy or a patch of them every so often, without a shot.

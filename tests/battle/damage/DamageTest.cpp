@@ -16,6 +16,9 @@
 #include "combat/components/Pickups.h"
 #include "combat/components/Runes.h"
 #include "combat/damage/HitResolution.h"
+#include "combat/views/PoolableFx.h"
+#include "combat/views/ViewCatalog.h"
+#include "engine/scene/Scene.h"
 #include "tests/battle/support/SystemFixture.h"
 
 #include <gmock/gmock.h>
@@ -288,6 +291,23 @@ TEST_F(DamageTest, BurnsEscalateStackTickByTickAndFitTheRing) {
     EXPECT_EQ(TicksOn(enemy, 3).size(), 128u);
     ignite(2, {100, 0, -9});
     EXPECT_EQ(TicksOn(enemy, 1).size(), 1u);
+}
+
+TEST_F(DamageTest, EveryWildfireTickLightsItsOwnRing) {
+    AddAsset("prefabs/views/wildfire_area.xml", R"(<node data-lifetime="1"/>)");
+    views.AddFx<PoolableFx>("wildfire_area");
+    AddSystem<BurningSystem>();
+    world.Set(hero, PhaseRuneComponent{.wildfireAreaRadius = 0.5f});
+    // Far enough apart that no scorch or spread reaches a neighbour: all of them tick in the same update.
+    constexpr int CrowdSize = 25;
+    for (int i = 0; i < CrowdSize; ++i)
+        world.Publish(ApplyBurnRequest{AddEnemy({3.f * static_cast<float>(i), 0}), DamageContext::Default(10), {1}});
+    const auto rings = [&] {
+        return std::ranges::count_if(Get<Scene>().Root().GetAllInChildren<PoolableFx>(),
+                                     [](const PoolableFx* fx) { return fx->GetNode().IsActiveInHierarchy(); });
+    };
+    for (int frame = 0; frame < 60 && Take<BulletHitRequest>().empty(); ++frame) Step();
+    EXPECT_EQ(rings(), CrowdSize);
 }
 
 TEST_F(DamageTest, WithoutAHeroNoBurnOrPoisonStartsOrTicks) {
