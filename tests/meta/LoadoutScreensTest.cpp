@@ -665,7 +665,7 @@ TEST_F(LoadoutScreensTest, TheRuneMergesResultOpensItsDetailsWithNoButton) {
     Settle();
     Tap("Popup_RuneMerge/resultPreview");
     ASSERT_NE(TryFindShown("Popup_RuneItemDetailPopup"), nullptr);
-    EXPECT_EQ(TryFindShown("Popup_RuneShopDetailPopup"), nullptr);
+    EXPECT_EQ(TryFindShown("Popup_RuneShopDetail"), nullptr);
     EXPECT_EQ(TryFindShown("Popup_RuneItemDetailPopup/equipButton"), nullptr);
     EXPECT_EQ(TextOf("Popup_RuneItemDetailPopup/rarityChip"),
               ToDisplayName(Get<ItemDescriber>().Rune("rune_glacier", RuneRarity::Good)->rarity))
