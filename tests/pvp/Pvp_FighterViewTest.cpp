@@ -32,23 +32,29 @@ struct Pvp_FighterViewTest : PvpFixture {
     bool ShowsBurn() { return node.Find("statusRig/burnVfx").IsActiveSelf(); }
 };
 
-TEST_F(Pvp_FighterViewTest, TheGunsFadeInOnlyOnceTheHeroHasDroppedIn) {
+TEST_F(Pvp_FighterViewTest, TheGunsFadeInOnlyOnceTheHeroHasDroppedInAndAGunNotDrawnBeforeStaysHidden) {
+    auto& pistol = node.Find("weaponPistolVisual").Get<SpriteRenderer>();
+    auto& left = node.Find("weaponSmgLeftVisual").Get<SpriteRenderer>();
+    auto& right = node.Find("weaponSmgRightVisual").Get<SpriteRenderer>();
+    right.SetEnabled(false);
     view.PrepareSpawn();
+    EXPECT_FALSE(pistol.IsEnabled());
+    EXPECT_FALSE(left.IsEnabled());
     view.Spawn(view.PlaySpawnAsync(0, 0.4166667f));
-    const auto gunAlphas = [&] {
-        return std::array{node.Find("gun").Alpha(), node.Find("gun0").Alpha(), node.Find("gun1").Alpha()};
-    };
     RunSeconds(0.3f);
     EXPECT_GT(node.Scale().x, 0);
-    EXPECT_EQ(gunAlphas(), (std::array{0.f, 0.f, 0.f}));
+    EXPECT_FALSE(pistol.IsEnabled());
     // The fade starts as soon as the given wait is over.
     RunSeconds(0.2f);
-    for (const float alpha : gunAlphas()) {
-        EXPECT_GT(alpha, 0);
-        EXPECT_LT(alpha, 1);
+    for (const SpriteRenderer* gun : {&pistol, &left}) {
+        EXPECT_TRUE(gun->IsEnabled());
+        EXPECT_GT(gun->GetNode().Alpha(), 0);
+        EXPECT_LT(gun->GetNode().Alpha(), 1);
     }
     RunSeconds(1.5f);
-    EXPECT_EQ(gunAlphas(), (std::array{1.f, 1.f, 1.f}));
+    EXPECT_EQ(pistol.GetNode().Alpha(), 1);
+    EXPECT_EQ(left.GetNode().Alpha(), 1);
+    EXPECT_FALSE(right.IsEnabled());
 }
 
 TEST_F(Pvp_FighterViewTest, TheChainShowsWhileTheFighterIsLinkedAndGoesWhenItFalls) {

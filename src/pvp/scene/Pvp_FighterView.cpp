@@ -17,6 +17,7 @@
 #include "combat/skills/IncinerateConeView.h"
 #include "engine/animation/Animator.h"
 #include "engine/ecs/World.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/PrefabElement.h"
 #include "engine/tween/Tweens.h"
@@ -64,7 +65,14 @@ void Pvp_FighterView::ShowNewCone() {
 void Pvp_FighterView::PrepareSpawn() {
     _restingScale = GetNode().Scale();
     GetNode().SetScale(0);
-    for (Node* gun : _guns) gun->SetAlpha(0);
+    _gunRendererWasEnabled.clear();
+    for (Node* gun : _guns)
+        for (SpriteRenderer* sprite : gun->GetAllInChildren<SpriteRenderer>()) {
+            const Sprite* picture = sprite->GetSprite();
+            if (!picture || !picture->name.starts_with("weapons/")) continue;
+            _gunRendererWasEnabled.emplace_back(sprite, sprite->IsEnabled());
+            sprite->SetEnabled(false);
+        }
 }
 
 Task<> Pvp_FighterView::PlaySpawnAsync(float delay, float duration) {
@@ -77,8 +85,13 @@ Task<> Pvp_FighterView::PlaySpawnAsync(float delay, float duration) {
     co_await DelayUnscaled(duration);
     animator.SetUnscaled(false);
     _rig.RefreshWalkAnimation();
-    // The hands fill once the hero stands: its guns fade in after the drop.
-    for (Node* gun : _guns) Tweens::Fade(*gun, 1, GunRevealFadeSeconds).Unscaled();
+    // The hands fill once the hero stands: its guns fade in after the drop. A gun that was not drawn before stays so.
+    for (auto [sprite, wasEnabled] : _gunRendererWasEnabled) {
+        if (!wasEnabled) continue;
+        sprite->SetEnabled(true);
+        sprite->GetNode().SetAlpha(0);
+        Tweens::Fade(sprite->GetNode(), 1, GunRevealFadeSeconds).Unscaled();
+    }
 }
 
 bool Pvp_FighterView::IsDeathPresentationPending() const {

@@ -60,6 +60,8 @@ private:
     std::size_t _nextHand = 0;
     Vec2 _restingScale{1, 1};
     std::array<Node*, 3> _guns{}; ///< The single gun and the two of a pair.
+    /// Every gun picture the rig holds, held or not, and whether it was drawn before the pop-in hid it.
+    std::vector<std::pair<SpriteRenderer*, bool>> _gunRendererWasEnabled;
     bool _deathStarted = false;
     bool _deathCompleted = false;
     int _lastRevivalCount = 0;
