@@ -111,12 +111,18 @@ protected:
     /// Selections are left standing at times, so that other taps can spoil them.
     template <class Piece> void TapMerge(MergeService<Piece>& merge, std::vector<Piece> pieces) {
         const std::set<std::string> filled = FilledSlots();
+        const std::vector<Piece> save = pieces;
         if (!merge.IsInMergeMode() || random.Chance(0.7f)) merge.TryStartMerge(random.Pick(pieces));
         random.Shuffle(pieces);
         for (const Piece& piece : pieces)
             if (merge.IsItemSelectable(piece) && !merge.IsItemSelected(GuidOf(piece))) merge.TrySelectItem(piece);
 
-        if (random.Chance(0.02f)) merges += merge.MergeAll().totalMerges;
+        if (random.Chance(0.02f)) {
+            // As the merge-all button does, what it ate from the loadout is put back.
+            const auto result = merge.MergeAll();
+            merge.RestoreWorn(save, result);
+            merges += result.totalMerges;
+        }
         // As the merge popup does, the product is worn where what it ate was.
         if (const auto outcome = random.Chance(0.4f) ? merge.ExecuteMerge() : std::nullopt) {
             merge.AutoEquip(*outcome);

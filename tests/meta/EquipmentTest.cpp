@@ -267,7 +267,12 @@ TEST_F(EquipmentTest, MergeAllCascadesUpToEpicAndLosesNeitherLevelsNorWornPieces
     AddMany(2, "eqp_smg", Epic);
     ASSERT_TRUE(merge.CanMergeAny());
 
+    const std::vector<EquipmentItemData> before = repo.GetData().items;
     const auto result = merge.MergeAll();
+    // The worn pistol is eaten and nothing is worn until the caller puts the loadout back.
+    EXPECT_THAT(Owned(),
+                ElementsAre("ammo_belt Normal 1", "smg Epic 1", "smg Epic 1", "ammo_belt Good 8", "pistol Rare 5"));
+    merge.RestoreWorn(before, result);
     EXPECT_THAT(Owned(),
                 ElementsAre("ammo_belt Normal 1", "smg Epic 1", "smg Epic 1", "ammo_belt Good 8", "pistol Rare 5*"));
     EXPECT_EQ(result.totalMerges, 5);

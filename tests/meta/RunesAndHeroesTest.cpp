@@ -122,9 +122,13 @@ TEST_F(RuneTest, MergesLeaveTheProductInTheSlotOfTheWornRune) {
     for (const RuneRarity rarity : {EpicPlus1, EpicPlus2, Legendary, LegendaryPlus1, LegendaryPlus2, LegendaryPlus3})
         Add("rune_comet", rarity);
     const std::string olderMythic = Add("rune_comet", Mythic).RuneGuid;
+    const std::vector<RuneItemData> before = repo.GetData().items;
     const auto result = merge.MergeAll();
     EXPECT_EQ(result.totalMerges, 6);
     EXPECT_EQ(result.highestRarity, Mythic);
+    // Merge-all eats the worn rune and leaves the slot to its caller.
+    EXPECT_TRUE(Worn("rune_comet").RuneGuid.empty());
+    merge.RestoreWorn(before, result);
     EXPECT_EQ(Worn("rune_comet").RuneGuid, olderMythic);
     EXPECT_EQ(Worn("rune_comet").EquippedSlotIndex, 1);
     EXPECT_FALSE(merge.CanMergeAny());

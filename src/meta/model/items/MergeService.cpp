@@ -141,7 +141,6 @@ template <class Piece> bool MergeService<Piece>::CanMergeAny() const {
 }
 
 template <class Piece> auto MergeService<Piece>::MergeAll() -> MergeAllResult {
-    const std::vector<Piece> before = Owned();
     MergeAllResult result;
     std::unordered_set<std::string> made;
     // Products only ever climb, so one pass up the ladder leaves nothing to merge.
@@ -152,11 +151,6 @@ template <class Piece> auto MergeService<Piece>::MergeAll() -> MergeAllResult {
             Report(merge);
         }
     result.totalMerges = static_cast<int>(made.size());
-
-    std::unordered_set<std::string> kept;
-    for (const Piece& piece : Owned()) kept.insert(GuidOf(piece));
-    for (const Piece& piece : before)
-        if (piece.IsEquipped && !kept.contains(GuidOf(piece))) ReplaceEaten(piece);
 
     for (const Piece& piece : Owned())
         if (made.contains(GuidOf(piece))) result.products.push_back(piece);
@@ -170,6 +164,15 @@ template <class Piece> auto MergeService<Piece>::MergeAll() -> MergeAllResult {
 
     LogMergeAll(result);
     return result;
+}
+
+template <class Piece>
+void MergeService<Piece>::RestoreWorn(const std::vector<Piece>& before, const MergeAllResult& result) {
+    std::unordered_set<std::string> kept;
+    for (const Piece& piece : Owned()) kept.insert(GuidOf(piece));
+    for (const Piece& piece : before)
+        if (piece.IsEquipped && !kept.contains(GuidOf(piece))) ReplaceEaten(piece);
+    if (result.totalMerges > 0) LogMergeAllRestored(result);
 }
 
 template <class Piece> const Piece* MergeService<Piece>::FindOwned(std::string_view guid) const {

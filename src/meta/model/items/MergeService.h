@@ -20,8 +20,8 @@ inline const std::string& IdOf(const EquipmentItemData& item) { return item.Item
 inline const std::string& IdOf(const RuneItemData& rune) { return rune.RuneId; }
 
 /// Several pieces become one of the next rarity: either those that the player picks around a base piece, or all that
-/// can. What was worn and is eaten is replaced at once, so a merge never leaves a slot empty. Gear and runes each
-/// supply the policy in the private virtual functions.
+/// can. A merge wears nothing itself: the screen that asked for it puts products back where eaten pieces were worn,
+/// with `AutoEquip` and `RestoreWorn`. Gear and runes each supply the policy in the private virtual functions.
 template <class Piece> class MergeService {
 public:
     using Rarity = decltype(Piece::Rarity);
@@ -106,8 +106,12 @@ public:
     bool CanItemBeMerged(const Piece& piece) const { return CheckMergeable()(piece); }
     /// Whether `MergeAll` would do anything.
     bool CanMergeAny() const;
-    /// Merges equal pieces in the order of the save, and their products in turn.
+    /// Merges equal pieces in the order of the save, and their products in turn. Worn pieces are eaten like the
+    /// others and every product is left unworn.
     MergeAllResult MergeAll();
+    /// After `MergeAll`: each piece worn in `before` (the save as it was just before) that was eaten gives its place
+    /// to the best unworn piece of its id, if there is one; then the end of the whole merge-all is told.
+    void RestoreWorn(const std::vector<Piece>& before, const MergeAllResult& result);
 
 protected:
     enum class PickNote { Refused, AlreadyChosen, Chosen };
@@ -157,6 +161,8 @@ private:
     virtual void LogMerged(const Piece& product) const = 0;
     virtual void LogEquipped(const Piece& product, bool byMergeAll) const = 0;
     virtual void LogMergeAll(const MergeAllResult& result) const = 0;
+    /// Once the loadout is put back after a merge-all that merged something.
+    virtual void LogMergeAllRestored(const MergeAllResult& result) const = 0;
 
     std::optional<std::vector<Piece>> CollectSelection() const;
     std::vector<std::vector<Piece>> FindAutomaticMerges(Rarity rarity) const;

@@ -34,7 +34,10 @@ template <class Piece> std::optional<MergeReport> PieceMergePolicy<Piece>::Merge
 }
 
 template <class Piece> std::optional<MergeReport> PieceMergePolicy<Piece>::MergeAll() {
+    // The loadout as it stood, so that what merge-all eats from it can be put back.
+    const std::vector<Piece> before = Owned();
     const auto result = _merges.MergeAll();
+    _merges.RestoreWorn(before, result);
     if (result.products.empty()) return std::nullopt;
 
     MergeReport report{.decorations = Decorations(),

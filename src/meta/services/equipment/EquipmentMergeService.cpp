@@ -178,9 +178,10 @@ void EquipmentMergeService::LogEquipped(const EquipmentItemData& product, bool b
 
 void EquipmentMergeService::LogMergeAll(const MergeAllResult& result) const {
     GameLogger::Log("EQUIPMENT", "[Equipment] MergeAll complete: {0} merges", result.totalMerges);
-    if (result.totalMerges > 0)
-        GameLogger::Log("EQUIPMENT", "[MergeAll] Completed: {0} merges, restored equipped item levels",
-                        result.totalMerges);
+}
+
+void EquipmentMergeService::LogMergeAllRestored(const MergeAllResult& result) const {
+    GameLogger::Log("EQUIPMENT", "[MergeAll] Completed: {0} merges, restored equipped item levels", result.totalMerges);
 }
 
 EquipmentType EquipmentMergeService::SlotOf(const EquipmentItemData& item) const {

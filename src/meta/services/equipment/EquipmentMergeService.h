@@ -56,6 +56,7 @@ private:
     void LogMerged(const EquipmentItemData& product) const override;
     void LogEquipped(const EquipmentItemData& product, bool byMergeAll) const override;
     void LogMergeAll(const MergeAllResult& result) const override;
+    void LogMergeAllRestored(const MergeAllResult& result) const override;
 
     EquipmentType SlotOf(const EquipmentItemData& item) const;
     bool IsMaterialOfBase(EquipmentType slot, EquipmentBaseRarity rarity) const;

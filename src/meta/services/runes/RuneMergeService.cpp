@@ -113,9 +113,11 @@ void RuneMergeService::LogEquipped(const RuneItemData& product, bool byMergeAll)
 void RuneMergeService::LogMergeAll(const MergeAllResult& result) const {
     GameLogger::Log(Tag, "[RuneMergeService] MergeAll complete: {0} merges, highest rarity: {1}", result.totalMerges,
                     EnumName(result.highestRarity));
-    if (result.totalMerges > 0)
-        GameLogger::Log(Tag, "[RuneMergeAll] Completed: {0} merges, highest rarity: {1}", result.totalMerges,
-                        EnumName(result.highestRarity));
+}
+
+void RuneMergeService::LogMergeAllRestored(const MergeAllResult& result) const {
+    GameLogger::Log(Tag, "[RuneMergeAll] Completed: {0} merges, highest rarity: {1}", result.totalMerges,
+                    EnumName(result.highestRarity));
 }
 
 } // namespace vg

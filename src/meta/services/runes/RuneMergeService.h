@@ -36,6 +36,7 @@ private:
     void LogMerged(const RuneItemData& product) const override;
     void LogEquipped(const RuneItemData& product, bool byMergeAll) const override;
     void LogMergeAll(const MergeAllResult& result) const override;
+    void LogMergeAllRestored(const MergeAllResult& result) const override;
 
     Deps _deps;
 };
