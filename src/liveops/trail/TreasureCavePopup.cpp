@@ -68,24 +68,25 @@ void TreasureCavePopup::ShowSeeds() {
 
 Task<> TreasureCavePopup::AnimateSeedCollect(std::string color, std::optional<Vec2> fromScreen) {
     const auto found = std::ranges::find(_seeds, color, &SeedDisplayItem::color);
-    if (found == _seeds.end()) co_return;
+    // A colour without a group, or whose group is full, shows nothing more.
+    if (found == _seeds.end() || found->collected >= SeedSlots) co_return;
     Node& slot = Find("seedSlots").Find(color);
-    if (fromScreen && found->collected < SeedSlots) {
-        const Node& mark = slot.Find(fmt::format("mark{}", found->collected + 1));
-        co_await FlySeed(found->icon, *fromScreen, ScreenRect(mark).Center());
-    }
+    const Node& mark = slot.Find(fmt::format("mark{}", found->collected + 1));
+    bool flew = false;
+    if (fromScreen) flew = co_await FlySeed(found->icon, *fromScreen, ScreenRect(mark).Center());
     ++found->collected;
     ShowSeeds();
-    if (found->collected == SeedSlots) Find("seedSlots").Find(color).Get<Animator>().Play(CompleteClip);
+    // Only a seed seen landing celebrates the group it fills.
+    if (flew && found->collected == SeedSlots) Find("seedSlots").Find(color).Get<Animator>().Play(CompleteClip);
 }
 
 // Along a curve that rises between the two points, shrinking as it goes, and a bounce where it lands.
-Task<> TreasureCavePopup::FlySeed(std::string icon, Vec2 fromScreen, Vec2 toScreen) {
+Task<bool> TreasureCavePopup::FlySeed(std::string icon, Vec2 fromScreen, Vec2 toScreen) {
     Node& flyer = Find("flyingIcon");
     const Node& layer = *flyer.Parent();
     const std::optional<Vec2> start = ScreenToLocal(layer, fromScreen);
     const std::optional<Vec2> end = ScreenToLocal(layer, toScreen);
-    if (!start || !end) co_return;
+    if (!start || !end) co_return false;
     const Vec2 control = (*start + *end) * 0.5f + Vec2{0, Length(*end - *start) * FlyArcHeight};
     flyer.Get<Image>().SetSprite(icon);
     flyer.SetLocalPosition(*start);
@@ -99,6 +100,7 @@ Task<> TreasureCavePopup::FlySeed(std::string icon, Vec2 fromScreen, Vec2 toScre
     co_await Tweens::Scale(flyer, FlyEndScale * 1.3f, 0.1f).Eased(Ease::OutQuad);
     co_await Tweens::Scale(flyer, FlyEndScale, 0.15f).Eased(Ease::OutBounce);
     flyer.SetActive(false);
+    co_return true;
 }
 
 } // namespace vg

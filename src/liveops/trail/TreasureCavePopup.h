@@ -54,7 +54,8 @@ public:
     TrailMoveControls& Controls() { return _controls; }
 
     /// A seed walked over flies from where it lay on the screen, when that is known, to the next mark of its colour,
-    /// which it fills; a colour filled up lights its slot.
+    /// which it fills; a colour filled up lights its slot, with its clip when a flight filled it. A colour without a
+    /// group, or whose group is full, changes nothing.
     Task<> AnimateSeedCollect(std::string color, std::optional<Vec2> fromScreen);
 
 private:
@@ -62,7 +63,8 @@ private:
     void OnUpdate() override;
     void OnDeactivated() override { _controls.Deactivated(); }
     void ShowSeeds();
-    Task<> FlySeed(std::string icon, Vec2 fromScreen, Vec2 toScreen);
+    /// False when either end is off the screen's layer, and nothing flew.
+    Task<bool> FlySeed(std::string icon, Vec2 fromScreen, Vec2 toScreen);
 
     Deps _deps;
     EventBoardView& _board;

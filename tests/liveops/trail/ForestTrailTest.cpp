@@ -630,6 +630,28 @@ TEST_F(WithForestTrail, ASeedGroupFilledByAFlightPlaysItsCompletionClip) {
     }
 }
 
+// Without a point to fly from, a seed still fills its mark, but the group it completes stays quiet; a full group takes
+// no more seeds and shows no flight.
+TEST_F(WithForestTrail, ASeedThatDidNotFlyFillsItsMarkWithoutTheCompletionClip) {
+    Boot();
+    for (const int collected : {2, 3}) {
+        SeedDisplayItem red{.color = "Red", .icon = "trail/default/seed_red", .collected = collected};
+        auto& cave = Open<TreasureCavePopup>(TreasureCavePopup::Key, {.seeds = {red}});
+        TaskScope owner(Get<Scheduler>());
+        const std::optional<Vec2> from = collected == 3 ? std::optional(Vec2{540, 960}) : std::nullopt;
+        const Future<> collect = owner.Spawn(cave.AnimateSeedCollect("Red", from));
+        EXPECT_FALSE(collect.IsPending()) << collected << ": nothing flies";
+        EXPECT_FALSE(cave.GetNode().Find("flyingIcon").IsActiveSelf()) << collected;
+        // The groups are drawn anew after a seed lands.
+        const Node& group = cave.GetNode().Find("seedSlots/Red");
+        ASSERT_TRUE(group.Find<Image>("mark3").GetSprite());
+        EXPECT_EQ(group.Find<Image>("mark3").GetSprite()->name, red.icon) << collected;
+        EXPECT_EQ(group.Get<Animator>().CurrentClip(), "") << collected;
+        cave.Hide();
+        RunSeconds(1);
+    }
+}
+
 // The shears lie over the move button and take its taps and holds; a roll takes them away until 1.5 s after it.
 TEST_F(WithForestTrail, TheShearsOverTheMoveButtonLeaveForTheRollAndComeBackLater) {
     Boot();
