@@ -40,15 +40,17 @@ Task<bool> RewardCanvasController::FlyGroup(CollectableIconType icon, TargetType
     co_return true;
 }
 
-Task<> RewardCanvasController::FlyIntoBag(CollectableIconType icon, Node& bag, int count,
+Task<> RewardCanvasController::FlyIntoBag(CollectableIconType icon, Handle<Node> bag, int count,
                                           std::function<void()> onArrival) {
     const float away = _bagHome.x + _deps.config.bagOffscreenOffset;
-    bag.SetPosition({away, _bagHome.y});
-    bag.SetActive(true);
-    co_await SlideBag(bag, _bagHome.x);
+    bag->SetPosition({away, _bagHome.y});
+    bag->SetActive(true);
+    co_await SlideBag(*bag, _bagHome.x);
     co_await FlyIcons(icon, bag, count, std::move(onArrival));
-    co_await SlideBag(bag, away);
-    bag.SetActive(false);
+    // The canvas may have gone with its scene while the icons flew.
+    if (!bag) co_return;
+    co_await SlideBag(*bag, away);
+    if (bag) bag->SetActive(false);
 }
 
 Task<> RewardCanvasController::FlyIcons(CollectableIconType icon, Handle<Node> target, int count,

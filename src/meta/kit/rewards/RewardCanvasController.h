@@ -30,7 +30,7 @@ public:
 private:
     Task<> FlyIcons(CollectableIconType icon, Handle<Node> target, int count, std::function<void()> onArrival);
     Task<> FlyIcon(CollectableIconType type, Handle<Node> target, std::function<void()> onArrival);
-    Task<> FlyIntoBag(CollectableIconType icon, Node& bag, int count, std::function<void()> onArrival);
+    Task<> FlyIntoBag(CollectableIconType icon, Handle<Node> bag, int count, std::function<void()> onArrival);
     Tween SlideBag(Node& bag, float x) const;
 
     Deps _deps;
