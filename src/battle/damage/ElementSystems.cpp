@@ -1,5 +1,6 @@
 #include "battle/damage/ElementSystems.h"
 
+#include "base/container/Resolver.h"
 #include "battle/context/AcquisitionLog.h"
 #include "battle/context/EnemyFinder.h"
 #include "battle/context/ICameraBoundsProvider.h"
@@ -11,6 +12,7 @@
 #include "combat/views/IViewSpawner.h"
 #include "combat/views/PoolableFx.h"
 #include "config/tuning/GameplayConfig.h"
+#include "engine/scene/Node.h"
 
 namespace vg {
 namespace {
@@ -39,6 +41,17 @@ void ElementSystem::ShowArea(std::string_view fxId, Vec2 position, float radius)
     if (auto* fx = _deps.views.SpawnFx<PoolableFx>(fxId)) {
         fx->GetNode().SetWorldPosition(position);
         fx->GetNode().SetScale(radius);
+    }
+}
+
+// The ring is drawn a little smaller than the scorch reaches, and each one turned its own way. The turn is only for
+// the eye, so it must not take from the battle's own random numbers.
+void BurningSystem::ShowWildfire(Vec2 position, float radius) {
+    constexpr float RingScalePerRadius = 0.625f;
+    if (auto* fx = _deps.views.SpawnFx<PoolableFx>("wildfire_area")) {
+        fx->GetNode().SetWorldPosition(position);
+        fx->GetNode().SetScale(radius * RingScalePerRadius);
+        fx->GetNode().SetRotation(fx->GetNode().Services().Get<CosmeticRandom>().Range(0.f, 360.f));
     }
 }
 
@@ -98,10 +111,12 @@ void BurningSystem::OnUpdate(float deltaTime) {
 
 void BurningSystem::OnTick(Entity enemy, int damage) {
     const float radius = PhaseRune().wildfireAreaRadius;
-    if (radius <= 0) return;
-    ShowArea("wildfire_area", PositionOf(enemy), radius);
+    // A burn outlives its enemy's death, and may outlive its place in the battle too: then there is nothing to scorch.
+    const auto* movement = _world.IsAlive(enemy) ? _world.Find<MovementComponent>(enemy) : nullptr;
+    if (radius <= 0 || !movement) return;
+    ShowWildfire(movement->worldPosition, radius);
     const DamageContext scorch{.originalDamage = damage, .finalDamage = damage, .isBurning = true};
-    _deps.enemies.ForEachWithin(PositionOf(enemy), radius, [&](const Target& neighbour) {
+    _deps.enemies.ForEachWithin(movement->worldPosition, radius, [&](const Target& neighbour) {
         if (neighbour.entity != enemy) _world.PublishInPlace<BulletHitRequest>(scorch, neighbour.entity);
     });
 }

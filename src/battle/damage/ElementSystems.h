@@ -75,6 +75,7 @@ public:
 
 private:
     void OnTick(Entity enemy, int damage) override;
+    void ShowWildfire(Vec2 position, float radius);
 };
 
 /// With the right rune, the hero also poisons an enemy or a patch of them every so often, without a shot.

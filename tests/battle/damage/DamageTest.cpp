@@ -310,6 +310,30 @@ TEST_F(DamageTest, EveryWildfireTickLightsItsOwnRing) {
     EXPECT_EQ(rings(), CrowdSize);
 }
 
+TEST_F(DamageTest, AWildfireRingIsScaledToItsRadiusAndTurnedWithoutTouchingTheBattlesRandom) {
+    AddAsset("prefabs/views/wildfire_area.xml", R"(<node data-lifetime="1"/>)");
+    views.AddFx<PoolableFx>("wildfire_area");
+    AddSystem<BurningSystem>();
+    world.Set(hero, PhaseRuneComponent{.wildfireAreaRadius = 2});
+    const Entity lonely = AddEnemy({}), unplaced = AddEnemy({50, 0});
+    world.Publish(ApplyBurnRequest{lonely, DamageContext::Default(10), {1}});
+    world.Publish(ApplyBurnRequest{unplaced, DamageContext::Default(10), {1}});
+    Step();
+    // An enemy that has lost its place still takes its ticks, but lights no ring and scorches nothing.
+    world.Remove<MovementComponent>(unplaced);
+    const Random before = Get<Random>();
+    for (int frame = 0; frame < 60 && Take<BulletHitRequest>().empty(); ++frame) Step();
+    std::vector<const Node*> rings;
+    for (const PoolableFx* fx : Get<Scene>().Root().GetAllInChildren<PoolableFx>())
+        if (fx->GetNode().IsActiveInHierarchy()) rings.push_back(&fx->GetNode());
+    ASSERT_EQ(rings.size(), 1u);
+    EXPECT_FLOAT_EQ(rings[0]->Scale().x, 1.25f);
+    EXPECT_GE(rings[0]->Rotation(), 0);
+    EXPECT_LE(rings[0]->Rotation(), 360);
+    Random after = Get<Random>();
+    EXPECT_EQ(after.Value(), Random(before).Value()) << "the turn is drawn from the battle's random";
+}
+
 TEST_F(DamageTest, WithoutAHeroNoBurnOrPoisonStartsOrTicks) {
     AddSystem<BurningSystem>();
     AddSystem<PoisonSystem>();

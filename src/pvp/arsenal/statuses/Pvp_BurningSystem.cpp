@@ -161,7 +161,8 @@ float Pvp_BurningSystem::GetOpposingWildfireRadius(int victimTeam) const {
 void Pvp_BurningSystem::EmitWildfireMirror(Entity origin, int damage, float radius) {
     const auto* from = _world.Find<MovementComponent>(origin);
     if (!from) return;
-    _world.Publish(ShowFxRequest{std::string(WildfireFxId), from->worldPosition, radius});
+    // The ring's picture is drawn larger than the effect, so the effect is shown smaller than the reach.
+    _world.Publish(ShowFxRequest{std::string(WildfireFxId), from->worldPosition, radius * WildfireRingScalePerRadius});
     const int team = _world.Get<Pvp_TeamComponent>(origin).teamId;
     for (auto [fighter, fighterTeam, movement] : _living)
         if (fighter != origin && fighterTeam.teamId == team &&

@@ -23,6 +23,7 @@ public:
     static constexpr int BurnTicksPerApplication = 3;
     /// The ring that shows a wildfire's reach, drawn for a radius of 1.
     static constexpr std::string_view WildfireFxId = "wildfire_area";
+    static constexpr float WildfireRingScalePerRadius = 0.625f;
 
     Pvp_BurningSystem(World& world, const GameplayConfig& gameplay) : System(world), _gameplay(gameplay) {}
 
