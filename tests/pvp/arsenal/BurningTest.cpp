@@ -139,7 +139,7 @@ TEST_F(BurningTest, TheOpposingLeadsWildfireScorchesAndSpreadsToTheVictimsTeamma
     const auto rings = world.Consume<ShowFxRequest>();
     ASSERT_EQ(rings.size(), 1u) << "one ring for the one tick";
     EXPECT_EQ(rings[0].fxId, Pvp_BurningSystem::WildfireFxId);
-    EXPECT_EQ(rings[0].scale, 2);
+    EXPECT_EQ(rings[0].scale, 1.25f) << "five eighths of its reach";
 }
 
 TEST_F(BurningTest, OutsideARunningRoundRequestsAreDroppedAndTheDeadStopBurning) {
