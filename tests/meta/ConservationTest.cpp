@@ -279,7 +279,8 @@ TEST_P(ConservationTest, NothingIsCreatedOrLostButWhatIsEarned) {
     EXPECT_GT(merges, 50);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ConservationTest, testing::Range(1, 5));
+// 7328-7330 once found a merge that ate a piece put on after it was chosen and left its slot empty.
+INSTANTIATE_TEST_SUITE_P(Seeds, ConservationTest, testing::Values(1, 2, 3, 4, 7328, 7329, 7330));
 
 } // namespace
 } // namespace vg

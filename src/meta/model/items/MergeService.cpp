@@ -73,13 +73,10 @@ template <class Piece> auto MergeService<Piece>::ExecuteMerge() -> std::optional
         return std::nullopt;
     }
 
-    // The base counts as it was chosen; the further pieces as they are now.
+    // The base first, then the further pieces, each as it is worn now: a piece put on or taken off since it was
+    // chosen would otherwise leave its slot empty or fill a slot twice.
     std::optional<Piece> worn;
-    if (_base->IsEquipped)
-        worn = *_base;
-    else if (const auto further = std::ranges::find_if(consumed->begin() + 1, consumed->end(), &Piece::IsEquipped);
-             further != consumed->end())
-        worn = *further;
+    if (const auto first = std::ranges::find_if(*consumed, &Piece::IsEquipped); first != consumed->end()) worn = *first;
 
     const Merge merge{.consumed = *consumed, .materials = materials, .mergeType = "manual"};
     const std::string guid = Combine(merge);
