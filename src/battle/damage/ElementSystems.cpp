@@ -36,11 +36,10 @@ bool ElementSystem::IsLiving(Entity enemy) const {
 
 Vec2 ElementSystem::PositionOf(Entity enemy) const { return _world.Get<MovementComponent>(enemy).worldPosition; }
 
-// These effects are drawn with a radius of 1.
-void ElementSystem::ShowArea(std::string_view fxId, Vec2 position, float radius) {
+void ElementSystem::ShowArea(std::string_view fxId, Vec2 position, float scale) {
     if (auto* fx = _deps.views.SpawnFx<PoolableFx>(fxId)) {
         fx->GetNode().SetWorldPosition(position);
-        fx->GetNode().SetScale(radius);
+        fx->GetNode().SetScale(scale);
     }
 }
 
@@ -146,7 +145,7 @@ void PoisonSystem::TickPhaseRuneAutoFire(float deltaTime) {
     const auto poison = [&](Entity enemy) { Rules().Apply(enemy, damage->effective, values, true); };
     const float radius = rune->poisonStrikeAreaRadius;
     if (radius <= 0) return poison(picked);
-    ShowArea("poison_area", PositionOf(picked), radius);
+    ShowArea("poison_area", PositionOf(picked), radius * PoisonAreaRadiusToScale);
     _deps.enemies.ForEachWithin(PositionOf(picked), radius, [&](const Target& enemy) { poison(enemy.entity); });
 }
 

@@ -36,7 +36,7 @@ protected:
     const PhaseRuneComponent& PhaseRune() const;
     bool IsLiving(Entity enemy) const;
     Vec2 PositionOf(Entity enemy) const;
-    void ShowArea(std::string_view fxId, Vec2 position, float radius);
+    void ShowArea(std::string_view fxId, Vec2 position, float scale);
 
     Deps _deps;
 
@@ -95,6 +95,9 @@ public:
           _camera(deps.camera),
           _items(deps.items) {}
     void OnUpdate(float deltaTime) override;
+
+    /// The venom pool's scale for each unit of the area's radius; its prefab is drawn to fit that.
+    static constexpr float PoisonAreaRadiusToScale = 0.4f;
 
 private:
     void TickPhaseRuneAutoFire(float deltaTime);

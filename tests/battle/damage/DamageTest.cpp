@@ -355,6 +355,22 @@ TEST_F(DamageTest, ContagiousPoisonReachesNeighboursOnly) {
     EXPECT_FALSE(world.Has<PoisonContagionCooldownComponent>(far));
 }
 
+TEST_F(DamageTest, AVenomStrikeShowsItsPoolAtFourTenthsOfItsRadius) {
+    AddAsset("prefabs/views/poison_area.xml", R"(<node data-lifetime="1"/>)");
+    views.AddFx<PoolableFx>("poison_area");
+    AddSystem<PoisonSystem>();
+    world.Set(hero, DamageStatComponent{15, 15});
+    world.Set(hero, PhaseRuneComponent{.poisonStrikeTimerInterval = 5, .poisonStrikeAreaRadius = 2});
+    const Entity enemy = AddEnemy({});
+    Step();
+    std::vector<const Node*> pools;
+    for (const PoolableFx* fx : Get<Scene>().Root().GetAllInChildren<PoolableFx>())
+        if (fx->GetNode().IsActiveInHierarchy()) pools.push_back(&fx->GetNode());
+    ASSERT_EQ(pools.size(), 1u) << "the first strike comes on the first step";
+    EXPECT_FLOAT_EQ(pools[0]->Scale().x, 0.8f);
+    EXPECT_TRUE(world.Has<PoisonComponent>(enemy));
+}
+
 TEST_F(DamageTest, ABurnSpreadsAtOnceToANeighbourWhoseLastTickHasJustLanded) {
     UseBareViews();
     AddSystem<BurningSystem>();
