@@ -22,6 +22,7 @@
 #include "config/tuning/LevelConfigSo.h"
 #include "config/tuning/PlayerConfig.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "engine/world/Camera.h"
 #include "tests/battle/support/SystemFixture.h"
@@ -121,6 +122,26 @@ TEST_F(HeroTest, WalksAtItsSpeedAlongTheWallsButNotWhenDead) {
     world.Add<IsDeadTagComponent>(hero);
     Steer({1, 0}, 10);
     EXPECT_EQ(Position(), fallenAt);
+}
+
+// Should a second body ever pass for the hero, the input walks one of them, not both; and whatever turned the hero's
+// body over to physics, the walk takes it back.
+TEST_F(HeroTest, OnlyOneHeroIsWalkedAndItsBodyIsPlacedNotPushed) {
+    Node& twin = Get<Scene>().Root().CreateChild("twin");
+    auto& twinBody = twin.Add<RigidBody>();
+    const Entity second = world.CreateWith(MovementComponent{}, PlayerBodyComponent{&twin, &twinBody},
+                                           MovementSpeedStatComponent{{.baseValue = 6, .effective = 6}},
+                                           PlayerLastDirectionComponent{{1, 0}});
+    world.Get<PlayerBodyComponent>(hero).rigidbody2D->SetType(BodyType::Dynamic);
+    twinBody.SetType(BodyType::Dynamic);
+    world.Commit();
+
+    Steer({0, 1}, 30);
+    const float walked = Position().y + world.Get<MovementComponent>(second).worldPosition.y;
+    EXPECT_NEAR(walked, 3, 0.01f) << "half a second at six units a second, once";
+    const bool heroWalked = Position().y > 1;
+    const RigidBody& walkedBody = heroWalked ? *world.Get<PlayerBodyComponent>(hero).rigidbody2D : twinBody;
+    EXPECT_EQ(walkedBody.Type(), BodyType::Kinematic);
 }
 
 TEST_F(HeroTest, TheCameraFollowsUpACorridorAndTakesEachNewZoom) {
