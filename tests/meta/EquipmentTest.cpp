@@ -281,6 +281,68 @@ TEST_F(EquipmentTest, MergeAllCascadesUpToEpicAndLosesNeitherLevelsNorWornPieces
     EXPECT_FALSE(merge.CanMergeAny());
 }
 
+// The eaten worn piece's id is worn again: its best piece, worn or not, the last of equal ones, at the eaten one's
+// level.
+TEST_F(EquipmentTest, MergeAllWearsTheBestPieceOfAnEatenIdAtTheEatenLevel) {
+    const struct {
+        std::string_view name;
+        std::function<void()> fill;
+        std::vector<std::string> after;
+        std::size_t equips;
+    } cases[]{
+        {"a rare at 7 with two at 1",
+         [&] {
+             Add("eqp_pistol", Rare, 7, true);
+             AddMany(2, "eqp_pistol", Rare);
+         },
+         {"pistol Epic 7*"},
+         1},
+        {"a worn piece left alone is not put on again",
+         [&] {
+             Add("eqp_pistol", Epic, 4, true);
+             AddMany(3, "eqp_storm_boots", Normal);
+         },
+         {"pistol Epic 4*", "storm_boots Good 1"},
+         0},
+        {"of equal ones the last in the save",
+         [&] {
+             Add("eqp_pistol", Epic);
+             Add("eqp_pistol", Normal, 3, true);
+             AddMany(2, "eqp_pistol", Normal);
+             Add("eqp_pistol", Epic);
+         },
+         {"pistol Epic 1", "pistol Epic 3*", "pistol Good 1"},
+         1},
+        {"a worn piece of the id counts too",
+         [&] {
+             // A damaged save wears two of them.
+             repo.GetData().items.push_back({"eqp_pistol", "also-worn", Epic, 1, true});
+             Add("eqp_pistol", Normal, 3, true);
+             AddMany(2, "eqp_pistol", Normal);
+         },
+         {"pistol Epic 3*", "pistol Good 1"},
+         1},
+        {"the level is the eaten one's, also lower",
+         [&] {
+             Add("eqp_pistol", Normal, 2, true);
+             Add("eqp_pistol", Normal, 6);
+             Add("eqp_pistol", Normal);
+         },
+         {"pistol Good 2*"},
+         1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        repo.GetData().items.clear();
+        Analytics().events.clear();
+        each.fill();
+        const std::vector<EquipmentItemData> before = repo.GetData().items;
+        merge.RestoreWorn(before, merge.MergeAll());
+        EXPECT_THAT(Owned(), testing::ElementsAreArray(each.after));
+        EXPECT_EQ(Analytics().Named("equip").size(), each.equips);
+    }
+}
+
 TEST_F(EquipmentTest, SortingOrdersTheSave) {
     Add("eqp_ammo_belt", Mythic, 1, true);
     Add("eqp_smg", Rare, 1, true);

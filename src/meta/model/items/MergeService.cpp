@@ -215,8 +215,7 @@ template <class Piece> void MergeService<Piece>::ReplaceEaten(const Piece& eaten
     const Piece* best = nullptr;
     for (const Piece& piece : Owned()) {
         if (piece.IsEquipped || IdOf(piece) != IdOf(eaten)) continue;
-        if (!best || piece.Rarity > best->Rarity || (piece.Rarity == best->Rarity && PrefersLaterReplacement()))
-            best = &piece;
+        if (!best || piece.Rarity > best->Rarity) best = &piece;
     }
     if (!best) return;
     const std::string guid(GuidOf(*best));

@@ -110,8 +110,9 @@ public:
     /// others and every product is left unworn.
     MergeAllResult MergeAll();
     /// After `MergeAll`: each piece worn in `before` (the save as it was just before) that was eaten gives its place
-    /// to the best unworn piece of its id, if there is one; then the end of the whole merge-all is told.
-    void RestoreWorn(const std::vector<Piece>& before, const MergeAllResult& result);
+    /// to the best unworn piece of its id, the first of equal ones, if there is one; then the end of the whole
+    /// merge-all is told. Gear puts its loadout back by rules of its own.
+    virtual void RestoreWorn(const std::vector<Piece>& before, const MergeAllResult& result);
 
 protected:
     enum class PickNote { Refused, AlreadyChosen, Chosen };
@@ -146,8 +147,6 @@ private:
     virtual std::string Combine(const Merge& merge) = 0;
     /// Tells analytics of a merge that `Combine` made.
     virtual void Report(const Merge& merge) const = 0;
-    /// Which of several equal pieces takes the place of one that merge-all ate: the last in the save, or the first.
-    virtual bool PrefersLaterReplacement() const = 0;
     virtual void EquipInPlaceOf(const Piece& eaten, const std::string& guid) = 0;
     /// Each kind of piece words its own log lines.
     virtual void LogStart(const Piece& base, bool started) const = 0;

@@ -1,5 +1,6 @@
 #include "meta/services/equipment/EquipmentMergeService.h"
 
+#include "base/containers/OrderedMap.h"
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
@@ -115,6 +116,27 @@ std::string EquipmentMergeService::Combine(const Merge& merge) {
 
 void EquipmentMergeService::EquipInPlaceOf(const EquipmentItemData&, const std::string& guid) {
     _deps.service.TryEquip(guid);
+}
+
+void EquipmentMergeService::RestoreWorn(const std::vector<EquipmentItemData>& before, const MergeAllResult& result) {
+    // By item id: an id belongs to one slot and a slot wears one piece, so no two worn pieces meet under one key.
+    OrderedMap<std::string, EquipmentItemData> worn;
+    for (const EquipmentItemData& piece : before)
+        if (piece.IsEquipped && EquipmentUtil::FindEquipmentConfig(_deps.tables.database.equipments, piece.ItemId))
+            worn[piece.ItemId] = piece;
+
+    for (const auto& [id, eaten] : worn) {
+        if (_deps.equipment.TryGetItemByGuid(eaten.ItemGuid)) continue;
+        const EquipmentItemData* best = nullptr;
+        for (const EquipmentItemData& piece : Owned())
+            if (piece.ItemId == id && (!best || piece.Rarity >= best->Rarity)) best = &piece;
+        if (!best) continue;
+        // The level belongs to the slot: the piece that now holds it takes it over, up or down.
+        const std::string guid = best->ItemGuid;
+        if (best->Level != eaten.Level) _deps.equipment.SetItemLevel(guid, eaten.Level);
+        _deps.service.TryEquip(guid);
+    }
+    if (result.totalMerges > 0) LogMergeAllRestored(result);
 }
 
 void EquipmentMergeService::LogStart(const EquipmentItemData& base, bool started) const {

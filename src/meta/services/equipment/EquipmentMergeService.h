@@ -37,6 +37,11 @@ public:
     bool IsMaterialSelectable(EquipmentType slot, EquipmentBaseRarity rarity) const;
     int GetMaterialSelectionCount(EquipmentType slot, EquipmentBaseRarity rarity) const;
 
+    /// Each item id worn in `before` whose worn piece was eaten is worn again: the piece of that id of the highest
+    /// rarity, worn or not, the last in the save of equal ones, takes the eaten piece's level. An id without a row in
+    /// the tables is left as it is.
+    void RestoreWorn(const std::vector<EquipmentItemData>& before, const MergeAllResult& result) override;
+
 private:
     const std::vector<EquipmentItemData>& Owned() const override;
     int RequiredCount(EquipmentRarity rarity) const override;
@@ -45,7 +50,6 @@ private:
     int OwnedMaterials(const EquipmentItemData& base) const override;
     std::string Combine(const Merge& merge) override;
     void Report(const Merge& merge) const override;
-    bool PrefersLaterReplacement() const override { return true; }
     void EquipInPlaceOf(const EquipmentItemData& eaten, const std::string& guid) override;
     void LogStart(const EquipmentItemData& base, bool started) const override;
     void LogClear() const override;

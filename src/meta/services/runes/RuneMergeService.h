@@ -25,7 +25,6 @@ private:
     PartnerKeys KeysOf(const RuneItemData& further) const override;
     std::string Combine(const Merge& merge) override;
     void Report(const Merge& merge) const override;
-    bool PrefersLaterReplacement() const override { return false; }
     void EquipInPlaceOf(const RuneItemData& eaten, const std::string& guid) override;
     void LogStart(const RuneItemData& base, bool started) const override;
     void LogClear() const override;
