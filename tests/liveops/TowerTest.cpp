@@ -245,14 +245,9 @@ TEST_F(TowerRunTest, AClaimDuringAPickEndsTheRunWhereItIs) {
     EXPECT_TRUE(quests.empty()) << "no floor is climbed after the claim";
 }
 
-// The entry has spent the climb already: leaving before anything is gathered says so, and later the loot is at stake.
-TEST_F(TowerRunTest, TheLeaveWarningSaysWhatIsLost) {
-    TapOn("Popup_TreasureTowerGame/closeButton");
-    Settle();
-    EXPECT_EQ(TextOf("Popup_Confirmation/descriptionText"),
-              "Leaving now still spends this climb, and it won't come back today. Leave anyway?");
-    TapOn("Popup_Confirmation/button0");
-    Settle();
+// Leaving at a goblin asks first, and a confirmed leave pays nothing of what the climb gathered.
+TEST_F(TowerRunTest, ALeaveAtAGoblinAsksAndPaysNothing) {
+    const std::int64_t coins = Get<InventoryDataRepo>().GetData().coins;
     TapOn("selectButton");
     RunSeconds(7);
     TapOn("selectButton");
@@ -261,6 +256,11 @@ TEST_F(TowerRunTest, TheLeaveWarningSaysWhatIsLost) {
     TapOn("leaveButton");
     Settle();
     EXPECT_EQ(TextOf("Popup_Confirmation/descriptionText"), "Leave now and lose everything gathered on this climb?");
+    TapOn("Popup_Confirmation/button1");
+    RunSeconds(3);
+    EXPECT_FALSE(TryFindShown("Popup_TreasureTowerGame"));
+    EXPECT_EQ(Get<InventoryDataRepo>().GetData().coins, coins);
+    EXPECT_EQ(Analytics().Named("skyscraper").back().TextOf("type"), "fail");
 }
 
 // A screen narrower than 9:16 sees the tower from further away, by as much as it is narrower; a wider one as drawn.

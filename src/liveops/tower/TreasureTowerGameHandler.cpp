@@ -107,21 +107,6 @@ void TreasureTowerGameHandler::OnRevivePressed() {
     if (_currentState && _gameState.reviveButtonActive) _currentState->Spawn(Dispatch(_currentState->OnRevive()));
 }
 
-// The way out wherever a claim could be made, so that a climb that has gathered nothing yet can be left too.
-void TreasureTowerGameHandler::OnClosePressed() {
-    if (_currentState && _gameState.claimButtonActive) Spawn(HandleClose());
-}
-
-Task<> TreasureTowerGameHandler::HandleClose() {
-    if (!_gameState.claimedRewards.empty()) {
-        co_await HandleClaim(true);
-        co_return;
-    }
-    if (!co_await ConfirmLeave() || _isOver) co_return;
-    _deps.analytics.LogQuit(_gameState.currentFloorIndex + 1, GetCurrentRoomType());
-    HideAndComplete();
-}
-
 void TreasureTowerGameHandler::OnInfoClicked() { _deps.popups.Show<TreasureTowerInfoPopup>({}); }
 
 void TreasureTowerGameHandler::GenerateCardViewDataForFloor(int floorIndex) {
@@ -260,7 +245,6 @@ void TreasureTowerGameHandler::CopyButtons(TreasureTowerGamePopupData& data) con
     data.claimEndButtonActive = _gameState.claimEndButtonActive;
     data.leaveButtonActive = _gameState.leaveButtonActive;
     data.reviveButtonActive = _gameState.reviveButtonActive;
-    data.closeButtonActive = _gameState.claimButtonActive;
 }
 
 TreasureTowerGamePopupData& TreasureTowerGameHandler::BuildViewData() {
@@ -325,7 +309,6 @@ void TreasureTowerGameHandler::ShowInitial() {
     data.onLeave = Bind(this, &TreasureTowerGameHandler::OnLeavePressed);
     data.onRevive = Bind(this, &TreasureTowerGameHandler::OnRevivePressed);
     data.onInfo = Bind(this, &TreasureTowerGameHandler::OnInfoClicked);
-    data.onClose = Bind(this, &TreasureTowerGameHandler::OnClosePressed);
     _popup->Show(data);
     _popup->UpdateLevel(0);
 }
@@ -370,11 +353,9 @@ Task<> TreasureTowerGameHandler::HandleClaim(bool requireConfirmation) {
     co_await hidden;
 }
 
-// The entry took the climb's ticket, so a climb that has gathered nothing still has that to lose.
 Task<bool> TreasureTowerGameHandler::ConfirmLeave() {
-    const std::string_view warning =
-        _gameState.claimedRewards.empty() ? "TreasureTower/LeaveSpendsTheClimb" : "TreasureTower/AreYouSureYouWant_2";
-    return Confirm(Loc::Get("TreasureTower/LeaveSkyscraper"), Loc::Get(warning), Loc::Get("TreasureTower/Leave"));
+    return Confirm(Loc::Get("TreasureTower/LeaveSkyscraper"), Loc::Get("TreasureTower/AreYouSureYouWant_2"),
+                   Loc::Get("TreasureTower/Leave"));
 }
 
 Task<bool> TreasureTowerGameHandler::Confirm(std::string title, std::string description, std::string confirmText) {

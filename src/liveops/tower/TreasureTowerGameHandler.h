@@ -123,9 +123,6 @@ private:
     void OnLeavePressed();
     void OnRevivePressed();
     void OnInfoClicked();
-    void OnClosePressed();
-    /// Leaves the climb once the player says so: with what it gathered, as a claim does, or with nothing yet.
-    Task<> HandleClose();
     Task<> Dispatch(Task<TreasureTowerState> operation);
 
     Deps _deps;

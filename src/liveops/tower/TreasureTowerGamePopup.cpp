@@ -45,10 +45,6 @@ TreasureTowerGamePopup::TreasureTowerGamePopup(Node& node, Deps deps)
     OnTap("infoButton", [this] { Data().onInfo(); });
 }
 
-void TreasureTowerGamePopup::OnClosePressed() {
-    if (Data().closeButtonActive && Data().onClose) Data().onClose();
-}
-
 void TreasureTowerGamePopup::SetViewData(const TreasureTowerGamePopupData& data) { Data() = data; }
 
 void TreasureTowerGamePopup::OnShow(const TreasureTowerGamePopupData&) {
@@ -107,7 +103,6 @@ void TreasureTowerGamePopup::RefreshActionButtons() {
     Find("claimEndButton").SetActive(data.claimEndButtonActive);
     Find("leaveButton").SetActive(data.leaveButtonActive);
     Find("continueButton").SetActive(data.continueButtonActive);
-    Find("closeButton").SetActive(data.closeButtonActive);
     Node& revive = Find("reviveButton");
     revive.SetActive(data.reviveButtonActive);
     if (data.reviveButtonActive)

@@ -41,8 +41,6 @@ struct TreasureTowerGamePopupData {
     bool claimEndButtonActive = false;
     bool leaveButtonActive = false;
     bool reviveButtonActive = false;
-    /// The way out of a climb, which asks first.
-    bool closeButtonActive = false;
     /// Equal rewards merged, in the order they first came.
     std::vector<RewardItemData> aggregatedRewards;
     int failCount = 0;
@@ -59,7 +57,6 @@ struct TreasureTowerGamePopupData {
     std::function<void()> onLeave{};
     std::function<void()> onRevive{};
     std::function<void()> onInfo{};
-    std::function<void()> onClose{};
 };
 
 /// The screen of one tower run: the floor strip, the crates of the floor over the climbing tower, what the run has
@@ -94,9 +91,6 @@ public:
     Future<> FadeOutAll(float duration) { return FadeGroup(Find("content"), 0, duration); }
     Future<> FadeInCrates(float duration) { return FadeGroup(Find("crates"), 1, duration); }
     Future<> FadeOutCrates(float duration) { return FadeGroup(Find("crates"), 0, duration); }
-
-    /// The close button and the back key leave the climb the way that the run's handler says.
-    void OnClosePressed() override;
 
 private:
     void OnShow(const TreasureTowerGamePopupData& data) override;
