@@ -1,3 +1,5 @@
+#include "config/tables/EnemyDisplayHelper.h"
+#include "config/tables/EnemyRows.h"
 #include "config/tables/ItemRows.h"
 #include "config/tables/PlayerXp.h"
 #include "config/tables/PoolSizingUtil.h"
@@ -81,6 +83,16 @@ TEST(SheetDatabaseExtensions, AccountLevelsCountFromZeroAndBattleLevelsFromOne) 
         EXPECT_EQ(GetLevelFromXp(tables, exp), account);
         EXPECT_EQ(GetInGameLevelFromXp(tables, static_cast<float>(exp)), battle);
     }
+}
+
+TEST(EnemyDisplayHelper, NamesAnEnemyByItsLastRowAndAnUnknownOneByItsId) {
+    SheetDatabase tables;
+    tables.enemies = {{.name = "Old Toad", .id = "toad"},
+                      {.name = "Toad (Elite)", .id = "toad_elite"},
+                      {.name = "Grave Toad", .id = "toad"}};
+    EXPECT_EQ(EnemyDisplayHelper::GetDisplayName(tables, "toad"), "Grave Toad");
+    EXPECT_EQ(EnemyDisplayHelper::GetDisplayName(tables, "toad_elite"), "Toad (Elite)");
+    EXPECT_EQ(EnemyDisplayHelper::GetDisplayName(tables, "frog"), "frog");
 }
 
 TEST(PresentationAssets, ALeagueWithoutArtShowsTheFirstLeaguesArtUnderItsOwnName) {
