@@ -17,6 +17,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldText.h"
 #include "liveops/InstallLiveops.h"
+#include "liveops/diceboard/BuyDicePopup.h"
 #include "liveops/diceboard/InstallDiceBoard.h"
 #include "liveops/diceboard/ZadireduBoardAnalytics.h"
 #include "liveops/diceboard/ZadireduBoardHandler.h"
@@ -24,6 +25,7 @@
 #include "liveops/diceboard/ZadireduBoardUtil.h"
 #include "liveops/diceboard/ZadireduCellLook.h"
 #include "liveops/diceboard/ZadireduCellView.h"
+#include "liveops/diceboard/ZadireduInfoPopup.h"
 #include "liveops/diceboard/ZadireduJailPopup.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/diceboard/ZadireduMilestoneService.h"
@@ -82,6 +84,11 @@ struct WithDiceBoard : SideModesFixture {
     WithDiceBoard() {
         InstallDiceBoard(scope);
         InstallLiveops(scope);
+    }
+    /// A corner of the screen, beside any popup's panel.
+    void TapBeside() {
+        PressAt({30, 30});
+        ReleasePointer();
     }
 };
 
@@ -937,6 +944,86 @@ TEST_F(WithDiceBoard, TheJailsPromptPulsesWhileThrowsWaitAndIsGoneWithoutThem) {
     TypeKey(Key::Escape);
     Settle();
     EXPECT_FALSE(jail->IsShowing()) << "the back key leaves it";
+}
+
+TEST_F(WithDiceBoard, TheBuyDicePopupSellsBetweenItsBoundsAndLeavesByAnyWayOut) {
+    Boot();
+    auto* popup = Popups().GetOrLoad<BuyDicePopup>();
+    ASSERT_TRUE(popup);
+    const ZadireduBoardTheme& theme = Get<ZadireduThemeRegistry>().Get("default");
+    const auto text = [&](std::string_view name) {
+        return Shown(fmt::format("Popup_BuyDice/{}", name)).Get<Label>().Text();
+    };
+    std::vector<int> bought;
+    int closed = 0;
+    const auto show = [&](bool magic) {
+        ASSERT_TRUE(popup->Show({.ThemeKey = "default",
+                                 .IsMagicDice = magic,
+                                 .DiceIcon = "icons/event_die",
+                                 .CostPerDie = 20,
+                                 .MinQuantity = 1,
+                                 .MaxQuantity = 3,
+                                 .OnPurchase = [&](int quantity) { bought.push_back(quantity); },
+                                 .OnClose = [&] { ++closed; }}));
+        Settle();
+    };
+
+    show(false);
+    EXPECT_EQ(text("titleText"), Loc::Get("Zadiredu/BuyDice"));
+    EXPECT_EQ(Shown("Popup_BuyDice/headerIcon").Get<Image>().GetSprite()->name, theme.buyDiceRegularHeader);
+    EXPECT_EQ(text("quantityText"), "1");
+    EXPECT_EQ(text("purchaseCostText"), "<sprite name=\"gem_shop_icn\"> x20");
+    TapOn("Popup_BuyDice/decrementButton");
+    EXPECT_EQ(text("quantityText"), "1") << "not below the minimum";
+    for (int tap = 0; tap < 4; ++tap) TapOn("Popup_BuyDice/incrementButton");
+    EXPECT_EQ(text("quantityText"), "3") << "nor above the maximum";
+    EXPECT_EQ(text("purchaseCostText"), "<sprite name=\"gem_shop_icn\"> x60");
+    TapOn("Popup_BuyDice/decrementButton");
+    TapOn("Popup_BuyDice/purchaseButton");
+    Settle();
+    EXPECT_THAT(bought, ElementsAre(2));
+    EXPECT_EQ(closed, 0);
+    EXPECT_FALSE(popup->IsShowing());
+
+    // Each way out answers as a close: the close button, a tap beside the panel, the back key, and the event's end,
+    // which closes the board's popups as the close button would.
+    for (const std::string_view way : {"closeButton", "beside", "back", "end"}) {
+        SCOPED_TRACE(way);
+        show(true);
+        EXPECT_EQ(text("titleText"), Loc::Get("Zadiredu/BuyMagicDice"));
+        EXPECT_EQ(text("subtitleText"), Loc::Get("Zadiredu/UseGemsToBuyMagic"));
+        EXPECT_EQ(Shown("Popup_BuyDice/headerIcon").Get<Image>().GetSprite()->name, theme.buyDiceMagicHeader);
+        const int before = closed;
+        if (way == "back")
+            TypeKey(Key::Escape);
+        else if (way == "end")
+            popup->OnClosePressed();
+        else if (way == "beside")
+            TapBeside();
+        else
+            TapOn("Popup_BuyDice/closeButton");
+        Settle();
+        EXPECT_EQ(closed, before + 1);
+        EXPECT_FALSE(popup->IsShowing());
+    }
+    EXPECT_THAT(bought, ElementsAre(2));
+}
+
+TEST_F(WithDiceBoard, TheBoardsRulesPageHidesByItsButtonOrItsBackground) {
+    Boot();
+    auto* popup = Popups().GetOrLoad<ZadireduInfoPopup>();
+    ASSERT_TRUE(popup);
+    for (const bool beside : {false, true}) {
+        SCOPED_TRACE(beside ? "beside" : "close button");
+        ASSERT_TRUE(popup->Show({}));
+        Settle();
+        if (beside)
+            TapBeside();
+        else
+            TapOn("Popup_ZadireduInfo/closeButton");
+        Settle();
+        EXPECT_FALSE(popup->IsShowing());
+    }
 }
 
 // A tap on a cell tells of it over the cell's middle, wherever on the cell it fell; a jump to the shop leaves the

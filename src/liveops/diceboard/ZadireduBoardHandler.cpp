@@ -11,7 +11,6 @@
 #include "core/messages/AudioMessages.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/ShopMessages.h"
-#include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
 #include "core/text/NumberFormatter.h"
 #include "data/events/ZadireduBoardDataRepo.h"
@@ -25,6 +24,7 @@
 #include "liveops/diceboard/ZadireduBoardUtil.h"
 #include "liveops/diceboard/ZadireduCellLook.h"
 #include "liveops/diceboard/ZadireduCellView.h"
+#include "liveops/diceboard/ZadireduInfoPopup.h"
 #include "liveops/diceboard/ZadireduJailPopup.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/diceboard/ZadireduMilestoneService.h"
@@ -39,8 +39,6 @@
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/services/heroes/HeroService.h"
-#include "ui/popups/EventInfoPopup.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <fmt/format.h>
@@ -446,10 +444,10 @@ Task<> ZadireduBoardHandler::PlayJail(int visit) {
 }
 
 Task<> ZadireduBoardHandler::HandleInfo() {
-    auto* popup = _deps.popups.GetOrLoad<EventInfoPopup>(PopupKeys::EventInfoPopup);
+    auto* popup = _deps.popups.GetOrLoad<ZadireduInfoPopup>();
     if (!popup) co_return;
     _sidePopups.push_back(popup);
-    co_await popup->ShowUntilClosed({Loc::Get("Zadiredu/InfoTitle"), Loc::Get("Zadiredu/InfoText")});
+    co_await popup->ShowUntilClosed({});
 }
 
 // A tap on the chest claims it once every fragment is in; before that it tells what the fragments are for.

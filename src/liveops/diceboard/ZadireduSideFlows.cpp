@@ -6,15 +6,13 @@
 #include "core/messages/ShopMessages.h"
 #include "core/text/Loc.h"
 #include "data/events/ZadireduBoardDataRepo.h"
-#include "engine/render/SpriteLibrary.h"
+#include "liveops/diceboard/BuyDicePopup.h"
 #include "liveops/diceboard/ZadireduBoardService.h"
 #include "liveops/diceboard/ZadireduQuestService.h"
 #include "liveops/diceboard/ZadireduThemes.h"
 #include "liveops/events/EventTaskRows.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardHandlers.h"
-#include "ui/popups/EventPurchasePopup.h"
-#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <algorithm>
@@ -55,11 +53,11 @@ ZadireduSideFlows::ZadireduSideFlows(Deps deps, TaskScope& scope, Visit visit)
 
 Task<> ZadireduSideFlows::Buy(bool magic) {
     const ZadireduEventConfig* config = _deps.board.Config();
-    auto* popup = _deps.popups.GetOrLoad<EventPurchasePopup>(PopupKeys::EventPurchasePopup);
-    if (!config || !popup) co_return;
+    if (!config) co_return;
+    auto* popup = _deps.popups.GetOrLoad<BuyDicePopup>();
+    if (!popup) co_return;
     const int cost = magic ? config->magicDiceCostPerUnit : config->diceCostPerUnit;
     const int most = magic ? config->maxMagicDicePurchase : config->maxDicePurchase;
-    const ZadireduBoardTheme& theme = _deps.themes.Get(_deps.board.ActiveThemeKey());
     _bought = 0;
     const auto purchase = [this, cost, magic](int quantity) {
         _bought = _deps.board.TryExecutePurchase(quantity, cost, magic);
@@ -71,15 +69,14 @@ Task<> ZadireduSideFlows::Buy(bool magic) {
     };
     _visit.track(popup);
     co_await popup->ShowUntilClosed({
-        .title = Loc::Get(magic ? "Zadiredu/BuyMagicDice" : "Zadiredu/BuyDice"),
-        .subtitle = Loc::Get(magic ? "Zadiredu/UseGemsToBuyMagic" : "Zadiredu/UseGemsToBuyRandom"),
-        .headerIcon = _deps.sprites.Get(magic ? theme.buyDiceMagicHeader : theme.buyDiceRegularHeader),
-        .itemIcon = _deps.sprites.Get(magic ? "icons/event_magic_die" : "icons/event_die"),
-        .costPerUnit = cost,
-        .minQuantity = 1,
-        .maxQuantity = most,
-        .onPurchase = _scope.Bind(purchase),
-        .onClose = [] {},
+        .ThemeKey = _deps.board.ActiveThemeKey(),
+        .IsMagicDice = magic,
+        .DiceIcon = magic ? "icons/event_magic_die" : "icons/event_die",
+        .CostPerDie = cost,
+        .MinQuantity = 1,
+        .MaxQuantity = most,
+        .OnPurchase = _scope.Bind(purchase),
+        .OnClose = [] {},
     });
     if (const int bought = std::exchange(_bought, 0); bought > 0)
         co_await _deps.rewards.Create()->Execute({magic ? Reward::EventMagicDie(bought) : Reward::EventDie(bought)});

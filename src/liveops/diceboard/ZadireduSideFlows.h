@@ -15,7 +15,6 @@ class Popup;
 class PopupLoader;
 class RewardDisplayService;
 class Router;
-class SpriteLibrary;
 class ZadireduBoardService;
 class ZadireduQuestService;
 struct ZadireduThemeRegistry;
@@ -31,7 +30,6 @@ public:
         ZadireduQuestService& quests;
         RewardDisplayService& display;
         Factory<BasicRewardHandler> rewards;
-        SpriteLibrary& sprites;
         const ZadireduThemeRegistry& themes;
         TaskScope& tasks; ///< The root scope's, so that an advert pays even when the board is gone.
         Router& router;

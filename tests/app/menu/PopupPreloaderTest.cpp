@@ -47,7 +47,7 @@ TEST_F(PopupPreloads, EveryPopupOfTheTableLoadsAsItsClassUnderItsOwnKey) {
         EXPECT_TRUE(loader.IsCached(entry.key)) << entry.key;
         popups.insert(loader.FindCached(entry.key));
     }
-    EXPECT_EQ(keys.size(), 86u);
+    EXPECT_EQ(keys.size(), 88u);
     // Two purchase popups share a class, and each keeps its own asset.
     EXPECT_EQ(popups.size(), keys.size());
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();

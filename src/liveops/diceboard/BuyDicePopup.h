@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ui/popups/PopupBase.h"
+#include "ui/popups/PopupKey.h"
+
+#include <functional>
+#include <string>
+
+namespace vg {
+
+class Slider;
+struct ZadireduBoardTheme;
+struct ZadireduThemeRegistry;
+
+struct BuyDicePopupData {
+    std::string ThemeKey;
+    bool IsMagicDice = false;
+    std::string DiceIcon; ///< The die's icon as the rewards show it.
+    int CostPerDie = 0;   ///< In gems.
+    int MinQuantity = 1;
+    int MaxQuantity = 1;
+    std::function<void(int quantity)> OnPurchase{};
+    std::function<void()> OnClose{};
+};
+
+/// Lets the player choose how many dice, or magic dice, to buy for gems. It decides nothing: the price, the bounds and
+/// the buying are its opener's.
+class BuyDicePopup final : public PopupBase<BuyDicePopupData> {
+public:
+    static constexpr PopupKey Key = "Popup_BuyDice";
+
+    struct Deps {
+        const ZadireduThemeRegistry& themes;
+    };
+    BuyDicePopup(Node& node, Deps deps);
+
+    static std::string RegularTitle();
+    static std::string RegularSubtitle();
+    static std::string MagicTitle();
+    static std::string MagicSubtitle();
+
+    /// The close button, the background and the back key all leave without buying.
+    void OnClosePressed() override { OnCloseClicked(); }
+
+private:
+    void OnShow(const BuyDicePopupData& data) override;
+    void ApplyTheme(const ZadireduBoardTheme& theme, bool isMagicDice);
+    void UpdateDisplay(int quantity);
+    void OnSliderChanged(float value) { UpdateDisplay(static_cast<int>(value)); }
+    void OnDecrementClicked();
+    void OnIncrementClicked();
+    void OnPurchaseClicked();
+    void OnCloseClicked() { Answer(Data().OnClose); }
+
+    Deps _deps;
+    Slider& _slider;
+};
+
+} // namespace vg
