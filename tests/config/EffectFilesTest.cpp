@@ -33,9 +33,10 @@ TEST_F(EffectFiles, ARuneHasWhatItsRarityAndAllBelowGive) {
                   "r,Rare,item,item_a,,1\n"
                   "r,Rare,skillRarity,Fine,Dec,0.25\n"
                   "r,epic,custom,x,,1\nr,Rare,Stat,Damage,Add,1\nr,Rare,item,item_b,,\nr,Rare,skillType,Area,dec,1\n"
-                  "r,Rare,globalStat,Damage,Add,1\nr,Rare,stat,Luck,Add,1\nr,Rare,custom,x,1\n");
+                  "r,Rare,globalStat,Damage,Add,1\nr,Rare,stat,Luck,Add,1\nr,Rare,custom,x,1\n"
+                  "r,-1,stat,Dodge,Base,1\nr,12,custom,power,,9\n");
     const RuneEffectsCsvLoader runes({assets});
-    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("[RuneCSV] Loaded 6 valid rows (7 errors)")));
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("[RuneCSV] Loaded 6 valid rows (9 errors)")));
 
     const ItemEffect dodge{StatType::Dodge, EffectType::Base, 0.5f};
     EXPECT_THAT(runes.GetStatEffects("r", RuneRarity::None), IsEmpty());

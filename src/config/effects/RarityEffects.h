@@ -57,9 +57,12 @@ protected:
     }
 
 private:
+    /// A member's name or its number; any other number is no rarity.
     static std::optional<int> ParseRarity(std::string_view text) {
         if (const auto rarity = ParseEnum<Rarity>(text)) return static_cast<int>(*rarity);
-        return StringUtils::ParseInt(text);
+        const std::optional<int> number = StringUtils::ParseInt(text);
+        if (!number || EnumName(static_cast<Rarity>(*number)).empty()) return std::nullopt;
+        return number;
     }
 
     EffectTable _table;
