@@ -1,3 +1,4 @@
+#include "base/records/Records.h"
 #include "base/signals/Router.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/FindRow.h"
@@ -152,6 +153,18 @@ TEST_F(PiggyBank, ItsSpanOfKillsHoldsBeyondThirtyTwoBits) {
     Bank().AddKills(1000000);
     EXPECT_GT(Bank().GetState().fillPercent, 0);
     EXPECT_LT(Bank().GetState().fillPercent, 0.01f);
+}
+
+// The settings may switch a bank off by giving it no kills per gem, or nothing to fill between its two payouts.
+TEST_F(PiggyBank, SettingsWithNoKillsPerGemOrNothingToFillLockItWhateverItsSwitchSays) {
+    for (const char* settings :
+         {R"({"isFeatureActive": true, "enemyToGem": 0, "fullGemAmount": 500, "startGemAmount": 50})",
+          R"({"isFeatureActive": true, "enemyToGem": 10, "fullGemAmount": 50, "startGemAmount": 50})"}) {
+        Get<PiggyBankConfig>() = FromJson<PiggyBankConfig>(Json::Parse(settings, "test"), "test", MissingKeys::Keep);
+        EXPECT_EQ(Bank().GetPhase(), PiggyBankPhase::Locked) << settings;
+        Bank().AddKills(450);
+        EXPECT_EQ(Get<PiggyBankDataRepo>().GetData().fillPercent, 0) << settings;
+    }
 }
 
 TEST_F(PiggyBank, ALockedBankCountsNoKills) {

@@ -35,7 +35,7 @@ struct PiggyBankConfig {
 BOOST_DESCRIBE_STRUCT(PiggyBankConfig, (),
                       (isFeatureActive, configName, unlockLevel, enemyToGem, fullGemAmount, startGemAmount,
                        fullDurationMinutes, productId, lastChancePiggyCooldown, purchasePiggyCooldown))
-VG_DESCRIBE_RANGES(PiggyBankConfig, {"unlockLevel", 0, ValueRanges::Levels}, {"enemyToGem", 1, ValueRanges::Amounts},
+VG_DESCRIBE_RANGES(PiggyBankConfig, {"unlockLevel", 0, ValueRanges::Levels}, {"enemyToGem", 0, ValueRanges::Amounts},
                    {"fullGemAmount", 0, ValueRanges::Amounts}, {"startGemAmount", 0, ValueRanges::Amounts},
                    {"fullDurationMinutes", 1, ValueRanges::Minutes},
                    {"lastChancePiggyCooldown", 0, ValueRanges::Minutes},
