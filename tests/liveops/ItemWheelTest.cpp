@@ -47,7 +47,8 @@ ItemWheelFeatureConfig Wheel(std::string attachment = "wheel_rune", std::string 
     config.themeKey = std::move(theme);
     for (int slot = 0; slot < 8; ++slot) config.slots.push_back({"coin", 10 * (slot + 1), slot == 3 ? 0 : slot + 1});
     config.milestones = {{10, {{"gem", 5}, {"coin", 7}}}, {3, {{"gem", 1}}}};
-    config.quests = {{{"", ChallengeType::Kills, "", 20, 2}}, {{"", ChallengeType::Login, "", 2, 1}}};
+    config.quests = {{.type = ChallengeType::Kills, .tier = 2, .target = 20},
+                     {.type = ChallengeType::Login, .tier = 1, .target = 2}};
     return config;
 }
 

@@ -120,7 +120,7 @@ TEST_F(LiveEventSheets, AWheelSortsItsMilestonesAndStartsFromItsOwnDefaults) {
     ASSERT_THAT(feature.milestones, ElementsAre(Field(&ItemWheelMilestoneStepConfig::spinsRequired, 20),
                                                 Field(&ItemWheelMilestoneStepConfig::spinsRequired, 50)));
     EXPECT_EQ(feature.milestones[1].rewards.size(), 2u);
-    EXPECT_THAT(feature.quests, ElementsAre(Field(&EventQuestConfig::id, "Kills_2")));
+    EXPECT_THAT(feature.quests, ElementsAre(Field(&ItemWheelQuestConfig::id, "Kills_2")));
     EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("Unknown item wheel quest category 'Kill'")));
 }
 

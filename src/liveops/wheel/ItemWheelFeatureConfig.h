@@ -1,8 +1,9 @@
 #pragma once
 
 #include "base/records/Reflect.h"
-#include "config/remote/BoardEventSettings.h"
+#include "config/tables/RewardItem.h"
 #include "config/tables/ValueRanges.h"
+#include "core/enums/ChallengeType.h"
 
 #include <boost/describe/class.hpp>
 
@@ -38,12 +39,22 @@ BOOST_DESCRIBE_STRUCT(ItemWheelMilestoneStepConfig, (), (spinsRequired, rewards)
 VG_DESCRIBE_RANGES(ItemWheelMilestoneStepConfig, {"spinsRequired", 0, ValueRanges::Amounts},
                    {"rewards", 0, ValueRanges::Entries})
 
-struct ItemWheelQuestConfig : EventQuestConfig {
+/// A task of the wheel. It has the fields of the board events' tasks, but its own order: the text comes before the
+/// type, and the tier before the target.
+struct ItemWheelQuestConfig {
+    std::string id;
+    std::string description;
+    ChallengeType type = ChallengeType::Login;
+    int tier = 0;
+    int target = 0;
+    int categoryPriority = 0;
     std::string rewardType; ///< Only the picture: a claim always pays chips.
     int rewardAmount = 0;
 };
-BOOST_DESCRIBE_STRUCT(ItemWheelQuestConfig, (EventQuestConfig), (rewardType, rewardAmount))
-VG_DESCRIBE_RANGES(ItemWheelQuestConfig, {"rewardAmount", 0, ValueRanges::Amounts})
+BOOST_DESCRIBE_STRUCT(ItemWheelQuestConfig, (),
+                      (id, description, type, tier, target, categoryPriority, rewardType, rewardAmount))
+VG_DESCRIBE_RANGES(ItemWheelQuestConfig, {"tier", 0, ValueRanges::Levels}, {"target", 0, ValueRanges::Amounts},
+                   {"categoryPriority", 0, ValueRanges::Levels}, {"rewardAmount", 0, ValueRanges::Amounts})
 
 /// One variant of the prize wheel. Its texts are the fallbacks of the theme's localized ones.
 struct ItemWheelFeatureConfig {
