@@ -6,6 +6,7 @@
 #include "combat/components/Lifecycle.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Pickups.h"
+#include "combat/views/ColliderEntityRegistry.h"
 #include "combat/views/PoolableEntity.h"
 #include "config/tuning/EnemySeparationConfigSo.h"
 #include "engine/physics/Collider.h"
@@ -70,6 +71,12 @@ void EnemyView::Initialize() {
     _spawnFrame = _world.Frame();
     _separationTimeLeft = SeparationSeconds;
     _isFollowedAlone = false;
+    if (auto* registry = ColliderEntityRegistry::Instance()) registry->Register(&_collider, GetEntity());
+}
+
+void EnemyView::Deinitialize() {
+    if (auto* registry = ColliderEntityRegistry::Instance()) registry->Unregister(&_collider);
+    _visualStateView.LetGoOfPoof();
 }
 
 void EnemyView::OnViewInitialized() {

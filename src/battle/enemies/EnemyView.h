@@ -25,7 +25,7 @@ public:
 
 private:
     void Initialize() override;
-    void Deinitialize() override { _visualStateView.LetGoOfPoof(); }
+    void Deinitialize() override;
     void ApplySize(float scale);
     void AdvanceSpawn();
     /// Whether the body's type may not be the one that the looks want.

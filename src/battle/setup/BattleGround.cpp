@@ -55,7 +55,8 @@ void InstallBattleGround(Scope& scope) {
     scope.Add<SystemSlots>();
     scope.Add<ViewCatalog>();
     scope.Add<ViewPools>().As<IViewSpawner>().As<IEntitySpawner>();
-    scope.Add<ColliderEntityRegistry>();
+    // Made with the scope, so that it knows every enemy view from the first one on.
+    scope.Add<ColliderEntityRegistry>().Eager();
     scope.Add<EnemyFinder>();
 
     scope.Add<ActiveWaves>();

@@ -23,6 +23,7 @@
 #include "combat/components/Shooters.h"
 #include "combat/shots/views/BulletConfigRegistry.h"
 #include "combat/shots/views/BulletLooks.h"
+#include "combat/views/ColliderEntityRegistry.h"
 #include "combat/views/ViewPools.h"
 #include "core/actions/ActionManager.h"
 #include "engine/render/SpriteLibrary.h"
@@ -70,9 +71,14 @@ private:
     Context& _context;
 };
 
-Context::~Context() { _deps.scheduler.SetTimeScale(1); }
+Context::~Context() {
+    _deps.colliders.Clear();
+    _deps.scheduler.SetTimeScale(1);
+}
 
 void Context::Start() {
+    // Nothing that a battle before this one left can stand for an enemy of this one.
+    _deps.colliders.Clear();
     // Added before any view, so that views follow what the world did in the same frame.
     _deps.scene.Root().Add<FrameRelay>(*this);
     // Before the systems and views make their filters, whose tables then have room for as many.

@@ -12,6 +12,7 @@ namespace vg {
 class ActionManager;
 class BaseWaveGameMode;
 class Camera;
+class ColliderEntityRegistry;
 class IBattleControls;
 class IBattleHud;
 class IGameplayListener;
@@ -43,6 +44,7 @@ public:
         Scene& scene;
         Camera& camera;
         Scheduler& scheduler;
+        ColliderEntityRegistry& colliders;
     };
     explicit Context(Deps deps) : _deps(std::move(deps)), _systems(_deps.world), _katana(_deps.world) {}
     ~Context() override;

@@ -2,25 +2,44 @@
 
 #include "engine/ecs/Entity.h"
 
+#include <unordered_map>
+
 namespace vg {
 
 class Collider;
-class World;
 
-/// Turns what a physics query found into entities. Nothing needs registering: a collider stands for the entity that
-/// its node has at the moment.
+/// Turns what a physics query found into the enemies and bosses behind it. Their views register their colliders as
+/// they start and unregister them as they go, so anything else a query finds, breakable boxes included, stands for
+/// nobody here.
+///
+/// One registry serves a battle. Its views reach it through `Instance`, its systems are given it, and both are the
+/// same object: the one made last, until it goes.
 class ColliderEntityRegistry final {
 public:
-    struct Deps {
-        World& world;
-    };
-    explicit ColliderEntityRegistry(Deps deps) : _world(deps.world) {}
+    ColliderEntityRegistry();
+    ~ColliderEntityRegistry();
+    ColliderEntityRegistry(const ColliderEntityRegistry&) = delete;
+    ColliderEntityRegistry& operator=(const ColliderEntityRegistry&) = delete;
 
-    /// The enemy or boss behind a collider. The null entity for anything else, breakable boxes included.
-    [[nodiscard]] Entity TryGetEntity(const Collider& collider) const;
+    /// The battle's registry, or null outside a battle.
+    [[nodiscard]] static ColliderEntityRegistry* Instance() { return _instance; }
+
+    /// Replaces whatever entity the collider stood for before. A null collider changes nothing.
+    void Register(const Collider* collider, Entity entity);
+    /// A null collider changes nothing.
+    void Unregister(const Collider* collider);
+    /// The entity registered for the collider, or the null entity for a null or unregistered one.
+    [[nodiscard]] Entity TryGetEntity(const Collider* collider) const;
+    [[nodiscard]] Entity TryGetEntity(const Collider& collider) const { return TryGetEntity(&collider); }
+    void Clear() { _colliderToEntity.clear(); }
+    [[nodiscard]] std::size_t Count() const { return _colliderToEntity.size(); }
 
 private:
-    World& _world;
+    /// Room for a crowded wave from the start, so that it never grows during play.
+    static constexpr std::size_t InitialCapacity = 1024;
+
+    static inline ColliderEntityRegistry* _instance = nullptr;
+    std::unordered_map<const Collider*, Entity> _colliderToEntity;
 };
 
 /// The entity behind a collider, whatever it is, or the null entity.

@@ -12,6 +12,7 @@
 #include "combat/components/BulletRequests.h"
 #include "combat/components/Debuffs.h"
 #include "combat/components/Elements.h"
+#include "combat/views/ColliderEntityRegistry.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/world/SortingGroup.h"
@@ -97,6 +98,7 @@ struct BossTest : EnemyFixture {
     }
 
     IPlayableAreaService& area = Get<IPlayableAreaService>();
+    const ColliderEntityRegistry& colliders = Get<ColliderEntityRegistry>();
 
 private:
     Filter<BossSpawnPhaseComponent> _entrances{world};
@@ -113,6 +115,7 @@ TEST_P(EachBossTest, IsFoughtToItsDeathTwiceAndLeavesNothingBehind) {
         Play(1.3f);
         EXPECT_TRUE(IsTouchable(boss));
         EXPECT_EQ(ViewOf(boss).Find("rig").InheritedAlpha(), 1);
+        EXPECT_EQ(colliders.TryGetEntity(ViewOf(boss).Get<Collider>()), boss) << "for the strikes that find it";
 
         for (int second = 0; second < 200 && !enemies.IsEmpty(); ++second) {
             Play(1);
@@ -123,6 +126,7 @@ TEST_P(EachBossTest, IsFoughtToItsDeathTwiceAndLeavesNothingBehind) {
         }
         Play(3);
         EXPECT_EQ(world.EntityCount(), entitiesBefore);
+        EXPECT_EQ(colliders.Count(), 0u) << "every piece's collider forgotten as it went";
     }
 }
 

@@ -5,6 +5,7 @@
 #include "combat/components/Elements.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Shooters.h"
+#include "combat/views/ColliderEntityRegistry.h"
 #include "combat/views/ViewPools.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -136,12 +137,17 @@ TEST_F(EnemyViewTest, DiesInAPuffAndComesBackFromThePoolUntouched) {
     ViewOf(first).SetPosition({2.5f, 3});
     Step();
     EXPECT_EQ(poofs[0]->WorldPosition(), Vec2(2.5f, 3));
+    const auto& colliders = Get<ColliderEntityRegistry>();
+    const Collider& collider = view.Get<Collider>();
+    EXPECT_EQ(colliders.TryGetEntity(collider), first) << "a strike still finds the falling body";
     RunSeconds(0.5f);
     EXPECT_FALSE(world.IsAlive(first));
     EXPECT_TRUE(Poofs().empty());
+    EXPECT_FALSE(colliders.TryGetEntity(collider));
 
     const Entity second = SpawnEnemy("enemy_bug");
     ASSERT_EQ(&ViewOf(second), &view);
+    EXPECT_EQ(colliders.TryGetEntity(collider), second);
     EXPECT_TRUE(Shows(second, "body"));
     EXPECT_FALSE(Shows(second, "freezeVfx"));
     EXPECT_EQ(LookOf(second).color.a, 0);

@@ -11,11 +11,13 @@
 #include "combat/components/Stats.h"
 #include "combat/elements/ElementalEffectApplier.h"
 #include "combat/shots/views/InstallBulletViews.h"
+#include "combat/views/ColliderEntityRegistry.h"
 #include "combat/views/IViewSpawner.h"
 #include "combat/views/ViewCatalog.h"
 #include "config/loading/DesignerAsset.h"
 #include "config/tuning/GameplayConfig.h"
 #include "config/visuals/StrikeVisuals.h"
+#include "engine/physics/Collider.h"
 #include "tests/battle/support/SystemFixture.h"
 
 namespace vg {
@@ -55,6 +57,9 @@ protected:
     Entity AddTarget(Vec2 position) {
         const Entity enemy = AddBody("test_enemy", position);
         world.AddAll<EnemyTagComponent, KnockbackComponent>(enemy);
+        // As an enemy's view does, so that the strikes' queries know it.
+        const auto& view = dynamic_cast<const Behaviour&>(*world.Get<ReleaseComponent>(enemy).releasableRef);
+        Get<ColliderEntityRegistry>().Register(&view.GetNode().Get<Collider>(), enemy);
         return enemy;
     }
 

@@ -4,6 +4,7 @@
 #include "combat/components/Debuffs.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Pickups.h"
+#include "combat/views/ColliderEntityRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/world/SortingGroup.h"
@@ -21,6 +22,11 @@ void BossView::Initialize() {
     Set(EntityViewComponent{this});
     _collider.SetEnabled(false);
     _hasSpawned = false;
+    if (auto* registry = ColliderEntityRegistry::Instance()) registry->Register(&_collider, GetEntity());
+}
+
+void BossView::Deinitialize() {
+    if (auto* registry = ColliderEntityRegistry::Instance()) registry->Unregister(&_collider);
 }
 
 void BossView::OnViewInitialized() {

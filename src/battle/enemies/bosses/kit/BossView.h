@@ -20,6 +20,8 @@ public:
 
 protected:
     void Initialize() override;
+    /// An override calls this one too.
+    void Deinitialize() override;
     /// Once for each use, at the end of the update that spawned it: the last moment at which the entity is sure to
     /// carry its spawn data, and the first at which its health is final.
     virtual void OnSpawned() = 0;

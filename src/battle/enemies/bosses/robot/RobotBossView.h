@@ -27,7 +27,10 @@ private:
     /// An emptied pool kills the body at once, but the revival plays out before it falls.
     [[nodiscard]] bool IsDefeated() const override { return !_isReviving && Boss::IsDefeated(); }
     void Review() override;
-    void Deinitialize() override { _world.Destroy(std::exchange(_sharedHealthEntity, {})); }
+    void Deinitialize() override {
+        _world.Destroy(std::exchange(_sharedHealthEntity, {}));
+        Boss::Deinitialize();
+    }
 
     Task<> Chase();
     Task<> ShootSingle();
