@@ -248,6 +248,19 @@ TEST_F(ItemWheelTest, SeasonsKeepTheirProgressAndDressTheHeroTheme) {
     EXPECT_EQ(quests.front().id, "Kills_2") << "a wheel task's id is its type and tier";
 }
 
+TEST_F(ItemWheelTest, ItsLogTellsEachLoadItsDroppedTasksANewSeasonAndASwap) {
+    Get<ItemWheelRemoteConfig>().features[1].quests.push_back({.type = static_cast<ChallengeType>(9999)});
+    LogCapture log;
+    Reload("s7");
+    Enter("s7", "wheel_hero");
+    const auto told = [&](const char* line) { return testing::Contains(testing::HasSubstr(line)); };
+    EXPECT_THAT(log.lines, told("[ItemWheel] Skipped 1 quest(s) with unknown ChallengeType"));
+    EXPECT_THAT(log.lines, told("[ItemWheel] Loaded 2 feature config(s)"));
+    EXPECT_THAT(log.lines, told("[ItemWheel] New season activated: s7 (attachment: wheel_rune)"));
+    EXPECT_THAT(log.lines, told("[ItemWheel] Config swapped for season: s7 (new attachment: wheel_hero)"));
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
 TEST_F(ItemWheelTest, TheHeroScreenLeadsToTheWheelOnlyWhileItsHeroThemeRuns) {
     IHeroCardSource* source = nullptr;
     for (IHeroCardSource* each : scope.GetAll<IHeroCardSource>())
