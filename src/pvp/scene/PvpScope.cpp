@@ -12,6 +12,8 @@
 #include "combat/views/PoolableFx.h"
 #include "combat/views/ViewCatalog.h"
 #include "combat/views/ViewPools.h"
+#include "config/effects/EquipmentEffectsCsvLoader.h"
+#include "config/effects/RuneEffectsCsvLoader.h"
 #include "config/loading/DesignerAsset.h"
 #include "config/tuning/LevelConfigSo.h"
 #include "engine/ecs/World.h"
@@ -52,6 +54,9 @@ void PvpScope::Configure(Scope& scope) {
     scope.Add<ViewPools>().As<IViewSpawner>().As<IEntitySpawner>();
     scope.Add<ColliderEntityRegistry>();
     scope.Add<ElementalEffectApplier>();
+    // A match reads the effect files afresh, for itself.
+    scope.Add<EquipmentEffectsCsvLoader>();
+    scope.Add<RuneEffectsCsvLoader>();
     scope.Add<Pvp_StatBuilder>();
     AddDesignerAsset<DamageNumberStyles>(scope, "DamageNumbers");
     scope.AddPart<IDamageNumberRenderer>([](Resolver& resolver) -> IDamageNumberRenderer& {
