@@ -70,7 +70,7 @@ void InstallLoadout(Scope& scope) {
     scope.Add<SavedLoadout>();
     scope.Add<LoadoutRules>();
     scope.Add<LoadoutDecorator>().As<IBootstrapConfigurationCompleted>();
-    scope.Add<EquipmentStatsService>().As<IEquipmentEffectsProvider, IEquipmentStatsService>();
+    scope.Add<EquipmentEffectsService>().As<IEquipmentEffectsProvider>();
     scope.Add<RuneStatService>().As<IRuneEffectsProvider, IRuneStatService>();
     scope.Add<HeroStatService>().As<IHeroEffectsProvider>();
     scope.Add<EvolutionMultiplierService>().As<IEvolutionMultiplierService, IBootstrapConfigurationCompleted>();

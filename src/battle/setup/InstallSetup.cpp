@@ -36,6 +36,7 @@
 #include "battle/setup/waves/WaveSpawner.h"
 #include "combat/views/EntityViewSystem.h"
 #include "combat/views/FxSystems.h"
+#include "meta/services/stats/LoadoutServices.h"
 
 namespace vg {
 namespace {
@@ -44,6 +45,8 @@ void InstallRun(Scope& services) {
     services.AddMade<RunLoadout>([](Resolver& resolver) {
         return std::make_unique<RunLoadout>(PreparePlayerState(resolver.Fill<LoadoutSources>()));
     });
+    // Each battle reads the worn gear once, as it starts.
+    services.Add<EquipmentStatsService>().As<IEquipmentStatsService>();
     services.Add<WaveGameModeSessionData>();
     services.Add<GameplayAnalytics>().As<IGameplayAnalytics>();
     services.Add<PerformanceTracker>();

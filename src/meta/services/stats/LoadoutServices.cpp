@@ -9,25 +9,34 @@
 
 namespace vg {
 
-std::vector<ItemEffect> EquipmentStatsService::GetEquipmentEffects() const {
+std::vector<ItemEffect> EquipmentEffectsService::GetEquipmentEffects() const {
     return _deps.rules.GearStats(_deps.saved.Read());
 }
 
-std::vector<ItemEffect> EquipmentStatsService::GetCustomEquippedEffects() const {
+std::vector<ItemEffect> EquipmentEffectsService::GetCustomEquippedEffects() const {
     return _deps.rules.GearBonuses(_deps.saved.Read());
 }
 
-std::vector<EquippedGameItem> EquipmentStatsService::GetEquippedItems() const { return _deps.saved.ReadSkills().gear; }
+std::vector<EquippedGameItem> EquipmentEffectsService::GetEquippedItems() const {
+    return _deps.saved.ReadSkills().gear;
+}
 
-std::vector<std::string> EquipmentStatsService::GetGrantedItems() const {
+std::vector<std::string> EquipmentEffectsService::GetGrantedItems() const {
     std::vector<std::string> items;
     for (const EquippedGameItem& item : GetEquippedItems())
         Append(items, _deps.effects.GetAllGrantedItems(item.equipmentId, item.rarity));
     return items;
 }
 
+EquipmentStatsService::EquipmentStatsService(Deps deps)
+    : _deps(deps), _cachedEquippedItems{.gear = deps.equipment.GetEquippedItems()} {}
+
+std::vector<ItemEffect> EquipmentStatsService::GetCustomEquippedEffects() const {
+    return _deps.rules.GearBonuses(_cachedEquippedItems);
+}
+
 void EquipmentStatsService::Decorate(auto& component) const {
-    _deps.decorator.Decorate(component, _deps.saved.ReadSkills());
+    _deps.decorator.Decorate(component, _cachedEquippedItems);
 }
 void EquipmentStatsService::DecorateWeaponComponent(WeaponComponent& weapon) const { Decorate(weapon); }
 void EquipmentStatsService::DecorateBodyArmourComponent(BodyArmourComponent& bodyArmour) const { Decorate(bodyArmour); }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "meta/model/loadout/Loadout.h"
 #include "meta/model/loadout/LoadoutProviders.h"
 
-// The three views that a battle has of the saved loadout. The rules are those of `LoadoutRules` and `LoadoutDecorator`.
+// The views that a battle has of the saved loadout. The rules are those of `LoadoutRules` and `LoadoutDecorator`.
 
 namespace vg {
 
@@ -12,21 +13,37 @@ class LoadoutRules;
 class RuneEffectsCsvLoader;
 class SavedLoadout;
 
-/// Turns the saved gear into the effects and the stats that a run and the screens read.
-class EquipmentStatsService final : public IEquipmentEffectsProvider, public IEquipmentStatsService {
+/// Turns the saved gear, as it is worn at the time of asking, into the effects and the items that a run reads.
+class EquipmentEffectsService final : public IEquipmentEffectsProvider {
 public:
     struct Deps {
         SavedLoadout& saved;
         LoadoutRules& rules;
-        LoadoutDecorator& decorator;
         EquipmentEffectsCsvLoader& effects;
     };
-    explicit EquipmentStatsService(Deps deps) : _deps(deps) {}
+    explicit EquipmentEffectsService(Deps deps) : _deps(deps) {}
 
     std::vector<ItemEffect> GetEquipmentEffects() const override;
     std::vector<ItemEffect> GetCustomEquippedEffects() const override;
     std::vector<EquippedGameItem> GetEquippedItems() const override;
     std::vector<std::string> GetGrantedItems() const override;
+
+private:
+    Deps _deps;
+};
+
+/// What the gear of one battle gives beyond the pieces' own stats: the table's extra effects and the hero's six gear
+/// components. The worn pieces are read once, as it is made; what is put on or changed afterwards is not seen.
+class EquipmentStatsService final : public IEquipmentStatsService {
+public:
+    struct Deps {
+        const IEquipmentEffectsProvider& equipment;
+        LoadoutRules& rules;
+        LoadoutDecorator& decorator;
+    };
+    explicit EquipmentStatsService(Deps deps);
+
+    std::vector<ItemEffect> GetCustomEquippedEffects() const override;
 
     void DecorateWeaponComponent(WeaponComponent& weapon) const override;
     void DecorateBodyArmourComponent(BodyArmourComponent& bodyArmour) const override;
@@ -39,6 +56,8 @@ private:
     void Decorate(auto& component) const;
 
     Deps _deps;
+    /// Only its gear is filled.
+    Loadout _cachedEquippedItems;
 };
 
 class RuneStatService final : public IRuneEffectsProvider, public IRuneStatService {
