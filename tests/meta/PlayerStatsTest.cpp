@@ -7,6 +7,7 @@
 #include "config/tables/EvolutionConfig.h"
 #include "config/tables/HeroRows.h"
 #include "config/tuning/LevelConfigSo.h"
+#include "config/tuning/MajorUpgradeEffectsSO.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/loadout/EvolutionRepo.h"
 #include "data/player/InventoryDataRepo.h"
@@ -18,6 +19,7 @@
 #include "meta/services/heroes/SelectedHeroProvider.h"
 #include "meta/services/stats/CombatPowerService.h"
 #include "meta/services/stats/EvolutionMultiplierService.h"
+#include "meta/services/stats/LoadoutServices.h"
 #include "meta/tutorial/FeatureUnlockService.h"
 #include "meta/tutorial/IFTUEService.h"
 #include "tests/meta/support/MetaFixture.h"
@@ -158,6 +160,46 @@ TEST_F(PlayerStatsTest, EffectFilesFillTheComponentsByName) {
     EXPECT_THAT(decorator.FindUnknownNames(Tables()),
                 ElementsAre("eqp_shotgun: smgShotCounter", "eqp_thorn_vest: dualWield",
                             "eqp_thorn_vest: postRevivalDamageBoost"));
+}
+
+// A battle's gear is read as the battle is made: what is put on after it starts doesn't reach it.
+TEST_F(PlayerStatsTest, ABattleKeepsTheGearThatWasWornAsItStarted) {
+    auto& gear = Get<EquipmentDataRepo>();
+    gear.EquipItem(gear.AddItem("eqp_thorn_vest", EquipmentRarity::Normal, 1));
+    const std::unique_ptr<EquipmentStatsService> battle = scope.Make<EquipmentStatsService>();
+    gear.EquipItem(gear.AddItem("eqp_shotgun", EquipmentRarity::Rare, 1));
+
+    const auto shoot = [](const EquipmentStatsService& stats) {
+        WeaponComponent weapon;
+        stats.DecorateWeaponComponent(weapon);
+        BodyArmourComponent armour;
+        stats.DecorateBodyArmourComponent(armour);
+        return std::tuple(weapon.weaponType, armour.postRevivalDamageBoost, stats.GetCustomEquippedEffects().size());
+    };
+    EXPECT_EQ(shoot(*battle), std::tuple(WeaponType::Pistol, 0.5f, 0u));
+    EXPECT_EQ(shoot(*scope.Make<EquipmentStatsService>()), std::tuple(WeaponType::Shotgun, 0.5f, 1u));
+}
+
+// The evolutions' lists are the service's own, refilled at each call.
+TEST_F(PlayerStatsTest, TheEvolutionListsAreRefilledInPlace) {
+    IEvolutionMultiplierService& evolution = Get<IEvolutionMultiplierService>();
+    const std::vector<ItemEffect>& minor = evolution.GetEvolutionEffects();
+    EXPECT_TRUE(minor.empty());
+    Get<EvolutionRepo>().IncrementEvolutionLevel();
+    EXPECT_EQ(&evolution.GetEvolutionEffects(), &minor);
+    EXPECT_EQ(minor, (std::vector<ItemEffect>{{StatType::MaxHealth, EffectType::Base, 1200}}));
+
+    // A major step without an id gives nothing, even where the asset holds a mapping without one.
+    Get<MajorUpgradeEffectsSO>().mappings = {{"", {{StatType::Damage, EffectType::Add, 5}}, {"ghost"}},
+                                             {"upgrade_reroll", {{StatType::Damage, EffectType::Add, 1}}, {"dice"}}};
+    Tables().evolutionConfigsV2.push_back({.index = 3, .requiredCoins = 1});
+    Get<EvolutionRepo>().UpdateTopUnlockedMajorConfigIndex(3);
+    const std::vector<ItemEffect>& major = evolution.GetMajorUpgradeEffects();
+    EXPECT_EQ(major, (std::vector<ItemEffect>{{StatType::Damage, EffectType::Add, 1}}));
+    EXPECT_EQ(evolution.GetUnlockedItems(), std::vector<std::string>{"dice"});
+    Get<EvolutionRepo>().UpdateTopUnlockedMajorConfigIndex(0);
+    EXPECT_EQ(&evolution.GetMajorUpgradeEffects(), &major);
+    EXPECT_TRUE(major.empty());
 }
 
 TEST_F(PlayerStatsTest, AGunIsChosenByItsIdAndAnyOtherIdIsThePistol) {

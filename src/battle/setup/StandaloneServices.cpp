@@ -22,8 +22,9 @@
 
 namespace vg {
 
-std::vector<ItemEffect> MockEvolutionMultiplierService::GetEvolutionEffects() const {
-    std::vector<ItemEffect> effects;
+const std::vector<ItemEffect>& MockEvolutionMultiplierService::GetEvolutionEffects() {
+    std::vector<ItemEffect>& effects = _evolutionEffects;
+    effects.clear();
     if (_settings.healthAddition > 0)
         effects.push_back({StatType::MaxHealth, EffectType::Add, _settings.healthAddition / 100});
     if (_settings.damageAddition > 0)
@@ -41,15 +42,17 @@ std::vector<const std::string*> MockEvolutionMultiplierService::CountedMajorIds(
     return ids;
 }
 
-std::vector<ItemEffect> MockEvolutionMultiplierService::GetMajorUpgradeEffects() const {
-    std::vector<ItemEffect> effects;
+const std::vector<ItemEffect>& MockEvolutionMultiplierService::GetMajorUpgradeEffects() {
+    std::vector<ItemEffect>& effects = _majorEffects;
+    effects.clear();
     for (const std::string* id : CountedMajorIds())
         if (!id->empty()) std::ranges::copy(_majors->GetEffects(*id), std::back_inserter(effects));
     return effects;
 }
 
-std::vector<std::string> MockEvolutionMultiplierService::GetUnlockedItems() const {
-    std::vector<std::string> items;
+const std::vector<std::string>& MockEvolutionMultiplierService::GetUnlockedItems() {
+    std::vector<std::string>& items = _unlockedItems;
+    items.clear();
     for (const std::string* id : CountedMajorIds())
         if (!id->empty())
             for (const std::string& item : _majors->GetUnlockedItems(*id))

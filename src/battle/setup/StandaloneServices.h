@@ -32,11 +32,11 @@ public:
     MockEvolutionMultiplierService(Settings settings, const SheetDatabase* tables, const MajorUpgradeEffectsSO* majors)
         : _settings(settings), _tables(tables), _majors(majors) {}
 
-    std::vector<ItemEffect> GetEvolutionEffects() const override;
-    std::vector<ItemEffect> GetMajorUpgradeEffects() const override;
+    const std::vector<ItemEffect>& GetEvolutionEffects() override;
+    const std::vector<ItemEffect>& GetMajorUpgradeEffects() override;
     int GetStartingItemCount() const override { return _settings.startingItemUpgradeCount; }
     int GetRerollCount() const override { return _settings.rerollCount; }
-    std::vector<std::string> GetUnlockedItems() const override;
+    const std::vector<std::string>& GetUnlockedItems() override;
     float GetMeatHealBonus() const override { return _settings.meatHealBonus; }
     float GetLevelUpHealBonus() const override { return _settings.levelUpHealBonus; }
     int GetUnlockedMajorEvoCount() const override { return _settings.startingItemUpgradeCount; }
@@ -48,6 +48,9 @@ private:
     Settings _settings;
     const SheetDatabase* _tables;
     const MajorUpgradeEffectsSO* _majors;
+    std::vector<ItemEffect> _evolutionEffects;
+    std::vector<ItemEffect> _majorEffects;
+    std::vector<std::string> _unlockedItems;
 };
 
 /// The scores and flags of the made-up rush-arena result.

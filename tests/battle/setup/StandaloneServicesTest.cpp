@@ -103,23 +103,23 @@ TEST(StandaloneEvolutionTest, FixedEffectsAndTheMajorsOfTheFirstPricedSteps) {
         {"shield", {{StatType::MaxHealth, EffectType::Add, 2}}, {"wall"}},
     };
 
-    const MockEvolutionMultiplierService defaults({}, &tables, &majors);
+    MockEvolutionMultiplierService defaults({}, &tables, &majors);
     EXPECT_EQ(defaults.GetEvolutionEffects(), (std::vector<ItemEffect>{{StatType::MaxHealth, EffectType::Add, 0.2f},
                                                                        {StatType::Damage, EffectType::Add, 1.0f}}));
     EXPECT_TRUE(defaults.GetMajorUpgradeEffects().empty());
 
     // The row without an id counts, so two rows reach only the sword, and three the shield as well.
-    const MockEvolutionMultiplierService two({.healthAddition = 0, .startingItemUpgradeCount = 2}, &tables, &majors);
+    MockEvolutionMultiplierService two({.healthAddition = 0, .startingItemUpgradeCount = 2}, &tables, &majors);
     EXPECT_EQ(two.GetEvolutionEffects(), (std::vector<ItemEffect>{{StatType::Damage, EffectType::Add, 1.0f}}));
     EXPECT_EQ(two.GetMajorUpgradeEffects(), (std::vector<ItemEffect>{{StatType::Damage, EffectType::Add, 1}}));
     EXPECT_EQ(two.GetUnlockedItems(), std::vector<std::string>{"blade"});
     EXPECT_EQ(two.GetStartingItemCount(), 2);
     EXPECT_EQ(two.GetUnlockedMajorEvoCount(), 2);
 
-    const MockEvolutionMultiplierService three({.startingItemUpgradeCount = 3}, &tables, &majors);
+    MockEvolutionMultiplierService three({.startingItemUpgradeCount = 3}, &tables, &majors);
     EXPECT_EQ(three.GetUnlockedItems(), (std::vector<std::string>{"blade", "wall"}));
 
-    const MockEvolutionMultiplierService noAsset({.startingItemUpgradeCount = 3}, &tables, nullptr);
+    MockEvolutionMultiplierService noAsset({.startingItemUpgradeCount = 3}, &tables, nullptr);
     EXPECT_TRUE(noAsset.GetMajorUpgradeEffects().empty());
     EXPECT_TRUE(noAsset.GetUnlockedItems().empty());
 }

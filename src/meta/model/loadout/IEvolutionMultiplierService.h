@@ -18,14 +18,16 @@ public:
 class IEvolutionMultiplierService {
 public:
     virtual ~IEvolutionMultiplierService() = default;
+    // The three lists are the service's own: each call of one clears and refills it, so a caller reads or copies it
+    // before it asks again.
     /// Of the minor steps.
-    virtual std::vector<ItemEffect> GetEvolutionEffects() const = 0;
-    virtual std::vector<ItemEffect> GetMajorUpgradeEffects() const = 0;
+    virtual const std::vector<ItemEffect>& GetEvolutionEffects() = 0;
+    virtual const std::vector<ItemEffect>& GetMajorUpgradeEffects() = 0;
     /// How many item choices a run opens with.
     virtual int GetStartingItemCount() const = 0;
     virtual int GetRerollCount() const = 0;
     /// The items that join the pool, each once.
-    virtual std::vector<std::string> GetUnlockedItems() const = 0;
+    virtual const std::vector<std::string>& GetUnlockedItems() = 0;
     // Fractions of the maximum health.
     virtual float GetMeatHealBonus() const = 0;
     virtual float GetLevelUpHealBonus() const = 0;

@@ -64,7 +64,7 @@ LoadoutRules::Effects LoadoutRules::MinorEvolutions(const Loadout& loadout) cons
 LoadoutRules::Effects LoadoutRules::MajorEvolutions(const Loadout& loadout) const {
     Effects effects;
     for (const EvolutionConfig* row : UnlockedMajors(loadout))
-        Append(effects, _deps.majorEffects.GetEffects(row->majorUniqueId));
+        if (!row->majorUniqueId.empty()) Append(effects, _deps.majorEffects.GetEffects(row->majorUniqueId));
     return effects;
 }
 

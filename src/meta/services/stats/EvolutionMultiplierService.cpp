@@ -1,5 +1,6 @@
 #include "meta/services/stats/EvolutionMultiplierService.h"
 
+#include "base/containers/Append.h"
 #include "base/log/GameLogger.h"
 #include "config/tables/EvolutionConfig.h"
 #include "config/tables/SheetDatabase.h"
@@ -24,12 +25,16 @@ int IndexOfNthMajor(const std::vector<EvolutionConfig>& rows, int count) {
 
 } // namespace
 
-std::vector<ItemEffect> EvolutionMultiplierService::GetEvolutionEffects() const {
-    return _deps.rules.MinorEvolutions(_deps.saved.Read());
+const std::vector<ItemEffect>& EvolutionMultiplierService::GetEvolutionEffects() {
+    _evolutionEffectsCache.clear();
+    Append(_evolutionEffectsCache, _deps.rules.MinorEvolutions(_deps.saved.Read()));
+    return _evolutionEffectsCache;
 }
 
-std::vector<ItemEffect> EvolutionMultiplierService::GetMajorUpgradeEffects() const {
-    return _deps.rules.MajorEvolutions(_deps.saved.Read());
+const std::vector<ItemEffect>& EvolutionMultiplierService::GetMajorUpgradeEffects() {
+    _majorEffectsCache.clear();
+    Append(_majorEffectsCache, _deps.rules.MajorEvolutions(_deps.saved.Read()));
+    return _majorEffectsCache;
 }
 
 int EvolutionMultiplierService::GetRerollCount() const {
@@ -38,11 +43,14 @@ int EvolutionMultiplierService::GetRerollCount() const {
     return count;
 }
 
-std::vector<std::string> EvolutionMultiplierService::GetUnlockedItems() const {
-    std::vector<std::string> items;
-    for (const EvolutionConfig* row : _deps.rules.UnlockedMajors(_deps.saved.Read()))
+const std::vector<std::string>& EvolutionMultiplierService::GetUnlockedItems() {
+    std::vector<std::string>& items = _unlockedItemsCache;
+    items.clear();
+    for (const EvolutionConfig* row : _deps.rules.UnlockedMajors(_deps.saved.Read())) {
+        if (row->majorUniqueId.empty()) continue;
         for (const std::string& item : _deps.majorEffects.GetUnlockedItems(row->majorUniqueId))
             if (std::ranges::count(items, item) == 0) items.push_back(item);
+    }
     return items;
 }
 

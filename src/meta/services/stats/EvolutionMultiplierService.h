@@ -28,11 +28,11 @@ public:
     };
     explicit EvolutionMultiplierService(Deps deps) : _deps(std::move(deps)) {}
 
-    std::vector<ItemEffect> GetEvolutionEffects() const override;
-    std::vector<ItemEffect> GetMajorUpgradeEffects() const override;
+    const std::vector<ItemEffect>& GetEvolutionEffects() override;
+    const std::vector<ItemEffect>& GetMajorUpgradeEffects() override;
     int GetStartingItemCount() const override { return CountUnlockedMajorUpgrades("upgrade_starting_item"); }
     int GetRerollCount() const override;
-    std::vector<std::string> GetUnlockedItems() const override;
+    const std::vector<std::string>& GetUnlockedItems() override;
     float GetMeatHealBonus() const override;
     float GetLevelUpHealBonus() const override;
     int GetUnlockedMajorEvoCount() const override;
@@ -44,6 +44,9 @@ private:
     int CountUnlockedMajorUpgrades(std::string_view majorUniqueId) const;
 
     Deps _deps;
+    std::vector<ItemEffect> _evolutionEffectsCache;
+    std::vector<ItemEffect> _majorEffectsCache;
+    std::vector<std::string> _unlockedItemsCache;
 };
 
 } // namespace vg
