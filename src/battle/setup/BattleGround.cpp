@@ -4,6 +4,7 @@
 #include "battle/context/ActiveWaves.h"
 #include "battle/context/BattleInstaller.h"
 #include "battle/context/EnemyFinder.h"
+#include "battle/context/GameplayServices.h"
 #include "battle/context/ICameraBoundsProvider.h"
 #include "battle/setup/PauseController.h"
 #include "battle/setup/PlayableAreaService.h"
@@ -51,6 +52,7 @@ void InstallBattleGround(Scope& scope) {
     scope.AddInstance(scope.Get<Scene>().Root().Instantiate("battle/camera").Get<Camera>());
     scope.Add<CameraBoundsProvider>().As<ICameraBoundsProvider>();
     scope.Add<PlayableAreaService>().As<IPlayableAreaService>();
+    scope.Add<GameplayServices::Publication>().Eager();
 
     scope.Add<SystemSlots>();
     scope.Add<ViewCatalog>();

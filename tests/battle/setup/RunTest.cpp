@@ -1,10 +1,12 @@
 #include "base/Error.h"
 #include "battle/context/AcquisitionLog.h"
 #include "battle/context/ActiveWaves.h"
+#include "battle/context/GameplayServices.h"
 #include "battle/context/IBattleControls.h"
 #include "battle/context/IGameplayAnalytics.h"
 #include "battle/context/IHeroPresenter.h"
 #include "battle/context/IPauseController.h"
+#include "battle/context/IPlayableAreaService.h"
 #include "battle/context/RunHandlers.h"
 #include "battle/context/WaveGameModeSessionData.h"
 #include "battle/setup/modes/HeroPreviewGameMode.h"
@@ -15,6 +17,7 @@
 #include "combat/components/Lifecycle.h"
 #include "combat/components/Pickups.h"
 #include "combat/components/Waves.h"
+#include "combat/views/ColliderEntityRegistry.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/CoinCaveDifficulty.h"
 #include "config/tables/HeroRows.h"
@@ -22,8 +25,10 @@
 #include "core/flow/GameModeSelector.h"
 #include "core/messages/EventBus.h"
 #include "core/messages/GameModeMessages.h"
+#include "core/time/ITimestampProvider.h"
 #include "data/battle/DynamicDifficultyDataRepo.h"
 #include "data/battle/GameplaySessionRepo.h"
+#include "data/battle/RevivalDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "engine/ecs/Filter.h"
@@ -105,6 +110,7 @@ struct RunTest : BattleFixture {
 TEST_F(RunTest, AWinPaysUnlocksTheNextChapterAndLeavesNothingBehind) {
     Get<RemoteConfig>().dynamicDifficultyConfigV2 = {.adjustmentRate = 0.1f};
     StartRunAlone();
+    EXPECT_EQ(GameplayServices::PlayableArea(), &Get<IPlayableAreaService>()) << "for the bosses";
     Statistics().coinsCollected = 77;
     GetWorld().CreateWith(ChestCollectionComponent{.goodCollected = 2});
     ASSERT_TRUE(ReachesResult());
@@ -125,6 +131,8 @@ TEST_F(RunTest, AWinPaysUnlocksTheNextChapterAndLeavesNothingBehind) {
     EXPECT_EQ(Get<Scheduler>().TimeScale(), 1);
     EXPECT_EQ(Get<Scheduler>().TaskCount(), 0u);
     EXPECT_EQ(Get<Stage>().Scenes().size(), 1u);
+    EXPECT_FALSE(GameplayServices::PlayableArea());
+    EXPECT_FALSE(ColliderEntityRegistry::Instance());
 }
 
 // A win reports its end before the payout and a loss after it; how smoothly the run played comes last in both.
@@ -255,6 +263,57 @@ TEST_F(RunTest, OneRevivalIsForSaleAndTheNextDeathIsTheEnd) {
     EXPECT_THAT(popups.shown, ElementsAre("revival", "result"));
     EXPECT_EQ(popups.result->result, GameResult::Lose);
     EXPECT_EQ(Get<PlayerDataRepo>().GetData().level, 1);
+}
+
+/// The revival pack on sale from chapter 2, and the pack that ends adverts on sale or not.
+struct SettableOffers final : IAdFreeOffer, IRevivalPackProvider {
+    bool isPackOn = false;
+    bool isAdFreeForSale = false;
+
+    bool ShouldShowPopup() const override { return isAdFreeForSale; }
+    AdFreeSection BuildAdFreeSection() const override { return {}; }
+    Future<bool> HandlePurchase() override { return Purchase(); }
+    bool IsEnabled() const override { return isPackOn; }
+    int MinLevel() const override { return 2; }
+    int CoinRewardAmount() const override { return 5; }
+    std::string GetPrice() const override { return "$1"; }
+    Future<bool> Purchase() override { return TaskSource<bool>().GetFuture(); }
+};
+
+TEST_F(RunTest, EachDeathIsOfferedTheOnePopupThatSuitsThePlayer) {
+    struct Case {
+        bool isPackOn;
+        int maxPlayedLevel;
+        bool hasAdRevivalLeft;
+        bool isAdFreeForSale;
+        const char* popup;
+    };
+    for (const Case& c : {
+             Case{true, 3, false, true, "pack"},
+             Case{true, 1, false, true, "revival"}, // Below the pack's chapter: gems.
+             Case{true, 3, true, true, "ad-free"},  // An advert is left, so no pack.
+             Case{true, 3, true, false, "revival"},
+             Case{false, 3, false, true, "revival"},
+         }) {
+        SCOPED_TRACE(c.popup);
+        SettableOffers offers;
+        offers.isPackOn = c.isPackOn;
+        offers.isAdFreeForSale = c.isAdFreeForSale;
+        Get<PlayerDataRepo>().GetData().maxPlayedLevel = c.maxPlayedLevel;
+        RevivalService& revival = Get<RevivalService>();
+        revival.CanReviveWithAd(Get<ITimestampProvider>().GetUtcNow()); // Today's revivals are given.
+        Get<RevivalDataRepo>().GetData().dailyRevivalsRemaining = c.hasAdRevivalLeft ? revival.MaxDailyRevivals() : 0;
+        popups.shown.clear();
+        popups.revival.reset();
+        StartRunAlone([&](Scope& battle) { battle.AddInstance(offers).As<IAdFreeOffer, IRevivalPackProvider>(); });
+        Die();
+        EXPECT_THAT(popups.shown, ElementsAre(c.popup));
+        if (popups.revival) {
+            EXPECT_EQ(popups.revival->canUseAd, c.hasAdRevivalLeft);
+            EXPECT_EQ(popups.revival->dailyRevivalsRemaining, c.hasAdRevivalLeft ? revival.MaxDailyRevivals() : 0);
+        }
+        AbortBattle();
+    }
 }
 
 TEST_F(RunTest, AWinWhileTheHeroFallsSellsNoRevivalAndNoCheckpointSavesTheDead) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/container/Handler.h"
 #include "battle/context/IBattlePopups.h"
 
 namespace vg {
@@ -7,23 +8,24 @@ namespace vg {
 class IGameplayAnalytics;
 class IPauseController;
 class ITimestampProvider;
-class PlayerDataRepo;
 class RevivalService;
+class RevivalAdFreePopupHandler;
+class RevivalPackHandler;
 class Router;
 class TaskScope;
 
-/// Offers a fallen hero one paid revival, through whichever of three popups suits the player.
+/// Offers a fallen hero one paid revival, through whichever of three popups suits the player: the pack's or the
+/// advert-free pack's, each made afresh for the death that it is asked about, or else the standard one.
 class RevivalCoinFlowHandler final {
 public:
     struct Deps {
         RevivalService& revival;
-        IRevivalPackProvider& pack;
-        IAdFreeOffer& adFree;
+        Factory<RevivalPackHandler> packHandlers;
+        Factory<RevivalAdFreePopupHandler> adFreeHandlers;
         IBattlePopups& popups;
         IPauseController& pause;
         IGameplayAnalytics& analytics;
         ITimestampProvider& clock;
-        PlayerDataRepo& player;
         TaskScope& tasks;
         Router& router;
     };
@@ -34,11 +36,7 @@ public:
 
 private:
     Task<RevivalMethod> ShowRevivalPopups();
-    RevivalCoinOption CoinOption(std::string refusalKey) const;
-    std::function<void()> AttemptLogger() const;
-    RevivalPopupData StandardOffer(bool canUseAd) const;
-    RevivalAdFreePopupData AdFreeOffer() const;
-    RevivalPackPopupData PackOffer() const;
+    Task<RevivalMethod> ShowRevivalPopup();
 
     Deps _deps;
 };

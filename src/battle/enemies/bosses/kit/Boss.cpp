@@ -1,6 +1,7 @@
 #include "battle/enemies/bosses/kit/Boss.h"
 
 #include "base/math/Random.h"
+#include "battle/context/GameplayServices.h"
 #include "battle/context/IPlayableAreaService.h"
 #include "battle/enemies/bosses/kit/BossPatterns.h"
 #include "battle/enemies/looks/EnemyLookConfig.h"
@@ -8,18 +9,26 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/PrefabElement.h"
 
+#include <stdexcept>
+
 namespace vg {
 namespace {
 
 /// Closer to the hero than this, a chase takes no step.
 constexpr float ChaseStandStill = 1e-5f;
 
+const IPlayableAreaService& TheBattlesGround() {
+    const IPlayableAreaService* area = GameplayServices::PlayableArea();
+    if (!area) throw std::logic_error("A boss needs a battle's ground");
+    return *area;
+}
+
 } // namespace
 
 Boss::Boss(Node& node)
     : BossView(node),
       _random(Service<Random>()),
-      _area(Service<IPlayableAreaService>()),
+      _area(TheBattlesGround()),
       _animator(Find<Animator>("puppet")),
       _visuals(Find("bossVisualsContainer")),
       _flip(Find("flipTransform")),
