@@ -7,6 +7,7 @@
 #include "base/tasks/Scheduler.h"
 #include "base/time/ManualClock.h"
 #include "config/InstallConfig.h"
+#include "config/loading/ConfigDownloadService.h"
 #include "config/loading/ConfigurationLoadingService.h"
 #include "config/loading/ConfigurationSource.h"
 #include "config/remote/RemoteConfig.h"
@@ -133,6 +134,46 @@ TEST_F(ConfigurationLoading, WithNoAddressesTheBakedValuesStand) {
     EXPECT_THAT(log.warnings, IsEmpty()) << "a stray file is told as news, not as a warning";
 }
 
+// The remote service starts from the shipped values, which stand until a fetch is activated; the log tells each step.
+TEST_F(ConfigurationLoading, TheServiceIsGivenTheShippedValuesAndTheLogTellsEachStep) {
+    const auto indexOf = [&](std::string_view words) {
+        const auto found = std::ranges::find_if(
+            log.lines, [&](const std::string& line) { return line.find(words) != std::string::npos; });
+        return found == log.lines.end() ? -1 : static_cast<int>(found - log.lines.begin());
+    };
+    const std::size_t shippedFiles = assets.List("config/RemoteConfig", ".json").size();
+    const std::string told[] = {
+        fmt::format("[RemoteConfig] Registered {} baked defaults", shippedFiles),
+        fmt::format("[RemoteConfig] Defaults map holds {} entries", shippedFiles + 3),
+        "Starting Remote Config",
+        "[RemoteConfig] Info: lastFetchStatus=",
+        "Finish Remote Config: ",
+        "Remote config info: lastFetchStatus=",
+        "[RemoteConfig] energyConfig: {\"maxEnergy\": 60}",
+        "[RemoteConfig] revivalPackConfig enabled: ",
+        "[RemoteConfig] dynamicDifficultyConfig rate: ",
+    };
+    for (const auto& [address, finish] : {std::pair(std::string(), "Finish Remote Config: false"),
+                                          std::pair(server + "/answer", "Finish Remote Config: true")}) {
+        SCOPED_TRACE(address);
+        addresses.remoteSettings = address;
+        answer = R"({"energyConfig": {"gemCost": 7}})";
+        log.lines.clear();
+        Launch();
+        scope->Get<ConfigurationSource>().localOverrideConfigNames = {"energyConfig"};
+        Load();
+        int previous = -1;
+        for (const std::string& words : told) {
+            EXPECT_GT(indexOf(words), previous) << words;
+            previous = indexOf(words);
+        }
+        EXPECT_GE(indexOf(finish), 0);
+        EXPECT_EQ(Settings().energyConfig.gemCost, EnergyConfig().gemCost) << "the kept section takes the shipped file";
+        EXPECT_EQ(Settings().energyConfig.maxEnergy, 60);
+    }
+    EXPECT_GE(indexOf("lastFetchStatus=Success"), 0);
+}
+
 TEST_F(ConfigurationLoading, DownloadedTablesReplaceTheBakedOnesAndLeaveNoRowDangling) {
     addresses.tables = server + "/answer";
     answer = PlayableTables;
@@ -212,6 +253,51 @@ TEST_F(ConfigurationLoading, AnyBadDownloadKeepsTheBakedTables) {
         EXPECT_THAT(log.lines, Contains(HasSubstr("download failed (" + error + ")"))) << body;
         if (!missing.empty())
             EXPECT_THAT(log.warnings, Contains(AllOf(HasSubstr("can't be played"), HasSubstr(missing)))) << body;
+    }
+}
+
+/// Answers every request with one response.
+struct CannedHttp final : IHttpClient {
+    HttpResponse response;
+    Task<HttpResponse> SendAsync(HttpRequest) override { co_return response; }
+};
+
+// An answer that couldn't be taken in is no network fault, though it ends the same way; a body of null is no
+// reader's fault and is not logged as one.
+TEST(ConfigDownload, EachFailureIsToldInItsOwnWords) {
+    const struct {
+        HttpResponse response;
+        ConfigDownloadError error;
+        std::string_view warning;
+    } cases[] = {
+        {{.outcome = HttpOutcome::DataError, .error = "the body is over 4 bytes"},
+         ConfigDownloadError::NetworkError,
+         "[ConfigDownload] Request failed: the body is over 4 bytes"},
+        {{.outcome = HttpOutcome::NetworkError, .error = "refused"},
+         ConfigDownloadError::NetworkError,
+         "[ConfigDownload] Network error: refused"},
+        {{.outcome = HttpOutcome::Success, .status = 200, .body = " null "},
+         ConfigDownloadError::DeserializationFailed,
+         ""},
+    };
+    for (const auto& [response, error, warning] : cases) {
+        SCOPED_TRACE(warning);
+        LogCapture log;
+        ServiceAddresses addresses{.tables = "https://storage.invalid/tables.json"};
+        CannedHttp http;
+        http.response = response;
+        ManualClock clock;
+        const SheetDatabase shipped;
+        ConfigDownloadService download({addresses, http, clock, shipped});
+        const Task<ConfigDownload> result = download.DownloadLatestConfigAsync();
+        ASSERT_TRUE(result.IsCompleted());
+        EXPECT_FALSE(result.Result().success);
+        EXPECT_EQ(result.Result().error, error);
+        EXPECT_THAT(log.errors, IsEmpty());
+        if (warning.empty())
+            EXPECT_THAT(log.warnings, IsEmpty());
+        else
+            EXPECT_THAT(log.warnings, ElementsAre(HasSubstr(warning)));
     }
 }
 

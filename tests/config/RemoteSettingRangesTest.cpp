@@ -48,11 +48,17 @@ int SumOverFetchedSections(LogCapture& log, const std::function<int(const Sectio
         // Only some sections are fetched; the others ship with the game alone.
         log.lines.clear();
         apply(sections.At(name));
-        // The plain values are told in one line whichever key came: it counts only for them.
+        // The plain values are told in one line whichever key came: it counts only for them. Two sections are told
+        // of whether or not anything came for them.
         const bool plain = dynamic_cast<const detail::RecordType*>(&field.type()) == nullptr;
-        std::erase_if(log.lines, [plain](const std::string& line) {
+        std::erase_if(log.lines, [&](const std::string& line) {
+            const auto toldAnyway = [&](std::string_view key, std::string_view words) {
+                return name != key && line.find(words) != std::string::npos;
+            };
             return line.find("Remote config info: ") != std::string::npos ||
-                   (!plain && line.find("[RemoteConfig] remoteTest: ") != std::string::npos);
+                   (!plain && line.find("[RemoteConfig] remoteTest: ") != std::string::npos) ||
+                   toldAnyway("revivalPackConfig", "[RemoteConfig] revivalPackConfig enabled: ") ||
+                   toldAnyway("dynamicDifficultyConfigV2", "[RemoteConfig] dynamicDifficultyConfig rate: ");
         });
         if (log.lines.empty()) continue;
         sum += expect({service.key, name, field.type(), sections.At(name), apply, field.range});
@@ -102,6 +108,10 @@ TEST(RemoteSettingRanges, ThePlainValuesAreToldInOneLineOnceTheyAreIn) {
     EXPECT_THAT(log.lines, testing::Contains(HasSubstr(
                                "[RemoteConfig] remoteTest: false, rateUsMinChapter: 7, sessionRestoreConfig: true")));
     EXPECT_THAT(log.lines, testing::Not(testing::Contains(HasSubstr("Applied rateUsMinChapter"))));
+    // These two are told also when nothing came for them.
+    EXPECT_THAT(log.lines, testing::Contains(HasSubstr("[RemoteConfig] revivalPackConfig enabled: ")));
+    EXPECT_THAT(log.lines,
+                testing::Contains(HasSubstr("[RemoteConfig] dynamicDifficultyConfig rate: 0.1, loseDivisor: 2")));
 }
 
 /// A feature's own section, as a feature registers it.
@@ -145,10 +155,20 @@ TEST(RemoteSettingRanges, AFeaturesOwnSectionShipsIsFetchedAndIsRefusedByNameAsT
     EXPECT_EQ(ToJsonText(lantern.value), ToJsonText(Lantern{7, {9}}));
     EXPECT_THAT(log.lines.back(), HasSubstr(R"(Applied lanternConfig - {"wicks":7,"colours":[9]})"));
 
+    // A kept section takes the shipped value that the service was given, and the fetched one where none shipped.
     source.localOverrideConfigNames = {"lanternConfig"};
-    apply(Json::Parse(R"({"wicks": 7})", "test"));
-    EXPECT_EQ(lantern.value.wicks, 3);
-    EXPECT_THAT(log.warnings.back(), HasSubstr("Using local baked value for key: lanternConfig"));
+    const Json defaults = Json::Object{{"lanternConfig", R"({"wicks": 3})"}};
+    const auto applyKept = [&](const Json* shippedValues) {
+        lantern.value = FromJson<Lantern>(shipped, "test");
+        service.value = Json::Parse(R"({"wicks": 7})", "test");
+        log.warnings.clear();
+        ApplyRemoteConfigValues(others, service, source, {&lantern}, shippedValues);
+        return lantern.value.wicks;
+    };
+    EXPECT_EQ(applyKept(&defaults), 3);
+    EXPECT_THAT(log.warnings, testing::ElementsAre(HasSubstr("Using local baked value for key: lanternConfig")));
+    EXPECT_EQ(applyKept(nullptr), 7);
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
 
     // Its file is no stray one once it is registered.
     const auto strayLantern = testing::Contains(HasSubstr("No matching RemoteConfig field for: lanternConfig"));

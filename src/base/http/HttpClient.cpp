@@ -112,7 +112,8 @@ public:
         const CURLMsg* message = _curl.multi_info_read(_multi, &remaining);
         const CURLcode code = message ? message->data.result : CURLE_FAILED_INIT;
         if (code == CURLE_OPERATION_TIMEDOUT) return {.outcome = HttpOutcome::Timeout, .error = "timed out"};
-        if (code == CURLE_WRITE_ERROR) return {.error = fmt::format("the body is over {} bytes", _maxBodySize)};
+        if (code == CURLE_WRITE_ERROR)
+            return {.outcome = HttpOutcome::DataError, .error = fmt::format("the body is over {} bytes", _maxBodySize)};
         if (code != CURLE_OK) return {.error = _curl.easy_strerror(code)};
 
         long status = 0;

@@ -26,8 +26,10 @@ enum class HttpOutcome {
     /// The server answered with a status outside 200-299.
     HttpError,
     Timeout,
-    /// No usable answer: a bad address or certificate, a refused connection, a body over the limit.
+    /// No answer: a bad address or certificate, a refused connection.
     NetworkError,
+    /// An answer that couldn't be taken in, such as a body over the limit.
+    DataError,
 };
 
 struct HttpResponse {

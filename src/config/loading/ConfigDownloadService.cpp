@@ -3,6 +3,7 @@
 #include "base/http/IHttpClient.h"
 #include "base/log/GameLogger.h"
 #include "base/records/Json.h"
+#include "base/text/StringUtils.h"
 #include "base/time/IDeviceClock.h"
 #include "config/tables/EnemyRows.h"
 #include "config/tables/ItemRows.h"
@@ -39,6 +40,8 @@ std::vector<std::string> MissingForPlay(const SheetDatabase& tables) {
 
 ConfigDownload ReadTables(std::string_view body, const SheetDatabase& shipped) {
     if (body.empty()) return ConfigDownload::Fail(EmptyResponse);
+    // A body that is valid JSON but holds no container at all is no deserialization fault of the reader's.
+    if (StringUtils::Trim(body) == "null") return ConfigDownload::Fail(DeserializationFailed);
     try {
         std::vector<std::string> lacking;
         SheetDatabase tables = SheetDatabase::Parse(body, shipped, lacking);
@@ -56,6 +59,9 @@ ConfigDownload ReadTables(std::string_view body, const SheetDatabase& shipped) {
     } catch (const JsonError& error) {
         GameLogger::LogError("CONFIG", "[ConfigDownload] JSON deserialization failed: {0}", error.what());
         return ConfigDownload::Fail(DeserializationFailed);
+    } catch (const std::exception& error) {
+        GameLogger::LogWarning("CONFIG", "[ConfigDownload] Unexpected error: {0}", error.what());
+        return ConfigDownload::Fail(NetworkError);
     }
 }
 
@@ -66,7 +72,10 @@ ConfigDownload ReadResponse(const HttpResponse& response, const SheetDatabase& s
         GameLogger::Log("CONFIG", "[ConfigDownload] HTTP error ({0}): {1}", response.status, response.error);
         return ConfigDownload::Fail(HttpError);
     }
-    GameLogger::LogWarning("CONFIG", "[ConfigDownload] Network error: {0}", response.error);
+    if (response.outcome == HttpOutcome::NetworkError)
+        GameLogger::LogWarning("CONFIG", "[ConfigDownload] Network error: {0}", response.error);
+    else
+        GameLogger::LogWarning("CONFIG", "[ConfigDownload] Request failed: {0}", response.error);
     return ConfigDownload::Fail(NetworkError);
 }
 

@@ -2,13 +2,17 @@
 
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
+#include "base/records/Json.h"
 #include "base/tasks/When.h"
 #include "config/loading/ConfigDownloadService.h"
 #include "config/loading/ConfigurationSource.h"
 #include "config/loading/IRemoteConfigService.h"
+#include "config/loading/RemoteConfigJsonStore.h"
 #include "config/loading/RemoteConfigValues.h"
+#include "config/remote/RemoteConfig.h"
 #include "config/tables/SheetDatabaseSo.h"
 
+#include <optional>
 #include <utility>
 
 namespace vg {
@@ -16,6 +20,17 @@ namespace vg {
 namespace {
 
 constexpr float TimeoutSeconds = 5;
+constexpr RemoteFetchSettings FetchSettings{.fetchTimeoutSeconds = 5, .minimumFetchIntervalSeconds = 10};
+
+/// A task as the log tells of it.
+std::string StateOf(const Future<bool>& task) {
+    if (task.IsPending()) return "pending";
+    try {
+        return task.Result() ? "true" : "false";
+    } catch (const std::exception& error) {
+        return fmt::format("failed: {}", error.what());
+    }
+}
 
 } // namespace
 
@@ -28,16 +43,26 @@ void ConfigurationLoadingService::StartAsync() {
 }
 
 Task<> ConfigurationLoadingService::LoadConfigurationsWithTimeoutAsync() {
+    std::optional<Json> defaults;
     try {
         if (_deps.source.sourceType == ConfigSourceType::Cloud && _deps.download.HasAddress())
             co_await LoadFromCloudJsonAsync();
-        co_await LoadRemoteConfigAsync();
+        defaults = BuildRemoteConfigServiceDefaults();
+        GameLogger::Log("CONFIG", "[RemoteConfig] Defaults map holds {0} entries", defaults->AsObject().size());
+
+        Task<> remote = LoadRemoteConfigAsync(*defaults);
+        const Future<> fetched = remote.GetFuture();
+        if (!co_await WithTimeout(_loading, std::move(remote), TimeoutSeconds)) {
+            GameLogger::Log("CONFIG", "RemoteConfig fetch timed out after {0} seconds, using defaults", TimeoutSeconds);
+            _loading.Spawn(KeepLateAnswerAsync(fetched));
+        }
     } catch (const std::exception& error) {
         GameLogger::LogError("CONFIG", "Configuration loading failed: {0}", error.what());
     }
     // Only an answer that is taken whole serves a start without the network; one with a refused section leaves the
     // last good one for that.
-    if (ApplyRemoteConfigValues(_deps.remoteConfig, _deps.remoteService, _deps.source, Sections()))
+    if (ApplyRemoteConfigValues(_deps.remoteConfig, _deps.remoteService, _deps.source, Sections(),
+                                defaults ? &*defaults : nullptr))
         _deps.remoteService.KeepAsLastGood();
     _deps.tables.database.InitializeNonSerializedFields();
 }
@@ -53,17 +78,39 @@ Task<> ConfigurationLoadingService::LoadFromCloudJsonAsync() {
                     EnumName(download ? download->error : ConfigDownloadError::Timeout));
 }
 
-Task<> ConfigurationLoadingService::LoadRemoteConfigAsync() {
+Json ConfigurationLoadingService::BuildRemoteConfigServiceDefaults() const {
+    const RemoteConfig constructed;
+    Json defaults = Json::Object{{"remoteTest", false},
+                                 {"rateUsMinChapter", constructed.rateUsMinChapter},
+                                 {"sessionRestoreConfig", constructed.sessionRestoreConfig}};
+    const std::vector<RemoteConfigJsonStore::Resource> baked = RemoteConfigJsonStore::LoadAll(_deps.assets);
+    for (const auto& [name, text] : baked) defaults.Set(name, text);
+    GameLogger::Log("CONFIG", "[RemoteConfig] Registered {0} baked defaults", baked.size());
+    return defaults;
+}
+
+Task<> ConfigurationLoadingService::LoadRemoteConfigAsync(Json defaults) {
+    co_await _deps.remoteService.SetDefaultsAsync(std::move(defaults));
+    co_await FetchDataAsync();
+}
+
+Task<> ConfigurationLoadingService::FetchDataAsync() {
     GameLogger::Log("CONFIG", "Starting Remote Config");
-    Task<> fetch = _deps.remoteService.FetchAndActivateAsync();
-    const Future<> fetched = fetch.GetFuture();
-    if (co_await WithTimeout(_loading, std::move(fetch), TimeoutSeconds)) co_return;
-    GameLogger::Log("CONFIG", "RemoteConfig fetch timed out after {0} seconds, using defaults", TimeoutSeconds);
-    _loading.Spawn(KeepLateAnswerAsync(fetched));
+    co_await _deps.remoteService.SetSettingsAsync(FetchSettings);
+    co_await _deps.remoteService.FetchAsync();
+    const Future<bool> activation = _loading.Spawn(FetchComplete());
+    GameLogger::Log("CONFIG", "Finish Remote Config: {0}", StateOf(activation));
+}
+
+Task<bool> ConfigurationLoadingService::FetchComplete() {
+    GameLogger::Log("CONFIG", "[RemoteConfig] Info: {0}", _deps.remoteService.FetchInformation());
+    if (!_deps.remoteService.FetchSucceeded()) co_return false;
+    co_await _deps.remoteService.ActivateAsync();
+    co_return true;
 }
 
 Task<> ConfigurationLoadingService::KeepLateAnswerAsync(Future<> fetched) {
-    // A late fetch runs on: its values serve the next start, if that will take them whole.
+    // A late fetch runs on and is activated: its values serve the next start, if that will take them whole.
     co_await fetched;
     if (RemoteConfigValuesFit(_deps.remoteConfig, _deps.remoteService, _deps.source, Sections()))
         _deps.remoteService.KeepAsLastGood();

@@ -7,7 +7,9 @@
 
 namespace vg {
 
+class AssetFiles;
 class ConfigDownloadService;
+class Json;
 class IRemoteConfigService;
 class IRemoteSection;
 class SheetDatabaseSo;
@@ -25,6 +27,7 @@ public:
         RemoteConfig& remoteConfig;
         List<IRemoteSection> sections; ///< The features' own sections, applied after those of `remoteConfig`.
         ConfigurationSource& source;
+        const AssetFiles& assets;
         TaskScope& tasks;
     };
     explicit ConfigurationLoadingService(Deps deps);
@@ -37,7 +40,13 @@ public:
 private:
     Task<> LoadConfigurationsWithTimeoutAsync();
     Task<> LoadFromCloudJsonAsync();
-    Task<> LoadRemoteConfigAsync();
+    /// What the remote service answers while it has fetched nothing: the three plain values as constructed, and the
+    /// text of each shipped section.
+    Json BuildRemoteConfigServiceDefaults() const;
+    Task<> LoadRemoteConfigAsync(Json defaults);
+    Task<> FetchDataAsync();
+    /// Activates a fetch that succeeded. Runs until the activation has started.
+    Task<bool> FetchComplete();
     Task<> KeepLateAnswerAsync(Future<> fetched);
     std::vector<IRemoteSection*> Sections() const;
 

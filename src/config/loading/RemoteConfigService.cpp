@@ -11,50 +11,72 @@
 
 namespace vg {
 
-namespace {
-
-constexpr float FetchTimeoutSeconds = 5;
-
-} // namespace
-
-void RemoteConfigService::LogFetch(std::string_view status, std::string_view failureReason) {
-    const std::string fetchTime = _deps.clock.UtcNow().ToString();
-    _fetchInformation = fmt::format("{0} at {1}: {2}", status, fetchTime, failureReason);
-    GameLogger::Log("CONFIG", "[RemoteConfig] Info: lastFetchStatus={0}, fetchTime={1}, failureReason={2}", status,
-                    fetchTime, failureReason);
-}
-
 RemoteConfigService::RemoteConfigService(Deps deps)
     : _deps(deps), _lastFetched(deps.folder.PathOf("remote_settings.cache")) {
     if (_deps.addresses.remoteSettings.empty()) return;
-    RunLogged("CONFIG", [this] { _lastFetched.Read([this](std::string_view text) { Activate(text); }); });
+    RunLogged("CONFIG", [this] { _lastFetched.Read([this](std::string_view text) { _active = ReadValues(text); }); });
 }
 
-Task<> RemoteConfigService::FetchAndActivateAsync() {
-    if (_deps.addresses.remoteSettings.empty()) co_return co_await _deps.scheduler.NextFrame();
+Json RemoteConfigService::ReadValues(std::string_view text) {
+    Json values = Json::Parse(text, "remote settings");
+    if (!values.IsObject()) throw JsonError("remote settings: expected an object");
+    return values;
+}
 
-    const HttpResponse response =
-        co_await _deps.http.SendAsync({.url = _deps.addresses.remoteSettings, .timeoutSeconds = FetchTimeoutSeconds});
-    if (!response.Succeeded()) co_return LogFetch("Failure", response.error);
-    try {
-        Activate(response.body);
-    } catch (const JsonError& error) {
-        co_return LogFetch("Failure", error.what());
+void RemoteConfigService::NoteFetch(std::string_view status, std::string_view failureReason) {
+    _fetchInformation = fmt::format("lastFetchStatus={0}, fetchTime={1}, failureReason={2}", status,
+                                    _deps.clock.UtcNow().ToString(), failureReason);
+}
+
+Task<> RemoteConfigService::SetDefaultsAsync(Json defaults) {
+    if (defaults.IsObject()) _defaults = std::move(defaults);
+    co_return;
+}
+
+Task<> RemoteConfigService::SetSettingsAsync(RemoteFetchSettings settings) {
+    _settings = settings;
+    co_return;
+}
+
+Task<> RemoteConfigService::FetchAsync() {
+    _fetched.reset();
+    const double now = _deps.clock.MonotonicSeconds();
+    const bool throttled = _lastFetchAt && now - *_lastFetchAt < _settings.minimumFetchIntervalSeconds;
+    if (_deps.addresses.remoteSettings.empty() || throttled) {
+        co_await _deps.scheduler.NextFrame();
+        co_return NoteFetch("Failure", throttled ? "throttled" : "no address");
     }
-    LogFetch("Success", "none");
+    _lastFetchAt = now;
+    const HttpResponse response = co_await _deps.http.SendAsync(
+        {.url = _deps.addresses.remoteSettings, .timeoutSeconds = _settings.fetchTimeoutSeconds});
+    if (!response.Succeeded()) co_return NoteFetch("Failure", response.error);
+    try {
+        ReadValues(response.body);
+    } catch (const JsonError& error) {
+        co_return NoteFetch("Failure", error.what());
+    }
     _fetched = response.body;
+    NoteFetch("Success", "none");
+}
+
+Task<bool> RemoteConfigService::ActivateAsync() {
+    if (!_fetched) co_return false;
+    Json values = ReadValues(*_fetched);
+    const bool changed = values != _active;
+    _active = std::move(values);
+    _activated = *std::exchange(_fetched, std::nullopt);
+    co_return changed;
+}
+
+const Json* RemoteConfigService::GetValue(std::string_view key) const {
+    if (const Json* active = _active.Find(key)) return active;
+    return _defaults.Find(key);
 }
 
 void RemoteConfigService::KeepAsLastGood() {
-    if (_fetched.empty()) return;
-    RunLogged("CONFIG", [&] { _lastFetched.Write(_fetched); });
-    _fetched.clear();
-}
-
-void RemoteConfigService::Activate(std::string_view text) {
-    Json values = Json::Parse(text, "remote settings");
-    if (!values.IsObject()) throw JsonError("remote settings: expected an object");
-    _active = std::move(values);
+    if (_activated.empty()) return;
+    RunLogged("CONFIG", [&] { _lastFetched.Write(_activated); });
+    _activated.clear();
 }
 
 } // namespace vg

@@ -110,6 +110,8 @@ struct KeyLog {
     std::string_view key;
     bool logsFetched = false;
     std::string_view applied = "[RemoteConfig] Applied {0} - {1}";
+    /// The line is written also when there is nothing to apply.
+    bool toldUnapplied = false;
 };
 
 /// In the order in which the keys are applied, the features' sections among those of `RemoteConfig`; a key that isn't
@@ -133,8 +135,8 @@ constexpr KeyLog KeyLogs[] = {
     {"rateUsMinChapter", false, {}},
     {"sessionRestoreConfig", false, {}},
     {"updateConfig", true},
-    {"revivalPackConfig", false, "[RemoteConfig] {0} enabled: {1}"},
-    {"dynamicDifficultyConfigV2", false, "[RemoteConfig] dynamicDifficultyConfig {1}"},
+    {"revivalPackConfig", false, "[RemoteConfig] {0} enabled: {1}", true},
+    {"dynamicDifficultyConfigV2", false, "[RemoteConfig] dynamicDifficultyConfig {1}", true},
     {"analyticsFilterConfig", false, "[RemoteConfig] {0}: {1} whitelisted events"},
     {"treasureTowerRemoteConfig", false, "[RemoteConfig] Applied {0} - {1} pack configs"},
     {"rewardFallbackConfig", true, "[RemoteConfig] Applied {0} - {1} fallback entries"},
@@ -165,10 +167,19 @@ enum class Pass { Apply, Check };
 /// `take` takes the value over, or changes nothing and returns the places that it refuses. A value that doesn't fit
 /// its record at all is refused too, alone: the sections after it are still taken. False when it is refused.
 template <class Take, class Summarise>
-bool Apply(std::string_view key, const Json& fetched, Take take, Summarise summarise, Pass pass) {
-    // Some services only hold texts, so a value may come as its JSON text; the empty text stands for none.
-    if (fetched.IsString() && fetched.AsString().empty()) return true;
+bool Apply(std::string_view key, const Json* fetched, Take take, Summarise summarise, Pass pass) {
     const KeyLog log = LogOf(key);
+    // Some services only hold texts, so a value may come as its JSON text; the empty text stands for none.
+    if (!fetched || (fetched->IsString() && fetched->AsString().empty())) {
+        if (pass == Pass::Apply && log.toldUnapplied)
+            GameLogger::Log("CONFIG", fmt::runtime(log.applied), key, summarise(Json()));
+        return true;
+    }
+    return Apply(key, *fetched, take, summarise, pass, log);
+}
+
+template <class Take, class Summarise>
+bool Apply(std::string_view key, const Json& fetched, Take take, Summarise summarise, Pass pass, const KeyLog& log) {
     if (pass == Pass::Apply && log.logsFetched)
         GameLogger::Log("CONFIG", "[RemoteConfig] {0}: {1}", key,
                         fetched.IsString() ? fetched.AsString() : fetched.Dump());
@@ -193,7 +204,7 @@ bool Apply(std::string_view key, const Json& fetched, Take take, Summarise summa
     return false;
 }
 
-bool Apply(const RemoteKey& entry, const Json& fetched, RemoteConfig& config, Pass pass) {
+bool Apply(const RemoteKey& entry, const Json* fetched, RemoteConfig& config, Pass pass) {
     const auto take = [&](const Json& value, Pass taking) {
         RemoteConfig candidate = config;
         std::vector<std::string> refused;
@@ -206,14 +217,17 @@ bool Apply(const RemoteKey& entry, const Json& fetched, RemoteConfig& config, Pa
         [&](const Json& value) { return entry.summarise ? entry.summarise(config) : value.Dump(); }, pass);
 }
 
-bool KeepsShipped(const ConfigurationSource& source, std::string_view key, Pass pass) {
-    if (!source.HasLocalOverride(key)) return false;
+/// The value of a section: the shipped one where the source keeps it and the defaults hold it, else the service's.
+const Json* ConfigJson(std::string_view key, const Json* defaults, const IRemoteConfigService& service,
+                       const ConfigurationSource& source, Pass pass) {
+    const Json* shipped = defaults ? defaults->Find(key) : nullptr;
+    if (!shipped || !source.HasLocalOverride(key)) return service.GetValue(key);
     if (pass == Pass::Apply) GameLogger::LogWarning("CONFIG", "[CONFIG] Using local baked value for key: {0}", key);
-    return true;
+    return shipped;
 }
 
 bool RunPass(RemoteConfig& config, const IRemoteConfigService& service, const ConfigurationSource& source,
-             const std::vector<IRemoteSection*>& sections, Pass pass) {
+             const std::vector<IRemoteSection*>& sections, const Json* defaults, Pass pass) {
     /// A key of `RemoteConfig`, or a feature's section.
     struct Step {
         std::string_view key;
@@ -229,8 +243,10 @@ bool RunPass(RemoteConfig& config, const IRemoteConfigService& service, const Co
     bool all = true;
     for (const Step& step : steps) {
         if (const RemoteKey* entry = step.entry) {
-            if (entry->summarise && KeepsShipped(source, entry->key, pass)) continue;
-            if (const Json* fetched = service.GetValue(entry->key)) all = Apply(*entry, *fetched, config, pass) && all;
+            // The plain values always take the service's, which are their defaults while nothing is fetched.
+            const Json* fetched = entry->summarise ? ConfigJson(entry->key, defaults, service, source, pass)
+                                                   : service.GetValue(entry->key);
+            all = Apply(*entry, fetched, config, pass) && all;
             if (pass == Pass::Apply && entry->key == "sessionRestoreConfig")
                 GameLogger::Log("CONFIG",
                                 "[RemoteConfig] remoteTest: {0}, rateUsMinChapter: {1}, sessionRestoreConfig: {2}",
@@ -239,13 +255,11 @@ bool RunPass(RemoteConfig& config, const IRemoteConfigService& service, const Co
         }
         IRemoteSection* section = step.section;
         const std::string_view key = step.key;
-        if (KeepsShipped(source, key, pass)) continue;
-        const Json* fetched = service.GetValue(key);
-        if (!fetched) continue;
+        const Json* fetched = ConfigJson(key, defaults, service, source, pass);
         const auto take = [&](const Json& value, Pass taking) {
             return taking == Pass::Apply ? section->TryApply(value) : section->Refusals(value);
         };
-        all = Apply(key, *fetched, take, [&](const Json&) { return section->Summary(); }, pass) && all;
+        all = Apply(key, fetched, take, [&](const Json&) { return section->Summary(); }, pass) && all;
     }
     return all;
 }
@@ -253,14 +267,15 @@ bool RunPass(RemoteConfig& config, const IRemoteConfigService& service, const Co
 } // namespace
 
 bool ApplyRemoteConfigValues(RemoteConfig& config, const IRemoteConfigService& service,
-                             const ConfigurationSource& source, const std::vector<IRemoteSection*>& sections) {
-    return RunPass(config, service, source, sections, Pass::Apply);
+                             const ConfigurationSource& source, const std::vector<IRemoteSection*>& sections,
+                             const Json* defaults) {
+    return RunPass(config, service, source, sections, defaults, Pass::Apply);
 }
 
 bool RemoteConfigValuesFit(const RemoteConfig& config, const IRemoteConfigService& service,
                            const ConfigurationSource& source, const std::vector<IRemoteSection*>& sections) {
     RemoteConfig unchanged = config;
-    return RunPass(unchanged, service, source, sections, Pass::Check);
+    return RunPass(unchanged, service, source, sections, nullptr, Pass::Check);
 }
 
 } // namespace vg

@@ -40,7 +40,7 @@ TEST(HttpClient, TellsEachKindOfAnswerApart) {
     const std::pair<HttpRequest, HttpOutcome> failures[] = {
         {{.url = address + "/absent"}, HttpOutcome::HttpError},
         {{.url = address + "/slow", .timeoutSeconds = 0.05f}, HttpOutcome::Timeout},
-        {{.url = address + "/good", .maxBodySize = 4}, HttpOutcome::NetworkError},
+        {{.url = address + "/good", .maxBodySize = 4}, HttpOutcome::DataError},
         {{.url = address + "/local-file"}, HttpOutcome::NetworkError},
         {{.url = "file:///etc/hostname"}, HttpOutcome::NetworkError},
         {{.url = "http://127.0.0.1:1"}, HttpOutcome::NetworkError},

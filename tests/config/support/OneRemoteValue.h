@@ -14,7 +14,11 @@ public:
     std::string key;
     Json value;
 
-    Task<> FetchAndActivateAsync() override { co_return; }
+    Task<> SetDefaultsAsync(Json) override { co_return; }
+    Task<> SetSettingsAsync(RemoteFetchSettings) override { co_return; }
+    Task<> FetchAsync() override { co_return; }
+    bool FetchSucceeded() const override { return true; }
+    Task<bool> ActivateAsync() override { co_return true; }
     const Json* GetValue(std::string_view asked) const override { return asked == key ? &value : nullptr; }
 };
 
