@@ -245,6 +245,10 @@ TEST_F(LiveEventSheets, OffersAndChapterPacksReadSegmentsInAnyLetterCase) {
     EXPECT_EQ(std::tuple(packs->segmentPackFilterRanges.size(), packs->segmentPackRanges.size()), std::tuple(1u, 1u));
     EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("invalid segment 'whale' for offer 'gear_small'"),
                                           HasSubstr("unknown type 'Other'"), HasSubstr("invalid segment 'whale'")));
+
+    // The switch is read as written: a stray blank makes a value that is no yes or no, and changes nothing.
+    AddTab("packs", "chapterPackConfigRange", "isEnabled,FALSE\nisEnabled,true \n isEnabled,true\n");
+    EXPECT_FALSE(Loader().ReadChapterPack()->isEnabled);
 }
 
 TEST_F(LiveEventSheets, TheBountyAndTowerTablesFailTheLoadOnARequiredCell) {

@@ -6,7 +6,7 @@
 namespace vg::SheetConventions {
 
 std::optional<bool> Boolean(const Cell& cell) {
-    const std::string text = cell.Trimmed().Text();
+    const std::string text = cell.Text();
     if (StringUtils::EqualsIgnoreCase(text, "true")) return true;
     if (StringUtils::EqualsIgnoreCase(text, "false")) return false;
     return std::nullopt;

@@ -16,7 +16,7 @@ namespace vg {
 /// The ways in which the live events' sheets are read, shared by all their readers.
 namespace SheetConventions {
 
-/// "true" or "false" in any letter case.
+/// "true" or "false" in any letter case, as written: a blank around it makes it neither.
 std::optional<bool> Boolean(const Cell& cell);
 
 /// A task type by its member's name, exactly as written, or by its number.
