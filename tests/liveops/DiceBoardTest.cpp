@@ -758,7 +758,8 @@ TEST(DiceBoardThemes, TheLanguagesWordAThemesTextsButLeaveAnEmptyOneEmpty) {
 }
 
 TEST_F(WithDiceBoard, TheTokenFacesTheWayItGoesAndTurnsInwardsAtTheEdges) {
-    Node& node = Build(R"(<node><animator><clip name="Idle" length="1"/></animator><node name="body"/>
+    Node& node = Build(
+        R"(<node><animator><clip name="Idle" length="1"/></animator><node name="body"><sprite name="character"/></node>
                           <node name="trail" active="false"/></node>)");
     auto& token = node.Add<ZadireduPlayerController>();
     token.SetBoardEdges(-4, 4);
@@ -1051,6 +1052,36 @@ TEST_F(DiceBoardTest, ACellsTipStandsOverTheCellAndAJumpToTheShopLeavesTheBoard)
     RunSeconds(1);
     EXPECT_FALSE(popup->IsShowing());
     EXPECT_FALSE(open.IsPending());
+}
+
+TEST_F(DiceBoardTest, TheTokenWearsTheCharacterOfItsSeasonsTheme) {
+    ZadireduEventRemoteConfig& remote = Get<ZadireduEventRemoteConfig>();
+    remote.features[1].themeKey = ZadireduThemeKeys::Island;
+    Reload();
+    const ZadireduThemeRegistry& themes = Get<ZadireduThemeRegistry>();
+    auto* popup = Popups().GetOrLoad<ZadireduPopup>();
+    ASSERT_TRUE(popup);
+    const Node& token = popup->Board().Token();
+    struct Case {
+        std::string season, attachment;
+        std::string_view theme;
+    };
+    for (const Case& test :
+         {Case{"s1", "board_a", ZadireduThemeKeys::Default}, Case{"s2", "board_b", ZadireduThemeKeys::Island}}) {
+        SCOPED_TRACE(test.theme);
+        Enter(test.season, test.attachment);
+        const auto open = Factory<ZadireduBoardHandler>(scope).Execute();
+        RunSeconds(1);
+        ASSERT_TRUE(popup->IsShowing());
+        const Sprite* character = token.Find<SpriteRenderer>("character").GetSprite();
+        ASSERT_TRUE(character);
+        EXPECT_EQ(character->name, themes.Get(test.theme).characterSprite);
+        popup->OnClosePressed();
+        RunSeconds(1);
+        EXPECT_FALSE(open.IsPending());
+    }
+    EXPECT_NE(themes.Get(ZadireduThemeKeys::Default).characterSprite,
+              themes.Get(ZadireduThemeKeys::Island).characterSprite);
 }
 
 TEST_F(DiceBoardTest, TheAdvertPaysOneMagicDieEvenForTwoTaps) {

@@ -142,10 +142,11 @@ Task<> ZadireduBoardHandler::Execute() {
     const ZadireduBoardTheme& theme = _deps.themes.Get(_deps.board.ActiveThemeKey());
     view.Studio().Find<SpriteRenderer>("backdrop").SetSprite(theme.boardBackground);
     view.Studio().Find<SpriteRenderer>("frame").SetSprite(theme.boardFrame);
+    ZadireduPlayerController& token = _popup->Token();
+    token.ApplyTheme(theme);
     BuildBoard();
     // The token stands where it was left, turned to where it goes next; a crossroads or a gate cut short by a close
     // may have left it hidden.
-    ZadireduPlayerController& token = _popup->Token();
     _tokenCell = _deps.board.GetCurrentCellPosition();
     token.ShowVisual();
     if (view.FindCell(_tokenCell)) {

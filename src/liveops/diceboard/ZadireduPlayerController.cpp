@@ -5,7 +5,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
+#include "engine/world/SpriteRenderer.h"
 #include "liveops/diceboard/ZadireduSounds.h"
+#include "liveops/diceboard/ZadireduThemes.h"
 
 #include <cmath>
 
@@ -25,7 +27,12 @@ ZadireduPlayerController::ZadireduPlayerController(Node& node, Deps deps)
       _deps(deps),
       _clips(node.Get<Animator>()),
       _body(node.Find("body")),
+      _character(_body.Find<SpriteRenderer>("character")),
       _trail(node.Find("trail")) {}
+
+void ZadireduPlayerController::ApplyTheme(const ZadireduBoardTheme& theme) {
+    _character.SetSprite(theme.characterSprite);
+}
 
 void ZadireduPlayerController::SetBoardEdges(float leftEdgeX, float rightEdgeX) {
     _leftEdgeX = leftEdgeX;

@@ -8,6 +8,8 @@ namespace vg {
 
 class Animator;
 class Router;
+class SpriteRenderer;
+struct ZadireduBoardTheme;
 
 /// The player's token on the dice board, in the board's own space. It knows no rules: it hops or slides where it is
 /// sent, turns to the way it goes, plays its poses, and asks for its sounds. Each move completes when it has been seen
@@ -22,8 +24,11 @@ public:
     struct Deps {
         Router& router;
     };
-    /// The node has an animator, a "body" that shows the character and a "trail" that shows on a road.
+    /// The node has an animator, a "body" whose "character" shows the character, and a "trail" that shows on a road.
     ZadireduPlayerController(Node& node, Deps deps);
+
+    /// The character wears the theme's sprite.
+    void ApplyTheme(const ZadireduBoardTheme& theme);
 
     /// The outermost columns of the board, where a move straight up or down turns the token inwards.
     void SetBoardEdges(float leftEdgeX, float rightEdgeX);
@@ -52,6 +57,7 @@ private:
     Deps _deps;
     Animator& _clips;
     Node& _body;
+    SpriteRenderer& _character;
     Node& _trail;
     float _leftEdgeX = 0;
     float _rightEdgeX = 0;

@@ -10,7 +10,6 @@
 #include "core/text/Loc.h"
 #include "data/events/TreasureHuntDataRepo.h"
 #include "engine/animation/Animator.h"
-#include "engine/world/SpriteRenderer.h"
 #include "liveops/trail/ForestTrailAnalytics.h"
 #include "liveops/trail/TreasureCavePopup.h"
 #include "liveops/trail/TreasureHuntCaveBoardHandler.h"
@@ -87,7 +86,7 @@ Task<> TreasureHuntBoardHandler::Execute() {
     if (!visit.Closed()) {
         EventBoardView& view = main.Board();
         view.SetFilming(true);
-        view.Studio().Find<SpriteRenderer>("backdrop").SetSprite(visit.Theme().boardBackground);
+        visit.ApplyTheme(view, visit.Theme().boardBackground);
         RefreshMainBoard();
         const TrailMoveControlsData controls{
             .session = &_deps.session,

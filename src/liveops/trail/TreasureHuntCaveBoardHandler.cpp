@@ -5,7 +5,6 @@
 #include "base/tasks/Scheduler.h"
 #include "base/tasks/TaskScope.h"
 #include "data/events/TreasureHuntDataRepo.h"
-#include "engine/world/SpriteRenderer.h"
 #include "liveops/trail/TreasureCavePopup.h"
 #include "liveops/trail/TreasureHuntCaveService.h"
 #include "liveops/trail/TreasureHuntLiveopsService.h"
@@ -25,7 +24,7 @@ Task<> TreasureHuntCaveBoardHandler::Play(bool startInAutoMode) {
     _cells = _deps.cave.BuildCaveBoardData();
     EventBoardView& view = popup->Board();
     view.SetFilming(true);
-    view.Studio().Find<SpriteRenderer>("backdrop").SetSprite(_visit.Theme().caveBoardBehindBackground);
+    _visit.ApplyTheme(view, _visit.Theme().caveBoardBehindBackground);
     view.Build(_visit.ToViewCells(_cells));
     TreasureHuntVisit::PlaceMarker(view, _deps.cave.GetCaveCurrentPosition());
     _done = false;

@@ -7,6 +7,8 @@
 #include "core/messages/AudioMessages.h"
 #include "core/text/Loc.h"
 #include "engine/animation/Animator.h"
+#include "engine/world/SpriteRenderer.h"
+#include "liveops/events/EventBoardView.h"
 #include "liveops/trail/ForestTrailAnalytics.h"
 #include "liveops/trail/TreasureCavePopup.h"
 #include "liveops/trail/TreasureHuntCaveService.h"
@@ -114,6 +116,11 @@ Task<> TreasureHuntVisit::StepMarker(EventBoardView* view, std::vector<BoardCell
     cell->IsRevealed = true;
     const std::vector<EventBoardCell> shown = ToViewCells({*cell});
     if (!shown.empty()) co_await view->FlipCell(shown.front(), 0, 0.2f);
+}
+
+void TreasureHuntVisit::ApplyTheme(EventBoardView& view, std::string_view backdrop) const {
+    view.Studio().Find<SpriteRenderer>("backdrop").SetSprite(backdrop);
+    view.Token().Find<SpriteRenderer>("character").SetSprite(Theme().characterSprite);
 }
 
 void TreasureHuntVisit::PlaceMarker(EventBoardView& view, CellPosition marker) {

@@ -89,6 +89,8 @@ public:
 
     /// What a board shows, one record a cell: `view` draws it on the grid.
     std::vector<EventBoardCell> ToViewCells(const std::vector<BoardCellData>& cells) const;
+    /// A board wears the season's look: its backdrop, and the marker's character.
+    void ApplyTheme(EventBoardView& view, std::string_view backdrop) const;
     /// The marker stands on its cell; where the board has none, it stays where it stood, and the fault is logged.
     static void PlaceMarker(EventBoardView& view, CellPosition marker);
     /// The board and its cells belong to the handler whose task this is, and outlive it.

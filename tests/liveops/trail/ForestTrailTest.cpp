@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PanelGroup.h"
+#include "engine/world/SpriteRenderer.h"
 #include "liveops/InstallLiveops.h"
 #include "liveops/events/EventBoardView.h"
 #include "liveops/events/EventExchangeQuantityPopup.h"
@@ -367,6 +368,44 @@ TEST_F(ForestTrailTest, TheTrailsEventsDescribeTheSeasonTheCurrenciesAndTheCell)
     EXPECT_EQ(bought[0].IntegerOf("point_spent_on_exchange"), 2);
     EXPECT_EQ(bought[0].IntegerOf("point_count"), 3) << "the balance after the spend";
     EXPECT_EQ(bought[0].parameters.size(), 12u);
+}
+
+// The marker wears the character of the season's theme, on the cave's board as on the main one.
+TEST_F(WithForestTrail, TheMarkerWearsTheCharacterOfItsSeasonsTheme) {
+    TreasureHuntEventConfig sea = Trail();
+    sea.themeKey = "underwater";
+    Get<TreasureHuntEventRemoteConfig>().features = {sea};
+    Boot();
+    auto& feature = Get<TreasureHuntLiveopsService>();
+    const LiveopsCycleState cycle = SeasonOne();
+    Get<LiveopsDataRepo>().SetCycleState(cycle);
+    feature.OnStateChanged(LiveOpState::None, LiveOpState::Active, cycle);
+    auto& board = Get<TreasureHuntBoardService>();
+    auto& cave = Get<TreasureHuntCaveService>();
+    board.Initialize(feature.ConfigOrFallback());
+    cave.Initialize(board.Config(), board.Rng());
+    const std::string& character = Get<TreasureHuntThemeRegistry>().Get("underwater").characterSprite;
+    ASSERT_FALSE(character.empty());
+    const auto worn = [](const EventBoardView& view) {
+        const Sprite* sprite = view.Token().Find<SpriteRenderer>("character").GetSprite();
+        return sprite ? sprite->name : std::string();
+    };
+
+    auto* main = Popups().GetOrLoad<TreasureHuntPopup>();
+    Factory<TreasureHuntBoardHandler>(scope).Execute();
+    RunSeconds(2);
+    ASSERT_TRUE(main && main->IsShowing());
+    EXPECT_EQ(worn(main->Board()), character);
+    main->OnClosePressed();
+    RunSeconds(2);
+
+    cave.BuildCaveBoardData();
+    Get<TreasureHuntDataRepo>().AddToCaveBoardPath(cave.GetCaveCurrentPosition());
+    Factory<TreasureHuntBoardHandler>(scope).Execute();
+    RunSeconds(2);
+    auto* cavePopup = Popups().GetOrLoad<TreasureCavePopup>();
+    ASSERT_TRUE(cavePopup && cavePopup->IsShowing()) << "an unfinished cave opens first";
+    EXPECT_EQ(worn(cavePopup->Board()), character);
 }
 
 // The event's end closes the trail once: a cave on show tells its close, and the board behind it tells none.
