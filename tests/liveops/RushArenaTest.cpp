@@ -202,6 +202,33 @@ TEST_F(RushArenaTest, TheDaysTicketIsSetAtEachNewDailyInstanceOfTheServerAndNeve
     EXPECT_EQ(Race().GetTicketCount(), 1);
 }
 
+// While the race is active its two boards are listed again a minute after the last listing, and not while it is
+// locked; the race's clock runs on the real seconds since its state came.
+TEST_F(RushArenaTest, TheBoardsAreListedEachMinuteWhileTheRaceIsActive) {
+    const auto listings = [this] {
+        return std::ranges::count_if(log.lines, [](const std::string& line) {
+            return line.find("Rush Arena records fetched") != std::string::npos;
+        });
+    };
+    ASSERT_EQ(Race().GetCardState(), RushArenaCardState::Active);
+    const std::int64_t serverNow = Race().TryGetServerNowMs().value();
+    RunSeconds(3.5f);
+    EXPECT_NEAR(static_cast<double>(Race().TryGetServerNowMs().value() - serverNow), 3500, 50);
+
+    const auto before = listings();
+    RunSeconds(54);
+    EXPECT_EQ(listings(), before) << "not before its minute";
+    RunSeconds(3);
+    EXPECT_EQ(listings(), before + 2) << "the daily board and the event's";
+
+    Get<RemoteConfig>().rushArenaConfig.unlockLevel = 99;
+    RunSeconds(125);
+    EXPECT_EQ(listings(), before + 2) << "none while locked";
+    Get<RemoteConfig>().rushArenaConfig.unlockLevel = 0;
+    RunSeconds(61);
+    EXPECT_EQ(listings(), before + 4) << "the loop goes on once the race is active again";
+}
+
 // A daily race whose ticket came on a time ahead, which the game's time then goes back from: that race gives none
 // again when it comes, and the races between give theirs.
 TEST_F(RushArenaTest, ADailyRaceWhoseTicketCameAheadGivesNoneWhenItComesAndTheRacesBetweenGiveTheirs) {

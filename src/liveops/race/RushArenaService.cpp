@@ -67,7 +67,11 @@ void RushArenaService::OnConfigCompleted(const SheetDatabase&, const RemoteConfi
     _config = &remote.rushArenaConfig;
 }
 
-void RushArenaService::OnBootstrapLoginCompleted(const std::string&) {
+void RushArenaService::OnBootstrapLoginCompleted(const std::string& userId) {
+    // Each player's delays are their own: a stream that every install began alike would send them all back at once.
+    std::uint64_t seed = 0xcbf29ce484222325ULL;
+    for (const char c : userId) seed = (seed ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    _jitter = Random(seed, 7);
     _submits = _deps.router.Subscribe<SubmitRushArenaScoreCommand>(this, &RushArenaService::OnSubmitScore);
     // The server's day was read at the game's earlier time.
     _timeMoved = _deps.router.Subscribe<GameTimeMovedEvent>([this] { RefreshStateAsync(); });
@@ -84,9 +88,14 @@ void RushArenaService::Tick() {
     if (_nextFetchAt && now >= *_nextFetchAt) {
         _nextFetchAt.reset();
         RefreshStateAsync();
-    } else if (GetCardState() == RushArenaCardState::Active && now >= _nextBoardsAt) {
-        _nextBoardsAt = now + LeaderboardRefreshIntervalSeconds;
-        RefreshLeaderboardsAsync();
+    } else if (_nextBoardsAt && now >= *_nextBoardsAt) {
+        // The loop waits its minute again while the race is not active, and counts the next from the end of a listing.
+        if (GetCardState() != RushArenaCardState::Active) {
+            _nextBoardsAt = now + LeaderboardRefreshIntervalSeconds;
+            return;
+        }
+        _nextBoardsAt.reset();
+        _deps.tasks.Spawn(RefreshBoardsInLoop(_boardLoop));
     }
 }
 
@@ -170,7 +179,11 @@ Task<std::optional<RushArenaState>> RushArenaService::RefreshState() {
     SyncTicketsToDailyInstance();
     co_await RefreshLeaderboards();
     ScheduleNextFetch();
-    _nextBoardsAt = RealSeconds() + LeaderboardRefreshIntervalSeconds;
+    // The boards' loop starts again, and only while the race is active.
+    ++_boardLoop;
+    _nextBoardsAt = GetCardState() == RushArenaCardState::Active
+                        ? std::optional(RealSeconds() + LeaderboardRefreshIntervalSeconds)
+                        : std::nullopt;
     _isFetching = false;
     GameLogger::Log(Tag, "[RushArenaService] State received: {0}", ToJsonText(*_state));
     co_return _state;
@@ -187,6 +200,11 @@ void RushArenaService::ScheduleNextFetch() {
 }
 
 Future<> RushArenaService::RefreshLeaderboardsAsync() { return _deps.tasks.Spawn(RefreshLeaderboards()); }
+
+Task<> RushArenaService::RefreshBoardsInLoop(int loop) {
+    co_await RefreshLeaderboards();
+    if (loop == _boardLoop) _nextBoardsAt = RealSeconds() + LeaderboardRefreshIntervalSeconds;
+}
 
 Task<> RushArenaService::RefreshLeaderboards() {
     if (!_state) co_return;

@@ -210,6 +210,7 @@ private:
     void MergeFakeOpponents(std::vector<RushArenaLeaderboardViewItemData>& rows) const;
     Task<std::optional<RushArenaState>> RefreshState();
     Task<> RefreshLeaderboards();
+    Task<> RefreshBoardsInLoop(int loop);
     Task<std::optional<RushArenaRecordList>> ListBoard(std::string id);
     Task<bool> StartRun();
     Task<std::optional<RushArenaSubmitResult>> SubmitScore(int score, std::string gameId);
@@ -236,10 +237,14 @@ private:
     bool _isDailyListed = false;
     /// In real seconds; none for never.
     std::optional<double> _nextFetchAt;
-    double _nextBoardsAt = 0;
+    /// When the boards' loop lists them next, in real seconds; none while no loop runs.
+    std::optional<double> _nextBoardsAt;
+    /// Each state fetch starts the loop again; a listing of an earlier loop leaves the new one's time alone.
+    int _boardLoop = 0;
 
-    /// Spreads the players' refetches after a window; a stream of its own, so that it draws nothing from a battle's.
-    Random _jitter{0x5ace, 7};
+    /// Spreads the players' refetches after a window: seeded by the player at login, and a stream of its own, so that
+    /// it draws nothing from a battle's.
+    Random _jitter{0, 7};
 
     std::string _activeRunId;
     std::optional<RushArenaLeaderboardViewItemData> _preRunOwnerRow;
