@@ -285,7 +285,11 @@ protected:
 
 TEST_P(SideModeLedger, PaysExactlyWhatTheRulesSayAcrossRestartsDuringRewardPopups) {
     Ledger expected = Count();
-    for (int step = 0; step < 30; ++step) {
+    // Thirty steps at least, and on until every mode has been restarted in its reward popup and six restarts have
+    // been made: a walk whose draws bring few reward popups goes on for longer rather than asking less. A mode that
+    // never pays within the last step still fails the bounds below.
+    const auto restartedEnough = [this] { return restarted.size() == 4 && restarts >= 6; };
+    for (int step = 0; step < 30 || (!restartedEnough() && step < 150); ++step) {
         const int action = random.Range(0, 5);
         SCOPED_TRACE(fmt::format("step {}, action {}", step, action));
         switch (action) {
