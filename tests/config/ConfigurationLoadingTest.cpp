@@ -182,6 +182,7 @@ TEST_F(ConfigurationLoading, DownloadedTablesReplaceTheBakedOnesAndLeaveNoRowDan
     Load();
 
     EXPECT_TRUE(SawNoCache());
+    EXPECT_THAT(log.lines, Contains(HasSubstr("[ConfigDownload] Attempting download from: " + server + "/answer?t=")));
     EXPECT_EQ(Tables().enemies.at(0).id, "newcomer");
     EXPECT_EQ(Tables().enemies.at(0).mass, 1);
     EXPECT_EQ(Tables().items.at(0).requires_.at(0), "x");

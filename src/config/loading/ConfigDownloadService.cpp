@@ -84,11 +84,14 @@ ConfigDownload ReadResponse(const HttpResponse& response, const SheetDatabase& s
 bool ConfigDownloadService::HasAddress() const { return !_deps.addresses.tables.empty(); }
 
 Task<ConfigDownload> ConfigDownloadService::DownloadLatestConfigAsync() {
-    // The time makes every address new, for the caches that ignore the headers.
+    // The time makes every address new, for the caches that ignore the headers. A query of the setting's own, which
+    // may hold a key, stays out of the log.
     const std::string& address = _deps.addresses.tables;
-    const char separator = address.find('?') == std::string::npos ? '?' : '&';
-    const std::string url = fmt::format("{}{}t={}", address, separator, _deps.clock.UtcNow().ToUnixMilliseconds());
-    GameLogger::Log("CONFIG", "[ConfigDownload] Attempting download from: {0}", address.substr(0, address.find('?')));
+    const std::size_t query = address.find('?');
+    const auto time = _deps.clock.UtcNow().ToUnixMilliseconds();
+    const std::string url = fmt::format("{}{}t={}", address, query == std::string::npos ? '?' : '&', time);
+    GameLogger::Log("CONFIG", "[ConfigDownload] Attempting download from: {0}",
+                    fmt::format("{}?t={}", address.substr(0, query), time));
 
     co_return ReadResponse(co_await _deps.http.SendAsync(
                                {.url = url,
