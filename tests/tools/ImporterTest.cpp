@@ -14,6 +14,7 @@
 #include "config/tables/RewardRows.h"
 #include "config/tables/RuneRows.h"
 #include "config/tables/SheetDatabaseSo.h"
+#include "config/tables/WaveConfig.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/base/support/TempFolder.h"
 #include "tools/importer/SheetReader.h"
@@ -209,6 +210,34 @@ TEST_F(Importer, CarriesHeadingsDownAndLeavesOutRowsThatSayNothing) {
     ASSERT_EQ(database.chapterMilestoneRewards.size(), 2);
     EXPECT_THAT(database.chapterMilestoneRewards[0].rewards, ElementsAre(RewardItem{"coin", 5}, RewardItem{"gem", 6}));
     EXPECT_EQ(database.chapterMilestoneRewards[1].milestoneId, "ch_2_ml_1");
+}
+
+// A row test reads the cells that it needs first: a pause between waves is left out, but only once its place in the
+// chapter reads as numbers.
+TEST_F(Importer, RowTestsLeaveOutRowsByTheirOwnCellsAlone) {
+    const std::string wave = ",,,,,,,,,,,10,1,5,30,1.5,3 to 5,4 to 6,2,,elite,loot,,x\n";
+    AddSheet("waveRange", "1,1,,A,,e" + wave + "1,2,,Pause\n1,3,,B,,e" + wave);
+    AddSheet("equipmentStatsRange", ",5\n0,5\nlevel,5\n-3,1\n2,100,3,1,2,3,4,5,6,7\n");
+    AddSheet("achievementsRange", "Seven,Kills,1,10,1,gem,\nEight,Kills,1,10,1,gem,,5\n");
+    AddSheet("dailyQuestMilestonesRange", "1,gem,5\n2,gem,,5\n");
+    AddSheet("weeklyQuestMilestonesRange", "1,gem,5\n");
+    ASSERT_TRUE(Reader().ReadAll());
+    EXPECT_THAT(database.waveConfigs, ElementsAre(Field(&WaveConfig::name, "A"), Field(&WaveConfig::name, "B")));
+    EXPECT_THAT(database.waveConfigs[0].possibleEnemies, testing::SizeIs(4));
+    ASSERT_THAT(database.equipmentStats,
+                ElementsAre(Field(&EquipmentStats::level, -3), Field(&EquipmentStats::level, 2)));
+    EXPECT_THAT(database.equipmentStats[1].weaponStats.values,
+                ElementsAre(1, 2, 3, 4, 5, 6, 7, 0, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_THAT(database.achievements, ElementsAre(Field(&AchievementConfig::description, "Eight")));
+    EXPECT_THAT(database.dailyQuestMilestones, ElementsAre(Field(&DailyQuestMilestoneConfig::ribbonStep, 2)));
+    EXPECT_THAT(database.weeklyQuestMilestones, ElementsAre(Field(&WeeklyQuestMilestoneConfig::ribbonStep, 1)));
+
+    AddSheet("waveRange", "1,1,,A,,e" + wave + "x,2,,Pause\n");
+    EXPECT_FALSE(Reader().ReadAll());
+    EXPECT_THAT(log.errors,
+                ElementsAre(HasSubstr("Error reading waves configuration: waveRange.csv, row 3, column A")));
+    EXPECT_THAT(database.waveConfigs, testing::SizeIs(2)) << "a table that fails keeps what it held";
+    log.errors.clear();
 }
 
 TEST_F(Importer, ARuneChestTableWithoutRowsIsEmptiedWhereOtherTablesStayAsTheyWere) {
