@@ -16,10 +16,16 @@ public:
         struct Deps {
             IPlayableAreaService& area;
         };
-        explicit Publication(Deps deps) { _playableArea = &deps.area; }
-        ~Publication() { _playableArea = nullptr; }
+        explicit Publication(Deps deps) : _area(&deps.area) { _playableArea = _area; }
+        /// A battle that has already taken its place keeps it.
+        ~Publication() {
+            if (_playableArea == _area) _playableArea = nullptr;
+        }
         Publication(const Publication&) = delete;
         Publication& operator=(const Publication&) = delete;
+
+    private:
+        IPlayableAreaService* _area;
     };
 
 private:

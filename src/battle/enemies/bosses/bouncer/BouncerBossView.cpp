@@ -109,7 +109,7 @@ void BouncerBossView::Steer(float deltaTime) {
 // Whatever the arena's shape, the way back into it is the wall's normal.
 void BouncerBossView::Fly(float deltaTime) {
     const Vec2 wanted = Position() + _velocity * deltaTime;
-    const Vec2 allowed = _area.ClampPosition(wanted, Radius());
+    const Vec2 allowed = Area().ClampPosition(wanted, Radius());
     const Vec2 normal = Normalized(allowed - wanted);
     if (Dot(_velocity, normal) < 0) _velocity = Reflect(_velocity, normal);
     SetPosition(allowed);
@@ -124,7 +124,7 @@ void BouncerBossView::SpawnChildBouncers() {
     const auto health =
         SaturatingCast<std::int64_t>(std::ceil(parentHealth * static_cast<double>(_config.healthScaleFactor)));
     const Rect room =
-        _area.GetCurrentAreaBounds().Expanded(-_config.bounceRadius * Compounded(_config.sizeScaleFactor, generation));
+        Area().GetCurrentAreaBounds().Expanded(-_config.bounceRadius * Compounded(_config.sizeScaleFactor, generation));
 
     // Twins part sideways; more than two go all round, the first straight on.
     const Vec2 heading = Normalized(_velocity);

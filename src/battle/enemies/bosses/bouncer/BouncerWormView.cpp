@@ -102,7 +102,7 @@ std::optional<Vec2> BouncerWormView::LineToHero() const {
 
 Rect BouncerWormView::Bounds() const {
     const Rect arena = _config.usePlayableAreaService
-                           ? _area.GetCurrentAreaBounds()
+                           ? Area().GetCurrentAreaBounds()
                            : Rect::FromCenter({}, {_config.rectangleWidth, _config.rectangleHeight});
     return arena.Expanded(-_config.boundaryBuffer);
 }

@@ -49,7 +49,7 @@ Task<Vec2> ChargerBossView::TakeAim() {
     std::optional<Vec2> locked;
     co_await During(std::max(length, _config.indicatorLockingDuration), [&](Moment now) {
         if (!locked && (now.elapsed >= length - _config.targetLockTimeBeforeEnd || now.progress == 1))
-            locked = _area.ClampPosition(HeroPosition(), _config.bossRectInset);
+            locked = Area().ClampPosition(HeroPosition(), _config.bossRectInset);
         const Vec2 way = locked.value_or(HeroPosition()) - Position();
         _indicator.Aim(_config, now.elapsed, way, Length(way) + _config.indicatorEdgeOffset);
     });
@@ -80,7 +80,7 @@ Vec2 ChargerBossView::CalculateRockTargetPosition() {
     const bool isAimed = _random.Chance(_config.rockPlayerHitChance);
     const Vec2 share{_random.Value(), _random.Value()};
     if (isAimed) return Rect{HeroPosition(), HeroPosition()}.Expanded(_config.rockPlayerHitOffset).PointAt(share);
-    return _area.ClampPosition(_area.GetCurrentAreaBounds().PointAt(share));
+    return Area().ClampPosition(Area().GetCurrentAreaBounds().PointAt(share));
 }
 
 } // namespace vg

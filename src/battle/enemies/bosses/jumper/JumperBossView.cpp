@@ -121,7 +121,7 @@ Task<> JumperBossView::Crush() {
 }
 
 Vec2 JumperBossView::SpotTowardsHero(float distance) const {
-    return _area.ClampPosition(Position() + TowardsHero() * distance, _config.bossRectInset);
+    return Area().ClampPosition(Position() + TowardsHero() * distance, _config.bossRectInset);
 }
 
 } // namespace vg

@@ -17,18 +17,11 @@ namespace {
 /// Closer to the hero than this, a chase takes no step.
 constexpr float ChaseStandStill = 1e-5f;
 
-const IPlayableAreaService& TheBattlesGround() {
-    const IPlayableAreaService* area = GameplayServices::PlayableArea();
-    if (!area) throw std::logic_error("A boss needs a battle's ground");
-    return *area;
-}
-
 } // namespace
 
 Boss::Boss(Node& node)
     : BossView(node),
       _random(Service<Random>()),
-      _area(TheBattlesGround()),
       _animator(Find<Animator>("puppet")),
       _visuals(Find("bossVisualsContainer")),
       _flip(Find("flipTransform")),
@@ -175,7 +168,13 @@ void Boss::Turn(Vec2 direction) {
     if (direction.x != 0) _flip.SetScale({Sign(direction.x) * _drawnSide, 1});
 }
 
-bool Boss::IsVerticalLevel() const { return _area.GetLevelType() == LevelType::Vertical; }
+const IPlayableAreaService& Boss::Area() const {
+    if (!_area) _area = GameplayServices::PlayableArea();
+    if (!_area) throw std::logic_error("A boss needs a battle's ground");
+    return *_area;
+}
+
+bool Boss::IsVerticalLevel() const { return Area().GetLevelType() == LevelType::Vertical; }
 
 EnemySpawnMetadata Boss::PieceMetadata() const {
     const auto* member = TryGet<WaveEnemyComponent>();

@@ -102,8 +102,10 @@ protected:
     /// For an enemy that is another piece of this boss: of its wave, and with no health bar of its own.
     [[nodiscard]] EnemySpawnMetadata PieceMetadata() const;
 
+    /// The battle's ground, taken from where the battle holds it out to its scene when the boss first needs it.
+    [[nodiscard]] const IPlayableAreaService& Area() const;
+
     Random& _random;
-    const IPlayableAreaService& _area;
 
 private:
     enum class Act { Waiting, Fighting, Dying };
@@ -125,6 +127,7 @@ private:
     StatusDisplay _status;
     Filter<MovementComponent> _hero{_world, With<PlayerTagComponent>};
 
+    mutable const IPlayableAreaService* _area = nullptr;
     std::optional<TaskSource<float>> _nextTick;
     Act _act = Act::Waiting;
     Vec2 _heroPosition;

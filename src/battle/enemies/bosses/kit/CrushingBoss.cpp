@@ -15,7 +15,7 @@ Task<> CrushingBoss::Leap(CrushPlan plan) {
     Play(plan.clip);
     const auto timeOf = [&plan](int frame) { return plan.Seconds(frame, plan.referenceLength); };
     co_await During(timeOf(plan.lockFrame), [&](Moment now) {
-        const Vec2 target = _area.ClampPosition(HeroPosition(), plan.inset);
+        const Vec2 target = Area().ClampPosition(HeroPosition(), plan.inset);
         if (now.elapsed >= timeOf(plan.indicationFrame) && !_crushIndicator.IsRunning())
             _crushIndicator.Show(target, plan.rotRadius);
         _crushIndicator.MoveTo(target);

@@ -97,7 +97,7 @@ Task<> RobotBossView::Split() {
     ReleaseColliderLock(ColliderLockType::Death);
     _world.Publish(BossBarRenameRequest{GetEntity(), Loc::Get(_config.phase2BossName)});
     _world.Publish(SpawnEnemyRequest{.enemyId = _config.headEnemyId,
-                                     .position = _area.GetCurrentAreaBounds().Center(),
+                                     .position = Area().GetCurrentAreaBounds().Center(),
                                      .metadata = PieceMetadata()});
 
     _isReviving = true;
@@ -108,7 +108,7 @@ Task<> RobotBossView::Split() {
 
 Task<> RobotBossView::Roam() {
     Play("Robobot_Body_Walk 1");
-    const Rect bounds = _area.GetCurrentAreaBounds().Expanded(-Radius());
+    const Rect bounds = Area().GetCurrentAreaBounds().Expanded(-Radius());
     float sinceShot = 0;
     for (;;) {
         Vec2 heading = _random.Direction();

@@ -174,7 +174,7 @@ DamageContext SlugBossView::RotDamage() const {
 
 Vec2 SlugBossView::RandomSpotAround(float minDistance, float maxDistance) {
     const Vec2 direction = _random.Direction();
-    return _area.ClampPosition(Position() + direction * _random.Range(minDistance, maxDistance));
+    return Area().ClampPosition(Position() + direction * _random.Range(minDistance, maxDistance));
 }
 
 std::string SlugBossView::SelectEnemyType() {
