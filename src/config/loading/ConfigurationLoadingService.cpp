@@ -103,7 +103,9 @@ Task<> ConfigurationLoadingService::FetchDataAsync() {
 }
 
 Task<bool> ConfigurationLoadingService::FetchComplete() {
-    GameLogger::Log("CONFIG", "[RemoteConfig] Info: {0}", _deps.remoteService.FetchInformation());
+    const RemoteFetchInformation fetch = _deps.remoteService.FetchInformation();
+    GameLogger::Log("CONFIG", "[RemoteConfig] Info: lastFetchStatus={0}, fetchTime={1}, failureReason={2}",
+                    fetch.lastFetchStatus, fetch.fetchTime, fetch.failureReason);
     if (!_deps.remoteService.FetchSucceeded()) co_return false;
     co_await _deps.remoteService.ActivateAsync();
     co_return true;

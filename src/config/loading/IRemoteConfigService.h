@@ -16,6 +16,15 @@ struct RemoteFetchSettings {
     float minimumFetchIntervalSeconds = 10;
 };
 
+/// How the last fetch went.
+struct RemoteFetchInformation {
+    std::string lastFetchStatus = "Pending"; ///< "Success", "Failure" or "Pending".
+    std::string fetchTime;
+    std::string failureReason;
+
+    std::string ToString() const;
+};
+
 /// The outside source of the remote settings. Its values are the defaults that it is given until a fetch has been
 /// activated, in this run or an earlier one.
 class IRemoteConfigService {
@@ -38,8 +47,7 @@ public:
     virtual void KeepAsLastGood() {}
     /// The active value of a key, else its default, or null when there is neither.
     virtual const Json* GetValue(std::string_view key) const = 0;
-    /// The last fetch's status, time and failure reason, for the log.
-    virtual std::string FetchInformation() const { return "no fetch"; }
+    virtual RemoteFetchInformation FetchInformation() const { return {}; }
 };
 
 } // namespace vg

@@ -23,9 +23,13 @@ Json RemoteConfigService::ReadValues(std::string_view text) {
     return values;
 }
 
+std::string RemoteFetchInformation::ToString() const {
+    return fmt::format("lastFetchStatus={0}, fetchTime={1}, failureReason={2}", lastFetchStatus, fetchTime,
+                       failureReason);
+}
+
 void RemoteConfigService::NoteFetch(std::string_view status, std::string_view failureReason) {
-    _fetchInformation = fmt::format("lastFetchStatus={0}, fetchTime={1}, failureReason={2}", status,
-                                    _deps.clock.UtcNow().ToString(), failureReason);
+    _fetchInformation = {std::string(status), _deps.clock.UtcNow().ToString(), std::string(failureReason)};
 }
 
 Task<> RemoteConfigService::SetDefaultsAsync(Json defaults) {

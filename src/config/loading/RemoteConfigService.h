@@ -36,7 +36,7 @@ public:
     Task<bool> ActivateAsync() override;
     const Json* GetValue(std::string_view key) const override;
     void KeepAsLastGood() override;
-    std::string FetchInformation() const override { return _fetchInformation; }
+    RemoteFetchInformation FetchInformation() const override { return _fetchInformation; }
 
 private:
     static Json ReadValues(std::string_view text);
@@ -52,7 +52,7 @@ private:
     /// The text of this run's activated answer, until it is kept.
     std::string _activated;
     std::optional<double> _lastFetchAt;
-    std::string _fetchInformation = "no fetch";
+    RemoteFetchInformation _fetchInformation;
 };
 
 } // namespace vg

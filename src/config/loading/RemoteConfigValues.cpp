@@ -239,7 +239,8 @@ bool RunPass(RemoteConfig& config, const IRemoteConfigService& service, const Co
     for (IRemoteSection* section : sections) steps.push_back({.key = section->Key(), .section = section});
     std::ranges::stable_sort(steps, {}, [](const Step& step) { return OrderOf(step.key); });
 
-    if (pass == Pass::Apply) GameLogger::Log("CONFIG", "Remote config info: {0}", service.FetchInformation());
+    if (pass == Pass::Apply)
+        GameLogger::Log("CONFIG", "Remote config info: {0}", service.FetchInformation().ToString());
     bool all = true;
     for (const Step& step : steps) {
         if (const RemoteKey* entry = step.entry) {

@@ -28,7 +28,7 @@ bool SheetReader::SaveToLocalFile() const {
         ReplaceFile(_localFile, _tables.database.Serialize());
         return true;
     } catch (const Error& error) {
-        GameLogger::LogError("CONFIG", "Failed to save data: {}", error.what());
+        GameLogger::LogError("CONFIG", "Failed to save data: {0}", error.what());
         return false;
     }
 }
@@ -41,7 +41,7 @@ bool SheetReader::TryLoadFromLocalFile() {
         _tables.database.InitializeNonSerializedFields();
         return true;
     } catch (const Error& error) {
-        GameLogger::LogError("CONFIG", "Failed to load data: {}", error.what());
+        GameLogger::LogError("CONFIG", "Failed to load data: {0}", error.what());
         return false;
     }
 }
