@@ -73,6 +73,8 @@ private:
 
 Context::~Context() {
     _deps.colliders.Clear();
+    // A battle that ended while paused leaves the game running at its own pace.
+    _deps.pause.ClearAllPauses();
     _deps.scheduler.SetTimeScale(1);
 }
 
@@ -139,6 +141,7 @@ void Context::InitializeGameSystems() {
 }
 
 void Context::ActivateGameplay() {
+    _deps.pause.ClearAllPauses();
     if (const float zoom = _deps.coordinator.GetInitialCameraZoom(); zoom > 0) _deps.camera.SetOrthographicSize(zoom);
     _deps.hud.SetJoystickActive(true);
     for (IGameplayListener* listener : _deps.listeners) listener->OnGameplayActivated();

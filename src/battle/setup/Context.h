@@ -38,7 +38,7 @@ public:
         IHeroPresenter& hero;
         IBattleHud& hud;
         List<IGameplayListener> listeners;
-        const IPauseController& pause;
+        IPauseController& pause;
         const IBattleControls& controls;
         ActionManager& actions;
         Scene& scene;
