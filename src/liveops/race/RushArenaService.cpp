@@ -103,6 +103,8 @@ int RushArenaService::UnlockLevel() const { return _config ? _config->unlockLeve
 
 RushArenaCardState RushArenaService::GetCardState() const {
     using enum RushArenaCardState;
+    // Until the login has been heard of, the race is off.
+    if (!_isReady) return FeatureDisabled;
     if (_debugCard) {
         switch (*_debugCard) {
         case RushArenaCardDebugState::FeatureDisabled: return FeatureDisabled;
