@@ -33,4 +33,7 @@ private:
     Deps _deps;
 };
 
+/// Makes a new RevivalAdFreePopupHandler for each death, in the battle's scope.
+using RevivalAdFreePopupHandlerFactory = Factory<RevivalAdFreePopupHandler>;
+
 } // namespace vg

@@ -2,6 +2,8 @@
 
 #include "base/container/Handler.h"
 #include "battle/context/IBattlePopups.h"
+#include "battle/setup/revival/RevivalAdFreePopupHandler.h"
+#include "battle/setup/revival/RevivalPackHandler.h"
 
 namespace vg {
 
@@ -9,8 +11,6 @@ class IGameplayAnalytics;
 class IPauseController;
 class ITimestampProvider;
 class RevivalService;
-class RevivalAdFreePopupHandler;
-class RevivalPackHandler;
 class Router;
 class TaskScope;
 
@@ -20,8 +20,8 @@ class RevivalCoinFlowHandler final {
 public:
     struct Deps {
         RevivalService& revival;
-        Factory<RevivalPackHandler> packHandlers;
-        Factory<RevivalAdFreePopupHandler> adFreeHandlers;
+        RevivalPackHandlerFactory packHandlers;
+        RevivalAdFreePopupHandlerFactory adFreeHandlers;
         IBattlePopups& popups;
         IPauseController& pause;
         IGameplayAnalytics& analytics;

@@ -35,4 +35,7 @@ private:
     Deps _deps;
 };
 
+/// Makes a new RevivalPackHandler for each death, in the battle's scope.
+using RevivalPackHandlerFactory = Factory<RevivalPackHandler>;
+
 } // namespace vg
