@@ -10,6 +10,7 @@
 #include "config/loading/ConfigDownloadService.h"
 #include "config/loading/ConfigurationLoadingService.h"
 #include "config/loading/ConfigurationSource.h"
+#include "config/loading/RemoteConfigService.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/EnemyRows.h"
 #include "config/tables/EquipmentRows.h"
@@ -300,6 +301,44 @@ TEST(ConfigDownload, EachFailureIsToldInItsOwnWords) {
         else
             EXPECT_THAT(log.warnings, ElementsAre(HasSubstr(warning)));
     }
+}
+
+// Fetched values stand only once activated, and until then the defaults do; a fetch asked for within the minimum
+// interval sends nothing.
+TEST(RemoteService, ActivatesOnlyWhatItFetchedAndKeepsItsIntervalBetweenFetches) {
+    struct CountingHttp final : IHttpClient {
+        int requests = 0;
+        Task<HttpResponse> SendAsync(HttpRequest) override {
+            ++requests;
+            co_return HttpResponse{
+                .outcome = HttpOutcome::Success, .status = 200, .body = R"({"rateUsMinChapter": 7})"};
+        }
+    } http;
+    ServiceAddresses addresses{.remoteSettings = "https://settings.invalid/values.json"};
+    TempFolder files;
+    DataFolder folder{files.Path()};
+    Scheduler scheduler;
+    ManualClock clock;
+    RemoteConfigService service({addresses, http, folder, scheduler, clock});
+    const auto rateUs = [&] { return service.GetValue("rateUsMinChapter")->AsInt(); };
+
+    (void)service.SetDefaultsAsync(Json::Object{{"rateUsMinChapter", 10}});
+    (void)service.SetSettingsAsync({.fetchTimeoutSeconds = 5, .minimumFetchIntervalSeconds = 10});
+    (void)service.FetchAsync();
+    ASSERT_TRUE(service.FetchSucceeded());
+    EXPECT_EQ(rateUs(), 10) << "fetched, not yet active";
+    EXPECT_TRUE(service.ActivateAsync().Result());
+    EXPECT_EQ(rateUs(), 7);
+
+    clock.Advance(9);
+    Task<> throttled = service.FetchAsync();
+    scheduler.Step(0);
+    ASSERT_TRUE(throttled.IsCompleted());
+    EXPECT_EQ(std::pair(http.requests, service.FetchSucceeded()), std::pair(1, false));
+    EXPECT_EQ(service.FetchInformation().failureReason, "throttled");
+    clock.Advance(1);
+    (void)service.FetchAsync();
+    EXPECT_EQ(http.requests, 2);
 }
 
 TEST_F(ConfigurationLoading, OnlyACloudSourceDownloadsTablesAndAnUnknownOneKeepsTheBakedOnes) {
