@@ -36,8 +36,8 @@ void TrackTap(UIAnalytics::Tap name) {
 
 } // namespace
 
-ChestModule::ChestModule(Node& node, Deps deps, ChestService& chest, const ChestTapNames& taps)
-    : Behaviour(node), _deps(deps), _chest(chest), _taps(taps) {
+ChestModule::ChestModule(Node& node, Deps deps, ChestService& chest, const ChestTapNames& taps, ChestColorType color)
+    : Behaviour(node), _deps(deps), _chest(chest), _taps(taps), _color(color) {
     constexpr std::pair<std::string_view, Offer> Offers[] = {
         {"openButton", Offer::Best}, {"singleButton", Offer::Single}, {"multiButton", Offer::Multi}};
     for (const auto& [name, offer] : Offers) {
@@ -148,7 +148,8 @@ void ChestModule::Reveal(ChestService::Results results, ChestOrder order) {
     if (!view) return;
 
     ChestSession session{.results = std::move(results),
-                         .chestSprite = std::string(Find("chest").Source()->Text("sprite"))};
+                         .chestSprite = std::string(Find("chest").Source()->Text("sprite")),
+                         .chestColor = _color};
     if (const auto next = OrderAfter(order)) {
         session.openMorePrice = TagOf(*next, true);
         session.canOpenMore = _chest.CanAfford(*next);

@@ -3,6 +3,7 @@
 #include "engine/scene/Behaviour.h"
 #include "platform/analytics/UIAnalytics.h"
 #include "shop/chests/ChestService.h"
+#include "shop/screen/ChestAnimationResolver.h"
 #include "shop/screen/PriceTag.h"
 
 #include <functional>
@@ -39,7 +40,7 @@ public:
         const RewardIconDatabase& icons;
         Router& router;
     };
-    ChestModule(Node& node, Deps deps, ChestService& chest, const ChestTapNames& taps);
+    ChestModule(Node& node, Deps deps, ChestService& chest, const ChestTapNames& taps, ChestColorType color);
 
     /// There is a key or an advert to open it with.
     bool HasNotification() const;
@@ -76,6 +77,7 @@ private:
     Deps _deps;
     ChestService& _chest;
     ChestTapNames _taps;
+    ChestColorType _color;
     std::vector<OpenButton> _buttons;
     /// What the advert part shows, so that its texts are made again only when it changes: the claims left, and the
     /// cooldown's whole seconds (-1 for "N/A").

@@ -44,15 +44,12 @@ Caption CaptionOf(const Reward& prize, const SheetDatabase& tables) {
     return {gear ? EquipmentUtil::GetName(*gear) : prize.itemId, rarity};
 }
 
-/// A chest opens the same way whatever it holds, but for a top prize, an S-tier piece or a primal rune.
-std::string_view OpeningClipOf(const ChestRoll& roll) { return roll.isTop ? "open_grand" : "open"; }
-
 void PlayRevealSound(Router& router) { router.Publish(PlayUiSfxEvent{UiSfxId::RewardEarn}); }
 
 } // namespace
 
 ShopChestAnimationView::ShopChestAnimationView(Node& node, Deps deps)
-    : PopupBase(node), _deps(deps), _animator(Find<Animator>("single")) {
+    : PopupBase(node), _deps(deps), _animator(Find<Animator>("single")), _summaryClips(Find<Animator>("summary")) {
     Listen(_animator.OnClipEvent, [this] { PlayRevealSound(_deps.router); });
     OnTap("tapArea", [this] { OnTapped(); });
     OnTap("skipButton", [this] {
@@ -87,14 +84,19 @@ Task<> ShopChestAnimationView::RevealOneByOne(bool isRepeat) {
     _single.SetActive(true);
     Find<Image>("closedChest").SetSprite(Data().chestSprite);
     Find<Image>("openChest").SetSprite(Data().chestSprite + "_open");
-    if (!isRepeat) co_await _animator.PlayToEnd("arrive");
+    // The chest first comes to rest, closed, in the looks of its first prize; an opening again starts at once.
+    if (!isRepeat) {
+        SetupPrize(results.front());
+        co_await _animator.PlayToEnd(ClipsOf(results.front()).ClosedIdle);
+    }
 
     const bool isMulti = results.size() > 1;
-    _skipButton.SetActive(isMulti);
     // Each prize but the last waits for a tap; the last one's opening leads straight to the summary.
     for (std::size_t prize = 0; prize < results.size(); ++prize) {
-        co_await RevealPrize(results[prize]);
-        if (prize + 1 < results.size()) co_await WaitForTap();
+        _skipButton.SetActive(isMulti);
+        const bool isLast = prize + 1 == results.size();
+        co_await RevealPrize(results[prize], !(isMulti && isLast));
+        if (!isLast) co_await WaitForTap();
     }
     if (isMulti)
         co_await RevealSummary();
@@ -102,13 +104,19 @@ Task<> ShopChestAnimationView::RevealOneByOne(bool isRepeat) {
         ShowResultActions();
 }
 
-Task<> ShopChestAnimationView::RevealPrize(ChestOpenResult result) {
+ChestAnimationNames ShopChestAnimationView::ClipsOf(const ChestOpenResult& result) const {
+    return ChestAnimationResolver::Resolve(result, Data().chestColor, _deps.sheets.database);
+}
+
+Task<> ShopChestAnimationView::RevealPrize(ChestOpenResult result, bool restsOpen) {
+    const ChestAnimationNames clips = ClipsOf(result);
     SetupPrize(result);
     {
-        const Guard opening = Guard::Raise(_isOpening);
-        co_await _animator.PlayToEnd(OpeningClipOf(result.roll));
+        _opening = clips.Opening;
+        const Guard opening(Bind([this] { _opening = {}; }));
+        co_await _animator.PlayToEnd(clips.Opening);
     }
-    _animator.Play("open_idle");
+    if (restsOpen) _animator.Play(clips.OpenIdle);
     SignalFirstRevealComplete();
 }
 
@@ -123,6 +131,8 @@ Task<> ShopChestAnimationView::RevealSummary() {
     const auto tiles = ShowRewardTiles(_summary.Find("cards"), cards);
     for (RewardItemView* tile : tiles) tile->PrepareForAnimation(CardStartScale);
 
+    // The summary's clip holds the stage for as long as the cards take to come in, one after another.
+    const Future<> staged = _summaryClips.PlayToEnd(ChestAnimationResolver::ItemReveal10x);
     for (std::size_t card = 0; card < tiles.size(); ++card) {
         co_await DelayUnscaled(SecondsBetweenCards);
         tiles[card]->AnimateAppear(CardSeconds, Ease::OutBack);
@@ -131,6 +141,7 @@ Task<> ShopChestAnimationView::RevealSummary() {
         PlayRevealSound(_deps.router);
     }
     co_await DelayUnscaled(CardSeconds);
+    co_await staged;
     SignalFirstRevealComplete();
     ShowResultActions();
 }
@@ -145,9 +156,9 @@ Task<> ShopChestAnimationView::WaitForTap() {
 }
 
 void ShopChestAnimationView::OnTapped() {
-    // Stopping the clip ends the wait for it, and the prize is then shown at rest.
-    if (_isOpening)
-        _animator.Stop();
+    // A tap during an opening jumps to its last pose, which ends the wait for it.
+    if (!_opening.empty())
+        _animator.Play(_opening, 1);
     else
         _tapQueued = true;
 }

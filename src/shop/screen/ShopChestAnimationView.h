@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shop/chests/ChestService.h"
+#include "shop/screen/ChestAnimationResolver.h"
 #include "shop/screen/PriceTag.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
@@ -18,6 +19,7 @@ struct ChestSession {
     ChestService::Results results;
     /// The closed chest; the open one's sprite has "_open" added.
     std::string chestSprite;
+    ChestColorType chestColor = ChestColorType::Rare;
     /// The price of opening again. Without one there is no such button.
     std::optional<PriceTag> openMorePrice;
     /// Gray otherwise; a tap then says what is missing.
@@ -47,7 +49,9 @@ private:
 
     void Begin(bool isRepeat);
     Task<> RevealOneByOne(bool isRepeat);
-    Task<> RevealPrize(ChestOpenResult result);
+    /// The prize's opening; all but the last of several then rest open under it.
+    Task<> RevealPrize(ChestOpenResult result, bool restsOpen);
+    ChestAnimationNames ClipsOf(const ChestOpenResult& result) const;
     Task<> RevealSummary();
     Task<> WaitForTap();
     void OnTapped();
@@ -61,7 +65,9 @@ private:
     Node& _summary = Find("summary");
     Node& _skipButton = Find("skipButton");
     Node& _actions = Find("actions");
-    bool _isOpening = false;
+    Animator& _summaryClips;
+    /// The opening on show, which a tap hurries to its end.
+    std::string_view _opening;
     bool _tapQueued = false;
     bool _firstRevealSignaled = false;
     Task<> _reveal;

@@ -46,10 +46,11 @@ ShopController::ShopController(Node& node, Deps deps)
     : Behaviour(node),
       _router(deps.router),
       _scroll(node.Get<ScrollView>()),
-      _chests{&Find("sGradeChest").Add<ChestModule>(deps.sGrade, SGradeTaps),
-              &Find("runeChest").Add<ChestModule>(deps.runes, ChestTapNames{}),
-              &Find("betterSupplies").Add<ChestModule>(deps.better, BetterTaps),
-              &Find("basicSupplies").Add<ChestModule>(deps.basic, BasicTaps)},
+      // The basic chest opens in its plain looks, every other in the finer ones.
+      _chests{&Find("sGradeChest").Add<ChestModule>(deps.sGrade, SGradeTaps, ChestColorType::Epic),
+              &Find("runeChest").Add<ChestModule>(deps.runes, ChestTapNames{}, ChestColorType::Epic),
+              &Find("betterSupplies").Add<ChestModule>(deps.better, BetterTaps, ChestColorType::Epic),
+              &Find("basicSupplies").Add<ChestModule>(deps.basic, BasicTaps, ChestColorType::Rare)},
       _coins(Find("coinPacks").Add<CoinsView>()),
       _gems(Find("gemPacks").Add<GemIAPView>()),
       _chapterPacks(Find("chapterPacks").Add<ChapterPackShelf>()) {

@@ -1,5 +1,6 @@
 #include "base/records/EnumNames.h"
 #include "config/tables/EquipmentRows.h"
+#include "config/tables/RuneRows.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "core/messages/EventBus.h"
 #include "core/messages/QuestMessages.h"
@@ -11,6 +12,7 @@
 #include "data/quests/QuestsDataRepo.h"
 #include "data/shop/IapDataRepo.h"
 #include "data/shop/SGradePityDataRepo.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Canvas.h"
@@ -23,6 +25,7 @@
 #include "shop/common/ShopConstants.h"
 #include "shop/currency/CoinsService.h"
 #include "shop/currency/DailyGemsService.h"
+#include "shop/screen/ChestAnimationResolver.h"
 #include "shop/screen/ShopController.h"
 #include "shop/screen/ShopScreenMessages.h"
 #include "shop/store/IapService.h"
@@ -315,11 +318,48 @@ TEST_F(Shop, OnlyATopPrizeHasTheGrandOpening) {
     }
 }
 
+TEST(ChestAnimationResolver, EachPrizeOpensWithTheClipsOfItsKind) {
+    SheetDatabase tables;
+    for (const auto& [id, category] :
+         {std::pair{"primal", RuneCategory::Primal}, std::pair{"sharp", RuneCategory::Core}}) {
+        RuneConfig& rune = tables.runes.emplace_back();
+        rune.id = id;
+        rune.category = category;
+    }
+    struct Case {
+        std::string_view name;
+        ChestOpenResult result;
+        ChestColorType color;
+        std::string_view opening;
+    };
+    using enum ChestColorType;
+    const Reward gear = Reward::Equipment("pistol", EquipmentRarity::Rare, 1, 1);
+    const Case cases[] = {
+        {"a primal rune", {Reward::Rune("primal", RuneRarity::Epic, 1), {.isTop = true}}, Epic, "Primal_Rune"},
+        {"another rune", {Reward::Rune("sharp", RuneRarity::Epic, 1), {}}, Epic, "Rune"},
+        {"a rune of no row", {Reward::Rune("", RuneRarity::Rare, 1), {.isTop = true}}, Epic, "Rune"},
+        {"an S-tier piece", {gear, {.isTop = true}}, Rare, "Stier"},
+        {"a piece from a finer chest", {gear, {}}, Epic, "Epic"},
+        {"a piece from the basic chest", {gear, {}}, Rare, "Rare"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string kind(test.opening);
+        const ChestAnimationNames clips = ChestAnimationResolver::Resolve(test.result, test.color, tables);
+        EXPECT_EQ(clips.ClosedIdle, kind + "_Chest_Closed_idle_anim");
+        EXPECT_EQ(clips.Opening, kind + "_Chest_open_anim");
+        EXPECT_EQ(clips.OpenIdle, kind + "_Chest_open_idle_anim");
+    }
+}
+
 TEST_F(Shop, TapsHurryTheRevealAlong) {
     Wallet().AddGems(1800 - Gems());
     OpenShop();
     Tap("sGradeChest/multiButton");
     RunSeconds(0.2f);
+    const auto clipOf = [&](std::string_view node) {
+        return std::string(Screen().Shown("Popup_ChestReveal").Find<Animator>(node).CurrentClip());
+    };
     for (int prize = 0; prize < 9; ++prize) {
         Tap("tapArea");
         ASSERT_NE(Screen().TryFindShown("tapHint"), nullptr) << prize;
@@ -330,6 +370,8 @@ TEST_F(Shop, TapsHurryTheRevealAlong) {
     Tap("tapArea");
     EXPECT_EQ(Screen().TryFindShown("tapHint"), nullptr);
     ASSERT_NE(Screen().TryFindShown("summary/cards"), nullptr);
+    EXPECT_EQ(clipOf("summary"), ChestAnimationResolver::ItemReveal10x);
+    EXPECT_THAT(clipOf("single"), testing::EndsWith("_Chest_open_anim")) << "the last chest doesn't rest open";
     ASSERT_TRUE(RunUntil([&] { return Screen().TryFindShown("openMoreButton") != nullptr; }));
     EXPECT_EQ(Screen().Shown("summary/cards").Children().size(), 10u);
     EXPECT_EQ(Screen().TextOf("openMoreButton/priceText"), "x1800");
