@@ -30,7 +30,6 @@
 #include "liveops/wheel/ItemWheelLiveopsService.h"
 #include "menu/InstallMenu.h"
 #include "menu/lobby/RateUsService.h"
-#include "menu/start/SessionRestoreService.h"
 #include "meta/InstallHeroScreens.h"
 #include "meta/InstallLoadoutScreens.h"
 #include "meta/InstallPlayer.h"
@@ -117,10 +116,9 @@ void BootListeners(Scope& scope) {
 void GameReadyListeners(Scope& scope) { scope.Registered<ChapterRewardsService>().As<IBootstrapGameReady>(); }
 
 // The lobby asks its features for their steps in this order, and steps of the same priority are put before the player
-// in it: the interrupted battle first, then the missions, the starter pack and the rating, the events' introductions
-// (the wheel, the trail, the board), and last the offers.
+// in it: the missions, the starter pack and the rating, the events' introductions (the wheel, the trail, the board),
+// and last the offers. The menu's own offer to resume an interrupted battle comes after them, and runs first.
 void LobbyActionProviders(Scope& scope, bool withMenu) {
-    if (withMenu) scope.Registered<SessionRestoreService>().As<ILobbyActionProvider>();
     scope.Registered<MissionNotificationService>().As<ILobbyActionProvider>();
     scope.Registered<StarterPackService>().As<ILobbyActionProvider>();
     if (withMenu) scope.Registered<RateUsService>().As<ILobbyActionProvider>();

@@ -11,11 +11,14 @@
 #include "menu/start/SessionRestoreService.h"
 #include "menu/tutorial/FTUEConfig.h"
 #include "menu/tutorial/TutorialActions.h"
+#include "meta/screens/energy/InsufficientCurrencyHandler.h"
+#include "meta/screens/profile/PlayerLevelUpService.h"
 
 namespace vg {
 namespace {
 
-/// The scene's scope. Handlers need no registration, and the services of features live in the root scope.
+/// The scene's scope: what serves only the menu is made with its scene and goes with it. Handlers need no
+/// registration, and the services of features live in the root scope.
 struct MainMenuScope final : IStartable {
     struct Deps {
         Scene& scene;
@@ -23,8 +26,17 @@ struct MainMenuScope final : IStartable {
     explicit MainMenuScope(Deps given) : deps(given) {}
 
     static void Configure(Scope& scope) {
+        // Answers shortfalls while the menu stands, under a battle too.
+        scope.Add<InsufficientCurrencyHandler>().Eager();
+        scope.Add<SessionRestoreService>();
         scope.Add<TutorialActions>();
-        scope.Add<LobbyController>();
+        // The lobby asks the features of the root scope for their steps, and then this scope's own.
+        scope.AddMade<LobbyController>([](Resolver& resolver) {
+            std::vector<ILobbyActionProvider*> providers = resolver.GetAll<ILobbyActionProvider>();
+            providers.push_back(&resolver.Get<SessionRestoreService>());
+            return std::make_unique<LobbyController>(LobbyController::Deps{
+                resolver.Get<PlayerLevelUpService>(), resolver.Get<TutorialActions>(), std::move(providers)});
+        });
         scope.Add<MainMenuScope>();
     }
 
@@ -48,7 +60,6 @@ struct MenuSceneRegistration final {
 void InstallMenu(Scope& scope) {
     AddDesignerAsset<FTUEConfig>(scope, "FeatureAnnouncements");
     AddDesignerAsset<PopupPreloadList>(scope, "PopupPreloads");
-    scope.Add<SessionRestoreService>();
     scope.Add<RateUsService>().Eager();
     scope.Add<MenuSceneRegistration>().Eager();
 }

@@ -5,7 +5,6 @@
 #include "meta/model/loadout/LoadoutRules.h"
 #include "meta/model/loadout/SavedLoadout.h"
 #include "meta/screens/energy/EnergyRefillService.h"
-#include "meta/screens/energy/InsufficientCurrencyHandler.h"
 #include "meta/screens/profile/PlayerBagBadge.h"
 #include "meta/screens/profile/PlayerLevelUpService.h"
 #include "meta/services/energy/EnergyService.h"
@@ -81,7 +80,6 @@ void InstallLoadout(Scope& scope) {
 void InstallPlayer(Scope& scope) {
     scope.Add<EnergyService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<EnergyRefillService>();
-    scope.Add<InsufficientCurrencyHandler>().Eager();
 
     scope.Add<ProfileService>();
     scope.Add<ProfileAnalytics>();

@@ -2,16 +2,19 @@
 #include "core/boot/BootListeners.h"
 #include "core/device/UniqueIdentifierService.h"
 #include "core/messages/EventBus.h"
+#include "core/scenes/SceneLoader.h"
 #include "core/text/Loc.h"
 #include "core/text/LocalizationService.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/player/PlayerDataRepo.h"
+#include "engine/scene/Scene.h"
 #include "liveops/core/LiveopsService.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/trail/TreasureHuntLiveopsService.h"
 #include "liveops/wheel/ItemWheelLiveopsService.h"
 #include "menu/lobby/RateUsService.h"
 #include "menu/start/SessionRestoreService.h"
+#include "meta/screens/energy/InsufficientCurrencyHandler.h"
 #include "meta/services/rewards/ChapterRewardsService.h"
 #include "meta/services/stats/CombatPowerService.h"
 #include "meta/tutorial/FtueTriggerService.h"
@@ -103,9 +106,15 @@ TEST_F(BootSequence, TheGameIsReadyForTheToursFirstAndTheLobbyAsksItsFeaturesInO
               (InOrder<IBootstrapGameReady, FtueTriggerService, CombatPowerService, IapService,
                        SevenDayChallengeService, LiveopsService, ChapterRewardsService>()));
     EXPECT_EQ(app->Root().GetAll<ILobbyActionProvider>(),
-              (InOrder<ILobbyActionProvider, SessionRestoreService, MissionNotificationService, StarterPackService,
-                       RateUsService, ItemWheelLiveopsService, TreasureHuntLiveopsService, ZadireduLiveopsService,
+              (InOrder<ILobbyActionProvider, MissionNotificationService, StarterPackService, RateUsService,
+                       ItemWheelLiveopsService, TreasureHuntLiveopsService, ZadireduLiveopsService,
                        LimitedTimeOfferFactory, PiggyBankService>()));
+    // The interrupted battle's offer and the answer to a shortfall belong to the menu's scene, and go with it.
+    Scope& menu = Get<SceneLoader>().Find(SceneIndex::MainMenu)->GetScope();
+    EXPECT_FALSE(app->Root().TryGet<SessionRestoreService>());
+    EXPECT_FALSE(app->Root().TryGet<InsufficientCurrencyHandler>());
+    EXPECT_TRUE(menu.TryGet<SessionRestoreService>());
+    EXPECT_TRUE(menu.TryGet<InsufficientCurrencyHandler>());
 }
 
 TEST_F(BootSequence, AnEarlyListenersFailureIsSkippedAndALateOnesEndsIt) {

@@ -8,6 +8,7 @@
 #include "data/player/InventoryDataRepo.h"
 #include "meta/screens/energy/EnergyHandler.h"
 #include "meta/screens/energy/EnergyRefillService.h"
+#include "meta/screens/energy/InsufficientCurrencyHandler.h"
 #include "meta/services/energy/EnergyService.h"
 #include "tests/meta/support/MetaFixture.h"
 
@@ -19,6 +20,8 @@ constexpr int Interval = 720;
 class EnergyTest : public MetaFixture {
 protected:
     EnergyTest() {
+        // As the menu's scope has it.
+        scope.Add<InsufficientCurrencyHandler>().Eager();
         Get<RemoteConfig>().energyConfig = {};
         Boot();
     }
