@@ -13,6 +13,8 @@
 #include "menu/tutorial/TutorialActions.h"
 #include "meta/screens/energy/InsufficientCurrencyHandler.h"
 #include "meta/screens/profile/PlayerLevelUpService.h"
+#include "ui/popups/IPopupPreloadable.h"
+#include "ui/popups/PopupLoader.h"
 
 namespace vg {
 namespace {
@@ -22,6 +24,8 @@ namespace {
 struct MainMenuScope final : IStartable {
     struct Deps {
         Scene& scene;
+        PopupLoader& popups;
+        List<IPopupPreloadable> preloadables;
     } deps;
     explicit MainMenuScope(Deps given) : deps(given) {}
 
@@ -37,11 +41,17 @@ struct MainMenuScope final : IStartable {
             return std::make_unique<LobbyController>(LobbyController::Deps{
                 resolver.Get<PlayerLevelUpService>(), resolver.Get<TutorialActions>(), std::move(providers)});
         });
+        scope
+            .AddPart<PopupPreloader>([](Resolver& resolver) -> PopupPreloader& {
+                return resolver.Get<Scene>().Root().CreateChild("PopupPreloader").Add<PopupPreloader>();
+            })
+            .As<IPopupPreloadable>();
         scope.Add<MainMenuScope>();
     }
 
     void Start() override {
-        deps.scene.Root().CreateChild("PopupPreloader").Add<PopupPreloader>();
+        // Whatever preloads popups has its loader before anything of the menu can open one.
+        for (IPopupPreloadable* preloadable : deps.preloadables) preloadable->SetPopupLoader(deps.popups);
         deps.scene.Root().CreateChild("Menu").Add<MainMenuController>();
     }
 };

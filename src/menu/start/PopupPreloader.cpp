@@ -8,10 +8,11 @@
 namespace vg {
 
 void PopupPreloader::PreloadPopups() {
+    if (!_popupLoader) return;
     const std::vector<std::string>& keys = _deps.list.popupKeys;
     GameLogger::Log("POPUP", "Starting popup preload: {0} popups", keys.size());
     for (const std::string& key : keys) {
-        if (key.empty() || _deps.popupLoader.IsCached(key)) continue;
+        if (key.empty() || _popupLoader->IsCached(key)) continue;
         PreloadByKey(key);
     }
     GameLogger::Log("POPUP", "Popup preload complete");
@@ -24,7 +25,7 @@ void PopupPreloader::PreloadByKey(PopupKey key) {
         GameLogger::LogError("POPUP", "Unknown popup key: {0}", key);
         return;
     }
-    entry->load(_deps.popupLoader, key);
+    if (_popupLoader) entry->load(*_popupLoader, key);
 }
 
 } // namespace vg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "ui/popups/IPopupPreloadable.h"
 #include "ui/popups/PopupKey.h"
 
 #include <boost/describe/class.hpp>
@@ -30,14 +31,15 @@ struct PopupPreloadEntry {
 std::span<const PopupPreloadEntry> PopupPreloadTable();
 
 /// Makes the listed popups ahead of their first opening, so that they open without building their screens then. It
-/// runs once, as the scene starts, and waits for nothing.
-class PopupPreloader final : public Behaviour {
+/// runs once, as the scene starts, with the loader that its scope has handed it, and waits for nothing.
+class PopupPreloader final : public Behaviour, public IPopupPreloadable {
 public:
     struct Deps {
         const PopupPreloadList& list;
-        PopupLoader& popupLoader;
     };
     PopupPreloader(Node& node, Deps deps) : Behaviour(node), _deps(deps) {}
+
+    void SetPopupLoader(PopupLoader& loader) override { _popupLoader = &loader; }
 
     /// Loads every listed popup that isn't in the cache yet, one after another.
     void PreloadPopups();
@@ -48,6 +50,7 @@ private:
     void OnStart() override { PreloadPopups(); }
 
     Deps _deps;
+    PopupLoader* _popupLoader = nullptr;
 };
 
 } // namespace vg
