@@ -634,7 +634,9 @@ TEST_F(LoadoutScreensTest, TheGearMergeNamesTheBaseRarityItsStepAndTheColourOfTh
         {"eqp_spiked_gloves", Normal, 3, "Needs 2 x <color=#CCCCCCFF>Normal</color> Spiked Gloves"},
         {"eqp_smg", EpicPlus2, 2, "Needs 1 x <color=#A45CF0FF>Epic +2</color> Buzz Gun"},
         {"eqp_smg", Epic, 2,
-         "Needs 1 x any <color=#A45CF0FF>Epic</color> <sprite name=\"icons/slot_weapon\"> or material"},
+         "Needs 1 x any <color=#A45CF0FF>Epic</color> <sprite name=\"equipment_mini_weapon\"> or material"},
+        {"eqp_spiked_gloves", Epic, 2,
+         "Needs 1 x any <color=#A45CF0FF>Epic</color> <sprite name=\"equipment_mini_gloves\"> or material"},
     };
     for (const auto& piece : cases) {
         Gear().GetData().items.clear();

@@ -11,7 +11,6 @@
 #include "data/loadout/EquipmentDataRepo.h"
 #include "meta/kit/items/ItemDescriber.h"
 #include "meta/kit/items/ItemInfoService.h"
-#include "meta/kit/visuals/EquipmentVisualConfig.h"
 #include "meta/kit/visuals/ItemFaces.h"
 #include "meta/model/items/EquipmentUtil.h"
 #include "meta/model/items/RarityLadder.h"
@@ -45,6 +44,18 @@ std::string RequirementColour(const MergeAnimationRarityColorConfig& colors, Equ
 }
 
 /// " +1" to " +4" for the steps above a base rarity; nothing for the base rarities themselves.
+/// The inline sprite that names a slot in the text of a plus merge.
+std::string_view GetMiniIconSpriteNameForSlot(EquipmentType slot) {
+    switch (slot) {
+    case EquipmentType::BodyArmour: return "equipment_mini_armor";
+    case EquipmentType::Amulet: return "equipment_mini_amulet";
+    case EquipmentType::Belt: return "equipment_mini_belt";
+    case EquipmentType::Gloves: return "equipment_mini_gloves";
+    case EquipmentType::Boots: return "equipment_mini_boots";
+    default: return "equipment_mini_weapon";
+    }
+}
+
 std::string_view PlusSuffix(EquipmentRarity rarity) {
     using enum EquipmentRarity;
     switch (rarity) {
@@ -183,7 +194,7 @@ std::optional<MergePlan> EquipmentMergePolicy::GetPlan() const {
     const EquipmentType slot = EquipmentUtil::GetSlot(_deps.tables.database.equipments, base.id);
     return MergePlan{
         *upgrade, count, _deps.faces.Material(slot, requirement.materialRarity),
-        Loc::Format("EquipmentMerge/X_2", count, color, EnumName(rarity), _deps.visuals.GetMiniItemIcon(slot))};
+        Loc::Format("EquipmentMerge/X_2", count, color, EnumName(rarity), GetMiniIconSpriteNameForSlot(slot))};
 }
 
 void EquipmentMergePolicy::LogRequirement(const MergePlan& plan) const {

@@ -10,7 +10,6 @@ class EquipmentSortSettings;
 class ItemDescriber;
 class ItemFaces;
 class ItemInfoService;
-struct EquipmentVisualConfig;
 struct MergeAnimationRarityColorConfig;
 class SheetDatabaseSo;
 
@@ -25,7 +24,6 @@ public:
         const ItemFaces& faces;
         const ItemDescriber& describer;
         const ItemInfoService& info;
-        const EquipmentVisualConfig& visuals;
         const MergeAnimationRarityColorConfig& colors;
     };
     explicit EquipmentMergePolicy(Deps deps);
