@@ -114,6 +114,31 @@ TEST(RemoteSettingRanges, ThePlainValuesAreToldInOneLineOnceTheyAreIn) {
                 testing::Contains(HasSubstr("[RemoteConfig] dynamicDifficultyConfig rate: 0.1, loseDivisor: 2")));
 }
 
+// A fault that is no value's stops the pass where it happens: the keys before it are in, it and those after keep
+// theirs.
+TEST(RemoteSettingRanges, AFaultWhileApplyingStopsThePassAtItsKey) {
+    struct FailingAt final : IRemoteConfigService {
+        Json energy = Json::Parse(R"({"maxEnergy": 70})", "test");
+        Json loot = Json::Parse(R"({"chestConfig": [{"chestTier": "chest_common", "rewardId": "gem"}]})", "test");
+        Task<> SetDefaultsAsync(Json) override { co_return; }
+        Task<> SetSettingsAsync(RemoteFetchSettings) override { co_return; }
+        Task<> FetchAsync() override { co_return; }
+        bool FetchSucceeded() const override { return true; }
+        Task<bool> ActivateAsync() override { co_return true; }
+        const Json* GetValue(std::string_view key) const override {
+            if (key == "updateConfig") throw std::runtime_error("the service is gone");
+            return key == "energyConfig" ? &energy : key == "lootConfig" ? &loot : nullptr;
+        }
+    } service;
+    LogCapture log;
+    RemoteConfig config;
+    EXPECT_FALSE(ApplyRemoteConfigValues(config, service, ConfigurationSource{}));
+    EXPECT_EQ(config.energyConfig.maxEnergy, 70);
+    EXPECT_THAT(config.lootConfig.chestConfig, testing::IsEmpty());
+    EXPECT_THAT(log.errors,
+                testing::ElementsAre(HasSubstr("Failed to apply remote config values: the service is gone")));
+}
+
 /// A feature's own section, as a feature registers it.
 struct Lantern {
     int wicks = 3;

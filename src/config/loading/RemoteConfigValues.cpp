@@ -270,7 +270,14 @@ bool RunPass(RemoteConfig& config, const IRemoteConfigService& service, const Co
 bool ApplyRemoteConfigValues(RemoteConfig& config, const IRemoteConfigService& service,
                              const ConfigurationSource& source, const std::vector<IRemoteSection*>& sections,
                              const Json* defaults) {
-    return RunPass(config, service, source, sections, defaults, Pass::Apply);
+    // A value that doesn't fit is refused above; anything else that goes wrong stops the pass where it is, and the
+    // keys from there on keep what they had.
+    try {
+        return RunPass(config, service, source, sections, defaults, Pass::Apply);
+    } catch (const std::exception& error) {
+        GameLogger::LogError("CONFIG", "Failed to apply remote config values: {0}", error.what());
+        return false;
+    }
 }
 
 bool RemoteConfigValuesFit(const RemoteConfig& config, const IRemoteConfigService& service,
