@@ -27,4 +27,9 @@ struct ScrollToShopSectionCommand {
     ScrollSettings settings{};
 };
 
+/// Whether the shop has something to claim or open without gems. The shop says so every frame, changed or not.
+struct ShopNotificationChangedCommand {
+    bool hasNotification = false;
+};
+
 } // namespace vg

@@ -10,6 +10,8 @@
 #include "core/text/LocKeys.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "menu/frame/ShopNotificationButton.h"
 #include "meta/tutorial/FtueTriggerService.h"
 #include "platform/analytics/UIAnalytics.h"
 #include "ui/widgets/SelectedLook.h"
@@ -80,6 +82,7 @@ std::variant<MainMenuTab, ShopSection> DestinationOf(ChallengeType type) {
 
 FooterController::FooterController(Node& node, Deps deps) : Behaviour(node), _deps(deps) {
     AddTab(MainMenuTab::Battle, [] { return false; });
+    Find("shopTab").Add<ShopNotificationButton>();
 
     Router& router = _deps.router;
     Keep(router.Subscribe<ScrollToShopSectionCommand>([this] { OnTabClicked(MainMenuTab::Shop, false); }));
@@ -107,7 +110,11 @@ void FooterController::OnUpdate() {
         const bool isLocked = TryGetTabUnlockLevel(info.tab).has_value();
         tab.icon->SetActive(!isLocked);
         tab.lock->SetActive(isLocked);
-        tab.dot->SetActive(!isLocked && tab.hasNotification());
+        // A locked tab never wears its dot. A screen that lights the dot itself leaves the footer only the lock.
+        if (tab.hasNotification)
+            tab.dot->SetActive(!isLocked && tab.hasNotification());
+        else if (auto& dot = tab.dot->Get<Image>(); dot.IsEnabled() == isLocked)
+            dot.SetEnabled(!isLocked);
     }
 }
 

@@ -24,7 +24,7 @@ public:
     };
     FooterController(Node& node, Deps deps);
 
-    /// Only the battle tab is there from the start.
+    /// Only the battle tab is there from the start. Without `hasNotification` the tab's screen lights its dot itself.
     void AddTab(MainMenuTab tab, std::function<bool()> hasNotification);
 
 private:

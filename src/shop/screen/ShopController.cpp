@@ -64,9 +64,14 @@ bool ShopController::HasAnyNotification() const {
     return _coins.HasNotification() || std::ranges::any_of(_chests, &ChestModule::HasNotification);
 }
 
+void ShopController::PublishNotification() { _router.Publish(ShopNotificationChangedCommand{HasAnyNotification()}); }
+
 void ShopController::OnUpdate() {
     _chapterPacks.UpdateStoreState();
-    if (!IsShown(GetNode())) return;
+    if (!IsShown(GetNode())) {
+        PublishNotification();
+        return;
+    }
     Refresh();
     // The packs open on one meant for the player only at the first visit; later ones find them as they were left.
     if (!std::exchange(_hasBeenShown, true)) _chapterPacks.SnapToSegmentedPack();
@@ -76,6 +81,7 @@ void ShopController::Refresh() {
     for (ChestModule* chest : _chests) chest->Refresh();
     _coins.Refresh();
     _gems.Refresh();
+    PublishNotification();
 }
 
 void ShopController::ScrollToSection(const ScrollToShopSectionCommand& command) {

@@ -30,12 +30,13 @@ public:
     };
     ShopController(Node& node, Deps deps);
 
-    /// Something can be claimed, or opened without gems.
-    bool HasAnyNotification() const;
-
 private:
     void OnUpdate() override;
     void Refresh();
+    /// Something can be claimed, or opened without gems.
+    bool HasAnyNotification() const;
+    /// Tells the shop tab's dot, whether or not it changed.
+    void PublishNotification();
     void ScrollToSection(const ScrollToShopSectionCommand& command);
 
     Router& _router;

@@ -13,6 +13,7 @@ namespace vg {
 class IMenuScreen {
 public:
     /// Whether the tab wears its red dot. Asked every frame.
+    /// Empty for a screen that lights the dot itself.
     using Notification = std::function<bool()>;
 
     virtual ~IMenuScreen() = default;
@@ -22,7 +23,8 @@ public:
     virtual Notification Build(Node& area) const = 0;
 };
 
-/// A screen that is a prefab with a `Controller` on its root, which answers `HasAnyNotification()`.
+/// A screen that is a prefab with a `Controller` on its root, which answers `HasAnyNotification()` unless it lights
+/// the tab's dot itself.
 template <class Controller> class PrefabMenuScreen final : public IMenuScreen {
 public:
     PrefabMenuScreen(MainMenuTab tab, std::string prefab) : _tab(tab), _prefab(std::move(prefab)) {}
@@ -30,7 +32,10 @@ public:
     MainMenuTab Tab() const override { return _tab; }
     Notification Build(Node& area) const override {
         Controller& controller = area.Instantiate(_prefab).template Add<Controller>();
-        return [&controller] { return controller.HasAnyNotification(); };
+        if constexpr (requires { controller.HasAnyNotification(); })
+            return [&controller] { return controller.HasAnyNotification(); };
+        else
+            return {};
     }
 
 private:

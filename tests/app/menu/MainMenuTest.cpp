@@ -723,6 +723,25 @@ TEST_F(MainMenu, TheTrialTabWearsADotWhileAnyOfItsCardsDoesTheArenasToo) {
     EXPECT_FALSE(Shows("trialTab/redDot"));
 }
 
+TEST_F(MainMenu, TheShopTellsItsTabsDotEveryFrameWhileAnotherTabIsUp) {
+    LoadFixture("mid");
+    Open();
+    Get<InventoryDataRepo>().AddBasicKeys(1);
+    std::vector<bool> told;
+    const Subscription listening = EventBus::Subscribe<ShopNotificationChangedCommand>(
+        [&](const ShopNotificationChangedCommand& changed) { told.push_back(changed.hasNotification); });
+    RunFrames(4);
+    EXPECT_GE(told.size(), 4u);
+    EXPECT_TRUE(std::ranges::all_of(told, std::identity{}));
+    EXPECT_TRUE(Shows("shopTab/redDot"));
+
+    // The dot takes the word as it comes, and the shop's next frame lights it again.
+    EventBus::Publish(ShopNotificationChangedCommand{false});
+    EXPECT_FALSE(Shows("shopTab/redDot"));
+    RunFrames(1);
+    EXPECT_TRUE(Shows("shopTab/redDot"));
+}
+
 /// The badges that the lobby of the mid save shows under the shipped settings.
 constexpr const char* MidBadges[] = {"chapterRewardsBadge",    "bagBadge",       "missionBadge",
                                      "sevenDayChallengeBadge", "patrolBadge",    "pvpArenaBadge",
