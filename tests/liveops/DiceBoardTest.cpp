@@ -875,6 +875,11 @@ TEST_F(WithDiceBoard, TheBoardPopupWearsItsThemeAndCountsTheDiceAsTheyStand) {
     EXPECT_TRUE(TryFindShown("Popup_ZadireduBoard/fragmentDot"));
     popup->ShowFragments(4, 5, false, false, false);
     EXPECT_FALSE(TryFindShown("Popup_ZadireduBoard/fragmentGlow"));
+    EXPECT_EQ(Shown("Popup_ZadireduBoard/fragmentText").Get<Label>().Text(), ": 4/5");
+    popup->ShowFragments(0, 0, false, false, false);
+    EXPECT_EQ(Shown("Popup_ZadireduBoard/fragmentText").Get<Label>().Text(), "") << "a board without fragments";
+    popup->ShowFragments(5, 5, false, true, false);
+    EXPECT_FALSE(TryFindShown("Popup_ZadireduBoard/fragmentSection")) << "the chest once claimed";
 
     popup->ShowCounters(12, 3, 40);
     EXPECT_EQ(Shown("Popup_ZadireduBoard/rollButton/label").Get<Label>().Text(), "x12");

@@ -86,12 +86,13 @@ void ZadireduPopup::ShakeClaimable() {
 }
 
 void ZadireduPopup::ShowFragments(int collected, int total, bool claimable, bool claimed, bool primal) {
-    Find("fragmentSection").SetActive(total > 0 && !claimed);
+    Find("fragmentSection").SetActive(!claimed);
     Find<Image>("fragmentIcon").SetSprite(FragmentIcon(primal));
     Find<Label>("fragmentLabel")
         .SetText(Loc::Get(primal ? "Zadiredu/PrimalRuneChestFragment" : "Zadiredu/STierChestFragment"));
-    // The count follows the chest's name on its line.
-    Find<Label>("fragmentText").SetText(fmt::format(": {}/{}", std::min(collected, total), total));
+    // The count follows the chest's name on its line; a board without fragments shows the name alone.
+    Find<Label>("fragmentText")
+        .SetText(total > 0 ? fmt::format(": {}/{}", std::min(collected, total), total) : std::string());
     // A chest ready to claim glows behind its icon and wears the dot.
     Find("fragmentDot").SetActive(claimable);
     Find("fragmentGlow").SetActive(claimable);
