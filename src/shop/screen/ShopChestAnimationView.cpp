@@ -174,8 +174,9 @@ void ShopChestAnimationView::SetupPrize(const ChestOpenResult& result) {
     Label& name = Find<Label>("itemNameText");
     name.SetText(caption.name);
     name.SetColor(ThemeColor(look.color));
-    Find<Label>("rarityText").SetText(caption.rarity);
-    Find<Image>("rarityTag").SetSprite(look.tag);
+    Label& rarity = Find<Label>("rarityText");
+    rarity.SetText(caption.rarity);
+    rarity.SetColor(ThemeColor(look.color));
     for (Image* light : Find("prizeLight").GetAllInChildren<Image>()) light->SetColor(ThemeColor(look.color));
 }
 
