@@ -24,6 +24,7 @@
 #include "liveops/race/RushArenaResultBoard.h"
 #include "liveops/race/RushArenaService.h"
 #include "liveops/race/RushArenaUnlockProvider.h"
+#include "meta/screens/energy/InsufficientCurrencyHandler.h"
 #include "meta/screens/profile/IPlayerProfiles.h"
 #include "meta/services/profile/ProfileService.h"
 #include "meta/tutorial/FtueTriggerService.h"
@@ -55,6 +56,8 @@ struct RushArenaTest : SideModesFixture {
         InstallInbox(scope);
         InstallRushArena(scope);
         scope.Add<NoProfiles>().As<IPlayerProfiles>();
+        // The menu's scene answers a shortfall with its popup.
+        scope.Add<InsufficientCurrencyHandler>().Eager();
         // As the root scope offers them.
         scope.Registered<RushArenaUnlockProvider>().As<ICustomUnlockProvider>();
         scope.Registered<RushArenaService>().As<IBootstrapLoginListener>();
