@@ -8,6 +8,7 @@
 #include "data/events/ZadireduBoardDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/quests/QuestsDataRepo.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -1087,6 +1088,34 @@ TEST_F(DiceBoardTest, TheTokenWearsTheCharacterOfItsSeasonsTheme) {
     }
     EXPECT_NE(themes.Get(ZadireduThemeKeys::Default).characterSprite,
               themes.Get(ZadireduThemeKeys::Island).characterSprite);
+}
+
+// A fragment collected on a gate's road shows on its own cell, not where the token comes out.
+TEST_F(DiceBoardTest, AFragmentFoundOnARoadShowsOnItsCell) {
+    ZadireduEventRemoteConfig& remote = Get<ZadireduEventRemoteConfig>();
+    remote.features[1].boardLayout[8].cellType = "Frag";
+    Reload();
+    Enter("s2", "board_b");
+    StandOn(4);
+    data.AddMagicDice(1);
+    const auto open = Factory<ZadireduBoardHandler>(scope).Execute();
+    RunSeconds(1);
+    auto* popup = Popups().GetOrLoad<ZadireduPopup>();
+    ASSERT_TRUE(popup && popup->IsShowing());
+    TapOn("Popup_ZadireduBoard/magicButton");
+    Settle();
+    TapOn("Popup_MagicDice/face1");
+    for (float waited = 0; waited < 15 && !TryFindShown("Popup_Reward"); waited += 0.05f) RunSeconds(0.05f);
+    ASSERT_TRUE(TryFindShown("Popup_Reward"));
+    const auto shards = [&](CellPosition cell) {
+        const Node& effect = popup->Board().FindCell(cell)->Find("fragmentFound");
+        std::size_t count = 0;
+        for (const Node* part : effect.Children()) count += part->Get<ParticleEmitter>().ParticleCount();
+        return count;
+    };
+    EXPECT_GT(shards(At(5, 1)), 0u);
+    EXPECT_EQ(shards(At(6, 1)), 0u) << "where the road ends";
+    EXPECT_EQ(shards(At(5)), 0u) << "the gate";
 }
 
 TEST_F(DiceBoardTest, TheAdvertPaysOneMagicDieEvenForTwoTaps) {

@@ -209,6 +209,11 @@ void ZadireduBoardHandler::BuildBoard() {
     _popup->Token().SetBoardEdges(left, right);
 }
 
+void ZadireduBoardHandler::ShowFragmentCollectedIndicator(CellPosition position) {
+    if (const ZadireduCellView* cell = CellView(position); cell && cell->CellType() == Util::CellTypeFrag)
+        _popup->Board().PlayCellEffect(position, "fragmentFound");
+}
+
 ZadireduCellView* ZadireduBoardHandler::CellView(CellPosition position) const {
     Node* node = _popup ? _popup->Board().FindCell(position) : nullptr;
     return node ? node->TryGet<ZadireduCellView>() : nullptr;
@@ -342,10 +347,14 @@ Task<> ZadireduBoardHandler::PlayRollSteps(DiceRollResult result, int potBefore,
         if (visit != _visit) co_return;
     }
     if (!_deps.board.IsInJail()) _popup->Token().PlayIdle();
+    // A fragment collected shows on its cell: on each fragment cell of a road travelled, or on the one landed on.
     if (result.GrantedRewards && std::ranges::any_of(*result.GrantedRewards, [](const Reward& reward) {
             return reward.kind == RewardKind::EventFragment || reward.kind == RewardKind::PrimalEventFragment;
-        }))
-        view.PlayEffect("fragmentFound", result.LandedCell.position);
+        })) {
+        if (result.VeilgateRoadPath)
+            for (const CellPosition position : *result.VeilgateRoadPath) ShowFragmentCollectedIndicator(position);
+        ShowFragmentCollectedIndicator(result.LandedCell.position);
+    }
     view.Refresh(BuildCells());
 
     // A landing in the jail throws for doubles first; what the roll paid on the way is collected after.

@@ -70,6 +70,8 @@ private:
     void HandleCell(CellPosition position, Vec2 screen);
     /// Lays the board's cells out afresh, each knowing its place on the path.
     void BuildBoard();
+    /// Only a fragment cell shows it.
+    void ShowFragmentCollectedIndicator(CellPosition position);
     ZadireduCellView* CellView(CellPosition position) const;
     /// `potBefore` is what the start cell held before the roll.
     Task<> PlayRoll(DiceRollResult result, int potBefore, int visit);
