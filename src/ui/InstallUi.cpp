@@ -4,6 +4,7 @@
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/Stage.h"
 #include "ui/lobby/HeaderOverlay.h"
+#include "ui/lobby/MenuOverlayParent.h"
 #include "ui/platform/ConsentBanner.h"
 #include "ui/platform/LocalAdNetwork.h"
 #include "ui/platform/NotificationPermissionService.h"
@@ -34,6 +35,7 @@ struct ToastLayer final : IInitializable {
 void InstallUi(Scope& scope) {
     RegisterWidgetTags(scope.Get<PrefabLibrary>());
     scope.Add<HeaderOverlay>();
+    scope.Add<MenuOverlayParent>();
     scope.Add<ScreenBands>();
     scope.Add<PopupLoader>();
     scope.Add<SettingsPages>();

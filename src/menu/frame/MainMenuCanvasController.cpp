@@ -9,6 +9,7 @@
 #include "menu/frame/PowerDisplayer.h"
 #include "menu/lobby/LobbyScreen.h"
 #include "ui/lobby/IMenuScreen.h"
+#include "ui/lobby/MenuOverlayParent.h"
 #include "ui/widgets/ScreenBands.h"
 
 namespace vg {
@@ -19,6 +20,8 @@ MainMenuCanvasController::MainMenuCanvasController(Node& node, Deps deps) : Beha
     // Dialogs keep clear of the header and the tab bar while the menu shows them.
     deps.bands.Add(Find("header"));
     deps.bands.Add(Find("footer"));
+    // The menu's overlays go beside the header.
+    deps.overlays.Set(*Find("header").Parent());
     Find("powerBanner").Add<PowerDisplayer>();
     _lobby.Add<LobbyScreen>();
 

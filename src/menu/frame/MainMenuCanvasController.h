@@ -11,6 +11,7 @@ namespace vg {
 class Canvas;
 class FooterController;
 class IMenuScreen;
+class MenuOverlayParent;
 class Router;
 class ScreenBands;
 struct FeatureFlagsSo;
@@ -24,6 +25,7 @@ public:
         List<IMenuScreen> screens;
         const FeatureFlagsSo& flags;
         ScreenBands& bands;
+        MenuOverlayParent& overlays;
         Router& router;
     };
     MainMenuCanvasController(Node& node, Deps deps);

@@ -33,6 +33,7 @@
 #include "liveops/race/RushArenaService.h"
 #include "menu/frame/HeaderComponent.h"
 #include "menu/lobby/LobbyController.h"
+#include "meta/kit/rewards/RewardCollectionService.h"
 #include "meta/services/energy/EnergyService.h"
 #include "meta/services/heroes/HeroService.h"
 #include "meta/tutorial/FtueTriggerService.h"
@@ -341,6 +342,23 @@ TEST_F(MainMenu, ALockedTabSaysWhenItOpensAndAnOpenOneFollowsCommands) {
     EventBus::Publish(NavigateFromChallengeTypeCommand{static_cast<ChallengeType>(40)});
     EXPECT_TRUE(Shows("playButton")) << "a kind of progress that the game doesn't know leads nowhere";
     EXPECT_THAT(heard, ElementsAre("tab 0", "Coins", "tab 2"));
+}
+
+// The flights into the bags are the menu's: they stand beside its header, and are put away with it in a battle.
+TEST_F(MainMenu, RewardsFlyBesideTheHeaderAndGoAwayWithTheMenu) {
+    LoadFixture("mid");
+    Open();
+    Get<RewardCollectionService>().CollectRewards({{CollectableIconType::Coin, TargetType::Coin, 40}});
+    RunSeconds(0.2f);
+    Node& flights = Screen().Shown("RewardCollection");
+    EXPECT_EQ(flights.Parent(), Screen().Shown("header").Parent());
+    EXPECT_EQ(flights.Size(), flights.Parent()->Size()) << "the bags lie where they would on the whole screen";
+
+    Get<SceneLoader>().Register(SceneIndex::Gameplay, "Empty", [](Scope&) {});
+    EventBus::Publish(SceneTransitionCommand{SceneIndex::Gameplay});
+    RunSeconds(3);
+    ASSERT_TRUE(IsInBattle());
+    EXPECT_FALSE(flights.IsActiveInHierarchy());
 }
 
 TEST_F(MainMenu, AnUnfinishedBattleIsResumedForFreeOrGivenUp) {

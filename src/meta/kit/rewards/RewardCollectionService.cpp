@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "meta/kit/rewards/RewardCanvasController.h"
+#include "ui/lobby/MenuOverlayParent.h"
 
 #include <algorithm>
 
@@ -148,9 +149,13 @@ Task<> RewardCollectionService::PlayGroup(QueuedRewards::Group group, RewardCall
     if (callbacks.onTypeEnd) callbacks.onTypeEnd(group.target);
 }
 
+// Beside the menu's header, where the bags lie; a game with no menu flies them on the stage itself.
 RewardCanvasController& RewardCollectionService::Overlay() {
-    if (!_overlay)
-        _overlay = _deps.stage.PersistentScene().Root().Instantiate("rewards/collection").Add<RewardCanvasController>();
+    if (!_overlay) {
+        Node* menu = _deps.menu.Get();
+        Node& parent = menu ? *menu : _deps.stage.PersistentScene().Root();
+        _overlay = parent.Instantiate("rewards/collection").Add<RewardCanvasController>();
+    }
     return *_overlay;
 }
 

@@ -11,6 +11,7 @@ namespace vg {
 
 class EnergyRepo;
 class InventoryDataRepo;
+class MenuOverlayParent;
 class RewardCanvasController;
 class Stage;
 class TaskScope;
@@ -40,6 +41,7 @@ public:
     struct Deps {
         InventoryDataRepo& inventory;
         EnergyRepo& energy;
+        const MenuOverlayParent& menu;
         Stage& stage;
         TaskScope& tasks;
     };
