@@ -18,6 +18,7 @@
 #include "liveops/wheel/ItemWheelLiveopsService.h"
 #include "liveops/wheel/ItemWheelMilestoneRow.h"
 #include "liveops/wheel/ItemWheelMilestoneService.h"
+#include "liveops/wheel/ItemWheelPopup.h"
 #include "liveops/wheel/ItemWheelQuestService.h"
 #include "liveops/wheel/ItemWheelRenderer.h"
 #include "liveops/wheel/ItemWheelService.h"
@@ -454,6 +455,16 @@ TEST_F(ItemWheelScreenTest, ALockedChestsBubbleGivesWayToAnothersAndClosesOnTheR
     EXPECT_FALSE(TryFindShown("tooltipBackdrop"));
     TapOn("spinX1Button");
     EXPECT_EQ(data.GetData().totalSpins, 1) << "the spin buttons stay in reach";
+}
+
+TEST_F(ItemWheelScreenTest, ARedrawOfTheChestsClosesAnOpenBubble) {
+    Open();
+    TapOn("chest0/stepButton");
+    ASSERT_TRUE(TryFindShown("chest0/tooltipView"));
+    ItemWheelMilestoneRowData row;
+    for (const auto& step : Get<ItemWheelMilestoneService>().GetSteps()) row.steps.push_back({step.spinsRequired});
+    Shown("Popup_ItemWheel").Get<ItemWheelPopup>().ShowMilestones(row);
+    EXPECT_FALSE(TryFindShown("chest0/tooltipView"));
 }
 
 TEST_F(ItemWheelScreenTest, TooFewChipsOfferTheMissingOnesAndSpinNothing) {

@@ -146,6 +146,8 @@ void ItemWheelPopup::ShowMilestones(const ItemWheelMilestoneRowData& row) {
             if (!sprite.empty()) chest.Find<Image>("stepImage").SetSprite(sprite);
         }
         chest.Find<Button>("stepButton").SetInteractable(!claimed);
+        // Each redraw closes the chest's bubble; the row's backdrop waits for its own tap.
+        chest.Find("tooltipView").SetActive(false);
         Node& rewards = chest.Find("tooltipRewards");
         for (Node* child : std::vector<Node*>(rewards.Children().begin(), rewards.Children().end())) child->Destroy();
         for (const RewardItemData& reward : step.rewardDisplay)
