@@ -22,9 +22,6 @@ namespace {
 using enum HighlightTargetId;
 
 constexpr HighlightVisualSettings OnIcon{.bubbleScale = 1, .bubbleScaleUpValue = 0.5f, .bubblePulseFadeOut = 0.8f};
-// A list's sorting and filters sit above its first cell, so the finger comes from below.
-constexpr HighlightVisualSettings OnFirstCell{
-    .bubbleScale = 1, .bubbleScaleUpValue = 0.5f, .bubblePulseFadeOut = 0.8f, .forceHandPointingUp = true};
 // A button that does what the tour teaches gets a bigger ring, and the finger comes from below.
 constexpr HighlightVisualSettings OnButton{.bubbleScale = 1.5f,
                                            .bubbleScaleUpValue = 0.5f,
@@ -95,7 +92,7 @@ constexpr TourStep ShopSteps[] = {
 
 constexpr TourStep EquipmentSteps[] = {
     {EquipmentButton, OnIcon, "eqp_icon", 47},
-    {EquipmentPistolItem, OnFirstCell, "first_eqp", 49, ScrollGear, HasPistolToWear},
+    {EquipmentPistolItem, OnIcon, "first_eqp", 49, ScrollGear, HasPistolToWear},
     {EquipmentEquipButton, OnButton, "equip_button", 51, nullptr, nullptr, ReportCompletion},
 };
 
