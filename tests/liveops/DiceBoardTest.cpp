@@ -1118,6 +1118,31 @@ TEST_F(DiceBoardTest, AFragmentFoundOnARoadShowsOnItsCell) {
     EXPECT_EQ(shards(At(5)), 0u) << "the gate";
 }
 
+// The chest's count waits for the roll to play out: a fragment counts once the token has found it and it has been
+// shown.
+TEST_F(DiceBoardTest, TheBoardsPanelsFollowTheRollAsItPlays) {
+    Enter("s1");
+    StandOn(3);
+    data.AddMagicDice(1);
+    const auto open = Factory<ZadireduBoardHandler>(scope).Execute();
+    RunSeconds(1);
+    auto* popup = Popups().GetOrLoad<ZadireduPopup>();
+    ASSERT_TRUE(popup && popup->IsShowing());
+    const auto fragments = [&] { return Shown("Popup_ZadireduBoard/fragmentText").Get<Label>().Text(); };
+    ASSERT_EQ(fragments(), ": 0/1");
+    TapOn("Popup_ZadireduBoard/magicButton");
+    Settle();
+    TapOn("Popup_MagicDice/face1");
+    RunSeconds(1);
+    EXPECT_EQ(fragments(), ": 0/1") << "while the die still rolls";
+    for (float waited = 0; waited < 15 && !TryFindShown("Popup_Reward/closeButton"); waited += 0.1f) RunSeconds(0.1f);
+    EXPECT_EQ(fragments(), ": 0/1") << "while what it found is shown";
+    RunSeconds(1);
+    TapOn("Popup_Reward/hintText");
+    RunSeconds(3);
+    EXPECT_EQ(fragments(), ": 1/1") << "once the roll has played";
+}
+
 TEST_F(DiceBoardTest, TheAdvertPaysOneMagicDieEvenForTwoTaps) {
     Enter("s1");
     Task<bool> first = board.WatchAdForMagicDie();

@@ -158,7 +158,7 @@ Task<> ZadireduBoardHandler::Execute() {
                              _tokenCell.x, _tokenCell.y);
     }
     Keep(_deps.feature.OnEventEnded.Subscribe(Bind(this, &ZadireduBoardHandler::OnEventEnded)));
-    Keep(_deps.data.OnDataChanged.Subscribe(Bind(this, &ZadireduBoardHandler::RefreshPanels)));
+    Keep(_deps.data.OnDataChanged.Subscribe(Bind(this, &ZadireduBoardHandler::HandleDataChanged)));
     // A jump to the shop, as from the offer of gems, leaves the board at once.
     Keep(_deps.router.Subscribe<ScrollToShopSectionCommand>(Bind([this](const ScrollToShopSectionCommand&) {
         ++_visit;
@@ -236,20 +236,36 @@ ZadireduPopupData ZadireduBoardHandler::BuildPopupData() {
 
 void ZadireduBoardHandler::RefreshPanels() {
     if (!_popup || !_popup->IsShowing()) return;
+    RefreshCounters();
+    RefreshMilestones();
+    _popup->ShowFragments(_deps.data.GetCollectedFragmentCount(), _deps.board.TotalFragmentCount(),
+                          _deps.board.HasUnclaimedFragmentReward(), _deps.data.IsFragmentRewardClaimed(),
+                          _deps.board.IsPrimalFragment());
+}
+
+// As the rewards of a roll fly in, only the counters follow, and the milestones when the points they show have
+// changed; the fragments' chest waits for the roll to end, so that it tells of no fragment before the token finds it.
+void ZadireduBoardHandler::HandleDataChanged() {
+    if (!_popup || !_popup->IsShowing()) return;
+    RefreshCounters();
+    if (_deps.data.GetDisplayEventPoints() != _lastKnownDisplayPoints) RefreshMilestones();
+}
+
+void ZadireduBoardHandler::RefreshCounters() {
     _popup->ShowCounters(_deps.data.GetDisplayDiceCount(), _deps.data.GetDisplayMagicDiceCount(),
                          _deps.data.GetDisplayEventPoints());
+    _popup->SetQuestNotification(_deps.quests.GetClaimableCount() > 0);
+}
+
+void ZadireduBoardHandler::RefreshMilestones() {
     std::vector<ZadireduMilestoneStepModel> steps;
     const auto& config = _deps.milestones.GetSteps();
-    const int shownPoints = _deps.data.GetDisplayEventPoints();
+    const int shownPoints = _lastKnownDisplayPoints = _deps.data.GetDisplayEventPoints();
     for (int i = 0; i < static_cast<int>(config.size()); ++i) {
         steps.push_back({_deps.display.ToRewardItemData(_deps.rewardFactory.Create(config[i].reward)),
                          config[i].pointsRequired, _deps.milestones.GetState(i, shownPoints)});
     }
     _popup->ShowMilestones(steps, shownPoints);
-    _popup->ShowFragments(_deps.data.GetCollectedFragmentCount(), _deps.board.TotalFragmentCount(),
-                          _deps.board.HasUnclaimedFragmentReward(), _deps.data.IsFragmentRewardClaimed(),
-                          _deps.board.IsPrimalFragment());
-    _popup->SetQuestNotification(_deps.quests.GetClaimableCount() > 0);
 }
 
 Task<> ZadireduBoardHandler::HandleRoll() {
@@ -296,6 +312,7 @@ Task<> ZadireduBoardHandler::PlayRoll(DiceRollResult result, int potBefore, int 
     co_await PlayRollSteps(std::move(result), potBefore, visit);
     if (visit != _visit) co_return;
     _popup->SetInputBlocked(false);
+    RefreshPanels();
 }
 
 Task<> ZadireduBoardHandler::PlayRollSteps(DiceRollResult result, int potBefore, int visit) {

@@ -62,6 +62,9 @@ public:
 private:
     ZadireduPopupData BuildPopupData();
     void RefreshPanels();
+    void HandleDataChanged();
+    void RefreshCounters();
+    void RefreshMilestones();
     Task<> HandleRoll();
     Task<> HandleMagicRoll();
     Task<> HandleInfo();
@@ -96,6 +99,8 @@ private:
     /// Counts the visits' ends, so that a roll that is still playing can tell it has lost its board.
     int _visit = 0;
     bool _rolling = false;
+    /// The points that the milestones were last shown for.
+    int _lastKnownDisplayPoints = 0;
     int _magicChoice = 0;
     /// The dice won by the jail's throws that are on show.
     int _jailDice = 0;
