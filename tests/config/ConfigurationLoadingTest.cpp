@@ -379,6 +379,18 @@ TEST_F(ConfigurationLoading, SilentServersCostFiveSecondsEach) {
     EXPECT_THAT(log.lines, Contains(HasSubstr("RemoteConfig fetch timed out after 5 seconds")));
 }
 
+TEST_F(ConfigurationLoading, ADownloadThatMissesItsTimeIsDroppedAndTellsNothingMore) {
+    addresses.tables = server + "/late";
+    answer = PlayableTables;
+    Launch();
+    Load(10);
+    // The answer comes while the game runs on.
+    for (int frame = 0; frame < 60; ++frame, std::this_thread::sleep_for(10ms)) scheduler.Step(0);
+    EXPECT_EQ(Tables().enemies.at(0).id, "baked");
+    EXPECT_THAT(log.lines, Contains(HasSubstr("download failed (Timeout)")));
+    EXPECT_THAT(log.lines, testing::Not(Contains(HasSubstr("[ConfigDownload] Config downloaded"))));
+}
+
 TEST_F(ConfigurationLoading, FetchedSettingsChangeOnlyTheirKeysAndOutliveTheNetwork) {
     addresses.remoteSettings = server + "/answer";
     answer = R"({"energyConfig": {"gemCost": 7}, "updateConfig": "{\"forceUpdateBuildNumber\": 9}", "remoteTest": true,

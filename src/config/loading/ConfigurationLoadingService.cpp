@@ -35,10 +35,13 @@ std::string StateOf(const Future<bool>& task) {
 } // namespace
 
 ConfigurationLoadingService::ConfigurationLoadingService(Deps deps)
-    : _deps(deps), _loading(deps.tasks.GetScheduler(), deps.tasks.GetLifetime()) {}
+    : _deps(deps),
+      _loading(deps.tasks.GetScheduler(), deps.tasks.GetLifetime()),
+      _downloading(deps.tasks.GetScheduler(), deps.tasks.GetLifetime()) {}
 
 void ConfigurationLoadingService::StartAsync() {
     _loading.CancelTasks();
+    _downloading.CancelTasks();
     _completion = _loading.Spawn(LoadConfigurationsWithTimeoutAsync());
 }
 
@@ -72,7 +75,9 @@ std::vector<IRemoteSection*> ConfigurationLoadingService::Sections() const {
 }
 
 Task<> ConfigurationLoadingService::LoadFromCloudJsonAsync() {
-    auto download = co_await WithTimeout(_loading, _deps.download.DownloadLatestConfigAsync(), TimeoutSeconds);
+    auto download = co_await WithTimeout(_downloading, _deps.download.DownloadLatestConfigAsync(), TimeoutSeconds);
+    // A download that missed its time is dropped with its connection: its answer would come to nothing.
+    _downloading.CancelTasks();
     if (download && download->success) co_return _deps.tables.Replace(std::move(download->value));
     GameLogger::Log("CONFIG", "[ConfigLoad] Cloud JSON download failed ({0}), using embedded config",
                     EnumName(download ? download->error : ConfigDownloadError::Timeout));

@@ -52,6 +52,8 @@ private:
 
     Deps _deps;
     TaskScope _loading;
+    /// The download of the tables, which is dropped when it misses its time.
+    TaskScope _downloading;
     Future<> _completion;
 };
 
