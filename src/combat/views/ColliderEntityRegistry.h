@@ -2,7 +2,8 @@
 
 #include "engine/ecs/Entity.h"
 
-#include <unordered_map>
+#include <cstddef>
+#include <vector>
 
 namespace vg {
 
@@ -31,15 +32,28 @@ public:
     /// The entity registered for the collider, or the null entity for a null or unregistered one.
     [[nodiscard]] Entity TryGetEntity(const Collider* collider) const;
     [[nodiscard]] Entity TryGetEntity(const Collider& collider) const { return TryGetEntity(&collider); }
-    void Clear() { _colliderToEntity.clear(); }
-    [[nodiscard]] std::size_t Count() const { return _colliderToEntity.size(); }
+    /// Keeps the room it has made.
+    void Clear();
+    [[nodiscard]] std::size_t Count() const { return _count; }
 
 private:
-    /// Room for a crowded wave from the start, so that it never grows during play.
+    struct Slot {
+        const Collider* collider = nullptr;
+        Entity entity;
+    };
+
+    /// Room for a crowded wave from the start, so that it never grows during play; beyond it the table doubles.
     static constexpr std::size_t InitialCapacity = 1024;
 
+    [[nodiscard]] std::size_t HomeOf(const Collider* collider) const;
+    /// Where the collider is, or the empty slot where it would go.
+    [[nodiscard]] std::size_t Find(const Collider* collider) const;
+    void Grow();
+
     static inline ColliderEntityRegistry* _instance = nullptr;
-    std::unordered_map<const Collider*, Entity> _colliderToEntity;
+    /// Open addressing, at most half full, so that the registering of each enemy as it comes allocates nothing.
+    std::vector<Slot> _slots;
+    std::size_t _count = 0;
 };
 
 /// The entity behind a collider, whatever it is, or the null entity.
