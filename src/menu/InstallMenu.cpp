@@ -1,5 +1,6 @@
 #include "menu/InstallMenu.h"
 
+#include "base/Error.h"
 #include "base/container/Scope.h"
 #include "config/loading/DesignerAsset.h"
 #include "core/scenes/SceneLoader.h"
@@ -12,7 +13,9 @@
 #include "menu/tutorial/FTUEConfig.h"
 #include "menu/tutorial/TutorialActions.h"
 #include "meta/screens/energy/InsufficientCurrencyHandler.h"
+#include "meta/screens/heroes/HeroLevelUpPanel.h"
 #include "meta/screens/profile/PlayerLevelUpService.h"
+#include "ui/lobby/MenuOverlayParent.h"
 #include "ui/popups/IPopupPreloadable.h"
 #include "ui/popups/PopupLoader.h"
 
@@ -40,6 +43,17 @@ struct MainMenuScope final : IStartable {
             providers.push_back(&resolver.Get<SessionRestoreService>());
             return std::make_unique<LobbyController>(LobbyController::Deps{
                 resolver.Get<PlayerLevelUpService>(), resolver.Get<TutorialActions>(), std::move(providers)});
+        });
+        // The heroes' level-up panel stands in front of the tab bar, right after it, and waits out of sight.
+        scope.AddPart<HeroLevelUpPanel>([](Resolver& resolver) -> HeroLevelUpPanel& {
+            Node* canvas = resolver.Get<MenuOverlayParent>().Get();
+            if (!canvas) throw Error("The level-up panel needs the menu's canvas");
+            Node& footer = canvas->Find("footer");
+            Node& panel = canvas->Instantiate("heroes/level_up_panel");
+            panel.SetName("levelUpPanel");
+            panel.SetSiblingIndex(footer.SiblingIndex() + 1);
+            panel.SetActive(false);
+            return panel.Add<HeroLevelUpPanel>();
         });
         scope
             .AddPart<PopupPreloader>([](Resolver& resolver) -> PopupPreloader& {

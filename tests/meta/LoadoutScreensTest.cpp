@@ -19,6 +19,7 @@
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/screens/EquipmentTab.h"
 #include "meta/screens/equipment/EquipmentLevelDownPopup.h"
+#include "meta/screens/heroes/HeroLevelUpPanel.h"
 #include "meta/screens/loadout/AspectRatioCameraSize.h"
 #include "meta/screens/loadout/HeroPreview.h"
 #include "meta/screens/merge/EquipmentMergePolicy.h"
@@ -46,6 +47,12 @@ protected:
         scope.Add<GameModeSelector>();
         scope.Add<HeroPreviewSelector>();
         InstallLoadoutScreens(scope);
+        // The menu puts the heroes' level-up panel beside its tab bar.
+        scope.AddPart<HeroLevelUpPanel>([this](Resolver&) -> HeroLevelUpPanel& {
+            Node& panel = Build("<canvas/>").Instantiate("heroes/level_up_panel");
+            panel.SetActive(false);
+            return panel.Add<HeroLevelUpPanel>();
+        });
         Boot();
         Gear().GetData().items.clear();
     }

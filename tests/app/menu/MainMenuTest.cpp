@@ -344,6 +344,28 @@ TEST_F(MainMenu, ALockedTabSaysWhenItOpensAndAnOpenOneFollowsCommands) {
     EXPECT_THAT(heard, ElementsAre("tab 0", "Coins", "tab 2"));
 }
 
+// The heroes' level-up panel is the menu's: it waits out of sight right after the tab bar, and slides up in front of
+// it as far as the top of the hero grid.
+TEST_F(MainMenu, TheHeroLevelUpPanelStandsInFrontOfTheTabBarUpToTheGrid) {
+    LoadFixture("mid");
+    Open();
+    Tap("equipmentTab");
+    Tap("heroesTab");
+    Node& footer = Screen().Shown("footer");
+    Node* panel = footer.Parent()->TryFind("levelUpPanel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->Parent(), footer.Parent());
+    EXPECT_EQ(panel->SiblingIndex(), footer.SiblingIndex() + 1);
+    EXPECT_FALSE(panel->IsActiveSelf());
+
+    Tap("hero_joe/upgradeButton");
+    const Rect shown = ScreenRect(*panel);
+    EXPECT_NEAR(shown.max.y, ScreenRect(Screen().Shown("heroGrid")).max.y, 1);
+    EXPECT_NEAR(shown.min.y, ScreenRect(*footer.Parent()).min.y, 1);
+    Tap("levelUpPanel/closeButton");
+    EXPECT_FALSE(panel->IsActiveSelf());
+}
+
 // The flights into the bags are the menu's: they stand beside its header, and are put away with it in a battle.
 TEST_F(MainMenu, RewardsFlyBesideTheHeaderAndGoAwayWithTheMenu) {
     LoadFixture("mid");

@@ -18,6 +18,8 @@ namespace vg {
 namespace {
 
 constexpr float SlideSeconds = 0.18f;
+/// How far above the grid's top edge it reaches: not at all, so that the hero's level stays in sight as it climbs.
+constexpr float TopOffset = 0;
 constexpr float HoldDelay = 0.4f;
 constexpr float RepeatInterval = 0.15f;
 
@@ -70,6 +72,7 @@ void HeroLevelUpPanel::Open(HeroUpgradeOffer offer) {
     Node& panel = GetNode();
     _isOpen = true;
     panel.SetActive(true);
+    FitToGrid();
     _tabs.Select(offer.star.IsAffordable() ? Tab::Star : Tab::Level);
     Refresh(std::move(offer));
     for (ScrollView* list : panel.GetAllInChildren<ScrollView>()) list->ScrollToStart();
@@ -84,6 +87,19 @@ void HeroLevelUpPanel::Refresh(HeroUpgradeOffer offer) {
     Find("levelUpTab/redDot").SetActive(_offer.level.IsAffordable());
     Find("starUpTab/redDot").SetActive(_offer.star.IsAffordable());
     Draw();
+}
+
+// Measured at each opening, as the screen's shape may have changed since.
+void HeroLevelUpPanel::FitToGrid() {
+    Node& panel = GetNode();
+    const Node* grid = _grid.Get();
+    const Node* parent = panel.Parent();
+    if (!grid || !parent) return;
+    const Rect gridRect = grid->LocalRect();
+    const std::optional<Vec2> top = parent->ToLocal(grid->ToWorld({gridRect.min.x, gridRect.max.y}));
+    if (!top) return;
+    const float bottom = (panel.AnchorMin().y - parent->Pivot().y) * parent->Size().y;
+    panel.SetSize({panel.Size().x, TopOffset + top->y - bottom});
 }
 
 void HeroLevelUpPanel::Close() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Lifetime.h"
 #include "base/signals/Signal.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
@@ -30,6 +31,8 @@ class HeroLevelUpPanel final : public Behaviour {
 public:
     explicit HeroLevelUpPanel(Node& node);
 
+    /// The grid that it slides up over: it reaches from the bottom of its parent to the grid's top edge.
+    void MeasureAgainst(Node& grid) { _grid = grid; }
     /// Opens on the stars if one can be bought.
     void Open(HeroUpgradeOffer offer);
     /// Stays on its tab.
@@ -45,11 +48,13 @@ public:
 private:
     enum class Tab { Level, Star };
 
+    void FitToGrid();
     void Draw();
     void DrawPrice(const HeroPrice& price);
 
     EnumTabController<Tab>& _tabs;
     HeroUpgradeOffer _offer;
+    Handle<Node> _grid;
     Tween _slide;
     bool _isOpen = false;
 };

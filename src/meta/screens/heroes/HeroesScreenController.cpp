@@ -31,7 +31,8 @@ HeroesScreenController::HeroesScreenController(Node& node, Deps deps, Node& sect
       _grid(Find("heroGrid").Add<ChunkedGrid>()),
       _infoPanel(Find("infoPanel").Add<HeroInfoPanel>()),
       _skills(Find("skillHolder").Add<HeroSkillHolder>()),
-      _levelUpPanel(Find("levelUpPanel").Add<HeroLevelUpPanel>()) {
+      _levelUpPanel(deps.levelUpPanel) {
+    _levelUpPanel.MeasureAgainst(Find("heroGrid"));
     Listen(_deps.heroData.OnDataChanged, this, &HeroesScreenController::OnHeroDataChanged);
     Keep(_deps.router.Subscribe<ScrollToShopSectionCommand>(this, &HeroesScreenController::CloseLevelUpPanel));
     Keep(_deps.router.Subscribe<NavigateToTabCommand>(this, &HeroesScreenController::CloseLevelUpPanel));

@@ -35,6 +35,8 @@ public:
         Factory<HeroUnlockConfirmationHandler> unlock;
         Factory<HeroLevelDownConfirmationHandler> levelDown;
         Factory<GetHeroCardsHandler> getCards;
+        /// The menu's, in front of its tab bar.
+        HeroLevelUpPanel& levelUpPanel;
     };
     /// `sectionTabs` make way for the level-up panel.
     HeroesScreenController(Node& node, Deps deps, Node& sectionTabs);
