@@ -9,7 +9,6 @@
 #include "core/messages/ShopMessages.h"
 #include "core/text/Loc.h"
 #include "data/events/TreasureHuntDataRepo.h"
-#include "engine/animation/Animator.h"
 #include "liveops/trail/ForestTrailAnalytics.h"
 #include "liveops/trail/TreasureCavePopup.h"
 #include "liveops/trail/TreasureHuntCaveBoardHandler.h"
@@ -128,7 +127,6 @@ void TreasureHuntBoardHandler::RefreshMainBoard() {
     EventBoardView& view = _visit->main->Board();
     view.Build(_visit->ToViewCells(_mainCells));
     TreasureHuntVisit::PlaceMarker(view, _deps.board.GetMainBoardPosition());
-    if (auto* clips = view.Token().TryGetInChildren<Animator>()) clips->Play("Idle");
 }
 
 void TreasureHuntBoardHandler::RefreshPanels() {

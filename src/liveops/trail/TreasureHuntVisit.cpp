@@ -109,7 +109,7 @@ std::vector<EventBoardCell> TreasureHuntVisit::ToViewCells(const std::vector<Boa
 Task<> TreasureHuntVisit::StepMarker(EventBoardView* view, std::vector<BoardCellData>* cells, CellPosition to) {
     _deps.router.Publish(PlayFeatureSfxEvent{TreasureHuntSounds::ShearCut, AudioConstants::SfxDefault});
     co_await view->StepToken(to, StepSeconds);
-    if (auto* clips = view->Token().TryGetInChildren<Animator>()) clips->Play("Idle");
+    PlayMarkerIdle(*view);
     BoardCellData* cell = FindCell(*cells, to);
     if (!cell) co_return;
     cell->IsVisited = true;
@@ -124,8 +124,14 @@ void TreasureHuntVisit::ApplyTheme(EventBoardView& view, std::string_view backdr
 }
 
 void TreasureHuntVisit::PlaceMarker(EventBoardView& view, CellPosition marker) {
-    if (!view.PlaceToken(marker))
+    if (view.PlaceToken(marker))
+        PlayMarkerIdle(view);
+    else
         GameLogger::LogError(Tag, "[ForestTrail] No cell found at ({0}, {1}) for player marker", marker.x, marker.y);
+}
+
+void TreasureHuntVisit::PlayMarkerIdle(EventBoardView& view) {
+    if (auto* clips = view.Token().TryGetInChildren<Animator>()) clips->Play(MarkerIdleClip);
 }
 
 Task<> TreasureHuntVisit::Reveal(bool cave, EventBoardView* view, std::vector<BoardCellData>* cells,

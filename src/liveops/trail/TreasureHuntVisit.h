@@ -91,7 +91,11 @@ public:
     std::vector<EventBoardCell> ToViewCells(const std::vector<BoardCellData>& cells) const;
     /// A board wears the season's look: its backdrop, and the marker's character.
     void ApplyTheme(EventBoardView& view, std::string_view backdrop) const;
-    /// The marker stands on its cell; where the board has none, it stays where it stood, and the fault is logged.
+    /// The marker's pose at rest; "WalkTile" is its step.
+    static constexpr std::string_view MarkerIdleClip = "idle_treasure";
+    static void PlayMarkerIdle(EventBoardView& view);
+    /// The marker stands on its cell, at rest; where the board has none, it stays where it stood, and the fault is
+    /// logged.
     static void PlaceMarker(EventBoardView& view, CellPosition marker);
     /// The board and its cells belong to the handler whose task this is, and outlive it.
     Task<> StepMarker(EventBoardView* view, std::vector<BoardCellData>* cells, CellPosition to);

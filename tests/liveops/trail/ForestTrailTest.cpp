@@ -370,7 +370,8 @@ TEST_F(ForestTrailTest, TheTrailsEventsDescribeTheSeasonTheCurrenciesAndTheCell)
     EXPECT_EQ(bought[0].parameters.size(), 12u);
 }
 
-// The marker wears the character of the season's theme, on the cave's board as on the main one.
+// The marker wears the character of the season's theme, on the cave's board as on the main one, and rests in its idle
+// pose.
 TEST_F(WithForestTrail, TheMarkerWearsTheCharacterOfItsSeasonsTheme) {
     TreasureHuntEventConfig sea = Trail();
     sea.themeKey = "underwater";
@@ -396,6 +397,8 @@ TEST_F(WithForestTrail, TheMarkerWearsTheCharacterOfItsSeasonsTheme) {
     RunSeconds(2);
     ASSERT_TRUE(main && main->IsShowing());
     EXPECT_EQ(worn(main->Board()), character);
+    EXPECT_EQ(main->Board().Token().GetInChildren<Animator>().CurrentClip(), TreasureHuntVisit::MarkerIdleClip)
+        << "it stands at rest where it was placed";
     main->OnClosePressed();
     RunSeconds(2);
 
