@@ -2,6 +2,7 @@
 
 #include "core/messages/EventBus.h"
 #include "core/messages/OverlayMessages.h"
+#include "core/text/Loc.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "liveops/trail/TreasureHuntThemes.h"
@@ -35,7 +36,7 @@ void TreasureHuntMagicMovePopup::OnShow(const TreasureHuntMagicMovePopupData& da
 void TreasureHuntMagicMovePopup::Choose(MoveDirection direction) {
     // A covered way stays offered, greyed, and says why it can't be taken.
     if (std::ranges::find(Data().ValidDirections, direction) == Data().ValidDirections.end())
-        return EventBus::Publish(ShowGlobalInfoCommand{TreasureHuntThemedText(Data().ThemeKey, "CanTMoveInThis")});
+        return EventBus::Publish(ShowGlobalInfoCommand{Loc::Get("TreasureHunt/CanTMoveInThis")});
     Answer([this, direction] { Data().onDirectionSelected(direction); });
 }
 

@@ -98,8 +98,8 @@ Task<> TreasureHuntSideFlows::BuyShears(bool magic) {
     const std::string& header = magic ? _visit.CellSprites().buyMagicMoveHeaderIcon : theme.buyHeaderIcon;
     _visit.Track(popup);
     co_await popup->ShowUntilClosed({
-        .title = magic ? TreasureHuntThemedText(theme.themeKey, "BuyMagicMove") : theme.BuyTitle(),
-        .subtitle = magic ? TreasureHuntThemedText(theme.themeKey, "BuyMagicMoveSubtitle") : theme.BuySubtitle(),
+        .title = magic ? Loc::Get("TreasureHunt/BuyMagicMove") : theme.BuyTitle(),
+        .subtitle = magic ? Loc::Get("TreasureHunt/BuyMagicMoveSubtitle") : theme.BuySubtitle(),
         .headerIcon = _deps.sprites.Get(header.empty() ? icon : header),
         .itemIcon = _deps.sprites.Get(icon),
         .costPerUnit = cost,
