@@ -15,6 +15,7 @@
 #include "engine/ui/TextInput.h"
 #include "meta/kit/items/ItemDescriber.h"
 #include "meta/kit/items/ItemInfoService.h"
+#include "meta/screens/energy/InsufficientCurrencyHandler.h"
 #include "meta/screens/profile/LocalPlayerProfileHandler.h"
 #include "meta/screens/profile/PlayerBagHandler.h"
 #include "meta/screens/profile/PlayerInfoPopup.h"
@@ -65,6 +66,8 @@ protected:
         if (more) more(scope);
         scope.Add<NameServer>().As<IUsernameChangeService>();
         scope.Add<TrustedClock>().As<ITimestampProvider>();
+        // The menu's scene answers a shortfall with its popup.
+        scope.Add<InsufficientCurrencyHandler>().Eager();
         Tables().avatarUnlocks = {{"avatar_02", AvatarUnlockType::Kill, {"enemy_a", "enemy_b"}, 500},
                                   {"avatar_03", AvatarUnlockType::HeroUnlock, {"hero_amber", "hero_bolt"}}};
         Tables().playerXp = {{.cumulative = 10, .energyReward = 1, .gemReward = 10},
