@@ -758,6 +758,15 @@ TEST(DiceBoardThemes, TheLanguagesWordAThemesTextsButLeaveAnEmptyOneEmpty) {
     EXPECT_EQ(unworded.PopupTitle(), "Reef");
 }
 
+TEST_F(WithDiceBoard, TheBoardIsMadeAheadOnceTheConfigurationIsFinal) {
+    LogCapture log;
+    Boot();
+    RunSeconds(1);
+    EXPECT_TRUE(Get<PopupLoader>().IsCached(ZadireduPopup::Key));
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr(
+                               "[ZadireduAssetProvider] Initialized renderer ZadireduBoardRenderer")));
+}
+
 TEST_F(WithDiceBoard, TheTokenFacesTheWayItGoesAndTurnsInwardsAtTheEdges) {
     Node& node = Build(
         R"(<node><animator><clip name="Idle" length="1"/></animator><node name="body"><sprite name="character"/></node>

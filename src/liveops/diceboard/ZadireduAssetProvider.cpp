@@ -1,5 +1,6 @@
 #include "liveops/diceboard/ZadireduAssetProvider.h"
 
+#include "base/log/GameLogger.h"
 #include "liveops/diceboard/ZadireduPopup.h"
 #include "ui/popups/PopupLoader.h"
 
@@ -7,7 +8,9 @@ namespace vg {
 
 void ZadireduAssetProvider::OnConfigCompleted(const SheetDatabase&, const RemoteConfig&) {
     if (_isReady) return;
-    _deps.popups.Preload<ZadireduPopup>();
+    _deps.popups.Preload<ZadireduPopup>([](const ZadireduPopup* popup) {
+        if (popup) GameLogger::Log(Tag, "[ZadireduAssetProvider] Initialized renderer {0}", AddressableKey);
+    });
     _isReady = true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/boot/BootListeners.h"
 
+#include <string_view>
+
 namespace vg {
 
 class PopupLoader;
@@ -10,6 +12,10 @@ class PopupLoader;
 /// board can't be opened.
 class ZadireduAssetProvider final : public IBootstrapConfigurationCompleted {
 public:
+    /// The board and the studio that films it, as the log names them.
+    static constexpr std::string_view AddressableKey = "ZadireduBoardRenderer";
+    static constexpr std::string_view Tag = "ASSETS";
+
     struct Deps {
         PopupLoader& popups;
     };

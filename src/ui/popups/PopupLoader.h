@@ -6,6 +6,8 @@
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
 
+#include <functional>
+
 namespace vg {
 
 class Input;
@@ -45,10 +47,14 @@ public:
     template <KeyedPopup T> bool Show(typename T::PopupData data) { return Show<T>(T::Key, std::move(data)); }
 
     /// Loads the popup in one of the coming frames, one popup a frame, so that its first opening is quick.
-    template <class T> void Preload(PopupKey key) {
-        _preloads.push_back([this, key = std::string(key)] { GetOrLoad<T>(key); });
+    /// Makes the popup on a later frame; `loaded` then hears whether it could.
+    template <class T> void Preload(PopupKey key, std::function<void(T*)> loaded = {}) {
+        _preloads.push_back([this, key = std::string(key), loaded = std::move(loaded)] {
+            T* popup = GetOrLoad<T>(key);
+            if (loaded) loaded(popup);
+        });
     }
-    template <KeyedPopup T> void Preload() { Preload<T>(T::Key); }
+    template <KeyedPopup T> void Preload(std::function<void(T*)> loaded = {}) { Preload<T>(T::Key, std::move(loaded)); }
 
     bool IsCached(std::string_view key) const { return _cache.ValueOr(key).IsAlive(); }
     /// Null unless it has been loaded.
