@@ -257,6 +257,30 @@ TEST_F(Importer, ARuneChestTableWithoutRowsIsEmptiedWhereOtherTablesStayAsTheyWe
     EXPECT_THAT(database.runeChestRewards, ElementsAre(Field(&ChestRewardEntry::rewardId, "rune_core")));
 }
 
+TEST_F(Importer, ATableReadAloneChangesOnlyItsOwnTableAndAFailureKeepsItsRows) {
+    SheetDatabase held;
+    held.skills = {Skill{.id = "held"}};
+    held.levelXp = {LevelXp{.level = 9}};
+    tables.Replace(std::move(held));
+    AddSheet("skillRange", "Dash,dash,1,2,3,4,Runs\n");
+    AddSheet("levelXpRange", "1,5,5\n");
+
+    ASSERT_TRUE(Reader().Read("level xp"));
+    EXPECT_THAT(database.levelXp, ElementsAre(Field(&LevelXp::level, 1)));
+    EXPECT_THAT(database.skills, ElementsAre(Field(&Skill::id, "held")));
+
+    AddSheet("levelXpRange", "one,5,5\n");
+    EXPECT_FALSE(Reader().Read("level xp"));
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Error reading level xp")));
+    EXPECT_THAT(database.levelXp, ElementsAre(Field(&LevelXp::level, 1)));
+    log.errors.clear();
+
+    // Every table that the read-all reads can be read alone.
+    AddSheet("levelXpRange", "1,5,5\n");
+    for (const std::string_view name : SheetDatabaseLoader::TableNames()) EXPECT_TRUE(Reader().Read(name)) << name;
+    EXPECT_THROW((void)Reader().Read("levels"), Error);
+}
+
 TEST_F(Importer, TheLocalFileRestoresTheTablesAndABrokenOneChangesNothing) {
     EXPECT_FALSE(Reader().TryLoadFromLocalFile());
     AddSheet("weeklyQuestsRange", "Kills,Defeat,500,,10\n");

@@ -4,6 +4,7 @@
 #include "base/log/GameLogger.h"
 #include "tools/importer/TableLayout.h"
 
+#include <array>
 #include <utility>
 
 namespace vg {
@@ -18,22 +19,64 @@ std::optional<RewardFallbackEntry> ReadFallback(const SheetRow& row) {
     return RewardFallbackEntry{rewardId, fallbackId, row.Optional(8).Text(), multiplier > 0 ? multiplier : 1};
 }
 
+using OwnDocumentRead = void (SheetDatabaseLoader::*)(SheetDatabase&) const;
+
+std::array<std::span<const TableLayout>, 3> AllLayouts() {
+    return {BattleLayouts(), CollectionLayouts(), ProgressionLayouts()};
+}
+
 } // namespace
+
+/// The tables whose document is theirs alone, read after the others.
+struct SheetDatabaseLoader::OwnDocumentTable {
+    std::string_view name;
+    OwnDocumentRead read;
+};
+
+const SheetDatabaseLoader::OwnDocumentTable SheetDatabaseLoader::OwnDocumentTables[2] = {
+    {"veilgate bounty", &SheetDatabaseLoader::ReadVeilgateBounty},
+    {"treasure tower", &SheetDatabaseLoader::ReadTreasureTower},
+};
 
 bool SheetDatabaseLoader::ReadAll(SheetDatabase& database) const {
     bool succeeded = true;
-    for (const auto layouts : {BattleLayouts(), CollectionLayouts(), ProgressionLayouts()})
+    for (const auto layouts : AllLayouts())
         for (const TableLayout& layout : layouts) succeeded &= Read(layout, database);
-    for (const auto read : {&SheetDatabaseLoader::ReadVeilgateBounty, &SheetDatabaseLoader::ReadTreasureTower}) {
-        try {
-            (this->*read)(database);
-        } catch (const Error& error) {
-            GameLogger::LogError("CONFIG", "[SheetDatabaseLoader] {}", error.what());
-            succeeded = false;
-        }
-    }
+    for (const OwnDocumentTable& table : OwnDocumentTables) succeeded &= ReadOwnDocument(table.read, database);
     database.InitializeNonSerializedFields();
     return succeeded;
+}
+
+std::vector<std::string_view> SheetDatabaseLoader::TableNames() {
+    std::vector<std::string_view> names;
+    for (const auto layouts : AllLayouts())
+        for (const TableLayout& layout : layouts) names.push_back(layout.name);
+    for (const OwnDocumentTable& table : OwnDocumentTables) names.push_back(table.name);
+    return names;
+}
+
+bool SheetDatabaseLoader::ReadTable(std::string_view name, SheetDatabase& database) const {
+    const auto read = [&]() -> std::optional<bool> {
+        for (const auto layouts : AllLayouts())
+            for (const TableLayout& layout : layouts)
+                if (layout.name == name) return Read(layout, database);
+        for (const OwnDocumentTable& table : OwnDocumentTables)
+            if (table.name == name) return ReadOwnDocument(table.read, database);
+        return std::nullopt;
+    }();
+    if (!read) throw Error("there is no table \"{}\"", name);
+    database.InitializeNonSerializedFields();
+    return *read;
+}
+
+bool SheetDatabaseLoader::ReadOwnDocument(OwnDocumentRead read, SheetDatabase& database) const {
+    try {
+        (this->*read)(database);
+        return true;
+    } catch (const Error& error) {
+        GameLogger::LogError("CONFIG", "[SheetDatabaseLoader] {}", error.what());
+        return false;
+    }
 }
 
 bool SheetDatabaseLoader::Read(const TableLayout& layout, SheetDatabase& database) const {

@@ -17,6 +17,7 @@
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace vg {
 
@@ -33,6 +34,11 @@ public:
     /// Reads every table that has a range and rows in it. One that fails is logged and keeps what it held, the others
     /// are still read, and the result is false.
     [[nodiscard]] bool ReadAll(SheetDatabase& database) const;
+    /// The names of the tables that can be read alone, such as "enemies", in the order that `ReadAll` reads them.
+    static std::vector<std::string_view> TableNames();
+    /// Reads the named table alone, as `ReadAll` would, and leaves every other table as it was. A failure is logged and
+    /// keeps what the table held; a name that `TableNames` lacks throws.
+    [[nodiscard]] bool ReadTable(std::string_view name, SheetDatabase& database) const;
 
     /// The fallback columns of the reward sheet, as the remote setting that they make. None without that sheet; a
     /// failure is logged.
@@ -64,7 +70,12 @@ public:
     std::optional<ChapterPackConfig> ReadChapterPack() const;
 
 private:
+    struct OwnDocumentTable;
+    static const OwnDocumentTable OwnDocumentTables[2];
+
     bool Read(const TableLayout& layout, SheetDatabase& database) const;
+    /// A table of a document of its own, read by `read`, which throws where a required cell doesn't read.
+    bool ReadOwnDocument(void (SheetDatabaseLoader::*read)(SheetDatabase&) const, SheetDatabase& database) const;
     // Tables that keep a document of their own. Each throws when a required cell doesn't read, and then leaves the
     // table as it was.
     void ReadVeilgateBounty(SheetDatabase& database) const;

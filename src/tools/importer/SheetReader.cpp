@@ -23,6 +23,13 @@ bool SheetReader::ReadAll() {
     return succeeded;
 }
 
+bool SheetReader::Read(std::string_view table) {
+    SheetDatabase refreshed = _tables.database;
+    const bool succeeded = _loader.ReadTable(table, refreshed);
+    _tables.Replace(std::move(refreshed));
+    return succeeded;
+}
+
 bool SheetReader::SaveToLocalFile() const {
     try {
         ReplaceFile(_localFile, _tables.database.Serialize());

@@ -1,3 +1,4 @@
+#include "base/files/DataFolder.h"
 #include "base/files/Files.h"
 #include "base/log/GameLogger.h"
 #include "base/records/Records.h"
@@ -7,6 +8,8 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
+#include <vector>
 
 namespace vg {
 namespace {
@@ -16,6 +19,8 @@ struct Options {
     std::string tablesFile;
     std::string fallbacksFile;
     std::string liveEventsFolder;
+    /// Read alone, into the tables of the file, where the import reads all of them otherwise.
+    std::vector<std::string> tables;
     bool verbose = false;
 };
 
@@ -65,10 +70,20 @@ void WriteLiveEvents(const SheetDatabaseLoader& loader, const std::string& folde
     write("pvpArenaConfig", loader.ReadPvpArenaConfig({}));
 }
 
+/// Reads the tables named, each alone, into those the file holds already, and saves them: a table whose sheet fails
+/// keeps its rows. A file that is there but doesn't read is left as it is.
+bool ReadAlone(SheetReader& reader, const Options& options) {
+    if (std::filesystem::exists(options.tablesFile) && !reader.TryLoadFromLocalFile()) return false;
+    bool succeeded = true;
+    for (const std::string& table : options.tables) succeeded &= reader.Read(table);
+    return reader.Save() && succeeded;
+}
+
 bool Import(const Options& options) {
     SheetDatabaseSo tables;
     SheetReader reader(tables, ReadSource(options.assetsFolder), options.assetsFolder + "/sheets", options.tablesFile);
-    if (!reader.ReadAll() || !reader.SaveToLocalFile()) return false;
+    if (!options.tables.empty()) return ReadAlone(reader, options);
+    if (!reader.ReadAll() || !reader.Save()) return false;
     if (!options.liveEventsFolder.empty()) WriteLiveEvents(reader.Loader(), options.liveEventsFolder);
     if (options.fallbacksFile.empty()) return true;
 
@@ -84,14 +99,26 @@ int main(int argc, char** argv) {
     vg::Options options;
     CLI::App app("Bakes the game's tables from its sheets.");
     app.add_option("assets", options.assetsFolder, "The assets folder")->required()->check(CLI::ExistingDirectory);
-    app.add_option("output", options.tablesFile, "The JSON file to write")->required();
+    app.add_option("output", options.tablesFile,
+                   "The JSON file to write; without one, database.json in the game's data folder");
     app.add_option("--reward-fallbacks", options.fallbacksFile,
                    "Also write the remote setting rewardFallbackConfig here");
     app.add_option("--live-events", options.liveEventsFolder,
                    "Also write the remote settings of the live events that have a document, one file each, here")
         ->check(CLI::ExistingDirectory);
+    std::vector<std::string> names;
+    for (const std::string_view name : vg::SheetDatabaseLoader::TableNames()) names.emplace_back(name);
+    app.add_option("--table", options.tables,
+                   "Read only this table, such as \"enemies\", into the tables that the file holds, and write them "
+                   "back; may be given again")
+        ->check(CLI::IsMember(names))
+        ->excludes(app.get_option("--live-events"), app.get_option("--reward-fallbacks"));
     app.add_flag("--verbose", options.verbose, "Print the lines that the import writes of the tables it reads");
     CLI11_PARSE(app, argc, argv);
+    if (options.tablesFile.empty()) {
+        options.tablesFile = vg::DataFolder::DefaultPath("veilgate") + "/database.json";
+        std::filesystem::create_directories(std::filesystem::path(options.tablesFile).parent_path());
+    }
 
     const vg::ConsoleLog log(options.verbose);
     bool succeeded = false;
