@@ -278,6 +278,25 @@ TEST_F(TowerRunTest, TheTowersCameraDrawsBackForScreensNarrowerThanNineBySixteen
     EXPECT_FLOAT_EQ(sizeAt({1080, 1920}), drawn);
 }
 
+// A revive puts the crates in their places at once, also one that was still sliding after the floor changed.
+TEST_F(TowerRunTest, AReviveLandsTheCratesInTheirPlaces) {
+    auto* popup = Popups().GetOrLoad<TreasureTowerGamePopup>();
+    ASSERT_TRUE(popup && popup->IsShowing());
+    const std::span<Node* const> active = TryFindShown("crateGrid")->ActiveChildren();
+    ASSERT_EQ(active.size(), 3U);
+    Node& first = *active[0];
+    Node& last = *active[2];
+    // Two crates in the row of three sit a half step either side of its middle.
+    const float middle = (active[1]->Position().x + last.Position().x) / 2;
+    first.SetActive(false);
+    RunFrames(2);
+    ASSERT_GT(std::abs(last.Position().x - middle), 1) << "on its way";
+    popup->PlayRevive();
+    EXPECT_NEAR(last.Position().x, middle, 0.01f);
+    RunSeconds(1);
+    EXPECT_NEAR(last.Position().x, middle, 0.01f);
+}
+
 class TowerStripTest : public TowerRunTest {
 protected:
     TowerStripTest() : TowerRunTest({"Regular", "TreasureRoom", "Regular", "JackpotRoom", "TopFloor"}) {}

@@ -16,6 +16,7 @@
 #include "liveops/tower/TreasureTowerService.h"
 #include "liveops/tower/TreasureTowerSounds.h"
 #include "meta/kit/rewards/RewardItemView.h"
+#include "ui/widgets/EasingLayouts.h"
 
 #include <fmt/format.h>
 
@@ -55,6 +56,7 @@ void TreasureTowerGamePopup::OnShow(const TreasureTowerGamePopupData&) {
     Find("rewardTiles").DestroyChildren();
     DrawFloorStrip();
     RefreshView();
+    SnapCrates();
 }
 
 // The tower keeps its floors from run to run, so the strip is made again only when they change.
@@ -87,8 +89,13 @@ void TreasureTowerGamePopup::RefreshView() {
     UpdateAggregatedRewards();
 
     Node& grid = Find("crateGrid");
-    while (std::ssize(_cards) < std::ssize(data.cards))
-        _cards.push_back(&grid.Instantiate("liveops/tower_crate").Add<TreasureTowerCardView>());
+    auto& layout = grid.Get<EasingGridLayoutGroup>();
+    while (std::ssize(_cards) < std::ssize(data.cards)) {
+        Node& crate = grid.Instantiate("liveops/tower_crate");
+        // A crate fresh from its prefab still has the prefab's own size: the grid's cells take it.
+        layout.MatchCellSizeTo(crate);
+        _cards.push_back(&crate.Add<TreasureTowerCardView>());
+    }
     for (int i = 0; i < std::ssize(_cards); ++i) {
         TreasureTowerCardView& card = *_cards[static_cast<std::size_t>(i)];
         const bool used = i < std::ssize(data.cards);
@@ -127,6 +134,7 @@ void TreasureTowerGamePopup::UpdateLevel(int index) {
     HideFailOverlay();
     _lastFailIndex = -1;
     for (TreasureTowerCardView* card : _cards) card->Reset();
+    SnapCrates();
     Data().currentLevelIndex = index;
     // The new floor's crates come in together.
     for (TreasureTowerCardView* card : _cards) {
@@ -286,7 +294,11 @@ void TreasureTowerGamePopup::PlayRevive() {
     for (std::size_t i = 0; i < _cards.size(); ++i)
         if (static_cast<int>(i) != _lastFailIndex) _cards[i]->Reset();
     _lastFailIndex = -1;
+    SnapCrates();
 }
+
+// A floor's crates are put in place at once, not slid there from where the last floor left them.
+void TreasureTowerGamePopup::SnapCrates() { Find("crateGrid").Get<EasingGridLayoutGroup>().SnapToLayout(); }
 
 void TreasureTowerGamePopup::DeactivateDisabledCards() {
     for (std::size_t i = 0; i < _cards.size(); ++i)

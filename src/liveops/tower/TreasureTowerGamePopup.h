@@ -100,6 +100,7 @@ private:
     Task<> OpenAndCollect(int index, bool openOthers);
     Task<> FlyToRewards(int index);
     void DeactivateDisabledCards();
+    void SnapCrates();
     TreasureTowerCardView* CardAt(int index);
     Task<> PlayGoblinEntry();
     /// Hides the fail overlay, and puts the goblin's panel back in its place on it.

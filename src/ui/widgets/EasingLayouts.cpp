@@ -3,10 +3,16 @@
 #include "engine/tween/Tweens.h"
 
 namespace vg {
+namespace {
+
+/// A child this close to its place lands on it rather than slide.
+constexpr float Near = 0.01f;
+
+} // namespace
 
 void ChildSlides::Start(Node& child, Vec2 target) {
     StopIf([&child](const Slide& slide) { return slide.child.Get() == &child; });
-    if (_settings.easeDuration <= 0 || child.Position() == target) return child.SetPosition(target);
+    if (_settings.easeDuration <= 0 || Distance(child.Position(), target) < Near) return child.SetPosition(target);
     _slides.push_back({child, Tweens::Move(child, target, _settings.easeDuration).Eased(_settings.easeType)});
 }
 
