@@ -35,6 +35,7 @@ void InstallDeveloperTools(Scope& scope) {
     scope.Add<ArenaDebugOptions>().As<ArenaDebugOptions, IDebugOptionSource>();
     scope.Add<RushArenaDebugOptions>().As<IDebugOptionSource>();
     scope.Add<DebugOptionsPanel>();
+    scope.Add<DeveloperBuild>();
 }
 
 const std::vector<DebugOption>& DebugOptionsPanel::Options() {

@@ -35,6 +35,9 @@ public:
     virtual std::vector<DebugOption> DebugOptions() = 0;
 };
 
+/// Registered with the developer panel: what only developers may see looks for it, and an installed game has none.
+struct DeveloperBuild final {};
+
 /// An integer field over `value`, which the source keeps.
 inline DebugOption IntegerOption(std::string category, std::string name, int& value, int sort = 0) {
     return {std::move(category),

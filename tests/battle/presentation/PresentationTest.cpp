@@ -1,3 +1,4 @@
+#include "battle/context/AcquisitionLog.h"
 #include "battle/context/BattleInstaller.h"
 #include "battle/context/IBattleHud.h"
 #include "battle/context/IPauseController.h"
@@ -6,7 +7,9 @@
 #include "battle/presentation/effects/DamageNumberStyleConfig.h"
 #include "battle/presentation/effects/DamageTextContainerViewNew.h"
 #include "battle/presentation/effects/EffectsViews.h"
+#include "battle/presentation/hud/ItemsDebugView.h"
 #include "battle/presentation/hud/LevelUpView.h"
+#include "battle/presentation/hud/StatsDebugView.h"
 #include "battle/presentation/world/ProceduralTiledMeshRenderer.h"
 #include "combat/components/Elements.h"
 #include "combat/components/Hero.h"
@@ -18,6 +21,7 @@
 #include "config/tables/ItemRows.h"
 #include "config/tables/SheetDatabase.h"
 #include "config/visuals/QualityColors.h"
+#include "core/diagnostics/DebugOptions.h"
 #include "core/messages/EventBus.h"
 #include "data/player/PlayerDataRepo.h"
 #include "engine/ecs/Filter.h"
@@ -32,6 +36,7 @@
 #include "tests/base/support/LogCapture.h"
 #include "tests/battle/support/BattleFixture.h"
 #include "tests/engine/support/ScreenActions.h"
+#include "ui/widgets/Dropdown.h"
 
 namespace vg {
 namespace {
@@ -333,6 +338,59 @@ TEST_F(PresentationTest, LevelUpCardsTintTheirKindMarkWithTheColourOfTheirQualit
     EXPECT_EQ(mark(0), Color(0, 0, 1, 1)) << "the first entry of a quality holds";
     EXPECT_EQ(mark(1), Color(1, 0, 1, 1));
     EXPECT_EQ(mark(2), Color(0, 0, 0, 0));
+}
+
+TEST_F(PresentationTest, AnInstalledGameHasNoDeveloperOverlay) {
+    EXPECT_EQ(Get<Scene>().Root().TryFind("debugOverlay"), nullptr);
+}
+
+/// A developer's build lays its overlay over the battle.
+class DeveloperOverlayTest : public BattleFixture, protected ScreenActions {
+protected:
+    DeveloperOverlayTest() : ScreenActions(engine) {
+        StartRunAlone([](Scope& scope) {
+            BattleInstaller battle(scope);
+            InstallPresentation(battle);
+            scope.Add<DeveloperBuild>();
+        });
+        RunSeconds(0.5f);
+    }
+
+    std::vector<std::string> Lines() {
+        std::vector<std::string> lines;
+        for (const Node* line : Shown("itemsDebugView").ActiveChildren()) lines.push_back(line->Get<Label>().Text());
+        return lines;
+    }
+};
+
+TEST_F(DeveloperOverlayTest, ListsTheRunsItemsUpToTwoHundredAndHidesThePickerAndTheStatistics) {
+    AcquisitionLog& log = Get<AcquisitionLog>();
+    log.ClearAcquiredItems();
+    log.AddAcquiredEntry("item_body", AcquiredEntryType::Item);
+    log.AddAcquiredEntry("item_run_faster", AcquiredEntryType::Item);
+    RunSeconds(0.1f);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"item_body", "item_run_faster"}));
+
+    for (int more = 0; more < 210; ++more) log.AddAcquiredEntry(fmt::format("item_{}", more), AcquiredEntryType::Item);
+    RunSeconds(0.1f);
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), ItemsDebugView::MaxLines);
+    EXPECT_EQ(lines.front(), "item_body");
+    EXPECT_EQ(lines.back(), "item_197");
+    log.ClearAcquiredItems();
+    RunSeconds(0.1f);
+    EXPECT_TRUE(Lines().empty());
+
+    // Hidden from the start, the picker holds every item of the tables, and the panel reports itself once shown.
+    Node& picker = Get<Scene>().Root().Find("itemsDropdownView");
+    EXPECT_FALSE(picker.IsActiveSelf());
+    EXPECT_EQ(picker.Find("dropdown").Get<DropdownController<std::string>>().OptionCount(),
+              static_cast<int>(Get<SheetDatabase>().items.size()));
+    StatsDebugView& stats = Get<Scene>().Root().Find("statsDebugView").Get<StatsDebugView>();
+    EXPECT_EQ(TryFindShown("debugView"), nullptr);
+    EXPECT_FALSE(stats.IsVisible());
+    stats.GetDebugView().SetActive(true);
+    EXPECT_TRUE(stats.IsVisible());
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 #include "battle/presentation/hud/HUDController.h"
 #include "battle/presentation/hud/HudButtons.h"
 #include "battle/presentation/hud/IntroductionCanvasController.h"
+#include "battle/presentation/hud/ItemsDebugView.h"
+#include "battle/presentation/hud/ItemsDropdownView.h"
 #include "battle/presentation/hud/JoystickController.h"
+#include "battle/presentation/hud/StatsDebugView.h"
 #include "battle/presentation/hud/WaveIndicatorController.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/PanelGroup.h"
@@ -29,6 +32,14 @@ void BattleHud::OnGameplayActivated() {
     _root.Add<AutoPlayToggles>();
     _root.Find("pauseButton").Add<PauseButton>();
     if (_deps.mode.Settings().showWaveHUD) _root.Add<WaveIndicatorController>();
+    if (!_deps.developerBuild.empty()) AddDeveloperOverlay();
+}
+
+void BattleHud::AddDeveloperOverlay() {
+    Node& overlay = _root.Instantiate("battle/debug_overlay");
+    overlay.Find("itemsDebugView").Add<ItemsDebugView>();
+    overlay.Find("itemsDropdownView").Add<ItemsDropdownView>();
+    overlay.Find("statsDebugView").Add<StatsDebugView>();
 }
 
 void BattleHud::SetJoystickActive(bool active) { _joystick.GetNode().SetActive(active); }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/container/Resolver.h"
 #include "battle/context/IBattleHud.h"
 #include "battle/context/RunHandlers.h"
+#include "core/diagnostics/DebugOptions.h"
 
 namespace vg {
 
@@ -17,6 +19,8 @@ public:
     struct Deps {
         Scene& scene;
         const BaseWaveGameMode& mode;
+        /// One in a developer build, which lays the developer's overlay over the battle too.
+        List<DeveloperBuild> developerBuild;
     };
     explicit BattleHud(Deps deps);
 
@@ -30,6 +34,8 @@ public:
     void ReleaseHUD() override;
 
 private:
+    void AddDeveloperOverlay();
+
     Deps _deps;
     Node& _root;
     JoystickController& _joystick;

@@ -3,18 +3,29 @@
 #include "battle/context/AcquisitionLog.h"
 #include "engine/ui/Label.h"
 
-#include <fmt/format.h>
-#include <fmt/ranges.h>
-
 #include <utility>
 
 namespace vg {
 
+ItemsDebugView::ItemsDebugView(Node& node, Deps deps) : Behaviour(node), _deps(deps) {
+    _itemText.SetActive(false);
+    _pooledTexts.reserve(MaxLines);
+    for (std::size_t line = 0; line < MaxLines; ++line) {
+        Node& text = _itemText.Clone(node);
+        text.Get<Label>().SetText("");
+        _pooledTexts.push_back(&text.Get<Label>());
+    }
+}
+
 void ItemsDebugView::OnUpdate() {
-    constexpr std::size_t MaxLines = 200;
     const std::span<const std::string> ids = _deps.acquisitions.GetAcquiredItemIds(AcquiredEntryType::Item);
     if (std::exchange(_renderedItemCount, ids.size()) == ids.size()) return;
-    GetNode().Get<Label>().SetText(fmt::format("{}", fmt::join(ids.first(std::min(ids.size(), MaxLines)), "\n")));
+    for (std::size_t line = 0; line < _pooledTexts.size(); ++line) {
+        Label& text = *_pooledTexts[line];
+        text.SetText(line < ids.size() ? ids[line] : "");
+        // An empty line takes no room.
+        text.GetNode().SetActive(line < ids.size());
+    }
 }
 
 } // namespace vg
