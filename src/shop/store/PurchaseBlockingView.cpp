@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PanelGroup.h"
 #include "shop/store/IapService.h"
+#include "ui/widgets/LoopAnimations.h"
 
 #include <utility>
 
@@ -19,7 +20,8 @@ constexpr float WarningSeconds = 3;
 
 } // namespace
 
-PurchaseBlockingView::PurchaseBlockingView(Node& node) : Behaviour(node), _label(Find<Label>("processingText")) {
+PurchaseBlockingView::PurchaseBlockingView(Node& node)
+    : Behaviour(node), _label(Find<Label>("processingText")), _spinner(Find<LoadingSpinner>("spinner")) {
     Keep(EventBus::Subscribe<PurchaseStartedEvent>([this] { Show("Shop/Processing"); }));
     Keep(EventBus::Subscribe<PurchaseCompletedEvent>(this, &PurchaseBlockingView::OnPurchaseCompleted));
     Keep(EventBus::Subscribe<ShowBlockingLoadingCommand>([this] { Show("Shop/Loading"); }));
@@ -27,7 +29,7 @@ PurchaseBlockingView::PurchaseBlockingView(Node& node) : Behaviour(node), _label
 }
 
 void PurchaseBlockingView::OnUpdate() {
-    if (!_cover.IsActiveSelf()) return;
+    if (!_animating) return;
     _shownFor += UnscaledDeltaTime();
     // The words are written again only as a dot comes or the dots start over.
     const int dots = FloorToInt(_shownFor / SecondsPerDot) % 4;
@@ -47,7 +49,11 @@ void PurchaseBlockingView::Show(std::string_view textKey) {
     _text = Loc::Get(textKey);
     _shownFor = 0;
     _dots = -1;
+    _animating = true;
     _cover.SetActive(true);
+    // Enabled again, it starts over from upright.
+    _spinner.SetEnabled(false);
+    _spinner.SetEnabled(true);
     _cover.GetOrAdd<PanelGroup>().SetBlocksTaps(true);
     _fade.Stop();
     _fade = Tweens::Fade(_cover, 1, FadeSeconds).Unscaled();
@@ -55,6 +61,8 @@ void PurchaseBlockingView::Show(std::string_view textKey) {
 
 void PurchaseBlockingView::Hide() {
     _cover.GetOrAdd<PanelGroup>().SetBlocksTaps(false);
+    _animating = false;
+    _spinner.SetEnabled(false);
     _fade.Stop();
     _fade = Tweens::Fade(_cover, 0, FadeSeconds).Unscaled().OnComplete([this] { _cover.SetActive(false); });
 }

@@ -6,6 +6,7 @@
 #include "core/messages/QuestMessages.h"
 #include "core/messages/ShopMessages.h"
 #include "core/messages/TrackingMessages.h"
+#include "core/text/Loc.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
@@ -316,6 +317,23 @@ TEST_F(Shop, OnlyATopPrizeHasTheGrandOpening) {
         ASSERT_TRUE(RunUntil([&] { return Screen().TryFindShown("Popup_ChestReveal/closeButton") != nullptr; }));
         Tap("Popup_ChestReveal/closeButton");
     }
+}
+
+// While a purchase is under way the cover counts its dots; as it fades away, the spinner and the dots stand still.
+TEST_F(Shop, TheBlockerCountsItsDotsAndStopsAtOnceAsItHides) {
+    EventBus::Publish(PurchaseStartedEvent{"gems_small"});
+    RunSeconds(1.5f);
+    const std::string processing = Loc::Get("Shop/Processing");
+    EXPECT_EQ(Screen().TextOf("processingText"), processing + "...");
+    Node& spinner = Screen().Shown("PurchaseBlocker/spinner");
+    EventBus::Publish(PurchaseCompletedEvent{"gems_small", true});
+    RunSeconds(0.02f);
+    const float rotation = spinner.Rotation();
+    RunSeconds(0.12f);
+    EXPECT_EQ(spinner.Rotation(), rotation);
+    EXPECT_EQ(Screen().TextOf("processingText"), processing + "...") << "the dots would have started over";
+    RunSeconds(0.5f);
+    EXPECT_EQ(Screen().TryFindShown("PurchaseBlocker/cover"), nullptr);
 }
 
 TEST(ChestAnimationResolver, EachPrizeOpensWithTheClipsOfItsKind) {
