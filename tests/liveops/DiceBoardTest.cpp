@@ -1125,6 +1125,20 @@ TEST_F(DiceBoardTest, AFragmentFoundOnARoadShowsOnItsCell) {
     EXPECT_GT(shards(At(5, 1)), 0u);
     EXPECT_EQ(shards(At(6, 1)), 0u) << "where the road ends";
     EXPECT_EQ(shards(At(5)), 0u) << "the gate";
+    const auto marked = [&](CellPosition cell) {
+        return popup->Board().FindCell(cell)->Find("collected").IsActiveSelf();
+    };
+    EXPECT_TRUE(marked(At(5, 1))) << "the finding marks its cell";
+
+    // Opened again, the board draws the fragment's cell afresh, with the reward that lies there and no mark.
+    TapOn("Popup_Reward/closeButton");
+    Settle();
+    popup->OnClosePressed();
+    Settle();
+    const auto again = Factory<ZadireduBoardHandler>(scope).Execute();
+    RunSeconds(1);
+    ASSERT_TRUE(popup->IsShowing());
+    EXPECT_FALSE(marked(At(5, 1)));
 }
 
 // The chest's count waits for the roll to play out: a fragment counts once the token has found it and it has been

@@ -122,8 +122,9 @@ std::vector<EventBoardCell> ZadireduBoardHandler::BuildCells() const {
         } else {
             shown.tile = _deps.cells.fallbackBackground;
         }
+        // A collected fragment shows the reward lying there; its mark comes only with the finding, until the next
+        // redraw.
         shown.position = cell.position;
-        shown.collected = collected;
         cells.push_back(std::move(shown));
     }
     const Vec2 tile = _popup ? _popup->Board().CellSize() : Vec2{};
@@ -210,8 +211,10 @@ void ZadireduBoardHandler::BuildBoard() {
 }
 
 void ZadireduBoardHandler::ShowFragmentCollectedIndicator(CellPosition position) {
-    if (const ZadireduCellView* cell = CellView(position); cell && cell->CellType() == Util::CellTypeFrag)
+    if (const ZadireduCellView* cell = CellView(position); cell && cell->CellType() == Util::CellTypeFrag) {
         _popup->Board().PlayCellEffect(position, "fragmentFound");
+        _popup->Board().FindCell(position)->Find("collected").SetActive(true);
+    }
 }
 
 ZadireduCellView* ZadireduBoardHandler::CellView(CellPosition position) const {
@@ -364,6 +367,7 @@ Task<> ZadireduBoardHandler::PlayRollSteps(DiceRollResult result, int potBefore,
         if (visit != _visit) co_return;
     }
     if (!_deps.board.IsInJail()) _popup->Token().PlayIdle();
+    view.Refresh(BuildCells());
     // A fragment collected shows on its cell: on each fragment cell of a road travelled, or on the one landed on.
     if (result.GrantedRewards && std::ranges::any_of(*result.GrantedRewards, [](const Reward& reward) {
             return reward.kind == RewardKind::EventFragment || reward.kind == RewardKind::PrimalEventFragment;
@@ -372,7 +376,6 @@ Task<> ZadireduBoardHandler::PlayRollSteps(DiceRollResult result, int potBefore,
             for (const CellPosition position : *result.VeilgateRoadPath) ShowFragmentCollectedIndicator(position);
         ShowFragmentCollectedIndicator(result.LandedCell.position);
     }
-    view.Refresh(BuildCells());
 
     // A landing in the jail throws for doubles first; what the roll paid on the way is collected after.
     if (result.LandedCell.cellType == Util::CellTypeJail && _deps.board.IsInJail()) {
