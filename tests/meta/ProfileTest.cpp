@@ -64,8 +64,6 @@ protected:
     /// `more` adds to the scope before it starts.
     explicit ProfileTest(const std::function<void(Scope&)>& more = {}) {
         if (more) more(scope);
-        // As the menu's scope has it.
-        scope.Add<InsufficientCurrencyHandler>().Eager();
         scope.Add<NameServer>().As<IUsernameChangeService>();
         scope.Add<TrustedClock>().As<ITimestampProvider>();
         // The menu's scene answers a shortfall with its popup.
