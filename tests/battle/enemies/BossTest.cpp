@@ -371,6 +371,26 @@ TEST_F(BossTest, TheShootersNextAttackComesAnEndDelayAfterItsWindowWhateverItsLa
     EXPECT_NEAR(firstShot - waves[0], 3 - 0.2f + 0.5f + 0.5f, 0.05f);
 }
 
+TEST_F(BossTest, TheShootersTurretKeepsItsGestureUntilAnotherAttackTakesOver) {
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "the turret again" : "then the ring");
+        auto& config = Defaults<ShooterBossConfig>();
+        config.initialState = ShooterInitialState::WavyTurret;
+        config.wavyTurretToBouncyWave = 0;
+        config.wavyTurretToRingOfDeath = again ? 0.f : 1.f;
+        config.wavyTurretToWavyTurret = again ? 1.f : 0.f;
+        const Entity shooter = SpawnEnemy("boss_shooter");
+        const Animator& puppet = ViewOf(shooter).Find<Animator>("puppet");
+        ASSERT_FALSE(PlayUntil<SpawnRigidbodyBulletRequest>().empty());
+        Play(config.wavyTurretDuration + config.wavyTurretEndDelay / 2);
+        EXPECT_EQ(puppet.CurrentClip(), "Boss_Shooter_Attack_Shoot") << "through the end delay";
+        Play(config.wavyTurretEndDelay / 2 + 0.2f);
+        EXPECT_EQ(puppet.CurrentClip(), again ? "Boss_Shooter_Attack_Shoot" : "Boss_Shooter_Idle 2");
+        Hurt(shooter, FullHealth);
+        Play(5);
+    }
+}
+
 TEST_F(BossTest, TheRobotsHeadAndBodyShareTheSecondPool) {
     const Entity body = SpawnEnemy("boss_robot", {4, 4});
     Play(2);

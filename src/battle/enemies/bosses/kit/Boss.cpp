@@ -111,11 +111,14 @@ Task<> Boss::During(float seconds, std::function<void(Moment)> step) {
 }
 
 Task<> Boss::Cycle(std::vector<Attack> attacks, std::size_t first) {
-    for (std::size_t next = first;; next = PickByWeight(attacks[next].followUps, _random.Value())) {
-        co_await attacks.at(next).perform();
+    for (std::size_t current = first;;) {
+        co_await attacks.at(current).perform();
         // Even attacks that are tuned to take no time can't hang the game.
         co_await Tick();
         WatchHero();
+        const std::size_t next = PickByWeight(attacks[current].followUps, _random.Value());
+        if (next != current && attacks[current].leave) attacks[current].leave();
+        current = next;
     }
 }
 

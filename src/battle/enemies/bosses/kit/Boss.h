@@ -40,6 +40,8 @@ protected:
         std::function<Task<>()> perform;
         /// The weight of each attack of the list, this one included, as the one to follow.
         std::vector<float> followUps;
+        /// As another attack takes over; an attack that follows itself goes on without it.
+        std::function<void()> leave{};
     };
 
     /// From the entrance on. It need never end.

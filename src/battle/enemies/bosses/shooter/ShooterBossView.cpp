@@ -18,11 +18,16 @@ Task<> ShooterBossView::Fight() {
     co_await AwaitEntrance();
     co_await PlayThrough("Boss_Shooter_Spawn");
     const ShooterBossConfig& c = _config;
+    // Each attack's gesture plays on through its end delay; the boss is back at rest only as another attack takes
+    // over.
+    const auto rest = [this] { Play(IdleClip); };
     co_await Cycle({{[this] { return BouncyWave(); },
-                     {c.bouncyWaveToBouncyWave, c.bouncyWaveToRingOfDeath, c.bouncyWaveToWavyTurret}},
-                    {[this] { return RingOfDeath(); }, {c.ringToBouncyWave, c.ringToRing, c.ringToWavyTurret}},
+                     {c.bouncyWaveToBouncyWave, c.bouncyWaveToRingOfDeath, c.bouncyWaveToWavyTurret},
+                     rest},
+                    {[this] { return RingOfDeath(); }, {c.ringToBouncyWave, c.ringToRing, c.ringToWavyTurret}, rest},
                     {[this] { return WavyTurret(); },
-                     {c.wavyTurretToBouncyWave, c.wavyTurretToRingOfDeath, c.wavyTurretToWavyTurret}}},
+                     {c.wavyTurretToBouncyWave, c.wavyTurretToRingOfDeath, c.wavyTurretToWavyTurret},
+                     rest}},
                    // A first attack that the list doesn't hold is the turret, the last.
                    std::min(static_cast<std::size_t>(c.initialState), std::size_t{2}));
 }
@@ -54,13 +59,12 @@ Task<> ShooterBossView::WavyTurret() {
                                                    .ownerEntityId = GetEntity()});
         return Task<>{};
     });
-    Play(IdleClip);
     co_await Wait(_config.wavyTurretEndDelay);
 }
 
 Task<> ShooterBossView::Repeatedly(float duration, float interval, std::function<Task<>()> volley) {
-    // Held here, so that a volley still being made when the attack's time is up ends with it, gesture and all, and
-    // the rest that follows the attack starts on time.
+    // Held here, so that a volley still being made when the attack's time is up ends with it, unfired, and the rest
+    // that follows the attack starts on time.
     Task<> current;
     float dueAt = 0;
     co_await During(duration, [&](Moment now) {
@@ -68,7 +72,6 @@ Task<> ShooterBossView::Repeatedly(float duration, float interval, std::function
         dueAt = now.elapsed + interval;
         current = volley();
     });
-    if (current.IsPending()) Play(IdleClip);
 }
 
 Task<> ShooterBossView::CastWave() {
