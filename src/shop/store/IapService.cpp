@@ -156,8 +156,12 @@ Task<PurchaseResult> IapService::RunPurchase(std::string productId) {
 
 void IapService::ReportRevenue(const StoreOrder& order) {
     const auto found = _products.find(order.sku);
-    if (found == _products.end()) return;
+    if (found == _products.end()) {
+        GameLogger::Log(Tag, "[IAPService] No price data for {0}: no revenue reported", order.sku);
+        return;
+    }
     const StoreProduct& product = found->second;
+    GameLogger::Log(Tag, "[IAPService] Revenue reported for {0}: {1} {2}", order.sku, product.price, product.currency);
     _deps.analytics.LogIAPRevenue(order.sku, product.currency, product.price, order.transactionId);
     _deps.attribution.LogPurchase(order.sku, product.currency, static_cast<float>(product.price), order.transactionId,
                                   order.environment);
