@@ -89,9 +89,10 @@ protected:
         ASSERT_TRUE(loading.ConfigurationTaskAsync().IsCompleted());
     }
 
-    /// What was warned of, but the shipped files of the sections that features above this floor register.
+    /// What was warned of, but the shipped files of the sections that features above this floor register, and the
+    /// tables that have no address to come from.
     std::vector<std::string> Warnings() const {
-        std::vector<std::string> features, kept;
+        std::vector<std::string> features{"Network error: no address is set for the published tables"}, kept;
         for (const std::string& file : AssetFiles().List("config/RemoteConfig", ".json")) {
             const std::string name = file.substr(file.rfind('/') + 1, file.size() - file.rfind('/') - 6);
             if (!HasField<RemoteConfig>(name)) features.push_back("No matching RemoteConfig field for: " + name);
@@ -124,6 +125,7 @@ private:
     std::jthread _listener;
 };
 
+// A source that asks for the published tables with no address for them fails as a download that can't connect.
 TEST_F(ConfigurationLoading, WithNoAddressesTheBakedValuesStand) {
     overlay.Write("config/RemoteConfig/enrgyConfig.json", "{}");
     Launch();
@@ -132,7 +134,9 @@ TEST_F(ConfigurationLoading, WithNoAddressesTheBakedValuesStand) {
     EXPECT_EQ(Settings().energyConfig.maxEnergy, 60);
     EXPECT_EQ(Settings().energyConfig.gemCost, EnergyConfig().gemCost);
     EXPECT_THAT(log.lines, testing::Contains(HasSubstr("No matching RemoteConfig field for: enrgyConfig")));
-    EXPECT_THAT(log.warnings, IsEmpty()) << "a stray file is told as news, not as a warning";
+    EXPECT_THAT(log.lines, Contains(HasSubstr("Cloud JSON download failed (NetworkError), using embedded config")));
+    EXPECT_THAT(log.warnings, testing::ElementsAre(HasSubstr("[ConfigDownload] Network error: no address is set")))
+        << "a stray file is told as news, not as a warning";
 }
 
 // The remote service starts from the shipped values, which stand until a fetch is activated; the log tells each step.
@@ -360,11 +364,16 @@ TEST_F(ConfigurationLoading, OnlyACloudSourceDownloadsTablesAndAnUnknownOneKeeps
         overlay.Write("config/ConfigurationSource.json", fmt::format(R"({{"sourceType": {}}})", type));
         log.errors.clear();
         Launch();
+        EXPECT_EQ(scope->Get<ConfigurationSource>().UseEmbeddedOnly(), type == R"("Embedded")") << type;
+        EXPECT_THAT(log.errors, IsEmpty()) << "an unknown type is told by the loading, not the reading, " << type;
         Load();
         EXPECT_EQ(Tables().enemies.at(0).id, enemy) << type;
-        EXPECT_EQ(scope->Get<ConfigurationSource>().UseEmbeddedOnly(), unknown || type == R"("Embedded")") << type;
+        const std::string written =
+            type.starts_with('"') ? std::string(type.substr(1, type.size() - 2)) : std::string(type);
         if (unknown)
-            EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("[ConfigLoad] Unknown source type"))) << type;
+            EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr(
+                                        fmt::format("[ConfigLoad] Unknown source type: {}, using embedded", written))))
+                << type;
         else
             EXPECT_THAT(log.errors, IsEmpty()) << type;
     }

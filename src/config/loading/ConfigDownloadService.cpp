@@ -81,8 +81,6 @@ ConfigDownload ReadResponse(const HttpResponse& response, const SheetDatabase& s
 
 } // namespace
 
-bool ConfigDownloadService::HasAddress() const { return !_deps.addresses.tables.empty(); }
-
 Task<ConfigDownload> ConfigDownloadService::DownloadLatestConfigAsync() {
     // The time makes every address new, for the caches that ignore the headers. A query of the setting's own, which
     // may hold a key, stays out of the log.
@@ -92,6 +90,11 @@ Task<ConfigDownload> ConfigDownloadService::DownloadLatestConfigAsync() {
     const std::string url = fmt::format("{}{}t={}", address, query == std::string::npos ? '?' : '&', time);
     GameLogger::Log("CONFIG", "[ConfigDownload] Attempting download from: {0}",
                     fmt::format("{}?t={}", address.substr(0, query), time));
+    if (address.empty()) {
+        GameLogger::LogWarning("CONFIG", "[ConfigDownload] Network error: {0}",
+                               "no address is set for the published tables");
+        co_return ConfigDownload::Fail(NetworkError);
+    }
 
     co_return ReadResponse(co_await _deps.http.SendAsync(
                                {.url = url,

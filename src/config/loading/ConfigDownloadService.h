@@ -31,9 +31,8 @@ public:
     };
     explicit ConfigDownloadService(Deps deps) : _deps(deps) {}
 
-    [[nodiscard]] bool HasAddress() const;
-    /// One request, never repeated. Tables that no battle could be played with are refused, with a warning that names
-    /// what they lack.
+    /// One request, never repeated; none without an address, which fails as a connection that can't be made. Tables
+    /// that no battle could be played with are refused, with a warning that names what they lack.
     Task<ConfigDownload> DownloadLatestConfigAsync();
 
 private:

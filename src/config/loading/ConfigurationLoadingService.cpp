@@ -48,8 +48,7 @@ void ConfigurationLoadingService::StartAsync() {
 Task<> ConfigurationLoadingService::LoadConfigurationsWithTimeoutAsync() {
     std::optional<Json> defaults;
     try {
-        if (_deps.source.sourceType == ConfigSourceType::Cloud && _deps.download.HasAddress())
-            co_await LoadFromCloudJsonAsync();
+        co_await LoadCloudConfigurationAsync();
         defaults = BuildRemoteConfigServiceDefaults();
         GameLogger::Log("CONFIG", "[RemoteConfig] Defaults map holds {0} entries", defaults->AsObject().size());
 
@@ -72,6 +71,17 @@ Task<> ConfigurationLoadingService::LoadConfigurationsWithTimeoutAsync() {
 
 std::vector<IRemoteSection*> ConfigurationLoadingService::Sections() const {
     return {_deps.sections.begin(), _deps.sections.end()};
+}
+
+Task<> ConfigurationLoadingService::LoadCloudConfigurationAsync() {
+    switch (_deps.source.sourceType) {
+    case ConfigSourceType::Cloud: co_await LoadFromCloudJsonAsync(); break;
+    case ConfigSourceType::Embedded:
+    case ConfigSourceType::Sheet: break;
+    default:
+        GameLogger::LogError("CONFIG", "[ConfigLoad] Unknown source type: {0}, using embedded",
+                             _deps.source.unknownSourceType);
+    }
 }
 
 Task<> ConfigurationLoadingService::LoadFromCloudJsonAsync() {

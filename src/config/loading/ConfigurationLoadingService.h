@@ -39,6 +39,8 @@ public:
 
 private:
     Task<> LoadConfigurationsWithTimeoutAsync();
+    /// Replaces the baked tables with the published ones where the source says so.
+    Task<> LoadCloudConfigurationAsync();
     Task<> LoadFromCloudJsonAsync();
     /// What the remote service answers while it has fetched nothing: the three plain values as constructed, and the
     /// text of each shipped section.

@@ -1,12 +1,13 @@
 #include "config/loading/ConfigurationSource.h"
 
 #include "base/files/AssetFiles.h"
-#include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
 #include "base/records/Records.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace vg {
 
@@ -31,13 +32,18 @@ ConfigurationSource ConfigurationSource::Load(const AssetFiles& assets) {
     const std::optional<std::string> text = assets.TryRead(file);
     if (!text) return {};
     Json json = Json::Parse(*text, file);
-    // A source that this build doesn't know can't say where to look, so only the tables that ship are safe.
+    // A type that this build doesn't know is none of its own: the loading tells of it, and keeps the baked tables.
+    std::optional<std::string> unknown;
     if (const Json* type = json.IsObject() ? json.Find("sourceType") : nullptr; type && !IsSourceType(*type)) {
-        GameLogger::LogError("CONFIG", "[ConfigLoad] Unknown source type: {0}, using embedded",
-                             type->IsString() ? type->AsString() : type->Dump());
-        json.Set("sourceType", EnumName(ConfigSourceType::Embedded));
+        unknown = type->IsString() ? type->AsString() : type->Dump();
+        json.Remove("sourceType");
     }
-    return FromJson<ConfigurationSource>(json, file, MissingKeys::Keep);
+    auto source = FromJson<ConfigurationSource>(json, file, MissingKeys::Keep);
+    if (unknown) {
+        source.sourceType = static_cast<ConfigSourceType>(-1);
+        source.unknownSourceType = std::move(*unknown);
+    }
+    return source;
 }
 
 } // namespace vg

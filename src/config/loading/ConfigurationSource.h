@@ -39,11 +39,13 @@ struct ConfigurationSource {
     ConfigSourceType sourceType = ConfigSourceType::Cloud;
     SheetImportConfig sheetImportConfig;
     std::vector<std::string> localOverrideConfigNames; ///< Sections whose baked value wins over a fetched one.
+    /// The type as the asset writes it, where this build knows no such type; `sourceType` is then none of its own.
+    std::string unknownSourceType;
 
     [[nodiscard]] bool HasLocalOverride(std::string_view key) const;
     [[nodiscard]] bool UseEmbeddedOnly() const { return sourceType == ConfigSourceType::Embedded; }
 
-    /// The shipped asset. A source type that this build doesn't know is logged, and the baked tables are used.
+    /// The shipped asset. A source type that this build doesn't know is kept as written, for the loading to tell of.
     static ConfigurationSource Load(const AssetFiles& assets);
 };
 BOOST_DESCRIBE_STRUCT(ConfigurationSource, (), (sourceType, sheetImportConfig, localOverrideConfigNames))
