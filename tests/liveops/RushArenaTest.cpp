@@ -232,6 +232,35 @@ TEST_F(RushArenaTest, TheBoardsAreListedEachMinuteWhileTheRaceIsActive) {
     EXPECT_EQ(listings(), before + 4) << "the loop goes on once the race is active again";
 }
 
+// A state whose daily or event window is missing leaves that board out, and the race is not available whether it runs
+// or waits for its start; with both windows a waiting race shows its countdown.
+TEST_F(RushArenaTest, AStateWithoutEitherWindowShowsTheRaceAsNotAvailable) {
+    const std::int64_t now = Race().TryGetServerNowMs().value();
+    const RushArenaState full{.daily_window = RushArenaDailyWindow{now + 3'600'000, "daily", "daily:1", 0, now},
+                              .event_window = RushArenaEventWindow{now + 7'200'000, "event", "event:1", now + 60'000},
+                              .server_time_ms = now};
+    const auto answered = std::make_shared<RushArenaState>();
+    Server().AnswerFirst("rush_arena_get_state",
+                         [answered](const std::string&, std::string_view) { return ToJsonText(*answered); });
+    const struct {
+        bool active, daily, event;
+        RushArenaCardState shown;
+    } cases[] = {
+        {false, true, true, RushArenaCardState::Inactive},      {false, false, true, RushArenaCardState::NotAvailable},
+        {false, true, false, RushArenaCardState::NotAvailable}, {true, true, false, RushArenaCardState::NotAvailable},
+        {true, false, true, RushArenaCardState::NotAvailable},  {true, true, true, RushArenaCardState::Active},
+    };
+    for (const auto& [active, daily, event, shown] : cases) {
+        *answered = full;
+        answered->active = active;
+        if (!daily) answered->daily_window.reset();
+        if (!event) answered->event_window.reset();
+        Race().RefreshStateAsync();
+        RunSeconds(1);
+        EXPECT_EQ(Race().GetCardState(), shown) << "active " << active << ", daily " << daily << ", event " << event;
+    }
+}
+
 // A daily race whose ticket came on a time ahead, which the game's time then goes back from: that race gives none
 // again when it comes, and the races between give theirs.
 TEST_F(RushArenaTest, ADailyRaceWhoseTicketCameAheadGivesNoneWhenItComesAndTheRacesBetweenGiveTheirs) {

@@ -118,9 +118,9 @@ RushArenaCardState RushArenaService::GetCardState() const {
     }
     if (!_config || !_config->isFeatureActive) return FeatureDisabled;
     if (_deps.player.GetData().level < UnlockLevel()) return Locked;
-    if (!_state) return NotAvailable;
-    if (_state->active) return _dailyBoard && _eventBoard ? Active : NotAvailable;
-    return Inactive;
+    // A board is missing where its window is: the race can't be shown, whether it runs now or waits for its start.
+    if (!_state || !_dailyBoard || !_eventBoard) return NotAvailable;
+    return _state->active ? Active : Inactive;
 }
 
 bool RushArenaService::HasNotification() const {
