@@ -88,14 +88,15 @@ Task<> RobotBossView::Shoot(Volley volley) {
 }
 
 Task<> RobotBossView::Split() {
-    GameLogger::Log("BOSS", "[RobotBoss] Phase 2 split started");
     AcquireColliderLock(ColliderLockType::Death);
-    co_await PlayThrough("Robobot_Split");
+    Play("Robobot_Split");
+    GameLogger::Log("BOSS", "[RobotBoss] Phase 2 split started");
+    co_await Wait(ClipLength("Robobot_Split"));
 
     const std::int64_t health = OpenHealthPool(_config.bodyPhase2HealthRatio, true);
-    GameLogger::Log("BOSS", "[RobotBoss] Phase 2 started, pool health: {0}", health);
-    ReleaseColliderLock(ColliderLockType::Death);
     _world.Publish(BossBarRenameRequest{GetEntity(), Loc::Get(_config.phase2BossName)});
+    ReleaseColliderLock(ColliderLockType::Death);
+    GameLogger::Log("BOSS", "[RobotBoss] Phase 2 started, pool health: {0}", health);
     _world.Publish(SpawnEnemyRequest{.enemyId = _config.headEnemyId,
                                      .position = Area().GetCurrentAreaBounds().Center(),
                                      .metadata = PieceMetadata()});
