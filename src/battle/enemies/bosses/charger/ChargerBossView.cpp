@@ -29,8 +29,8 @@ Task<> ChargerBossView::Charge() {
     const float seconds = _config.chargeVelocity > 0 ? Distance(Position(), target) / _config.chargeVelocity : 0;
     _indicator.FadeOut(_config.indicatorFadingDuration);
     _chargeIndicator.Show(target, _config.chargeRotRadius, seconds, Ease::OutCubic);
-    _dust.Show(Position(), Radius());
-    Face(target - Position());
+    // It stops turning to the hero for the rush, facing where it last saw them.
+    Face(TowardsHero());
     // The run keeps the pace of the wind-up.
     PlayStretched("Boss_Charger_Run", _config.chargePreparationAnimationRefLength,
                   _config.chargePreparationAnimationLength);
@@ -60,7 +60,6 @@ Task<> ChargerBossView::Stomp() {
     Face(TowardsHero());
     PlayStretched("Boss_Charger_Stomp", _config.stompAnimationRefLength, _config.stompAnimationLength);
     co_await Wait(_config.stompDelay);
-    _dust.Show(Position(), Radius());
     for (int left = IsVerticalLevel() ? _config.verticalRockCount : _config.rockCount; left > 0; --left) {
         DropRock();
         if (left > 1) co_await Wait(_config.rockSpawnDelay);

@@ -25,7 +25,6 @@ private:
     const ChargerBossConfig& _config = Service<ChargerBossConfig>();
     AimLine& _indicator = AddMarker<AimLine>("views/parts/rush_line");
     GroundMarker& _chargeIndicator = AddMarker<GroundMarker>("views/parts/danger_circle");
-    GroundMarker& _dust = AddMarker<GroundMarker>("views/parts/dust");
 };
 
 } // namespace vg
