@@ -1,6 +1,7 @@
 #include "base/files/DataFolder.h"
 #include "base/files/Files.h"
 #include "base/log/GameLogger.h"
+#include "base/records/Json.h"
 #include "base/records/Records.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "tools/importer/SheetReader.h"
@@ -40,8 +41,12 @@ ConfigurationSource ReadSource(const std::string& assetsFolder) {
     const std::string path = assetsFolder + "/config/ConfigurationSource.json";
     const std::optional<std::string> text = ReadFile(path);
     if (!text) throw Error("there is no {}", path);
-    auto source = FromJsonText<ConfigurationSource>(*text, path);
-    source.sourceType = ConfigSourceType::Sheet; // Wherever the game looks first, it needs baked tables.
+    // Wherever the game looks first, it needs baked tables, so the asset's type, which this build may not know, is
+    // not read.
+    Json json = Json::Parse(*text, path);
+    if (json.IsObject()) (void)json.Remove("sourceType");
+    auto source = FromJson<ConfigurationSource>(json, path);
+    source.sourceType = ConfigSourceType::Sheet;
     return source;
 }
 
