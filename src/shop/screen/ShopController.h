@@ -30,6 +30,9 @@ public:
     };
     ShopController(Node& node, Deps deps);
 
+    /// The shop tab's dot follows what the shop publishes.
+    static constexpr bool LightsItsOwnTabDot = true;
+
 private:
     void OnUpdate() override;
     void Refresh();

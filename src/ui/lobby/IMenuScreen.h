@@ -23,8 +23,8 @@ public:
     virtual Notification Build(Node& area) const = 0;
 };
 
-/// A screen that is a prefab with a `Controller` on its root, which answers `HasAnyNotification()` unless it lights
-/// the tab's dot itself.
+/// A screen that is a prefab with a `Controller` on its root, which answers `HasAnyNotification()`, or says
+/// `static constexpr bool LightsItsOwnTabDot = true` when it lights the tab's dot itself.
 template <class Controller> class PrefabMenuScreen final : public IMenuScreen {
 public:
     PrefabMenuScreen(MainMenuTab tab, std::string prefab) : _tab(tab), _prefab(std::move(prefab)) {}
@@ -32,10 +32,10 @@ public:
     MainMenuTab Tab() const override { return _tab; }
     Notification Build(Node& area) const override {
         Controller& controller = area.Instantiate(_prefab).template Add<Controller>();
-        if constexpr (requires { controller.HasAnyNotification(); })
-            return [&controller] { return controller.HasAnyNotification(); };
-        else
+        if constexpr (requires { requires Controller::LightsItsOwnTabDot; })
             return {};
+        else
+            return [&controller] { return controller.HasAnyNotification(); };
     }
 
 private:
