@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "tests/platform/support/PlatformFakes.h"
 #include "tests/ui/support/UiFixture.h"
+#include "ui/popups/ConfirmationPopup.h"
 #include "ui/popups/EventInfoPopup.h"
 #include "ui/popups/EventPurchasePopup.h"
 #include "ui/popups/HighlightPopup.h"
@@ -18,6 +19,7 @@
 #include "ui/popups/NewFeaturesPopup.h"
 #include "ui/popups/NotificationPermissionPopup.h"
 #include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
 #include "ui/popups/RateUsPopup.h"
 #include "ui/popups/SettingsPopup.h"
 #include "ui/popups/TooltipPopup.h"
@@ -223,7 +225,7 @@ TEST_F(SharedPopupsTest, SettingsAreStoredAndAnnouncedAtOnce) {
     EXPECT_TRUE(TryFindShown("musicRow/unselected") && TryFindShown("soundRow/selected"));
 }
 
-TEST_F(SharedPopupsTest, NotificationsFollowThePermissionButNeverOverrideThePlayersOff) {
+TEST_F(SharedPopupsTest, NotificationsFollowThePermissionOnEveryReturn) {
     auto& device = Get<FakeNotifications>();
     device.status = NotificationPermissionStatus::Denied;
     OpenSettings();
@@ -238,9 +240,12 @@ TEST_F(SharedPopupsTest, NotificationsFollowThePermissionButNeverOverrideThePlay
     ComeBack();
     EXPECT_EQ(Stored(SettingsKeys::Notifications), 1);
 
+    // Turned off in the game, on again as the window comes back while the permission stands.
     TapOn("notificationsRow");
-    ComeBack();
     EXPECT_EQ(Stored(SettingsKeys::Notifications), 0);
+    ComeBack();
+    EXPECT_EQ(Stored(SettingsKeys::Notifications), 1);
+    EXPECT_TRUE(TryFindShown("notificationsRow/selected"));
 }
 
 TEST_F(SharedPopupsTest, LinksOpenTheirAddressesOrElseThePagesThatShip) {
@@ -297,6 +302,8 @@ TEST_F(SharedPopupsTest, TheLanguageChangesOnlyOnceConfirmed) {
     OpenSettings();
     for (const char* button : {"mainButton", "option", "button0"}) TapAndSettle(button);
     EXPECT_EQ(TextOf("mainButton"), "English");
+    // The question leaves with no hide animation, then and every later time.
+    EXPECT_EQ(Get<PopupLoader>().GetOrLoad<ConfirmationPopup>(PopupKeys::ConfirmationPopup)->HideDuration(), 0);
 
     // The option tapped is the last on the list, whichever languages ship.
     for (const char* button : {"mainButton", "option", "button1"}) TapAndSettle(button);

@@ -14,6 +14,8 @@
 #include "platform/consent/ConsentService.h"
 #include "platform/notifications/INotificationService.h"
 #include "ui/popups/ConfirmationPopup.h"
+#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
 #include "ui/popups/SettingsItemController.h"
 #include "ui/popups/SettingsPages.h"
 #include "ui/widgets/LanguageDropdown.h"
@@ -116,7 +118,6 @@ void SettingsPopup::OnShow(const SettingsPopupData& data) {
     for (const PlainSwitch& setting : PlainSwitches)
         Find<SettingsItemController>(setting.row).Initialize(settings.GetBool(setting.key, setting.onByDefault));
 
-    _awaitingPermission = false;
     if (!IsPermitted()) settings.SetBool(SettingsKeys::Notifications, false);
     _notificationsRow.Initialize(settings.GetBool(SettingsKeys::Notifications, true));
 
@@ -135,8 +136,7 @@ bool SettingsPopup::IsPermitted() const {
 }
 
 void SettingsPopup::OnNotificationsSwitched(bool on) {
-    _awaitingPermission = on && !IsPermitted();
-    if (_awaitingPermission)
+    if (on && !IsPermitted())
         _deps.notifications.OpenNotificationSettings();
     else
         StoreNotifications(on);
@@ -150,15 +150,17 @@ void SettingsPopup::StoreNotifications(bool on) {
 
 Task<> SettingsPopup::CheckPermissionAfterReturn() {
     co_await NextFrame();
+    // The setting follows the permission on every return, the player's own 'off' included.
     const bool granted =
         co_await _deps.notifications.CheckPermissionStatusAsync() == NotificationPermissionStatus::Granted;
-    // Coming back to the window is no reason to undo the player's own 'off'.
-    if (!std::exchange(_awaitingPermission, false) && granted) co_return;
     _notificationsRow.Initialize(granted);
     StoreNotifications(granted);
 }
 
 Task<> SettingsPopup::ChangeLanguage(std::string code) {
+    // The question leaves at once, and so does every later one of the same popup: the game restarts behind it.
+    if (auto* question = _deps.popups.GetOrLoad<ConfirmationPopup>(PopupKeys::ConfirmationPopup))
+        question->SetHideDuration(0);
     const bool confirmed = co_await AskToConfirm(_deps.popups, Loc::Get("Settings/ChangeLanguage"),
                                                  Loc::Get("Settings/TheGameWillRestartTo"));
     if (confirmed && co_await _deps.localization.ApplyAndRestartAsync(code)) co_return;

@@ -67,8 +67,6 @@ private:
     Deps _deps;
     SettingsItemController& _notificationsRow;
     LanguageDropdown& _languageDropdown;
-    /// The player asked for notifications, and was sent to the system's settings to allow them.
-    bool _awaitingPermission = false;
     /// Links of these buttons that the device has taken and not yet said whether it opened.
     std::vector<std::string> _handedOn;
 };
