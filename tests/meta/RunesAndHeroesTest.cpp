@@ -1,3 +1,4 @@
+#include "base/files/KeyValueSettings.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/EvolutionConfig.h"
 #include "config/tables/HeroRows.h"
@@ -15,6 +16,7 @@
 #include "meta/services/runes/PrimalSlotUnlockService.h"
 #include "meta/services/runes/RuneMergeService.h"
 #include "meta/services/runes/RuneService.h"
+#include "meta/services/runes/RuneSorter.h"
 #include "meta/services/stats/EvolutionMultiplierService.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/meta/support/MetaFixture.h"
@@ -87,6 +89,21 @@ TEST_F(RuneTest, ASwapCardReadsItsStatsAsPlainLinesAndOnlyTheBonusesItsRarityRea
         {rune(0, 0, {{Normal, "Shield", false}}), ""},
     };
     for (const auto& [details, text] : cases) EXPECT_EQ(RuneSwapPopup::AbilitiesText(details), text);
+}
+
+TEST_F(RuneTest, AStoredSortModeThatIsNoOrderLeavesOnlyTheBetterRunesFirstAndTogglesToBySlot) {
+    auto& settings = Get<RuneSortSettings>();
+    Get<KeyValueSettings>().SetInt("RuneSortMode", 7);
+    std::vector<RuneItemData> runes{Add("rune_rift", Normal), Add("rune_ankh", Mythic), Add("rune_scholar", Rare)};
+    RuneSorter::Sort(runes, settings.CurrentMode(), Tables().runes, {runes[2].RuneGuid});
+    std::vector<std::string> order;
+    for (const RuneItemData& rune : runes) order.push_back(rune.RuneId);
+    EXPECT_THAT(order, testing::ElementsAre("rune_scholar", "rune_rift", "rune_ankh"));
+
+    settings.Toggle();
+    EXPECT_EQ(Get<KeyValueSettings>().GetInt("RuneSortMode", -1), 0);
+    settings.Toggle();
+    EXPECT_EQ(settings.CurrentMode(), RuneSortMode::ByQuality);
 }
 
 TEST_F(RuneTest, PrimalSlotsOpenWithTheWeakestRuneAndStayOpen) {

@@ -85,7 +85,10 @@ void RuneScreenController::LeaveReplaceMode() {
 
 void RuneScreenController::UpdateGrid() {
     const RuneSortMode mode = _deps.sortSettings.CurrentMode();
-    Find<Label>("sortButton").SetText(Loc::Get(mode == RuneSortMode::BySlot ? "Common/BySlot" : "Common/ByQuality"));
+    Find<Label>("sortButton")
+        .SetText(mode == RuneSortMode::BySlot      ? Loc::Get("Common/BySlot")
+                 : mode == RuneSortMode::ByQuality ? Loc::Get("Common/ByQuality")
+                                                   : std::string("By Slot"));
     _deps.service.SortRunes(mode);
 
     std::vector<RuneItemData> runes = _deps.repo.GetData().items;
