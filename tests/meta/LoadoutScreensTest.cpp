@@ -378,6 +378,15 @@ TEST_F(LoadoutScreensTest, AbilitiesAboveThePieceRarityReadInTheLockedColour) {
     EXPECT_THAT(colours, ElementsAre("#ffffff", "#ffffff", "#ffffff", "#22252f", "#22252f"));
 }
 
+TEST_F(LoadoutScreensTest, APieceAtALevelTheTablesDontReachShowsItsStatAsZero) {
+    Gear().AddItem("eqp_smg", Epic, 1);
+    std::erase_if(Tables().equipmentStats, [](const EquipmentStats& row) { return row.level == 1; });
+    OpenTab();
+    Tap("inventory/eqp_smg");
+    ASSERT_EQ(Shown("stats").Children().size(), 1u);
+    EXPECT_EQ(Shown("stats").Children()[0]->Find<Label>("valueText").Text(), "0");
+}
+
 TEST_F(LoadoutScreensTest, TheMergeGridPutsWhatHelpsFirst) {
     Gear().AddItem("eqp_ranger_boots", Legendary, 1);
     Gear().AddItem("eqp_pistol", Rare, 1);

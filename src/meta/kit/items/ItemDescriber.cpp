@@ -53,6 +53,7 @@ std::optional<ItemDetails> ItemDescriber::Gear(std::string_view itemId, Equipmen
     ItemDetails::Stat stat =
         StatLine(IsDamageSlot(config->slot), RoundToInt(GetStatValue(*config, rarity, current, tables)));
     stat.found = GetRarityStatsForType(GetStatsForLevel(current, table), config->slot) != nullptr;
+    stat.shownAtZero = true;
     ItemDetails details{.id = config->id,
                         .name = GetName(*config),
                         .description = Loc::Get(LocKeys::EquipmentDescription(config->id), config->description),

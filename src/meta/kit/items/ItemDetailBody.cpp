@@ -42,7 +42,7 @@ void ItemDetailBody::Show(const ItemDetails& details) {
     Node& stats = Find("stats");
     stats.DestroyChildren();
     for (const ItemDetails::Stat& stat : details.stats) {
-        if (stat.value <= 0) continue;
+        if (stat.value <= 0 && !stat.shownAtZero) continue;
         Node& line = Find("statTemplate").Clone(stats);
         line.SetName("stat");
         line.Find<Image>("icon").SetSprite(stat.icon);

@@ -17,6 +17,8 @@ struct ItemDetails {
         int value = 0;
         /// False where the tables hold no stats for the piece's slot at the slot's level.
         bool found = true;
+        /// A piece's main stat has its line even at 0, where the tables give it nothing.
+        bool shownAtZero = false;
     };
     struct Level {
         int current = 1;
