@@ -45,8 +45,8 @@ public:
     };
     InventoryDataRepo(Deps deps, SaveSlot slot) : DataRepo(std::move(slot)), _deps(deps) {}
 
-    /// Read-only, so that no change gets past the lifetime totals and the quests.
-    const InventoryData& GetData() const { return _runtimeData; }
+    /// A copy: every change goes through the operations below, so none gets past the lifetime totals and the quests.
+    InventoryData GetData() const { return _runtimeData; }
     std::int64_t GetLifetimeGoldObtained() const { return _runtimeData.lifetimeGoldObtained; }
     std::int64_t GetLifetimeGemsObtained() const { return _runtimeData.lifetimeGemsObtained; }
 
