@@ -28,7 +28,9 @@ namespace {
 void SetSwitch(World& world, Entity hero, BargainSwitch which) {
     switch (which) {
     case BargainSwitch::None: break;
-    case BargainSwitch::BonusReroll: world.Add<RerollComponent>(hero).bonusRerolls = 1; break;
+    case BargainSwitch::BonusReroll:
+        if (auto* rerolls = world.Find<RerollComponent>(hero)) rerolls->bonusRerolls = 1;
+        break;
     case BargainSwitch::NoPierce: world.Add<PierceConfigComponent>(hero).disabled = true; break;
     case BargainSwitch::WeakerPierce: world.Add<PierceConfigComponent>(hero).reductionMultiplier = 0.5f; break;
     case BargainSwitch::NoChain: world.Add<ChainConfigComponent>(hero).disabled = true; break;
