@@ -43,9 +43,9 @@ void BargainSystem::MeetIfReached(Vec2 hero) {
     for (auto [entity, bargainer] : _bargainers) {
         if (Distance(hero, bargainer.worldPosition) > _deps.config.bargainerCollectionRadius) continue;
         _world.Add<IsDeadTagComponent>(entity);
-        GameLogger::Log(Tag, "[BargainSystem] Player reached bargainer");
         _choice = _deps.choices.Create(0);
         _choice->Execute();
+        GameLogger::Log(Tag, "[BargainSystem] Player reached bargainer");
         return;
     }
 }
