@@ -26,6 +26,7 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <type_traits>
 
 namespace vg {
 namespace {
@@ -56,14 +57,28 @@ protected:
         }
     }
 
+    /// The level belongs to the slot: equipping hands the best level of the slot's pieces to the worn one.
+    std::map<EquipmentType, EquipmentItemData> SlotLevels(const std::vector<EquipmentItemData>& items) {
+        std::map<EquipmentType, EquipmentItemData> best;
+        for (const EquipmentItemData& item : items) {
+            const auto [at, added] = best.emplace(EquipmentUtil::GetSlot(Tables().equipments, item.ItemId), item);
+            if (!added && item.Level > at->second.Level) at->second = item;
+        }
+        return best;
+    }
+
+    void BookSlotLevel(Ledger& ledger, EquipmentType slot, const EquipmentItemData& item, int sign) {
+        const auto refund = gear.CalculateLevelRefund(item);
+        ledger[std::string(EnumName(slot)) + " scrolls"] += sign * refund.scrolls;
+        ledger["coins"] += sign * refund.coins;
+    }
+
     void CountGear(Ledger& ledger) {
         const auto slotOf = [](EquipmentType slot) { return std::string(EnumName(slot)); };
-        for (const EquipmentItemData& item : gearRepo.GetData().items) {
-            const std::string slot = slotOf(EquipmentUtil::GetSlot(Tables().equipments, item.ItemId));
-            ledger[slot] += GearWorth[static_cast<int>(item.Rarity)];
-            ledger[slot + " scrolls"] += gear.CalculateLevelRefund(item).scrolls;
-            ledger["coins"] += gear.CalculateLevelRefund(item).coins;
-        }
+        for (const EquipmentItemData& item : gearRepo.GetData().items)
+            ledger[slotOf(EquipmentUtil::GetSlot(Tables().equipments, item.ItemId))] +=
+                GearWorth[static_cast<int>(item.Rarity)];
+        for (const auto& [slot, item] : SlotLevels(gearRepo.GetData().items)) BookSlotLevel(ledger, slot, item, 1);
         for (const MaterialData& stack : gearRepo.GetData().materials)
             ledger[slotOf(stack.EquipmentType)] +=
                 stack.Count * GearWorth[static_cast<int>(ToPlainRarity(stack.Rarity))];
@@ -122,6 +137,7 @@ protected:
             const auto result = merge.MergeAll();
             merge.RestoreWorn(save, result);
             merges += result.totalMerges;
+            if constexpr (std::is_same_v<Piece, EquipmentItemData>) ForfeitEatenLevels(save);
         }
         // As the merge popup does, the product is worn where what it ate was.
         if (const auto outcome = random.Chance(0.4f) ? merge.ExecuteMerge() : std::nullopt) {
@@ -129,6 +145,20 @@ protected:
             ++merges;
         }
         EXPECT_EQ(FilledSlots(), filled);
+    }
+
+    /// Merge-all's products start at level 1, and only the worn pieces' levels come back with the loadout: a slot
+    /// whose best level was on an unworn piece that got eaten falls to the best level that is left.
+    void ForfeitEatenLevels(const std::vector<EquipmentItemData>& before) {
+        std::vector<EquipmentItemData> kept;
+        for (const EquipmentItemData& item : before)
+            if (item.IsEquipped || gearRepo.TryGetItemByGuid(item.ItemGuid)) kept.push_back(item);
+        const auto keptLevels = SlotLevels(kept);
+        for (const auto& [slot, best] : SlotLevels(before)) {
+            BookSlotLevel(expected, slot, best, -1);
+            if (const auto left = keptLevels.find(slot); left != keptLevels.end())
+                BookSlotLevel(expected, slot, left->second, 1);
+        }
     }
 
     void TapGear() {
@@ -250,6 +280,7 @@ protected:
 
     Random random{static_cast<std::uint64_t>(GetParam())};
     int merges = 0;
+    Ledger expected;
     InventoryDataRepo& inventory = Get<InventoryDataRepo>();
     EquipmentDataRepo& gearRepo = Get<EquipmentDataRepo>();
     RuneDataRepo& runeRepo = Get<RuneDataRepo>();
@@ -266,7 +297,7 @@ protected:
 TEST_P(ConservationTest, NothingIsCreatedOrLostButWhatIsEarned) {
     Boot();
     Endow();
-    Ledger expected = Count();
+    expected = Count();
 
     for (int tap = 0; tap < 600; ++tap) {
         TapGear();
@@ -279,8 +310,9 @@ TEST_P(ConservationTest, NothingIsCreatedOrLostButWhatIsEarned) {
     EXPECT_GT(merges, 50);
 }
 
-// 7328-7330 once found a merge that ate a piece put on after it was chosen and left its slot empty.
-INSTANTIATE_TEST_SUITE_P(Seeds, ConservationTest, testing::Values(1, 2, 3, 4, 7328, 7329, 7330));
+// 7328-7330 once found a merge that ate a piece put on after it was chosen and left its slot empty; 111 has merge-all
+// eat a slot's best level while nothing of the slot is worn.
+INSTANTIATE_TEST_SUITE_P(Seeds, ConservationTest, testing::Values(1, 2, 3, 4, 111, 7328, 7329, 7330));
 
 } // namespace
 } // namespace vg

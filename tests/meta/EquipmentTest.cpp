@@ -259,7 +259,9 @@ TEST_F(EquipmentTest, AManualMergeLogsItsStartBeforeTheCheckAndItsClearAfterTheE
     }
 }
 
-TEST_F(EquipmentTest, MergeAllCascadesUpToEpicAndLosesNeitherLevelsNorWornPieces) {
+// Merge-all's products start at level 1: an unworn piece's level goes with it, and the worn piece's comes back with
+// the loadout.
+TEST_F(EquipmentTest, MergeAllCascadesUpToEpicAndKeepsOnlyTheWornPiecesLevels) {
     Add("eqp_ammo_belt", Normal, 8);
     AddMany(3, "eqp_ammo_belt", Normal);
     Add("eqp_pistol", Normal, 5, true);
@@ -271,11 +273,16 @@ TEST_F(EquipmentTest, MergeAllCascadesUpToEpicAndLosesNeitherLevelsNorWornPieces
     const auto result = merge.MergeAll();
     // The worn pistol is eaten and nothing is worn until the caller puts the loadout back.
     EXPECT_THAT(Owned(),
-                ElementsAre("ammo_belt Normal 1", "smg Epic 1", "smg Epic 1", "ammo_belt Good 8", "pistol Rare 5"));
+                ElementsAre("ammo_belt Normal 1", "smg Epic 1", "smg Epic 1", "ammo_belt Good 1", "pistol Rare 1"));
+    for (const auto& event : Analytics().Named("merge")) {
+        EXPECT_EQ(event.TextOf("merge_type"), "auto");
+        EXPECT_EQ(event.IntegerOf("item_level"), 1);
+    }
     merge.RestoreWorn(before, result);
     EXPECT_THAT(Owned(),
-                ElementsAre("ammo_belt Normal 1", "smg Epic 1", "smg Epic 1", "ammo_belt Good 8", "pistol Rare 5*"));
+                ElementsAre("ammo_belt Normal 1", "smg Epic 1", "smg Epic 1", "ammo_belt Good 1", "pistol Rare 5*"));
     EXPECT_EQ(result.totalMerges, 5);
+    EXPECT_EQ(Analytics().Named("merge").size(), 5U);
     EXPECT_EQ(result.products.size(), 2u);
     EXPECT_EQ(result.highestRarity, Rare);
     EXPECT_FALSE(merge.CanMergeAny());

@@ -149,6 +149,16 @@ TEST_F(RuneTest, MergesLeaveTheProductInTheSlotOfTheWornRune) {
     EXPECT_EQ(Worn("rune_comet").RuneGuid, olderMythic);
     EXPECT_EQ(Worn("rune_comet").EquippedSlotIndex, 1);
     EXPECT_FALSE(merge.CanMergeAny());
+
+    // A worn rune that the tables no longer describe is not put back after merge-all.
+    repo.GetData().items.push_back({"rune_retired", "worn-retired", Normal, true, 2});
+    Add("rune_retired", Normal);
+    Add("rune_retired", Normal);
+    const std::vector<RuneItemData> retired = repo.GetData().items;
+    const auto merged = merge.MergeAll();
+    ASSERT_EQ(merged.totalMerges, 1);
+    merge.RestoreWorn(retired, merged);
+    EXPECT_TRUE(Worn("rune_retired").RuneGuid.empty());
 }
 
 // A manual merge tells its start before it checks the runes, and leaves merge mode only once it has told its end.

@@ -168,7 +168,7 @@ void MergeService<Piece>::RestoreWorn(const std::vector<Piece>& before, const Me
     std::unordered_set<std::string> kept;
     for (const Piece& piece : Owned()) kept.insert(GuidOf(piece));
     for (const Piece& piece : before)
-        if (piece.IsEquipped && !kept.contains(GuidOf(piece))) ReplaceEaten(piece);
+        if (piece.IsEquipped && IsConfigured(piece) && !kept.contains(GuidOf(piece))) ReplaceEaten(piece);
     if (result.totalMerges > 0) LogMergeAllRestored(result);
 }
 

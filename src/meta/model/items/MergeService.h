@@ -107,11 +107,11 @@ public:
     /// Whether `MergeAll` would do anything.
     bool CanMergeAny() const;
     /// Merges equal pieces in the order of the save, and their products in turn. Worn pieces are eaten like the
-    /// others and every product is left unworn.
+    /// others and every product is left unworn, gear at level 1.
     MergeAllResult MergeAll();
-    /// After `MergeAll`: each piece worn in `before` (the save as it was just before) that was eaten gives its place
-    /// to the best unworn piece of its id, the first of equal ones, if there is one; then the end of the whole
-    /// merge-all is told. Gear puts its loadout back by rules of its own.
+    /// After `MergeAll`: each piece worn in `before` (the save as it was just before) whose id has a configuration and
+    /// that was eaten gives its place to the best unworn piece of its id, the first of equal ones, if there is one;
+    /// then the end of the whole merge-all is told. Gear puts its loadout back by rules of its own.
     virtual void RestoreWorn(const std::vector<Piece>& before, const MergeAllResult& result);
 
 protected:
@@ -123,6 +123,7 @@ protected:
         /// "manual" or "auto", for analytics.
         std::string_view mergeType;
     };
+    static bool IsMergeAll(const Merge& merge) { return merge.mergeType == "auto"; }
 
     /// Merge-all leaves pieces of `mergeAllLimit` and above alone.
     MergeService(std::string_view logTag, Rarity mergeAllLimit) : _logTag(logTag), _mergeAllLimit(mergeAllLimit) {}
@@ -148,6 +149,8 @@ private:
     /// Tells analytics of a merge that `Combine` made.
     virtual void Report(const Merge& merge) const = 0;
     virtual void EquipInPlaceOf(const Piece& eaten, const std::string& guid) = 0;
+    /// Whether the tables describe the piece's id; merge-all puts back only such worn pieces.
+    virtual bool IsConfigured(const Piece& piece) const = 0;
     /// Each kind of piece words its own log lines.
     virtual void LogStart(const Piece& base, bool started) const = 0;
     /// Before the selection is dropped.

@@ -107,8 +107,10 @@ std::string EquipmentMergeService::Combine(const Merge& merge) {
     for (const EquipmentItemData& item : merge.consumed) _deps.equipment.RemoveItemByGuid(item.ItemGuid);
     if (merge.materials > 0) _deps.equipment.RemoveMaterial(SlotOf(base), ToBaseRarity(base.Rarity), merge.materials);
 
-    // Any of the pieces, worn or not, may hold all that was spent on the slot.
-    const int level = std::ranges::max(merge.consumed, {}, &EquipmentItemData::Level).Level;
+    // A piece the player merges keeps the best level of what it ate: any of them, worn or not, may hold all that was
+    // spent on the slot. Merge-all starts its products at level 1 and hands the worn levels back when it restores the
+    // loadout.
+    const int level = IsMergeAll(merge) ? 1 : std::ranges::max(merge.consumed, {}, &EquipmentItemData::Level).Level;
     std::string guid = _deps.equipment.AddItem(base.ItemId, GetNextRarity(base.Rarity), level);
     _deps.router.Publish(TrackQuestCommand{ChallengeType::MergeEquipment, 1});
     return guid;
@@ -118,12 +120,15 @@ void EquipmentMergeService::EquipInPlaceOf(const EquipmentItemData&, const std::
     _deps.service.TryEquip(guid);
 }
 
+bool EquipmentMergeService::IsConfigured(const EquipmentItemData& item) const {
+    return EquipmentUtil::FindEquipmentConfig(_deps.tables.database.equipments, item.ItemId) != nullptr;
+}
+
 void EquipmentMergeService::RestoreWorn(const std::vector<EquipmentItemData>& before, const MergeAllResult& result) {
     // By item id: an id belongs to one slot and a slot wears one piece, so no two worn pieces meet under one key.
     OrderedMap<std::string, EquipmentItemData> worn;
     for (const EquipmentItemData& piece : before)
-        if (piece.IsEquipped && EquipmentUtil::FindEquipmentConfig(_deps.tables.database.equipments, piece.ItemId))
-            worn[piece.ItemId] = piece;
+        if (piece.IsEquipped && IsConfigured(piece)) worn[piece.ItemId] = piece;
 
     for (const auto& [id, eaten] : worn) {
         if (_deps.equipment.TryGetItemByGuid(eaten.ItemGuid)) continue;
@@ -221,7 +226,8 @@ void EquipmentMergeService::Report(const Merge& merge) const {
     for (const EquipmentItemData& item : merge.consumed.subspan(1)) sources.push_back({item.ItemId, item.Level});
     for (int unit = 0; unit < merge.materials; ++unit)
         sources.push_back({fmt::format("Material_{}_{}", EnumName(ToBaseRarity(base.Rarity)), EnumName(SlotOf(base)))});
-    _deps.analytics.LogMerge(base.ItemId, base.Level, GetNextRarity(base.Rarity), merge.mergeType, sources);
+    _deps.analytics.LogMerge(base.ItemId, IsMergeAll(merge) ? 1 : base.Level, GetNextRarity(base.Rarity),
+                             merge.mergeType, sources);
 }
 
 } // namespace vg

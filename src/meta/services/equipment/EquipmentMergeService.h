@@ -51,6 +51,7 @@ private:
     std::string Combine(const Merge& merge) override;
     void Report(const Merge& merge) const override;
     void EquipInPlaceOf(const EquipmentItemData& eaten, const std::string& guid) override;
+    bool IsConfigured(const EquipmentItemData& item) const override;
     void LogStart(const EquipmentItemData& base, bool started) const override;
     void LogClear() const override;
     void LogPick(const EquipmentItemData& piece, PickNote note) const override;

@@ -3,6 +3,7 @@
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "core/messages/QuestMessages.h"
 #include "data/loadout/RuneDataRepo.h"
 #include "meta/model/items/RarityLadder.h"
@@ -40,6 +41,10 @@ void RuneMergeService::Report(const Merge& merge) const {
 
 void RuneMergeService::EquipInPlaceOf(const RuneItemData& eaten, const std::string& guid) {
     _deps.runes.SetRuneSlotIndex(guid, eaten.EquippedSlotIndex);
+}
+
+bool RuneMergeService::IsConfigured(const RuneItemData& rune) const {
+    return RuneUtil::FindRuneConfig(_deps.tables.database.runes, rune.RuneId) != nullptr;
 }
 
 namespace {

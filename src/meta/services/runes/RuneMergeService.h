@@ -7,6 +7,7 @@ namespace vg {
 class Router;
 class RuneAnalytics;
 class RuneDataRepo;
+class SheetDatabaseSo;
 
 /// Merges runes, which only ever take their equals. So there is nothing to choose, and merge-all goes up to Mythic.
 class RuneMergeService final : public MergeService<RuneItemData> {
@@ -15,6 +16,7 @@ public:
         RuneDataRepo& runes;
         RuneAnalytics& analytics;
         Router& router;
+        SheetDatabaseSo& tables;
     };
     explicit RuneMergeService(Deps deps) : MergeService("RUNE_MERGE", RuneRarity::Mythic), _deps(deps) {}
 
@@ -26,6 +28,7 @@ private:
     std::string Combine(const Merge& merge) override;
     void Report(const Merge& merge) const override;
     void EquipInPlaceOf(const RuneItemData& eaten, const std::string& guid) override;
+    bool IsConfigured(const RuneItemData& rune) const override;
     void LogStart(const RuneItemData& base, bool started) const override;
     void LogClear() const override;
     void LogPick(const RuneItemData& piece, PickNote note) const override;
