@@ -26,11 +26,11 @@ const WaveGroupMultiplier* FindOverride(const WaveGroupMultiplierConfig& config,
     return nullptr;
 }
 
-const std::vector<WaveGroupMultiplier>* FindLayout(const WaveGroupMultiplierConfig& config,
-                                                   std::string_view chapterType) {
-    if (chapterType == "Open") return &config.openTypeMultipliers;
-    if (chapterType == "Box") return &config.boxTypeMultipliers;
-    return chapterType == "Vertical" ? &config.verticalTypeMultipliers : nullptr;
+/// Of entries for the same group, the later one holds.
+std::map<int, EnemyMultipliers> ByGroup(const std::vector<WaveGroupMultiplier>& entries) {
+    std::map<int, EnemyMultipliers> groups;
+    for (const WaveGroupMultiplier& entry : entries) groups[entry.waveGroup] = {entry.hpMult, entry.damageMult};
+    return groups;
 }
 
 } // namespace
@@ -45,11 +45,16 @@ EnemyMultipliers ChapterMultiplierService::GetMultipliers(int chapterIndex) cons
     return {k, k};
 }
 
-WaveGroupMultiplierService::WaveGroupMultiplierService(Deps deps) : _deps(deps) {
-    const WaveGroupMultiplierConfig& config = deps.remote.waveGroupMultiplierConfig;
+WaveGroupMultiplierService::WaveGroupMultiplierService(Deps deps) : _deps(deps) { InitializeCache(); }
+
+void WaveGroupMultiplierService::InitializeCache() {
+    const WaveGroupMultiplierConfig& config = _deps.remote.waveGroupMultiplierConfig;
+    _cache.clear();
+    _cache["Open"] = ByGroup(config.openTypeMultipliers);
+    _cache["Box"] = ByGroup(config.boxTypeMultipliers);
+    _cache["Vertical"] = ByGroup(config.verticalTypeMultipliers);
     GameLogger::Log("CONFIG", "[WaveGroupMultiplier] Cache initialized - Open:{0} Box:{1} Vertical:{2}",
-                    config.openTypeMultipliers.size(), config.boxTypeMultipliers.size(),
-                    config.verticalTypeMultipliers.size());
+                    _cache["Open"].size(), _cache["Box"].size(), _cache["Vertical"].size());
 }
 
 EnemyMultipliers WaveGroupMultiplierService::GetMultipliers(int chapterIndex, std::string_view chapterType,
@@ -58,14 +63,13 @@ EnemyMultipliers WaveGroupMultiplierService::GetMultipliers(int chapterIndex, st
     if (const auto* own = FindOverride(config, chapterIndex, chapterType, waveGroup))
         return {own->hpMult, own->damageMult};
 
-    const auto* layout = FindLayout(config, chapterType);
-    if (!layout) {
+    const auto layout = _cache.find(chapterType);
+    if (layout == _cache.end()) {
         GameLogger::LogWarning("CONFIG", "[WaveGroupMultiplier] Unknown chapter type: {0}, using default (1.0, 1.0)",
                                chapterType);
         return {};
     }
-    if (const auto* usual = FindLastRow(*layout, &WaveGroupMultiplier::waveGroup, waveGroup))
-        return {usual->hpMult, usual->damageMult};
+    if (const auto usual = layout->second.find(waveGroup); usual != layout->second.end()) return usual->second;
     GameLogger::LogWarning("CONFIG",
                            "[WaveGroupMultiplier] No multiplier for type:{0} waveGroup:{1}, using default (1.0, 1.0)",
                            chapterType, waveGroup);

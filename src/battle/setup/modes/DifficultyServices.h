@@ -2,6 +2,8 @@
 
 #include "battle/context/BaseWaveGameMode.h"
 
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace vg {
@@ -39,7 +41,13 @@ public:
     [[nodiscard]] EnemyMultipliers GetMultipliers(int chapterIndex, std::string_view chapterType, int waveGroup) const;
 
 private:
+    using GroupMultipliers = std::map<int, EnemyMultipliers>;
+
+    void InitializeCache();
+
     Deps _deps;
+    /// The layouts' numbers as the battle found them: the settings of a later moment count from the next battle.
+    std::map<std::string, GroupMultipliers, std::less<>> _cache;
 };
 
 /// Makes the newest chapter a little harder after a win and a little easier after a loss, less so as the player

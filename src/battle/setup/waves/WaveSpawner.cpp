@@ -81,13 +81,16 @@ int WaveSpawner::CountLiveEnemies(Entity waveEntity) const {
 
 void WaveSpawner::SpawnWaveEnemies(Entity waveEntity, EnhancedWaveStateComponent& wave, int count, bool isLastBoss) {
     if (count < 1) return;
-    const EnemyMultipliers multipliers = _deps.mode.GetWaveGroupMultipliers(wave.waveGroup);
     EnemySpawnMetadata metadata{.waveMetaData = {waveEntity, wave.waveNumber, wave.IsBoss(), isLastBoss}};
     AimIfFly(metadata, wave.singleEnemyId, wave.flyDirection);
 
-    for (int i = 0; i < count; ++i)
-        _deps.world.Publish(SpawnEnemyRequest{wave.singleEnemyId, CalculateSpawnPosition(wave), multipliers.health,
-                                              multipliers.damage, metadata});
+    for (int i = 0; i < count; ++i) {
+        const Vec2 position = CalculateSpawnPosition(wave);
+        // Asked for each enemy, so a group the settings lack is reported for every one of them.
+        const EnemyMultipliers multipliers = _deps.mode.GetWaveGroupMultipliers(wave.waveGroup);
+        _deps.world.Publish(
+            SpawnEnemyRequest{wave.singleEnemyId, position, multipliers.health, multipliers.damage, metadata});
+    }
     wave.spawnedEnemyCount += count;
 }
 
