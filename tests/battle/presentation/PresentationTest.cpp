@@ -190,7 +190,7 @@ TEST_F(PresentationTest, AWaveThatBeginsUnderTheStripGetsNoWarningButTheHeadingC
     RunSeconds(1.2f);
     EXPECT_FALSE(TryFindShown("item1") || TryFindShown("leftSideArrow") || TryFindShown("smallWaveIndicator"));
     EXPECT_EQ(TextOf("item3"), "2");
-    EXPECT_EQ(StripRichTags(TextOf("item5")), "10 / 20");
+    EXPECT_EQ(TextOf("item5"), "10 / 20");
 
     EventBus::Publish(WaveChangedEvent{3, true});
     RunFrames();

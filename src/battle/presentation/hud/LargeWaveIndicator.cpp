@@ -14,12 +14,10 @@ namespace vg {
 void WaveIndicatorItem::UpdateView(int waveNumber, bool isBoss, int totalWaves) {
     Find("normalView").SetActive(!isBoss);
     Find("bossView").SetActive(isBoss);
-    // The boss ahead is the news; the chapter's length stands quieter behind it, so the pair doesn't read as a score.
     // Written on the stack: the text is short, and the strip is laid out again at every wave.
     fmt::memory_buffer text;
     if (totalWaves > 0)
-        fmt::format_to(std::back_inserter(text), "{}<size=70%><color=#c9c2f2> / {}</color></size>", waveNumber,
-                       totalWaves);
+        fmt::format_to(std::back_inserter(text), "{} / {}", waveNumber, totalWaves);
     else
         fmt::format_to(std::back_inserter(text), "{}", waveNumber);
     Find<Label>("waveNumberText").SetText({text.data(), text.size()});
