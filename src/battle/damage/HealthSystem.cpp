@@ -60,7 +60,7 @@ void HealthSystem::ApplyDamageDirectly(Entity target, const DamageContext& hit) 
     health->amount -= hit.finalDamage;
     if (health->amount <= 0 && !_world.Has<IsDeadTagComponent>(target)) KillTheEntity(target, hit);
     if (hadHealth) _world.PublishInPlace<DamageUpdateRequest>(target, hit);
-    if (auto* statistics = _statistics.Single())
+    if (auto* statistics = _statistics.Single(); statistics && !_world.Has<PlayerTagComponent>(target))
         statistics->totalDamageDealt = SaturatingAdd(statistics->totalDamageDealt, hit.finalDamage);
 }
 
@@ -83,6 +83,7 @@ void HealthSystem::KillTheEntity(Entity victim, const DamageContext& hit) {
     if (auto* statistics = _statistics.Single(); statistics && _world.Has<BoxDropletTagComponent>(victim))
         ++statistics->boxesBroken;
     _deps.loot.Drop(victim);
+    if (_world.Has<PlayerTagComponent>(victim)) _world.Publish(CharacterDeadRequest{});
 
     const auto* enemy = _world.Find<EnemyTagComponent>(victim);
     if (!enemy || _world.Has<ChildEnemyTagComponent>(victim)) return;
