@@ -1,4 +1,5 @@
 #include "battle/context/IPlayableAreaService.h"
+#include "battle/damage/EndingSystems.h"
 #include "battle/levelups/SlotReelController.h"
 #include "battle/levelups/bargain/BargainPoolManager.h"
 #include "battle/levelups/bargain/BargainerPlacement.h"
@@ -252,6 +253,21 @@ TEST_F(XpSystemTest, AGemStaysWhereItFellFarUpACorridor) {
     Drop({1}, {0, 60});
     RunSeconds(1);
     EXPECT_LT(Distance(world.Get<MagnetMovementComponent>(gems.First()).currentPosition, {0, 60}), 1);
+}
+
+TEST_F(XpSystemTest, OnlyAViewsFirstGemHopsAside) {
+    AddSystem<DeathSystem>();
+    const auto restsAt = [&](Vec2 spot) {
+        world.Publish(SpawnXPRequest{1, spot, {1, 0}});
+        RunSeconds(1);
+        const Entity gem = gems.First();
+        const Vec2 position = world.Get<MagnetMovementComponent>(gem).currentPosition;
+        world.Publish(CollectXPRequest{gem});
+        Step(3);
+        return Distance(position, spot);
+    };
+    EXPECT_GT(restsAt({0, 0}), 0.1f);
+    EXPECT_EQ(restsAt({2, 1}), 0);
 }
 
 } // namespace

@@ -18,6 +18,8 @@ protected:
     void OnUpdate() override;
     /// Where the hop ends, measured from its start.
     virtual Vec2 JumpOffset(float range);
+    /// This binding lies still where it dropped.
+    void SkipJump() { _isFresh = false; }
 
 private:
     void Jump();

@@ -3,6 +3,8 @@
 #include "base/math/Random.h"
 #include "engine/scene/PrefabElement.h"
 
+#include <utility>
+
 namespace vg {
 
 namespace {
@@ -15,6 +17,7 @@ constexpr float MinHitStrength = 0.1f;
 
 void XPView::Initialize() {
     PickupDropView::Initialize();
+    if (std::exchange(_hasBound, true)) SkipJump();
     Set(XPComponent{.view = this});
 }
 
