@@ -463,6 +463,27 @@ TEST_F(LoadoutScreensTest, AnIngredientTakenOffTheBenchFreesItsSocketForTheNext)
     EXPECT_EQ(Shown("requirementsPanel").Position().y, restY);
 }
 
+TEST_F(LoadoutScreensTest, ATappedUnitOfMaterialLeavesItsOwnSocketThoughTheOtherHoldsTheSame) {
+    Gear().AddItem("eqp_smg", EpicPlus1, 1);
+    Gear().AddMaterial(EquipmentType::Weapon, EquipmentBaseRarity::Epic, 2);
+    OpenTab();
+    Tap("gearSection/mergeButton");
+    // The base piece stays first in the grid, and each unit taken leaves it.
+    for (const int column : {0, 1, 1}) {
+        PressAt(Shown("ingredients/cellRow").Children()[column]->WorldPosition());
+        ReleasePointer();
+        Settle();
+    }
+    ASSERT_TRUE(Policy().CanMerge());
+
+    LogCapture logs;
+    Tap("furtherSlot1/cell");
+    EXPECT_EQ(TryFindShown("furtherSlot1/cell"), nullptr);
+    EXPECT_NE(TryFindShown("furtherSlot2/cell"), nullptr);
+    EXPECT_THAT(logs.lines, Contains(HasSubstr("[SelectionHandler] Freed slot 0")));
+    EXPECT_FALSE(Policy().CanMerge());
+}
+
 TEST_F(LoadoutScreensTest, WhileAMergeIsPutTogetherMergeAllStaysInSightGreyedAndTakesNoTap) {
     for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_smg", Normal, 1);
     for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_spiked_gloves", Normal, 1);

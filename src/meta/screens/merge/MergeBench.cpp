@@ -33,9 +33,10 @@ std::optional<int> MergeBench::Place(const MergeIngredient& ingredient, Vec2 ori
     if (socket == _sockets.end()) return std::nullopt;
 
     socket->content = ingredient;
+    const auto index = static_cast<std::size_t>(socket - _sockets.begin());
     Node& cell = socket->cell;
     cell.GetOrAdd<ItemCell>().Show("cell", ingredient.face, {.equipped = ingredient.marks.equipped},
-                                   [this, ingredient] { OnIngredientTapped.Emit(ingredient); });
+                                   [this, ingredient, index] { OnIngredientTapped.Emit(ingredient, index); });
     cell.SetActive(true);
     cell.SetScale(copyScale);
     // The card flies as the socket's child, so it lands in the right place even while the socket is sliding in.
@@ -45,14 +46,17 @@ std::optional<int> MergeBench::Place(const MergeIngredient& ingredient, Vec2 ori
     return further >= 0 ? std::optional(further) : std::nullopt;
 }
 
-std::optional<int> MergeBench::Remove(const MergeIngredient& ingredient) {
-    const auto socket = std::find_if(_sockets.rbegin(), _sockets.rend(), [&](const Socket& each) {
-        return each.content && each.content->guid == ingredient.guid;
-    });
-    if (socket == _sockets.rend()) return std::nullopt;
-    socket->Empty();
-    const auto further = static_cast<int>(_sockets.rend() - socket) - 2;
-    return further >= 0 ? std::optional(further) : std::nullopt;
+std::optional<int> MergeBench::Remove(const MergeIngredient& ingredient, std::optional<std::size_t> socket) {
+    // Units of one material look alike, so only the socket tells which copy was tapped.
+    const auto holds = [&](std::size_t index) {
+        const Socket& each = _sockets[index];
+        return each.content && each.content->guid == ingredient.guid && (!socket || *socket == index);
+    };
+    std::size_t index = _sockets.size();
+    while (index > 0 && !holds(index - 1)) --index;
+    if (index == 0) return std::nullopt;
+    _sockets[--index].Empty();
+    return index >= 1 ? std::optional(static_cast<int>(index) - 1) : std::nullopt;
 }
 
 int MergeBench::FurtherCount() const {

@@ -19,8 +19,9 @@ public:
     /// Flies the ingredient from `origin`, a world position, into the first free socket. Answers which of the further
     /// sockets took it, counted from 0; none for the base piece's or when all are full.
     std::optional<int> Place(const MergeIngredient& ingredient, Vec2 origin, float copyScale = 1);
-    /// Takes out the piece, or the last unit of the material. Answers which further socket it left.
-    std::optional<int> Remove(const MergeIngredient& ingredient);
+    /// Takes out the piece, or the last unit of the material; the copy in `socket` where one was tapped. Answers which
+    /// further socket it left.
+    std::optional<int> Remove(const MergeIngredient& ingredient, std::optional<std::size_t> socket = {});
     /// Further ingredients on the bench.
     int FurtherCount() const;
     /// Where a further ingredient lands, counted from 0.
@@ -28,7 +29,8 @@ public:
     /// Ends the merge at hand: what it needs slides away, unless `snap` puts it away at once.
     void Clear(bool snap = false);
 
-    Signal<MergeIngredient> OnIngredientTapped;
+    /// With the socket of the copy that was tapped, the base piece's being 0.
+    Signal<MergeIngredient, std::size_t> OnIngredientTapped;
     Signal<> OnResultTapped;
 
 private:

@@ -50,7 +50,8 @@ MergePopup::MergePopup(Node& node, Deps deps)
     });
     OnTap("mergeButton", [this] { OnMergeButtonPressed(); });
     OnTap("mergeAllButton", [this] { OnMergeAllPressed(); });
-    Listen(_bench.OnIngredientTapped, [this](const MergeIngredient& ingredient) { Drop(ingredient, true); });
+    Listen(_bench.OnIngredientTapped,
+           [this](const MergeIngredient& ingredient, std::size_t socket) { Drop(ingredient, socket); });
     Listen(_bench.OnResultTapped, [this] { Policy().ShowResultInfo(); });
 }
 
@@ -144,11 +145,12 @@ void MergePopup::Pick(const MergeIngredient& ingredient, const Node& source) {
     Refresh();
 }
 
-void MergePopup::Drop(const MergeIngredient& ingredient, bool onBench) {
+void MergePopup::Drop(const MergeIngredient& ingredient, std::optional<std::size_t> benchSocket) {
+    const bool onBench = benchSocket.has_value();
     const MergePolicy::LogWords words = Policy().GetTraits().log;
     const std::optional<MergePlan> plan = Policy().GetPlan();
     Policy().Drop(ingredient);
-    const std::optional<int> socket = _bench.Remove(ingredient);
+    const std::optional<int> socket = _bench.Remove(ingredient, benchSocket);
     if (plan && onBench && ingredient.guid.empty())
         Log(words.tag, words.materialCopyTapped, EnumName(ingredient.rarity), EnumName(ingredient.slot));
     const bool goesOn = plan && Policy().GetPlan() && !ingredient.guid.empty();

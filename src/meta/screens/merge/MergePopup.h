@@ -47,7 +47,8 @@ private:
 
     void Pick(const MergeIngredient& ingredient, const Node& source);
     /// From the grid, or by a tap on its copy on the bench.
-    void Drop(const MergeIngredient& ingredient, bool onBench = false);
+    /// `benchSocket`: where the tapped copy sits; none for a tap on the grid.
+    void Drop(const MergeIngredient& ingredient, std::optional<std::size_t> benchSocket = {});
     void OnMergeButtonPressed();
     void OnMergeAllPressed();
     void Present(const std::optional<MergeReport>& report);
