@@ -7,6 +7,7 @@
 #include "battle/presentation/effects/DamageNumberStyleConfig.h"
 #include "battle/presentation/effects/DamageTextContainerViewNew.h"
 #include "battle/presentation/effects/EffectsViews.h"
+#include "battle/presentation/hud/GameplayCanvasManager.h"
 #include "battle/presentation/hud/ItemsDebugView.h"
 #include "battle/presentation/hud/LevelUpView.h"
 #include "battle/presentation/hud/StatsDebugView.h"
@@ -36,7 +37,10 @@
 #include "tests/base/support/LogCapture.h"
 #include "tests/battle/support/BattleFixture.h"
 #include "tests/engine/support/ScreenActions.h"
+#include "ui/popups/PopupLoader.h"
 #include "ui/widgets/Dropdown.h"
+
+#include <gmock/gmock.h>
 
 namespace vg {
 namespace {
@@ -340,6 +344,49 @@ TEST_F(PresentationTest, LevelUpCardsTintTheirKindMarkWithTheColourOfTheirQualit
     EXPECT_EQ(mark(2), Color(0, 0, 0, 0));
 }
 
+// The popup canvas is on exactly while a popup is open, the battle is paused or the introduction shows, each alone.
+TEST_F(PresentationTest, ThePopupCanvasIsOnOnlyWhileSomethingNeedsIt) {
+    Node& canvas = Get<Scene>().Root().Find("popupCanvas");
+    IPauseController& pause = Get<IPauseController>();
+    LogCapture log;
+    EXPECT_FALSE(canvas.IsActiveSelf());
+
+    const Future<> closed = Get<IBattleHud>().ShowIntroduction();
+    RunFrames();
+    EXPECT_TRUE(canvas.IsActiveSelf());
+    EXPECT_TRUE(TryFindShown("introduction"));
+    PressAt({700, 900});
+    RunFrames(2);
+    ReleasePointer();
+    EXPECT_FALSE(closed.IsPending());
+    EXPECT_FALSE(canvas.IsActiveSelf());
+
+    {
+        const Guard held = pause.Hold(PauseReason::LevelUp);
+        RunFrames();
+        EXPECT_TRUE(canvas.IsActiveSelf()) << "paused";
+    }
+    RunFrames();
+    EXPECT_FALSE(canvas.IsActiveSelf());
+
+    TapOn("pauseButton");
+    RunSeconds(0.5f);
+    ASSERT_TRUE(TryFindShown("Popup_Pause"));
+    pause.ClearAllPauses();
+    RunFrames();
+    EXPECT_TRUE(canvas.IsActiveSelf()) << "a popup is open";
+    Get<PopupLoader>().FindCached("Popup_Pause")->Hide();
+    RunSeconds(1);
+    EXPECT_FALSE(canvas.IsActiveSelf());
+
+    std::vector<std::string> switches;
+    for (const std::string& line : log.lines)
+        if (line.find("[GameplayCanvasManager] Canvas parent") != std::string::npos) switches.push_back(line);
+    ASSERT_EQ(switches.size(), 6U);
+    EXPECT_THAT(switches[0], testing::HasSubstr("Canvas parent ENABLED"));
+    EXPECT_THAT(switches[5], testing::HasSubstr("Canvas parent DISABLED"));
+}
+
 TEST_F(PresentationTest, AnInstalledGameHasNoDeveloperOverlay) {
     EXPECT_EQ(Get<Scene>().Root().TryFind("debugOverlay"), nullptr);
 }
@@ -391,6 +438,17 @@ TEST_F(DeveloperOverlayTest, ListsTheRunsItemsUpToTwoHundredAndHidesThePickerAnd
     EXPECT_FALSE(stats.IsVisible());
     stats.GetDebugView().SetActive(true);
     EXPECT_TRUE(stats.IsVisible());
+    // The panel lies on the popup canvas, which comes on for it.
+    RunFrames();
+    EXPECT_TRUE(TryFindShown("debugView"));
+
+    LogCapture states;
+    Get<Scene>().Root().Find("Hud").Get<GameplayCanvasManager>().LogReporterStates();
+    EXPECT_THAT(states.lines, testing::ElementsAre(testing::HasSubstr("PopupCache active: false"),
+                                                   testing::HasSubstr("Reporter count: 3"),
+                                                   testing::HasSubstr("  [0] pauseReporter: IsVisible=false"),
+                                                   testing::HasSubstr("  [1] introduction: IsVisible=false"),
+                                                   testing::HasSubstr("  [2] statsDebugView: IsVisible=true")));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "battle/context/BaseWaveGameMode.h"
 #include "battle/presentation/hud/ActiveSkillButton.h"
 #include "battle/presentation/hud/BarSwapController.h"
+#include "battle/presentation/hud/GameplayCanvasManager.h"
 #include "battle/presentation/hud/HUDController.h"
 #include "battle/presentation/hud/HudButtons.h"
 #include "battle/presentation/hud/IntroductionCanvasController.h"
@@ -33,13 +34,19 @@ void BattleHud::OnGameplayActivated() {
     _root.Find("pauseButton").Add<PauseButton>();
     if (_deps.mode.Settings().showWaveHUD) _root.Add<WaveIndicatorController>();
     if (!_deps.developerBuild.empty()) AddDeveloperOverlay();
+    // Last, so that it finds every piece of the popup canvas, the developer's panel too.
+    _root.Find("popupCanvas/pauseReporter").Add<HUDVisibilityReporter>();
+    _root.Add<GameplayCanvasManager>();
 }
 
 void BattleHud::AddDeveloperOverlay() {
     Node& overlay = _root.Instantiate("battle/debug_overlay");
     overlay.Find("itemsDebugView").Add<ItemsDebugView>();
     overlay.Find("itemsDropdownView").Add<ItemsDropdownView>();
-    overlay.Find("statsDebugView").Add<StatsDebugView>();
+    // The panel of statistics lies on the popup canvas, which stays on while the panel shows.
+    Node& stats = overlay.Find("statsDebugView");
+    stats.Add<StatsDebugView>();
+    stats.SetParent(_root.Find("popupCanvas"));
 }
 
 void BattleHud::SetJoystickActive(bool active) { _joystick.GetNode().SetActive(active); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/presentation/hud/ICanvasVisibilityReporter.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
 
@@ -10,8 +11,8 @@ namespace vg {
 class Input;
 
 /// Shows a new player how to move: a finger traces a loop over the stick. It takes no taps, so the touch that closes
-/// it already steers.
-class IntroductionCanvasController final : public Behaviour {
+/// it already steers. The popup canvas stays on while it shows.
+class IntroductionCanvasController final : public Behaviour, public ICanvasVisibilityReporter {
 public:
     struct Deps {
         const Input& input;
@@ -23,6 +24,7 @@ public:
     /// That node is put away while the introduction shows, so that nothing but the tip asks for a touch.
     void HideWhileShown(Node& node) { _hidden = &node; }
     void CloseIntroduction();
+    bool IsVisible() const override { return _closed.has_value(); }
 
 private:
     void OnUpdate() override;
