@@ -3,6 +3,13 @@
 #include "config/loading/RemoteConfigValues.h"
 #include "config/loading/RemoteSection.h"
 #include "config/remote/RemoteConfig.h"
+#include "liveops/diceboard/ZadireduEventConfig.h"
+#include "liveops/trail/TreasureHuntEventConfig.h"
+#include "liveops/wheel/ItemWheelFeatureConfig.h"
+#include "quests/rules/SeasonPassFeatureConfig.h"
+#include "shop/offers/chapter/ChapterPackConfig.h"
+#include "shop/offers/limited/LimitedTimeOfferConfig.h"
+#include "shop/offers/piggy/PiggyBankConfig.h"
 #include "tests/app/support/AppFixture.h"
 #include "tests/config/support/OneRemoteValue.h"
 #include "tests/config/support/RemoteSectionRanges.h"
@@ -54,6 +61,74 @@ TEST_F(RemoteSections, EveryFeaturesSectionHasRangesAndRefusesWhatIsOutsideThemB
     EXPECT_THAT(keys, testing::IsSupersetOf({"veilgateBoardConfig", "itemWheelConfig", "forestTrailEventConfig",
                                              "starterPackConfig", "seasonPassConfig", "treasureTowerRemoteConfig"}));
     EXPECT_GT(refused, 100) << "the walk reaches into every section's records";
+}
+
+// The rules read these for themselves, so a section that holds them is taken whole: a level or chapter gate below 1
+// opens to everyone, a board's link to a cell off its edges is told of when it is walked, and the pass leaves out a
+// chest that needs no experience.
+TEST_F(RemoteSections, GatesBelowOneLinksOffTheBoardAndChestsOfNoExperienceAreTaken) {
+    Launch();
+    const std::vector<IRemoteSection*> sections = app->Root().GetAll<IRemoteSection>();
+    const auto expectTaken = [&](std::string_view key, const Json& fetched) {
+        OneRemoteValue service;
+        service.key = key;
+        service.value = fetched;
+        RemoteConfig config = Get<RemoteConfig>();
+        log.warnings.clear();
+        ApplyRemoteConfigValues(config, service, ConfigurationSource{}, sections);
+        EXPECT_THAT(log.warnings, testing::IsEmpty()) << key;
+        const auto section = std::ranges::find(sections, key, &IRemoteSection::Key);
+        EXPECT_EQ((section == sections.end() ? ToJson(config).At(key) : (*section)->Value()).Dump(), fetched.Dump())
+            << key;
+    };
+
+    ZadireduEventRemoteConfig board = Get<ZadireduEventRemoteConfig>();
+    ASSERT_GE(board.features.size(), 1u);
+    ASSERT_GE(board.features[0].boardLayout.size(), 2u);
+    board.features[0].unlockLevel = -1;
+    board.features[0].boardLayout[0].next = {-1, 3};
+    board.features[0].boardLayout[1].specialNext = {2, -1};
+    expectTaken("veilgateBoardConfig", ToJson(board));
+
+    TreasureHuntEventRemoteConfig trail = Get<TreasureHuntEventRemoteConfig>();
+    ASSERT_GE(trail.features.size(), 1u);
+    trail.features[0].unlockLevel = -3;
+    trail.features[0].boardLayout.push_back({{-1, 0}, "Cell"});
+    expectTaken("forestTrailEventConfig", ToJson(trail));
+
+    ItemWheelRemoteConfig wheel = Get<ItemWheelRemoteConfig>();
+    ASSERT_GE(wheel.features.size(), 1u);
+    wheel.features[0].unlockLevel = -1;
+    expectTaken("itemWheelConfig", ToJson(wheel));
+
+    SeasonPassRemoteConfig pass = Get<SeasonPassRemoteConfig>();
+    ASSERT_GE(pass.features.size(), 1u);
+    pass.features[0].unlockLevel = -1;
+    pass.features[0].overflowSteps.push_back({0, {{"gem", 5}}});
+    pass.features[0].overflowSteps.push_back({-20, {}});
+    expectTaken("seasonPassConfig", ToJson(pass));
+
+    LimitedTimeOfferAttachmentConfig offers = Get<LimitedTimeOfferAttachmentConfig>();
+    ASSERT_GE(offers.attachments.size(), 1u);
+    offers.attachments[0].unlockChapter = -1;
+    expectTaken("limitedTimeOfferAttachmentConfig", ToJson(offers));
+
+    ChapterPackConfig packs = Get<ChapterPackConfig>();
+    ASSERT_GE(packs.packs.size(), 1u);
+    packs.packs[0].unlockChapter = -1;
+    expectTaken("chapterPackConfig", ToJson(packs));
+
+    PiggyBankConfig piggy = Get<PiggyBankConfig>();
+    piggy.unlockLevel = -1;
+    expectTaken("piggyBankConfig", ToJson(piggy));
+
+    RemoteConfig central = Get<RemoteConfig>();
+    central.rushArenaConfig.unlockLevel = -1;
+    central.pvpArenaConfig.unlockLevel = -1;
+    central.autoPlayConfig.unlockChapter = -1;
+    expectTaken("rushArenaConfig", ToJson(central.rushArenaConfig));
+    expectTaken("pvpArenaConfig", ToJson(central.pvpArenaConfig));
+    expectTaken("autoPlayConfig", ToJson(central.autoPlayConfig));
 }
 
 } // namespace

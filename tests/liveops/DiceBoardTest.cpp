@@ -190,6 +190,18 @@ TEST_F(DiceBoardTest, SwitchesGatesFragmentsAndTheJail) {
     EXPECT_FALSE(board.ForceClaimFragmentReward()) << "once";
 }
 
+// A link may point off the board's edges: the walk tells of it there and stops on the cell before.
+TEST_F(DiceBoardTest, AWalkStopsWhereALinkPointsOffTheBoard) {
+    Get<ZadireduEventRemoteConfig>().features[0].boardLayout[7].next = CellPosition{-1, 0};
+    Reload();
+    Enter("s1");
+    StandOn(6);
+    EXPECT_THAT(board.TryRollAndMove(3).Path, ElementsAre(At(7)));
+    EXPECT_EQ(Position(), 7);
+    EXPECT_THAT(std::exchange(log.errors, {}),
+                ElementsAre(testing::HasSubstr("Broken link: cell (7, 0) points to missing (-1, 0)")));
+}
+
 TEST_F(DiceBoardTest, JailThrowsOnlyFromTheJailAndPayDoubles) {
     Enter("s1");
     StandOn(3);

@@ -19,7 +19,8 @@ struct CellPosition {
     bool operator==(const CellPosition&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(CellPosition, (), (x, y))
-VG_DESCRIBE_RANGES(CellPosition, {"x", 0, ValueRanges::Levels}, {"y", 0, ValueRanges::Levels})
+VG_DESCRIBE_RANGES(CellPosition, {"x", ValueRanges::LeastInt, ValueRanges::GreatestInt},
+                   {"y", ValueRanges::LeastInt, ValueRanges::GreatestInt})
 
 /// The first of a cell's two draws: its type gives a reward category.
 struct BoardCellReward {

@@ -53,6 +53,6 @@ struct AutoPlayRemoteConfig {
     int unlockChapter = 0;
 };
 BOOST_DESCRIBE_STRUCT(AutoPlayRemoteConfig, (), (isFeatureActive, unlockChapter))
-VG_DESCRIBE_RANGES(AutoPlayRemoteConfig, {"unlockChapter", 0, ValueRanges::Levels})
+VG_DESCRIBE_RANGES(AutoPlayRemoteConfig, {"unlockChapter", ValueRanges::OpenGate, ValueRanges::Levels})
 
 } // namespace vg

@@ -8,7 +8,7 @@
 
 namespace vg::ValueRanges {
 
-inline constexpr double Levels = 10'000;      ///< Player levels, chapters, waves, tiers and cells of a board.
+inline constexpr double Levels = 10'000;      ///< Player levels, chapters, waves, tiers and steps on a board.
 inline constexpr double Ranks = 10'000'000;   ///< Places on a leaderboard.
 inline constexpr double Amounts = 10'000'000; ///< What one reward pays; what a step or a task asks for.
 inline constexpr double Prices = 1'000'000;   ///< What one thing costs, in gems, chips or tokens.
@@ -30,6 +30,11 @@ inline constexpr double Ratings = 1'000'000'000;
 inline constexpr double RatingChanges = 1'000'000;
 /// A count that the player holds: dice, tickets, keys. The game stops its sums at the limit of the type.
 inline constexpr double Stock = std::numeric_limits<std::int32_t>::max();
+/// The ends of an int, for a number of which every value means something: a cell may lie off either edge of a board.
+inline constexpr double LeastInt = std::numeric_limits<std::int32_t>::min();
+inline constexpr double GreatestInt = std::numeric_limits<std::int32_t>::max();
+/// The least level or chapter of a gate: one below 1 opens to everyone, however far below.
+inline constexpr double OpenGate = LeastInt;
 /// Coins, gems and other sums kept in 64 bits; as doubles, their limit rounds up to 2^63, which no value passes.
 inline constexpr double Wealth = static_cast<double>(std::numeric_limits<std::int64_t>::max());
 /// The start of the year 3000, in Unix seconds: a date beyond it is no date of this game.

@@ -59,7 +59,7 @@ BOOST_DESCRIBE_STRUCT(ZadireduEventConfig, (),
                       (attachmentName, themeKey, fragmentType, unlockLevel, diceCostPerUnit, maxDicePurchase,
                        magicDiceCostPerUnit, maxMagicDicePurchase, boardLayout, cellRewards, categoryRewards, quests,
                        milestoneSteps))
-VG_DESCRIBE_RANGES(ZadireduEventConfig, {"unlockLevel", 0, ValueRanges::Levels},
+VG_DESCRIBE_RANGES(ZadireduEventConfig, {"unlockLevel", ValueRanges::OpenGate, ValueRanges::Levels},
                    {"diceCostPerUnit", 0, ValueRanges::Prices}, {"maxDicePurchase", 0, ValueRanges::Times},
                    {"magicDiceCostPerUnit", 0, ValueRanges::Prices}, {"maxMagicDicePurchase", 0, ValueRanges::Times},
                    {"boardLayout", 0, ValueRanges::Entries}, {"cellRewards", 0, ValueRanges::Entries},

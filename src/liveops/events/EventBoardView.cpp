@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace vg {
 namespace {
@@ -256,7 +257,9 @@ Task<> EventBoardView::FlipWave(std::vector<EventBoardCell> cells, CellPosition 
                                 float seconds) {
     std::vector<Task<>> flips;
     for (EventBoardCell& cell : cells) {
-        const int steps = std::abs(cell.position.x - origin.x) + std::abs(cell.position.y - origin.y);
+        // A cell may lie anywhere an int reaches, so its distance is counted wider.
+        const auto away = [](int a, int b) { return std::abs(std::int64_t{a} - b); };
+        const std::int64_t steps = away(cell.position.x, origin.x) + away(cell.position.y, origin.y);
         flips.push_back(FlipCell(std::move(cell), stepSeconds * static_cast<float>(steps), seconds));
     }
     co_await WhenAll(std::move(flips));

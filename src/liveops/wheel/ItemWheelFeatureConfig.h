@@ -85,7 +85,7 @@ BOOST_DESCRIBE_STRUCT(ItemWheelFeatureConfig, (),
                        spinX10ChipCost, maxChipPurchase, infoTitle, infoText, introTitle, introDescription,
                        notificationStartTitle, notificationStartBody, notificationEndingTitle, notificationEndingBody,
                        notificationLastChanceTitle, notificationLastChanceBody, slots, milestones, quests))
-VG_DESCRIBE_RANGES(ItemWheelFeatureConfig, {"unlockLevel", 0, ValueRanges::Levels},
+VG_DESCRIBE_RANGES(ItemWheelFeatureConfig, {"unlockLevel", ValueRanges::OpenGate, ValueRanges::Levels},
                    {"spinX1GemCost", 0, ValueRanges::Prices}, {"spinX10GemCost", 0, ValueRanges::Prices},
                    {"spinX1ChipCost", 0, ValueRanges::Prices}, {"spinX10ChipCost", 0, ValueRanges::Prices},
                    {"maxChipPurchase", 0, ValueRanges::Times}, {"slots", 0, ValueRanges::Entries},

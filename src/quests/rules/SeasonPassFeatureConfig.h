@@ -26,11 +26,11 @@ VG_DESCRIBE_RANGES(SeasonPassStepConfig, {"xpRequired", 0, ValueRanges::Amounts}
 
 /// A chest beyond the last step; the list of them repeats.
 struct SeasonPassOverflowStepConfig {
-    int xpRequired = 0; ///< Counted from the chest before.
+    int xpRequired = 0; ///< Counted from the chest before. The pass leaves out a chest of 0 or less.
     std::vector<RewardItem> rewards;
 };
 BOOST_DESCRIBE_STRUCT(SeasonPassOverflowStepConfig, (), (xpRequired, rewards))
-VG_DESCRIBE_RANGES(SeasonPassOverflowStepConfig, {"xpRequired", 1, ValueRanges::Amounts},
+VG_DESCRIBE_RANGES(SeasonPassOverflowStepConfig, {"xpRequired", ValueRanges::LeastInt, ValueRanges::Amounts},
                    {"rewards", 0, ValueRanges::Entries})
 
 /// One variant of the season pass.
@@ -41,7 +41,7 @@ struct SeasonPassFeatureConfig {
     std::vector<SeasonPassStepConfig> steps;
 };
 BOOST_DESCRIBE_STRUCT(SeasonPassFeatureConfig, (), (attachmentName, unlockLevel, overflowSteps, steps))
-VG_DESCRIBE_RANGES(SeasonPassFeatureConfig, {"unlockLevel", 0, ValueRanges::Levels},
+VG_DESCRIBE_RANGES(SeasonPassFeatureConfig, {"unlockLevel", ValueRanges::OpenGate, ValueRanges::Levels},
                    {"overflowSteps", 0, ValueRanges::Entries}, {"steps", 0, ValueRanges::Entries})
 
 struct SeasonPassRemoteConfig {

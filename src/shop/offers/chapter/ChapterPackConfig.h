@@ -20,8 +20,8 @@ struct PackTierConfig {
     std::vector<RewardItem> rewards;
 };
 BOOST_DESCRIBE_STRUCT(PackTierConfig, (), (sku, unlockChapter, visibleValue, rewards))
-VG_DESCRIBE_RANGES(PackTierConfig, {"unlockChapter", 0, ValueRanges::Levels}, {"visibleValue", 0, ValueRanges::Amounts},
-                   {"rewards", 0, ValueRanges::Entries})
+VG_DESCRIBE_RANGES(PackTierConfig, {"unlockChapter", ValueRanges::OpenGate, ValueRanges::Levels},
+                   {"visibleValue", 0, ValueRanges::Amounts}, {"rewards", 0, ValueRanges::Entries})
 
 /// Pack indexes, both ends included.
 struct SegmentPackRange {

@@ -53,7 +53,7 @@ struct LimitedTimeOfferAttachmentInfo {
 };
 BOOST_DESCRIBE_STRUCT(LimitedTimeOfferAttachmentInfo, (),
                       (attachmentName, badgeKey, unlockChapter, popupTitle, popupDescription, popupHeader))
-VG_DESCRIBE_RANGES(LimitedTimeOfferAttachmentInfo, {"unlockChapter", 0, ValueRanges::Levels})
+VG_DESCRIBE_RANGES(LimitedTimeOfferAttachmentInfo, {"unlockChapter", ValueRanges::OpenGate, ValueRanges::Levels})
 
 struct LimitedTimeOfferAttachmentConfig {
     std::vector<LimitedTimeOfferAttachmentInfo> attachments;

@@ -35,9 +35,9 @@ struct PiggyBankConfig {
 BOOST_DESCRIBE_STRUCT(PiggyBankConfig, (),
                       (isFeatureActive, configName, unlockLevel, enemyToGem, fullGemAmount, startGemAmount,
                        fullDurationMinutes, productId, lastChancePiggyCooldown, purchasePiggyCooldown))
-VG_DESCRIBE_RANGES(PiggyBankConfig, {"unlockLevel", 0, ValueRanges::Levels}, {"enemyToGem", 0, ValueRanges::Amounts},
-                   {"fullGemAmount", 0, ValueRanges::Amounts}, {"startGemAmount", 0, ValueRanges::Amounts},
-                   {"fullDurationMinutes", 1, ValueRanges::Minutes},
+VG_DESCRIBE_RANGES(PiggyBankConfig, {"unlockLevel", ValueRanges::OpenGate, ValueRanges::Levels},
+                   {"enemyToGem", 0, ValueRanges::Amounts}, {"fullGemAmount", 0, ValueRanges::Amounts},
+                   {"startGemAmount", 0, ValueRanges::Amounts}, {"fullDurationMinutes", 1, ValueRanges::Minutes},
                    {"lastChancePiggyCooldown", 0, ValueRanges::Minutes},
                    {"purchasePiggyCooldown", 0, ValueRanges::Minutes})
 
