@@ -397,6 +397,18 @@ TEST_F(Rewards, ClosingBeforeTheLastTileLeavesTheRestHiddenAndTheShowUnfinished)
     EXPECT_FALSE(popup.IsRewardAnimationComplete());
 }
 
+TEST_F(Rewards, ATileFadesInOnTheSameEaseAsItShrinks) {
+    const std::vector<RewardItemData> tiles{
+        RewardItemData{.face = Get<ItemFaces>().Material(EquipmentType::Boots, EquipmentBaseRarity::Epic)}};
+    const auto shown = Make<BasicRewardHandler>().Run(&BasicRewardHandler::ShowAndCollect, std::vector<Reward>(), tiles,
+                                                      RewardCallbacks());
+    // Half of its time in: eased out-back, its opacity has already reached the top.
+    RunSeconds(0.3f + 0.15f);
+    const Node& tile = *Screen().Shown("Popup_Reward").Find("tiles").Children()[0];
+    EXPECT_EQ(tile.Alpha(), 1);
+    CloseRewardPopup();
+}
+
 TEST_F(Rewards, EachTileJoinsTheGridAsItComesInAndATileTakenAwayEndsTheShow) {
     std::vector<RewardItemData> tiles(
         6, RewardItemData{.face = Get<ItemFaces>().Material(EquipmentType::Boots, EquipmentBaseRarity::Epic)});

@@ -33,7 +33,10 @@ void RewardItemView::PrepareForAnimation(float startScale) {
 }
 
 Tween RewardItemView::AnimateAppear(float duration, Ease ease) {
-    return Tweens::Scale(GetNode(), 1.f, duration).Eased(ease).With(Tweens::Fade(GetNode(), 1, duration)).Unscaled();
+    return Tweens::Scale(GetNode(), 1.f, duration)
+        .Eased(ease)
+        .With(Tweens::Fade(GetNode(), 1, duration).Eased(ease))
+        .Unscaled();
 }
 
 std::vector<RewardItemView*> ShowRewardTiles(Node& container, std::span<const RewardItemData> items,
