@@ -7,6 +7,7 @@
 #include "core/messages/SaveMessages.h"
 #include "data/player/InventoryDataRepo.h"
 #include "tests/app/support/AppFixture.h"
+#include "tests/base/support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -193,7 +194,10 @@ TEST_F(CloudSaveTest, ACriticalUploadIsRetriedAndAnExpiredSessionRenewed) {
 
     host.Clock().Advance(TimeSpan::FromHours(2));
     EXPECT_FALSE(Get<ICloudSaveService>().IsAvailable());
+    LogCapture log;
     EXPECT_TRUE(Upload());
+    EXPECT_THAT(log.warnings,
+                testing::Contains(testing::HasSubstr("Session invalid/expired, attempting reconnection")));
     EXPECT_FALSE(Finish(Get<ICloudSaveService>().SaveAsync("saves", {{"sync_metadata", R"({"sessionCount":0})"}})));
 }
 

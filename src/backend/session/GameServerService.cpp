@@ -60,7 +60,7 @@ Task<bool> GameServerService::LoginAsync() {
 
 Task<bool> GameServerService::EnsureConnectedAsync() {
     if (IsConnected()) co_return true;
-    GameLogger::Log(Tag, "[GameServerService] Session invalid/expired, attempting reconnection...");
+    GameLogger::LogWarning(Tag, "[GameServerService] Session invalid/expired, attempting reconnection...");
     const bool connected = co_await LoginAsync();
     if (connected)
         GameLogger::Log(Tag, "[GameServerService] Session reconnected successfully");
