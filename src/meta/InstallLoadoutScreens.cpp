@@ -5,6 +5,7 @@
 #include "meta/kit/items/ItemDescriber.h"
 #include "meta/kit/items/ItemInfoService.h"
 #include "meta/screens/EquipmentTab.h"
+#include "meta/screens/MergeAnimationHandler.h"
 #include "meta/screens/loadout/LoadoutNotices.h"
 #include "meta/screens/merge/EquipmentMergePolicy.h"
 #include "meta/screens/merge/MergeAnimationPopup.h"
@@ -20,6 +21,7 @@ void InstallLoadoutScreens(Scope& scope) {
     scope.Add<LoadoutNotices>();
     scope.Add<EquipmentMergePolicy>();
     scope.Add<RuneMergePolicy>();
+    scope.Add<MergeAnimationHandler>().Eager();
     scope.Add<RuneRewardPreview>().Eager();
     AddFeatureSounds<MergeSounds>(scope);
     AddMenuScreen<EquipmentTab>(scope, MainMenuTab::Equipment, "equipment/tab");

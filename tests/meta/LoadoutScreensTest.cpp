@@ -1,3 +1,4 @@
+#include "base/records/EnumNames.h"
 #include "config/tables/EquipmentRows.h"
 #include "core/flow/GameModeSelector.h"
 #include "core/messages/MenuMessages.h"
@@ -15,6 +16,7 @@
 #include "meta/InstallLoadoutScreens.h"
 #include "meta/kit/items/ItemDescriber.h"
 #include "meta/kit/visuals/ItemFaces.h"
+#include "meta/model/items/MergeAnimationCommands.h"
 #include "meta/model/items/RarityLadder.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/screens/EquipmentTab.h"
@@ -23,6 +25,7 @@
 #include "meta/screens/loadout/AspectRatioCameraSize.h"
 #include "meta/screens/loadout/HeroPreview.h"
 #include "meta/screens/merge/EquipmentMergePolicy.h"
+#include "meta/screens/runes/RuneMergePolicy.h"
 #include "meta/screens/runes/RuneSectionMessages.h"
 #include "meta/services/equipment/EquipmentService.h"
 #include "meta/services/heroes/HeroService.h"
@@ -408,16 +411,100 @@ TEST_F(LoadoutScreensTest, TheMergeGridPutsWhatHelpsFirst) {
 
 TEST_F(LoadoutScreensTest, MergingAllWhirlsPiecesOfLowRarityAndNoneOfTheSTier) {
     for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_rail_gun", Normal, 1);
-    const std::optional<MergeReport> report = Policy().MergeAll();
-    ASSERT_TRUE(report);
-    ASSERT_FALSE(report->decorations.empty());
+    std::optional<PlayMergeAllAnimationCommand> told;
+    const Subscription heard = Get<Router>().Subscribe<PlayMergeAllAnimationCommand>(
+        [&](const PlayMergeAllAnimationCommand& command) { told = command; });
+    ASSERT_TRUE(Policy().MergeAll());
+    ASSERT_TRUE(told);
+    ASSERT_EQ(told->MergedItems.size(), 1u);
+    EXPECT_EQ(told->MergedItems[0].ItemId, "eqp_rail_gun");
+    EXPECT_EQ(told->MergedItems[0].Rarity, Good);
+    EXPECT_EQ(told->HighestRarity, Good);
+
+    const MergeReport report = Get<EquipmentMergePolicy>().Report(*told);
+    ASSERT_FALSE(report.decorations.empty());
     const ItemFaces& faces = Get<ItemFaces>();
-    for (const std::vector<ItemFace>& piece : report->decorations) {
+    for (const std::vector<ItemFace>& piece : report.decorations) {
         ASSERT_EQ(piece.size(), 3u);
         EXPECT_EQ(piece[0].tierIcon, "");
         EXPECT_EQ(piece[0].background, faces.Gear("eqp_pistol", Normal).background);
         EXPECT_EQ(piece[2].background, faces.Gear("eqp_pistol", Rare).background);
     }
+}
+
+TEST_F(LoadoutScreensTest, AMergeByHandTellsTheMachineWhatItAteAndMadeBaseFirstWithMaterialsNameless) {
+    // Three pieces of one id make the double animation; a plus merge of a piece and a unit, the single one.
+    for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_smg", Normal, 1);
+    Gear().AddItem("eqp_ranger_boots", Epic, 4);
+    Gear().AddMaterial(EquipmentType::Boots, EquipmentBaseRarity::Epic, 1);
+    std::vector<std::string> told;
+    const auto entry = [](const MergedItemInfo& item) {
+        return fmt::format("{} {} {}", item.ItemId.empty() ? "material" : item.ItemId, EnumName(item.Rarity),
+                           EnumName(item.Type));
+    };
+    const auto tell = [&](std::string_view kind, const auto& command) {
+        std::string line(kind);
+        for (const MergedItemInfo& item : command.ConsumedItems) line += " | " + entry(item);
+        told.push_back(line + " => " + entry(command.ResultItem));
+    };
+    Router& router = Get<Router>();
+    const Subscription single = router.Subscribe<PlaySingleMergeAnimationCommand>(
+        [&](const PlaySingleMergeAnimationCommand& command) { tell("single", command); });
+    const Subscription twice = router.Subscribe<PlayDoubleMergeAnimationCommand>(
+        [&](const PlayDoubleMergeAnimationCommand& command) { tell("double", command); });
+    const auto mergeAround = [&](std::string_view id) {
+        std::vector<MergeIngredient> cells = Policy().ListIngredients({});
+        const auto base = std::ranges::find(cells, id, &MergeIngredient::name);
+        ASSERT_NE(base, cells.end());
+        ASSERT_TRUE(Policy().TryPick(*base));
+        for (const MergeIngredient& cell : Policy().ListIngredients({}))
+            if (!cell.marks.chosen && !cell.marks.locked) Policy().TryPick(cell);
+        ASSERT_TRUE(Policy().CanMerge());
+        ASSERT_TRUE(Policy().Merge());
+    };
+    mergeAround("eqp_smg");
+    mergeAround("eqp_ranger_boots");
+    EXPECT_THAT(told, ElementsAre("double | eqp_smg Normal Weapon | eqp_smg Normal Weapon | eqp_smg Normal Weapon => "
+                                  "eqp_smg Good Weapon",
+                                  "single | eqp_ranger_boots Epic Boots | material Epic Boots => eqp_ranger_boots "
+                                  "EpicPlus1 Boots"));
+
+    // The machine hears it and plays the merge by hand, with its monitor.
+    OpenTab();
+    router.Publish(PlaySingleMergeAnimationCommand{{{.ItemId = "eqp_ranger_boots", .Rarity = Epic}},
+                                                   {.ItemId = "eqp_ranger_boots", .Rarity = EpicPlus1}});
+    RunSeconds(3);
+    EXPECT_TRUE(Shown("Popup_MergeAnimation/monitorPanel").IsActiveSelf());
+    EXPECT_TRUE(Shown("Popup_MergeAnimation/tapToContinueButton").IsActiveSelf());
+}
+
+TEST_F(LoadoutScreensTest, ARuneMergeCallsItsCompletionOnceWhenClosedAndDropsItWhenAnotherStartsFirst) {
+    Get<RuneDataRepo>().GetData().items.clear();
+    for (int count = 0; count < 3; ++count) Get<RuneDataRepo>().AddRune("rune_glacier", RuneRarity::Rare);
+    OpenTab();
+    int first = 0;
+    int second = 0;
+    const MergedRuneInfo rare{.RuneId = "rune_glacier", .Rarity = RuneRarity::Rare};
+    const MergedRuneInfo epic{.RuneId = "rune_glacier", .Rarity = RuneRarity::Epic};
+    Router& router = Get<Router>();
+    router.Publish(PlayTripleRuneMergeAnimationCommand{{rare, rare, rare}, epic, [&] { ++first; }});
+    RunSeconds(0.2f);
+    router.Publish(PlayDoubleRuneMergeAnimationCommand{{rare, rare}, epic, [&] { ++second; }});
+    RunSeconds(3);
+    Tap("Popup_MergeAnimation/tapToContinueButton");
+    RunSeconds(1);
+    EXPECT_EQ(TryFindShown("Popup_MergeAnimation"), nullptr);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+
+    // A merge of three runes plays the triple animation.
+    std::vector<std::size_t> triple;
+    const Subscription heard = router.Subscribe<PlayTripleRuneMergeAnimationCommand>(
+        [&](const PlayTripleRuneMergeAnimationCommand& command) { triple.push_back(command.ConsumedRunes.size()); });
+    MergePolicy& runes = Get<RuneMergePolicy>();
+    for (const MergeIngredient& cell : runes.ListIngredients({})) runes.TryPick(cell);
+    ASSERT_TRUE(runes.Merge());
+    EXPECT_THAT(triple, ElementsAre(3u));
 }
 
 TEST_F(LoadoutScreensTest, AnIngredientTakenOffTheBenchFreesItsSocketForTheNext) {

@@ -4,6 +4,7 @@
 #include "base/math/Color.h"
 #include "base/math/Math.h"
 #include "base/records/EnumNames.h"
+#include "base/signals/Router.h"
 #include "config/tables/EquipmentRows.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "config/visuals/MergeAnimationColors.h"
@@ -13,6 +14,7 @@
 #include "meta/kit/items/ItemInfoService.h"
 #include "meta/kit/visuals/ItemFaces.h"
 #include "meta/model/items/EquipmentUtil.h"
+#include "meta/model/items/MergeAnimationCommands.h"
 #include "meta/model/items/RarityLadder.h"
 #include "meta/services/equipment/EquipmentMergeService.h"
 #include "meta/services/equipment/EquipmentSorter.h"
@@ -75,15 +77,72 @@ std::string_view PlusSuffix(EquipmentRarity rarity) {
 
 EquipmentMergePolicy::EquipmentMergePolicy(Deps deps) : PieceMergePolicy(deps.merges), _deps(deps) {}
 
-std::optional<MergeReport> EquipmentMergePolicy::Merge() {
-    std::optional<MergeReport> report = PieceMergePolicy::Merge();
-    if (!report) return report;
-    const std::size_t consumed = report->consumed.size();
-    if (consumed == 3)
-        GameLogger::Log("MERGE", "[Merge] Firing double merge animation with {0} consumed items", consumed);
-    else
-        GameLogger::Log("MERGE", "[Merge] Firing single merge animation with {0} consumed items", consumed);
+bool EquipmentMergePolicy::Merge() {
+    // What stands in for a further piece, read while the merge still has its base.
+    const std::optional<MergePlan> plan = GetPlan();
+    const MergeRequirement requirement = _deps.merges.GetRequirement();
+    const std::optional<Outcome> outcome = MergeAndEquip();
+    if (!outcome) return false;
+
+    std::vector<MergedItemInfo> consumed;
+    for (const EquipmentItemData& item : outcome->consumed) consumed.push_back(InfoOf(item));
+    // What is missing from the list was material.
+    const MergedItemInfo material{
+        .Rarity = ToPlainRarity(requirement.materialRarity),
+        .Type = EquipmentUtil::GetSlot(_deps.tables.database.equipments, outcome->product.ItemId)};
+    consumed.resize(std::max(consumed.size(), static_cast<std::size_t>(1 + plan->furtherCount)), material);
+    MergedItemInfo result = InfoOf(outcome->product, outcome->worn.has_value());
+
+    const std::size_t count = consumed.size();
+    if (count == 3) {
+        GameLogger::Log("MERGE", "[Merge] Firing double merge animation with {0} consumed items", count);
+        _deps.router.Publish(PlayDoubleMergeAnimationCommand{std::move(consumed), std::move(result)});
+    } else {
+        GameLogger::Log("MERGE", "[Merge] Firing single merge animation with {0} consumed items", count);
+        _deps.router.Publish(PlaySingleMergeAnimationCommand{std::move(consumed), std::move(result)});
+    }
+    return true;
+}
+
+bool EquipmentMergePolicy::MergeAll() {
+    const MergeAllResult result = MergeAllAndRestore();
+    if (result.totalMerges <= 0) return false;
+    PlayMergeAllAnimationCommand command{.HighestRarity = result.highestRarity};
+    for (const EquipmentItemData& item : result.products) command.MergedItems.push_back(InfoOf(item));
+    _deps.router.Publish(command);
+    return true;
+}
+
+MergeReport EquipmentMergePolicy::Report(const PlayMergeAllAnimationCommand& command) const {
+    MergeReport report{.decorations = Decorations(), .highestRarity = command.HighestRarity};
+    for (const MergedItemInfo& item : command.MergedItems) report.products.push_back(FaceOf(item));
     return report;
+}
+
+MergeReport EquipmentMergePolicy::Report(const std::vector<MergedItemInfo>& consumed,
+                                         const MergedItemInfo& result) const {
+    MergeReport report{.products = {FaceOf(result)}, .highestRarity = result.Rarity, .byHand = true};
+    for (const MergedItemInfo& item : consumed) report.consumed.push_back(FaceOf(item));
+    if (consumed.empty()) return report;
+    // The base piece as it was, and as the result's rarity makes it.
+    const MergedItemInfo& base = consumed.front();
+    const auto before = _deps.describer.Gear(base.ItemId, base.Rarity);
+    const auto after = _deps.describer.Gear(base.ItemId, result.Rarity);
+    if (before && after) report.upgrade = MergeUpgrade{*before, *after};
+    return report;
+}
+
+MergedItemInfo EquipmentMergePolicy::InfoOf(const EquipmentItemData& item, bool autoEquip) const {
+    return {.ItemId = item.ItemId,
+            .Rarity = item.Rarity,
+            .Type = EquipmentUtil::GetSlot(_deps.tables.database.equipments, item.ItemId),
+            .Level = item.Level,
+            .ShouldAutoEquip = autoEquip};
+}
+
+ItemFace EquipmentMergePolicy::FaceOf(const MergedItemInfo& item) const {
+    return item.ItemId.empty() ? _deps.faces.Material(item.Type, ToBaseRarity(item.Rarity))
+                               : _deps.faces.Gear(item.ItemId, item.Rarity);
 }
 
 MergePolicy::Traits EquipmentMergePolicy::GetTraits() const {

@@ -10,6 +10,9 @@ class EquipmentSortSettings;
 class ItemDescriber;
 class ItemFaces;
 class ItemInfoService;
+class Router;
+struct MergedItemInfo;
+struct PlayMergeAllAnimationCommand;
 struct MergeAnimationRarityColorConfig;
 class SheetDatabaseSo;
 
@@ -25,6 +28,7 @@ public:
         const ItemDescriber& describer;
         const ItemInfoService& info;
         const MergeAnimationRarityColorConfig& colors;
+        Router& router;
     };
     explicit EquipmentMergePolicy(Deps deps);
 
@@ -33,17 +37,25 @@ public:
     std::vector<MergeIngredient> ListIngredients(std::optional<EquipmentType> slotFilter) const override;
     bool TryPick(const MergeIngredient& ingredient) override;
     void Drop(const MergeIngredient& ingredient) override;
-    std::optional<MergeReport> Merge() override;
+    bool Merge() override;
+    bool MergeAll() override;
     std::optional<MergePlan> GetPlan() const override;
     void LogRequirement(const MergePlan& plan) const override;
     void ShowResultInfo() const override;
     bool NeedsConfirmation() const override;
+
+    /// What the merge machine shows of a merge-all.
+    MergeReport Report(const PlayMergeAllAnimationCommand& command) const;
+    /// What it shows of a merge by hand.
+    MergeReport Report(const std::vector<MergedItemInfo>& consumed, const MergedItemInfo& result) const;
 
 private:
     const std::vector<EquipmentItemData>& Owned() const override;
     ItemFace FaceOf(const EquipmentItemData& item) const override;
     std::optional<ItemDetails> Describe(const EquipmentItemData& item, EquipmentRarity rarity) const override;
     std::vector<std::vector<ItemFace>> Decorations() const override;
+    MergedItemInfo InfoOf(const EquipmentItemData& item, bool autoEquip = false) const;
+    ItemFace FaceOf(const MergedItemInfo& item) const;
 
     /// One ingredient for each unit that isn't on the bench.
     void AppendMaterials(std::vector<MergeIngredient>& list, bool selectable) const;

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace vg {
 namespace {
@@ -47,16 +48,18 @@ void MergeAnimationPopup::OnClosePressed() {
     if (const UIAnalytics::Tap tap = Data().traits.claimTap; !tap.Empty())
         UIAnalytics::Track(UIAnalytics::Screen::Equipment, tap);
     Hide();
+    if (const std::function<void()> done = std::exchange(_onComplete, {})) done();
 }
 
 void MergeAnimationPopup::OnShow(const MergeAnimationPopupData& data) {
     const MergeReport& report = data.report;
+    _onComplete = data.onComplete;
     ShowColors(*data.traits.colors, report.highestRarity);
-    FillOrbit(report.upgrade ? report.consumed : DrawDecorations(report.decorations));
-    Find("resultCard").GetOrAdd<ItemCard>().Show(report.products.front());
+    FillOrbit(report.byHand ? report.consumed : DrawDecorations(report.decorations));
+    if (!report.products.empty()) Find("resultCard").GetOrAdd<ItemCard>().Show(report.products.front());
 
-    Find("monitorPanel").SetActive(report.upgrade.has_value());
-    Find("productList").SetActive(!report.upgrade);
+    Find("monitorPanel").SetActive(report.byHand);
+    Find("productList").SetActive(!report.byHand);
     if (report.upgrade) {
         Find("monitor").GetOrAdd<MergeMonitor>().Show(*report.upgrade, true);
         const MergePolicy::LogWords& words = data.traits.log;
@@ -124,7 +127,7 @@ void MergeAnimationPopup::OnClipEvent(const std::string& event) {
 }
 
 Task<> MergeAnimationPopup::Play() {
-    const bool byHand = Data().report.upgrade.has_value();
+    const bool byHand = Data().report.byHand;
     co_await _animator.PlayToEnd(byHand ? "merge" : "mergeAll");
     if (!byHand) co_await RevealProducts();
     Find(byHand ? "tapToContinueButton" : "claimButton").SetActive(true);

@@ -5,6 +5,7 @@
 #include "ui/popups/PopupKey.h"
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 namespace vg {
@@ -17,6 +18,8 @@ class Router;
 struct MergeAnimationPopupData {
     MergeReport report;
     MergePolicy::Traits traits;
+    /// Called once the player closes the machine; dropped, uncalled, when another merge is played first.
+    std::function<void()> onComplete = {};
 };
 
 /// The merge's own sounds, by their files.
@@ -57,6 +60,7 @@ private:
     Node& _orbit = Find("orbit");
     Node& _products = Find("products");
     Task<> _show;
+    std::function<void()> _onComplete;
 };
 
 } // namespace vg

@@ -41,17 +41,18 @@ struct MergePlan {
     std::string requirement;
 };
 
-/// What a merge has done, for its animation.
+/// What the merge machine plays.
 struct MergeReport {
     /// What whirls into the gate after a merge by hand.
     std::vector<ItemFace> consumed;
     /// After merging all, some of these whirl instead, drawn at random: for each piece that may be shown, its faces at
     /// the three lowest rarities.
     std::vector<std::vector<ItemFace>> decorations;
-    /// The best first. Never empty.
+    /// The best first.
     std::vector<ItemFace> products;
     EquipmentRarity highestRarity = EquipmentRarity::None;
-    /// Only after a merge by hand.
+    bool byHand = false;
+    /// After a merge by hand, of a base piece that the tables describe.
     std::optional<MergeUpgrade> upgrade = {};
 };
 
@@ -111,10 +112,12 @@ public:
     virtual bool CanMerge() const = 0;
     /// Something precious would be eaten.
     virtual bool NeedsConfirmation() const { return false; }
-    virtual std::optional<MergeReport> Merge() = 0;
+    /// Tells the merge machine what it did; false when nothing merged.
+    virtual bool Merge() = 0;
 
     virtual bool CanMergeAny() const = 0;
-    virtual std::optional<MergeReport> MergeAll() = 0;
+    /// Tells the merge machine what it made, when it made something.
+    virtual bool MergeAll() = 0;
 };
 
 } // namespace vg

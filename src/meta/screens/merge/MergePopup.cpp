@@ -11,7 +11,6 @@
 #include "meta/kit/items/ChunkedGrid.h"
 #include "meta/kit/items/ItemDescriber.h"
 #include "meta/kit/visuals/EquipmentVisualConfig.h"
-#include "meta/screens/merge/MergeAnimationPopup.h"
 #include "meta/screens/merge/MergeBench.h"
 #include "meta/screens/merge/MergeMonitor.h"
 #include "meta/screens/merge/MergeSlotFilter.h"
@@ -167,7 +166,10 @@ void MergePopup::Drop(const MergeIngredient& ingredient, std::optional<std::size
 }
 
 void MergePopup::OnMergeButtonPressed() {
-    const auto merge = Bind([this] { Present(Policy().Merge()); });
+    const auto merge = Bind([this] {
+        Policy().Merge();
+        Refresh();
+    });
     if (!Policy().NeedsConfirmation()) return merge();
     _deps.popups.Show<ConfirmationPopup>(PopupKeys::ConfirmationPopup,
                                          ConfirmationPopupData::Confirm(Loc::Get("EquipmentMerge/Warning"),
@@ -178,15 +180,11 @@ void MergePopup::OnMergeButtonPressed() {
 void MergePopup::OnMergeAllPressed() {
     const MergePolicy::Traits traits = Policy().GetTraits();
     if (!traits.mergeAllTap.Empty()) UIAnalytics::Track(UIAnalytics::Screen::Equipment, traits.mergeAllTap);
-    if (Policy().CanMergeAny())
-        Present(Policy().MergeAll());
-    else
+    if (Policy().CanMergeAny()) {
+        Policy().MergeAll();
+        Refresh();
+    } else
         _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(traits.nothingToMergeKey)});
-}
-
-void MergePopup::Present(const std::optional<MergeReport>& report) {
-    Refresh();
-    if (report) _deps.popups.Show<MergeAnimationPopup>({*report, Policy().GetTraits()});
 }
 
 bool MergePopup::IsInMergeMode() const { return Policy().GetPlan().has_value(); }

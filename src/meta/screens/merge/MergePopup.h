@@ -16,7 +16,6 @@ class Router;
 class SpriteLibrary;
 struct EquipmentVisualConfig;
 struct MergeIngredient;
-struct MergeReport;
 
 /// Whether the popup merges gear or runes, through the rules of that kind.
 struct MergePopupData {
@@ -51,7 +50,6 @@ private:
     void Drop(const MergeIngredient& ingredient, std::optional<std::size_t> benchSocket = {});
     void OnMergeButtonPressed();
     void OnMergeAllPressed();
-    void Present(const std::optional<MergeReport>& report);
 
     MergePolicy& Policy() const { return *Data().policy; }
     bool IsInMergeMode() const;

@@ -19,31 +19,18 @@ template <class Piece> void PieceMergePolicy<Piece>::Drop(const MergeIngredient&
     _merges.IsBaseItem(ingredient.guid) ? _merges.Clear() : _merges.DeselectItem(ingredient.guid);
 }
 
-template <class Piece> std::optional<MergeReport> PieceMergePolicy<Piece>::Merge() {
-    const std::optional<MergePlan> plan = GetPlan();
-    const auto outcome = plan ? _merges.ExecuteMerge() : std::nullopt;
-    if (!outcome) return std::nullopt;
-    _merges.AutoEquip(*outcome);
-
-    MergeReport report{
-        .products = {FaceOf(outcome->product)}, .highestRarity = plan->upgrade.after.rarity, .upgrade = plan->upgrade};
-    for (const Piece& piece : outcome->consumed) report.consumed.push_back(FaceOf(piece));
-    // What is missing from the list was material.
-    report.consumed.resize(1 + plan->furtherCount, plan->furtherFace);
-    return report;
+template <class Piece> auto PieceMergePolicy<Piece>::MergeAndEquip() -> std::optional<Outcome> {
+    auto outcome = GetPlan() ? _merges.ExecuteMerge() : std::nullopt;
+    if (outcome) _merges.AutoEquip(*outcome);
+    return outcome;
 }
 
-template <class Piece> std::optional<MergeReport> PieceMergePolicy<Piece>::MergeAll() {
+template <class Piece> auto PieceMergePolicy<Piece>::MergeAllAndRestore() -> MergeAllResult {
     // The loadout as it stood, so that what merge-all eats from it can be put back.
     const std::vector<Piece> before = Owned();
-    const auto result = _merges.MergeAll();
+    auto result = _merges.MergeAll();
     _merges.RestoreWorn(before, result);
-    if (result.products.empty()) return std::nullopt;
-
-    MergeReport report{.decorations = Decorations(),
-                       .highestRarity = static_cast<EquipmentRarity>(result.highestRarity)};
-    for (const Piece& piece : result.products) report.products.push_back(FaceOf(piece));
-    return report;
+    return result;
 }
 
 template <class Piece>

@@ -12,12 +12,17 @@ public:
     void Drop(const MergeIngredient& ingredient) override;
     void Clear() override { _merges.Clear(); }
     bool CanMerge() const override { return _merges.CanMerge(); }
-    std::optional<MergeReport> Merge() override;
     bool CanMergeAny() const override { return _merges.CanMergeAny(); }
-    std::optional<MergeReport> MergeAll() override;
 
 protected:
     using Rarity = MergeService<Piece>::Rarity;
+    using Outcome = MergeService<Piece>::Outcome;
+    using MergeAllResult = MergeService<Piece>::MergeAllResult;
+
+    /// Merges what the bench holds and puts the product where a worn piece that it ate was. None when nothing merged.
+    std::optional<Outcome> MergeAndEquip();
+    /// Merges all that can be and puts the loadout back together.
+    MergeAllResult MergeAllAndRestore();
 
     explicit PieceMergePolicy(MergeService<Piece>& merges) : _merges(merges) {}
 

@@ -1,5 +1,6 @@
 #include "meta/screens/runes/RuneMergePolicy.h"
 
+#include "base/signals/Router.h"
 #include "config/tables/RuneRows.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "config/visuals/MergeAnimationColors.h"
@@ -8,6 +9,7 @@
 #include "data/loadout/RuneDataRepo.h"
 #include "meta/kit/items/ItemDescriber.h"
 #include "meta/kit/visuals/ItemFaces.h"
+#include "meta/model/items/MergeAnimationCommands.h"
 #include "meta/model/items/RarityLadder.h"
 #include "meta/screens/runes/RuneItemDetailPopup.h"
 #include "meta/services/runes/RuneMergeService.h"
@@ -65,6 +67,58 @@ void RuneMergePolicy::ShowResultInfo() const {
     if (const auto& base = _deps.merges.GetBaseItem())
         _deps.popups.Show<RuneItemDetailPopup>(
             {.preview = RunePreview{.runeId = base->RuneId, .rarity = GetNextRarity(base->Rarity)}});
+}
+
+bool RuneMergePolicy::Merge() {
+    const std::optional<Outcome> outcome = MergeAndEquip();
+    if (!outcome) return false;
+    std::vector<MergedRuneInfo> consumed;
+    for (const RuneItemData& rune : outcome->consumed) consumed.push_back(InfoOf(rune));
+    // The product takes the worn rune's slot.
+    MergedRuneInfo result = InfoOf(outcome->product, outcome->worn.has_value());
+    if (outcome->worn) result.EquippedSlotIndex = outcome->worn->EquippedSlotIndex;
+    if (consumed.size() == 3)
+        _deps.router.Publish(PlayTripleRuneMergeAnimationCommand{std::move(consumed), std::move(result)});
+    else
+        _deps.router.Publish(PlayDoubleRuneMergeAnimationCommand{std::move(consumed), std::move(result)});
+    return true;
+}
+
+bool RuneMergePolicy::MergeAll() {
+    const MergeAllResult result = MergeAllAndRestore();
+    if (result.totalMerges <= 0) return false;
+    PlayRuneMergeAllAnimationCommand command{.HighestRarity = result.highestRarity};
+    for (const RuneItemData& rune : result.products) command.MergedRunes.push_back(InfoOf(rune));
+    _deps.router.Publish(command);
+    return true;
+}
+
+MergeReport RuneMergePolicy::Report(const PlayRuneMergeAllAnimationCommand& command) const {
+    MergeReport report{.decorations = Decorations(), .highestRarity = ToLadderStep(command.HighestRarity)};
+    for (const MergedRuneInfo& rune : command.MergedRunes)
+        report.products.push_back(_deps.faces.Rune(rune.RuneId, rune.Rarity));
+    return report;
+}
+
+MergeReport RuneMergePolicy::Report(const std::vector<MergedRuneInfo>& consumed, const MergedRuneInfo& result) const {
+    MergeReport report{.products = {_deps.faces.Rune(result.RuneId, result.Rarity)},
+                       .highestRarity = ToLadderStep(result.Rarity),
+                       .byHand = true};
+    for (const MergedRuneInfo& rune : consumed) report.consumed.push_back(_deps.faces.Rune(rune.RuneId, rune.Rarity));
+    if (consumed.empty()) return report;
+    // The base rune as it was, and as the result's rarity makes it.
+    const MergedRuneInfo& base = consumed.front();
+    const auto before = _deps.describer.Rune(base.RuneId, base.Rarity);
+    const auto after = _deps.describer.Rune(base.RuneId, result.Rarity);
+    if (before && after) report.upgrade = MergeUpgrade{*before, *after};
+    return report;
+}
+
+MergedRuneInfo RuneMergePolicy::InfoOf(const RuneItemData& rune, bool autoEquip) {
+    return {.RuneId = rune.RuneId,
+            .Rarity = rune.Rarity,
+            .ShouldAutoEquip = autoEquip,
+            .EquippedSlotIndex = rune.EquippedSlotIndex};
 }
 
 const std::vector<RuneItemData>& RuneMergePolicy::Owned() const { return _deps.repo.GetData().items; }

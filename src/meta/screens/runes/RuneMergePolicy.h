@@ -7,6 +7,9 @@ namespace vg {
 class ItemDescriber;
 class ItemFaces;
 class PopupLoader;
+class Router;
+struct MergedRuneInfo;
+struct PlayRuneMergeAllAnimationCommand;
 class RuneDataRepo;
 class RuneMergeService;
 struct RuneMergeAnimationRarityColorConfig;
@@ -23,6 +26,7 @@ public:
         const ItemDescriber& describer;
         PopupLoader& popups;
         const RuneMergeAnimationRarityColorConfig& colors;
+        Router& router;
     };
     explicit RuneMergePolicy(Deps deps);
 
@@ -31,12 +35,20 @@ public:
     std::vector<MergeIngredient> ListIngredients(std::optional<EquipmentType> slotFilter) const override;
     std::optional<MergePlan> GetPlan() const override;
     void ShowResultInfo() const override;
+    bool Merge() override;
+    bool MergeAll() override;
+
+    /// What the merge machine shows of a merge-all.
+    MergeReport Report(const PlayRuneMergeAllAnimationCommand& command) const;
+    /// What it shows of a merge by hand.
+    MergeReport Report(const std::vector<MergedRuneInfo>& consumed, const MergedRuneInfo& result) const;
 
 private:
     const std::vector<RuneItemData>& Owned() const override;
     ItemFace FaceOf(const RuneItemData& rune) const override;
     std::optional<ItemDetails> Describe(const RuneItemData& rune, RuneRarity rarity) const override;
     std::vector<std::vector<ItemFace>> Decorations() const override;
+    static MergedRuneInfo InfoOf(const RuneItemData& rune, bool autoEquip = false);
 
     Deps _deps;
 };
