@@ -20,9 +20,12 @@
 #include "meta/model/items/RarityLadder.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/screens/EquipmentTab.h"
+#include "meta/screens/equipment/EquipmentItemDetailPopup.h"
 #include "meta/screens/equipment/EquipmentLevelDownPopup.h"
+#include "meta/screens/equipment/EquipmentScreenController.h"
 #include "meta/screens/heroes/HeroLevelUpPanel.h"
 #include "meta/screens/loadout/AspectRatioCameraSize.h"
+#include "meta/screens/loadout/EquipmentTabMessages.h"
 #include "meta/screens/loadout/HeroPreview.h"
 #include "meta/screens/merge/EquipmentMergePolicy.h"
 #include "meta/screens/runes/RuneMergePolicy.h"
@@ -30,6 +33,7 @@
 #include "meta/services/equipment/EquipmentService.h"
 #include "meta/services/heroes/HeroService.h"
 #include "meta/services/runes/RuneService.h"
+#include "meta/tutorial/UnlockProviders.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/meta/support/MetaFixture.h"
 #include "ui/widgets/HighlightTarget.h"
@@ -280,6 +284,79 @@ TEST_F(LoadoutScreensTest, ALockedSectionSaysWhenItOpensAndStaysShut) {
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].text, "Reach chapter 20 to unlock");
     EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(LoadoutScreensTest, AnOpenSectionIsSelectedOnTheRouterAndShownOnlyWhenItChanges) {
+    Get<PlayerDataRepo>().GetData().level = RuneUnlockProvider::UnlockLevel;
+    OpenTab();
+    const auto& selected = Record<EquipmentSectionSelectedEvent>();
+    const auto& shown = Record<EquipmentSectionShownEvent>();
+    Tap("runesTab");
+    Tap("runesTab");
+
+    ASSERT_EQ(selected.size(), 2u);
+    EXPECT_EQ(selected[1].Section, EquipmentSection::Runes);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Section, EquipmentSection::Runes);
+    EXPECT_TRUE(Shown("runeSection").IsActiveInHierarchy());
+}
+
+TEST_F(LoadoutScreensTest, APieceTappedInItsSlotOrInTheBagIsAnnouncedWithItsModelAndOpensItsDetails) {
+    const std::string worn = Gear().AddItem("eqp_pistol", Normal, 3);
+    Gear().EquipItem(worn);
+    const std::string better = Gear().AddItem("eqp_smg", Epic, 1);
+    OpenTab();
+    const auto& clicks = Record<EquipmentItemClickedEvent>();
+    Tap("slotWeapon");
+    ASSERT_NE(TryFindShown("levelUpButton"), nullptr);
+    Popups().GetOrLoad<EquipmentItemDetailPopup>(EquipmentItemDetailPopup::Key)->Hide();
+    Settle();
+    Tap("inventory/eqp_smg");
+
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(clicks[0].Model.Data.ItemGuid, worn);
+    EXPECT_EQ(clicks[0].Model.Type, EquipmentType::Weapon);
+    EXPECT_FALSE(clicks[0].Model.IsBetterThanEquipped);
+    EXPECT_TRUE(clicks[0].ShowLevelButtons);
+    EXPECT_EQ(clicks[1].Model.Data, *Gear().TryGetItemByGuid(better));
+    EXPECT_TRUE(clicks[1].Model.IsBetterThanEquipped);
+    EXPECT_FALSE(clicks[1].ShowLevelButtons);
+    EXPECT_EQ(TryFindShown("levelUpButton"), nullptr);
+}
+
+TEST_F(LoadoutScreensTest, TheBagIsCutIntoRowsOfFiveWithATitleOverEachKindOfStack) {
+    for (int i = 0; i < 12; ++i) Gear().AddItem("eqp_smg", Normal, 1);
+    for (const EquipmentType slot : {EquipmentType::Weapon, EquipmentType::Belt, EquipmentType::Boots})
+        Gear().AddScroll(slot, 2);
+    Gear().GetData().materials.clear();
+    Gear().AddMaterial(EquipmentType::Belt, EquipmentBaseRarity::Good, 1);
+    Gear().AddMaterial(EquipmentType::Boots, EquipmentBaseRarity::Good, 1);
+    Gear().GetData().materials[0].Count = 0;
+    OpenTab();
+
+    std::vector<std::pair<EquipmentRowType, std::size_t>> rows;
+    for (const EquipmentRowItem& row : Shown("gearSection").Get<EquipmentScreenController>().Rows())
+        rows.emplace_back(row.RowType, row.Items.size() + row.Scrolls.size() + row.Materials.size());
+    using enum EquipmentRowType;
+    EXPECT_THAT(rows, ElementsAre(std::pair{ItemRow, 5u}, std::pair{ItemRow, 5u}, std::pair{ItemRow, 2u},
+                                  std::pair{Title, 0u}, std::pair{ScrollRow, 3u}, std::pair{Title, 0u},
+                                  std::pair{MaterialRow, 1u}));
+    EXPECT_THAT(RowsOf(Shown("inventory")), ElementsAre(5, 5, 2, 3, 1));
+}
+
+TEST(EquipmentCellModelTest, HoldsEitherAPieceOrAMaterial) {
+    const EquipmentCellModel material =
+        EquipmentCellModel::FromMaterial({EquipmentType::Belt, EquipmentBaseRarity::Rare, 4});
+    EXPECT_TRUE(material.IsMaterial);
+    EXPECT_FALSE(material.ItemModel);
+    ASSERT_TRUE(material.MaterialModel);
+    EXPECT_EQ(material.MaterialModel->Count, 4);
+
+    const EquipmentCellModel piece = EquipmentCellModel::FromItem({{.ItemGuid = "g"}, EquipmentType::Boots, true});
+    EXPECT_FALSE(piece.IsMaterial);
+    EXPECT_FALSE(piece.MaterialModel);
+    ASSERT_TRUE(piece.ItemModel);
+    EXPECT_EQ(piece.ItemModel->Data.ItemGuid, "g");
 }
 
 TEST_F(LoadoutScreensTest, AMaterialOfTheTopRaritiesNamesItselfInTheirColour) {

@@ -25,6 +25,9 @@ EquipmentTab::EquipmentTab(Node& node, Deps deps) : Behaviour(node), _deps(deps)
     Keep(_deps.router.Subscribe<FooterTabChangedEvent>([this](const FooterTabChangedEvent& event) {
         if (event.tab == MainMenuTab::Equipment) ShowSection(EquipmentSection::Equipment);
     }));
+    Keep(_deps.router.Subscribe<EquipmentSectionSelectedEvent>([this](const EquipmentSectionSelectedEvent& event) {
+        if (event.Section != _currentSection) ShowSection(event.Section);
+    }));
     Listen(_deps.notices.OnChanged, [this] { Refresh(); });
     Refresh();
 }
@@ -42,8 +45,8 @@ void EquipmentTab::OnSectionTapped(const Section& section) {
     if (section.IsLocked())
         _deps.router.Publish(
             ShowGlobalInfoCommand{Loc::Format("Common/UnlocksOnReachingChapter", section.unlockChapter)});
-    else if (section.id != _currentSection)
-        ShowSection(section.id);
+    else
+        _deps.router.Publish(EquipmentSectionSelectedEvent{section.id});
 }
 
 void EquipmentTab::ShowSection(EquipmentSection id) {

@@ -3,6 +3,7 @@
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
+#include "config/tables/EquipmentRows.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "core/messages/MenuMessages.h"
 #include "core/text/Loc.h"
@@ -88,10 +89,25 @@ struct EquipmentScreenController::Stack {
     UIAnalytics::Tap tap;
 };
 
+namespace {
+
+/// Cuts the models into rows of `ItemsPerRow`, the last one holding what is left.
+template <class Model>
+void AppendRows(std::vector<EquipmentRowItem>& rows, EquipmentRowType type,
+                std::vector<Model> EquipmentRowItem::* payload, const std::vector<Model>& models) {
+    constexpr std::size_t PerRow = EquipmentScreenController::ItemsPerRow;
+    for (std::size_t first = 0; first < models.size(); first += PerRow) {
+        EquipmentRowItem& row = rows.emplace_back(EquipmentRowItem{.RowType = type});
+        const auto from = models.begin() + static_cast<std::ptrdiff_t>(first);
+        (row.*payload).assign(from, from + static_cast<std::ptrdiff_t>(std::min(PerRow, models.size() - first)));
+    }
+}
+
+} // namespace
+
 EquipmentScreenController::EquipmentScreenController(Node& node, Deps deps)
     : Behaviour(node), _deps(deps), _grid(Find("inventory").Add<ChunkedGrid>()) {
-    node.Add<EquipmentSlotsController>().SetDetailsOpener(
-        Bind([this](const std::string& guid) { ShowDetails(guid, true); }));
+    node.Add<EquipmentSlotsController>();
     Find("playerStats").Add<PlayerStatsView>();
     Find("mergeButton/badge").Add<NoticeBadge>(&LoadoutNotices::ForGearMerge);
 
@@ -99,19 +115,44 @@ EquipmentScreenController::EquipmentScreenController(Node& node, Deps deps)
     Listen(Find<Button>("mergeButton").OnClick,
            [this] { _deps.popups.Show<MergePopup>(EquipmentMergePopup, {&_deps.mergePolicy}); });
     Listen(_deps.repo.OnDataChanged, [this] { UpdateGrid(); });
+    Keep(_deps.router.Subscribe<EquipmentItemClickedEvent>(Bind([this](const EquipmentItemClickedEvent& clicked) {
+        ShowDetails(clicked.Model.Data.ItemGuid, clicked.ShowLevelButtons);
+    })));
     Keep(_deps.router.Subscribe<EquipmentSectionShownEvent>(Bind([this](const EquipmentSectionShownEvent& shown) {
-        if (shown.section == EquipmentSection::Equipment) _grid.ScrollToTop();
+        if (shown.Section == EquipmentSection::Equipment) _grid.ScrollToTop();
     })));
     Keep(_deps.router.Subscribe<DisableEquipmentScrollCommand>(Bind([this] { _grid.SetDraggable(false); })));
     Keep(_deps.router.Subscribe<EnableEquipmentScrollCommand>(Bind([this] { _grid.SetDraggable(true); })));
 }
 
 void EquipmentScreenController::UpdateGrid() {
-    const EquipmentSortMode mode = _deps.sortSettings.CurrentMode();
     Find<Label>("sortButton")
-        .SetText(Loc::Get(mode == EquipmentSortMode::BySlot ? "Common/BySlot" : "Common/ByQuality"));
-    _deps.service.SortItems(mode, true);
-    _grid.Show({EquipmentCells(), ScrollCells(), MaterialCells()});
+        .SetText(Loc::Get(_deps.sortSettings.CurrentMode() == EquipmentSortMode::BySlot ? "Common/BySlot"
+                                                                                        : "Common/ByQuality"));
+    BuildRows();
+
+    // A title heads the row after it.
+    std::vector<ChunkedGrid::Group> groups;
+    std::string title;
+    for (const EquipmentRowItem& row : _rows) {
+        switch (row.RowType) {
+        case EquipmentRowType::Title: title = row.Title; continue;
+        case EquipmentRowType::ItemRow:
+            groups.push_back(ChunkedGrid::GroupOf(
+                row.Items, [this](Node& cell, const EquipmentItemModel& model) { BindItem(cell, model); }));
+            break;
+        case EquipmentRowType::ScrollRow:
+            groups.push_back(ChunkedGrid::GroupOf(
+                row.Scrolls, [this](Node& cell, const ScrollItemModel& model) { BindScroll(cell, model); }));
+            break;
+        case EquipmentRowType::MaterialRow:
+            groups.push_back(ChunkedGrid::GroupOf(
+                row.Materials, [this](Node& cell, const MaterialItemModel& model) { BindMaterial(cell, model); }));
+            break;
+        }
+        groups.back().title = std::exchange(title, {});
+    }
+    _grid.Show(std::move(groups));
 }
 
 void EquipmentScreenController::ToggleSortMode() {
@@ -121,58 +162,80 @@ void EquipmentScreenController::ToggleSortMode() {
     UpdateGrid();
 }
 
-ChunkedGrid::Group EquipmentScreenController::EquipmentCells() {
-    std::vector<EquipmentItemData> items = _deps.repo.GetData().items;
-    std::erase_if(items, [this](const EquipmentItemData& item) {
-        if (item.IsEquipped) return true;
-        if (EquipmentUtil::FindEquipmentConfig(_deps.tables.database.equipments, item.ItemId)) return false;
-        GameLogger::LogWarning("EQUIPMENT", "[Equipment] Config not found for id: {0}", item.ItemId);
-        return true;
-    });
-    const auto tourItem = std::ranges::find(items, EquipmentScreenController::TourItemId, &EquipmentItemData::ItemId);
-    const std::string tourGuid = tourItem == items.end() ? "" : tourItem->ItemGuid;
-
-    return ChunkedGrid::GroupOf(
-        std::move(items), [this, tourGuid, worn = _deps.service.Worn()](Node& cell, const EquipmentItemData& item) {
-            cell.GetOrAdd<ItemCell>().Show(item.ItemId, _deps.faces.Gear(item.ItemId, item.Rarity),
-                                           {.better = worn.IsBetter(item)}, [this, guid = item.ItemGuid] {
-                                               Track(EquipmentInventoryItemTap);
-                                               ShowDetails(guid, false);
-                                           });
-            if (item.ItemGuid == tourGuid && !_deps.ftue.HasSeenEquipmentIntro())
-                cell.GetOrAdd<HighlightTarget>().SetTargetId(HighlightTargetId::EquipmentPistolItem);
-        });
+void EquipmentScreenController::BuildRows() {
+    _rows.clear();
+    // The saved pieces themselves take the order, those that beat what is worn first.
+    _deps.service.SortItems(_deps.sortSettings.CurrentMode(), true);
+    AddEquipmentRows();
+    AddScrollRows();
+    AddMaterialRows();
 }
 
-ChunkedGrid::Group EquipmentScreenController::ScrollCells() const {
+void EquipmentScreenController::AddEquipmentRows() {
+    const std::vector<EquipmentItemData>& items = _deps.repo.GetData().items;
+    const EquipmentUtil::WornGear worn = _deps.service.Worn();
+    std::vector<EquipmentItemModel> models;
+    for (const EquipmentItemData& item : items) {
+        if (item.IsEquipped) continue;
+        const EquipmentConfig* config =
+            EquipmentUtil::FindEquipmentConfig(_deps.tables.database.equipments, item.ItemId);
+        if (!config) {
+            GameLogger::LogWarning("EQUIPMENT", "[Equipment] Config not found for id: {0}", item.ItemId);
+            continue;
+        }
+        models.push_back({item, config->slot, worn.IsBetter(item)});
+    }
+    const auto tourItem =
+        std::ranges::find(models, TourItemId, [](const EquipmentItemModel& model) { return model.Data.ItemId; });
+    _tourGuid = tourItem == models.end() ? "" : tourItem->Data.ItemGuid;
+    AppendRows(_rows, EquipmentRowType::ItemRow, &EquipmentRowItem::Items, models);
+}
+
+void EquipmentScreenController::AddScrollRows() {
     std::vector<ScrollData> scrolls = _deps.repo.GetData().scrolls;
     EquipmentSorter::SortScrolls(scrolls);
-
-    std::vector<Stack> stacks;
-    for (const auto& [slot, count] : scrolls) {
-        if (count <= 0) continue;
-        stacks.push_back({"scroll" + std::string(EnumName(slot)),
-                          _deps.faces.Plain(_deps.visuals.GetScrollIcon(slot), EquipmentRarity::Normal), count,
-                          Loc::Get(TextsOf(slot).scrollName), Loc::Get(TextsOf(slot).scrollUse), EquipmentScrollTap});
-    }
-    return ChunkedGrid::GroupOf(
-        std::move(stacks), [this](Node& cell, const Stack& stack) { BindStack(cell, stack); },
-        Loc::Get("Equipment/Scrolls"));
+    std::vector<ScrollItemModel> models;
+    for (const auto& [slot, count] : scrolls)
+        if (count > 0) models.push_back({slot, count});
+    if (models.empty()) return;
+    _rows.push_back({.RowType = EquipmentRowType::Title, .Title = Loc::Get("Equipment/Scrolls")});
+    AppendRows(_rows, EquipmentRowType::ScrollRow, &EquipmentRowItem::Scrolls, models);
 }
 
-ChunkedGrid::Group EquipmentScreenController::MaterialCells() const {
+void EquipmentScreenController::AddMaterialRows() {
     std::vector<MaterialData> materials = _deps.repo.GetData().materials;
     EquipmentSorter::SortMaterials(materials, _deps.sortSettings.CurrentMode());
+    std::vector<MaterialItemModel> models;
+    for (const auto& [slot, rarity, count] : materials)
+        if (count > 0) models.push_back({slot, rarity, count});
+    if (models.empty()) return;
+    _rows.push_back({.RowType = EquipmentRowType::Title, .Title = Loc::Get("Equipment/Materials")});
+    AppendRows(_rows, EquipmentRowType::MaterialRow, &EquipmentRowItem::Materials, models);
+}
 
-    std::vector<Stack> stacks;
-    for (const auto& [slot, rarity, count] : materials) {
-        if (count <= 0) continue;
-        stacks.push_back({"material" + std::string(EnumName(slot)), _deps.faces.Material(slot, rarity), count,
-                          MaterialTitle(slot, rarity), Loc::Get(TextsOf(slot).materialUse), EquipmentMaterialTap});
-    }
-    return ChunkedGrid::GroupOf(
-        std::move(stacks), [this](Node& cell, const Stack& stack) { BindStack(cell, stack); },
-        Loc::Get("Equipment/Materials"));
+void EquipmentScreenController::BindItem(Node& cell, const EquipmentItemModel& model) {
+    const EquipmentItemData& item = model.Data;
+    cell.GetOrAdd<ItemCell>().Show(item.ItemId, _deps.faces.Gear(item.ItemId, item.Rarity),
+                                   {.better = model.IsBetterThanEquipped}, [this, model] {
+                                       Track(EquipmentInventoryItemTap);
+                                       _deps.router.Publish(EquipmentItemClickedEvent{model, false});
+                                   });
+    if (item.ItemGuid == _tourGuid && !_deps.ftue.HasSeenEquipmentIntro())
+        cell.GetOrAdd<HighlightTarget>().SetTargetId(HighlightTargetId::EquipmentPistolItem);
+}
+
+void EquipmentScreenController::BindScroll(Node& cell, const ScrollItemModel& model) const {
+    const SlotTexts& texts = TextsOf(model.EquipmentType);
+    BindStack(cell, {"scroll" + std::string(EnumName(model.EquipmentType)),
+                     _deps.faces.Plain(_deps.visuals.GetScrollIcon(model.EquipmentType), EquipmentRarity::Normal),
+                     model.Count, Loc::Get(texts.scrollName), Loc::Get(texts.scrollUse), EquipmentScrollTap});
+}
+
+void EquipmentScreenController::BindMaterial(Node& cell, const MaterialItemModel& model) const {
+    BindStack(cell, {"material" + std::string(EnumName(model.EquipmentType)),
+                     _deps.faces.Material(model.EquipmentType, model.Rarity), model.Count,
+                     MaterialTitle(model.EquipmentType, model.Rarity),
+                     Loc::Get(TextsOf(model.EquipmentType).materialUse), EquipmentMaterialTap});
 }
 
 void EquipmentScreenController::BindStack(Node& cell, const Stack& stack) const {

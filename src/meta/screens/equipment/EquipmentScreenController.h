@@ -3,9 +3,11 @@
 #include "base/container/Handler.h"
 #include "engine/scene/Behaviour.h"
 #include "meta/kit/items/ChunkedGrid.h"
+#include "meta/model/items/EquipmentGridModels.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vg {
 
@@ -41,7 +43,13 @@ public:
         Router& router;
         Factory<BasicRewardHandler> rewards;
     };
+    /// Cells to a row of the inventory.
+    static constexpr std::size_t ItemsPerRow = 5;
+
     EquipmentScreenController(Node& node, Deps deps);
+
+    /// The inventory's rows as last built.
+    const std::vector<EquipmentRowItem>& Rows() const { return _rows; }
 
 private:
     /// Scrolls or materials of one kind, which explain themselves when tapped.
@@ -50,9 +58,14 @@ private:
     void OnEnable() override { UpdateGrid(); }
     void UpdateGrid();
     void ToggleSortMode();
-    ChunkedGrid::Group EquipmentCells();
-    ChunkedGrid::Group ScrollCells() const;
-    ChunkedGrid::Group MaterialCells() const;
+    /// Unworn pieces, then the scrolls and then the materials, each kind behind its title.
+    void BuildRows();
+    void AddEquipmentRows();
+    void AddScrollRows();
+    void AddMaterialRows();
+    void BindItem(Node& cell, const EquipmentItemModel& model);
+    void BindScroll(Node& cell, const ScrollItemModel& model) const;
+    void BindMaterial(Node& cell, const MaterialItemModel& model) const;
     void BindStack(Node& cell, const Stack& stack) const;
 
     void ShowDetails(const std::string& guid, bool showLevelButtons);
@@ -62,6 +75,10 @@ private:
 
     Deps _deps;
     ChunkedGrid& _grid;
+    /// Kept from one rebuild to the next.
+    std::vector<EquipmentRowItem> _rows;
+    /// The first unworn piece that the tutorial points at.
+    std::string _tourGuid;
 };
 
 } // namespace vg

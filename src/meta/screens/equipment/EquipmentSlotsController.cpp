@@ -48,9 +48,9 @@ void EquipmentSlotsController::UpdateSlots() {
             SlotOf(type).SetEmpty();
             continue;
         }
-        const auto showDetails = [this, tap, guid = item->ItemGuid] {
+        const auto showDetails = [this, tap, model = EquipmentItemModel{*item, type, false}] {
             UIAnalytics::Track(UIAnalytics::Screen::Equipment, tap);
-            if (_openDetails) _openDetails(guid);
+            _deps.router.Publish(EquipmentItemClickedEvent{model, true});
         };
         SlotOf(type)
             .SetEquipped(_deps.faces.Gear(item->ItemId, item->Rarity), _deps.service.CanItemLevelUp(*item), showDetails)
@@ -59,19 +59,19 @@ void EquipmentSlotsController::UpdateSlots() {
 }
 
 void EquipmentSlotsController::OnSectionShown(const EquipmentSectionShownEvent& event) {
-    if (event.section == EquipmentSection::Equipment)
+    if (event.Section == EquipmentSection::Equipment)
         _hero.PlaySpawnThen(_deps.heroes.GetSelectedOrDefaultHeroId(), WeaponClip());
 }
 
 Task<> EquipmentSlotsController::OnEquipped(EquipmentEquippedEvent event) {
-    ItemSlot& slot = SlotOf(event.slotType);
-    if (event.isSwap) co_await slot.PlayUnequipAnimation(_inventory);
+    ItemSlot& slot = SlotOf(event.SlotType);
+    if (event.IsSwap) co_await slot.PlayUnequipAnimation(_inventory);
     slot.PlayEquipAnimation();
     if (WornIn(EquipmentType::Weapon)) _hero.PlayAfterReset(WeaponClip());
 }
 
 Task<> EquipmentSlotsController::OnUnequipped(EquipmentUnequippedEvent event) {
-    co_await SlotOf(event.slotType).PlayUnequipAnimation(_inventory);
+    co_await SlotOf(event.SlotType).PlayUnequipAnimation(_inventory);
     if (!WornIn(EquipmentType::Weapon)) _hero.PlayAfterReset(WeaponClip());
 }
 

@@ -3,7 +3,6 @@
 #include "engine/scene/Behaviour.h"
 #include "meta/screens/loadout/EquipmentTabMessages.h"
 
-#include <functional>
 #include <string>
 
 namespace vg {
@@ -33,9 +32,6 @@ public:
     };
     EquipmentSlotsController(Node& node, Deps deps);
 
-    /// Opens the details of a worn piece, told its guid.
-    void SetDetailsOpener(std::function<void(const std::string&)> open) { _openDetails = std::move(open); }
-
 private:
     void OnEnable() override { UpdateSlots(); }
     void UpdateSlots();
@@ -51,7 +47,6 @@ private:
     Deps _deps;
     HeroPreview& _hero;
     Node& _inventory = Find("inventory");
-    std::function<void(const std::string&)> _openDetails;
 };
 
 } // namespace vg

@@ -59,7 +59,7 @@ RuneScreenController::RuneScreenController(Node& node, Deps deps)
     Keep(_deps.router.Subscribe<RuneReplaceCompletedEvent>(
         [this](const RuneReplaceCompletedEvent&) { LeaveReplaceMode(); }));
     Keep(_deps.router.Subscribe<EquipmentSectionShownEvent>([this](const EquipmentSectionShownEvent& event) {
-        if (event.section == EquipmentSection::Runes) _grid.ScrollToTop();
+        if (event.Section == EquipmentSection::Runes) _grid.ScrollToTop();
     }));
 }
 

@@ -57,7 +57,7 @@ RuneSlotsController::RuneSlotsController(Node& node, Deps deps)
            [this] { _deps.router.Publish(RuneReplaceCompletedEvent{.Cancelled = true}); });
     Listen(_deps.repo.OnDataChanged, [this] { UpdateSlots(); });
     Keep(_deps.router.Subscribe<EquipmentSectionShownEvent>([this](const EquipmentSectionShownEvent& event) {
-        if (event.section == EquipmentSection::Runes)
+        if (event.Section == EquipmentSection::Runes)
             _hero.PlaySpawnThen(_deps.heroes.GetSelectedOrDefaultHeroId(),
                                 std::string(EquipmentUtil::GetUnequipIdleAnimationName()), false);
     }));
