@@ -14,6 +14,7 @@
 #include "engine/text/FontSet.h"
 #include "engine/text/RichText.h"
 #include "engine/text/Typesetter.h"
+#include "engine/ui/CameraView.h"
 #include "engine/world/Camera.h"
 #include "engine/world/DrawQueue.h"
 #include "engine/world/DrawnTree.h"
@@ -155,6 +156,23 @@ TEST_F(Drawing, AFilmedTreeShowsOnlyInItsTexture) {
     EXPECT_EQ(PixelAt({0.5f, 0.5f}), Black);
     EXPECT_EQ(PixelAt(camera.ScreenToWorld({180, 540})), Red);
     EXPECT_EQ(PixelAt(camera.ScreenToWorld({180, 180})), Blue);
+}
+
+// A view that holds its picture goes on showing what its camera last drew once the camera stops; another shows
+// nothing.
+TEST_F(Drawing, AStoppedCamerasPictureStaysInAViewThatHoldsIt) {
+    Node& stage = Build(R"(<node><camera half-height="1" texture="720 720"/><sprite src="test/flag"/></node>)");
+    CameraView& view = Build(R"(<canvas><camera-view name="view" anchor="fill"/></canvas>)").Find<CameraView>("view");
+    view.SetCamera(&stage.GetInChildren<Camera>());
+    const Vec2 redQuarter = camera.ViewportToWorld({0.25f, 0.75f});
+    for (const bool hold : {true, false}) {
+        SCOPED_TRACE(hold ? "held" : "not held");
+        view.HoldLastPicture(hold);
+        stage.SetActive(true);
+        ASSERT_EQ(PixelAt(redQuarter), Red);
+        stage.SetActive(false);
+        for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(PixelAt(redQuarter), hold ? Red : Black) << frame;
+    }
 }
 
 TEST_F(Drawing, PicturesSurviveTheAtlasGrowingAndStartingOver) {

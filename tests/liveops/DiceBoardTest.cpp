@@ -1075,10 +1075,21 @@ TEST_F(DiceBoardTest, ACellsTipStandsOverTheCellAndAJumpToTheShopLeavesTheBoard)
     ASSERT_EQ(tips.size() + infos.size(), 1u);
     EXPECT_LT(Length((tips.empty() ? infos[0].position : tips[0].position) - *middle), 1.f);
 
+    // The visit ends as the jump comes, while the popup still fades out, and the close is told once.
+    const auto closes = [&] {
+        int count = 0;
+        for (const auto& event : Analytics().Named("veilgate_board_event")) count += event.TextOf("type") == "close";
+        return count;
+    };
+    data.AddDice(2);
+    data.AddDiceToQueue(2);
     Get<Router>().Publish(ScrollToShopSectionCommand{ShopSection::Coins});
+    EXPECT_FALSE(open.IsPending());
+    EXPECT_EQ(closes(), 1);
+    EXPECT_EQ(data.GetDisplayDiceCount(), data.GetData().diceCount);
     RunSeconds(1);
     EXPECT_FALSE(popup->IsShowing());
-    EXPECT_FALSE(open.IsPending());
+    EXPECT_EQ(closes(), 1);
 }
 
 TEST_F(DiceBoardTest, TheTokenWearsTheCharacterOfItsSeasonsTheme) {

@@ -249,7 +249,9 @@ void GraphicsDevice::HoldQuads(std::size_t quads) {
 GraphicsDevice::Name GraphicsDevice::TextureOf(const RenderTexture* texture) const {
     if (!texture) return _atlas;
     const auto target = std::ranges::find(_targets, texture, &Target::owner);
-    return target == _targets.end() ? 0 : target->texture;
+    if (target == _targets.end()) return 0;
+    target->used = true;
+    return target->texture;
 }
 
 } // namespace vg

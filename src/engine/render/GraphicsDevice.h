@@ -35,7 +35,8 @@ private:
         const RenderTexture* owner = nullptr;
         PixelSize size;
         Name texture = 0;
-        bool used = true;
+        /// Drawn into or shown in this frame; a picture that is still shown outlives the camera that drew it.
+        mutable bool used = true;
     };
 
     void GrowAtlas(int pages);

@@ -25,7 +25,7 @@ std::optional<Vec2> CameraView::WorldToScreen(Vec2 point) const {
 }
 
 void CameraView::Draw(DrawList& list, Color tint) {
-    if (_camera && _camera->IsRunning() && _camera->Texture())
+    if (_camera && (_camera->IsRunning() || _holdsLastPicture) && _camera->Texture())
         list.DrawTexture(*_camera->Texture(), GetNode().LocalRect(), tint);
 }
 

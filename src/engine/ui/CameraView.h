@@ -14,6 +14,9 @@ public:
     using Drawable::Drawable;
 
     void SetCamera(Camera* camera);
+    /// Once its camera stops, it goes on showing the last picture that the camera drew, where it would otherwise show
+    /// nothing, until the camera runs again.
+    void HoldLastPicture(bool hold) { _holdsLastPicture = hold; }
 
     /// Where a point of the screen lies in the picture, from (0, 0) at its bottom left to (1, 1); not clamped.
     std::optional<Vec2> ScreenToViewport(Vec2 point) const;
@@ -25,6 +28,7 @@ public:
 
 private:
     Handle<Camera> _camera;
+    bool _holdsLastPicture = false;
 };
 
 } // namespace vg

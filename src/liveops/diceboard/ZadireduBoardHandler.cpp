@@ -158,14 +158,17 @@ Task<> ZadireduBoardHandler::Execute() {
         GameLogger::LogError(ZadireduBoardService::Tag, "[ZadireduBoard] No cell found at ({}, {}) for player marker",
                              _tokenCell.x, _tokenCell.y);
     }
-    Keep(_deps.feature.OnEventEnded.Subscribe(Bind(this, &ZadireduBoardHandler::OnEventEnded)));
-    Keep(_deps.data.OnDataChanged.Subscribe(Bind(this, &ZadireduBoardHandler::HandleDataChanged)));
-    // A jump to the shop, as from the offer of gems, leaves the board at once.
-    Keep(_deps.router.Subscribe<ScrollToShopSectionCommand>(Bind([this](const ScrollToShopSectionCommand&) {
-        ++_visit;
-        CloseSidePopups();
-        if (_popup) _popup->Hide();
-    })));
+    _visitSubscriptions.push_back(
+        _deps.feature.OnEventEnded.Subscribe(Bind(this, &ZadireduBoardHandler::OnEventEnded)));
+    _visitSubscriptions.push_back(
+        _deps.data.OnDataChanged.Subscribe(Bind(this, &ZadireduBoardHandler::HandleDataChanged)));
+    // A jump to the shop, as from the offer of gems, leaves the board at once: the visit ends as the popup starts to
+    // fade, and the board stays in its picture until the popup is gone.
+    _visitSubscriptions.push_back(
+        _deps.router.Subscribe<ScrollToShopSectionCommand>(Bind([this](const ScrollToShopSectionCommand&) {
+            if (_popup) _popup->Hide();
+            HandleClosed();
+        })));
 
     // The panels are filled after the show, which gives the popup its data.
     const Future<bool> shown = Spawn(_popup->ShowUntilClosed(BuildPopupData()));
@@ -175,15 +178,28 @@ Task<> ZadireduBoardHandler::Execute() {
                     _deps.board.Config()->boardLayout.size());
     // A player who left the board in the jail comes back to its throws.
     if (_deps.board.IsInJail()) Spawn(ResumeJail(_visit));
-    co_await shown;
+    // Any other close ends the visit once the popup has gone.
+    Spawn([](ZadireduBoardHandler& handler, Future<bool> hidden) -> Task<> {
+        co_await hidden;
+        handler.HandleClosed();
+    }(*this, shown));
+    co_await _closed;
+}
+
+void ZadireduBoardHandler::HandleClosed() {
+    if (!_closed.IsPending()) return;
     _deps.boardAnalytics.LogClose();
     ++_visit;
     CloseSidePopups();
     // Whatever a cut short roll still held back is shown as it stands.
     _deps.data.ClearEventPointsQueue();
     _deps.data.ClearDiceQueue();
-    view.Clear();
-    view.SetFilming(false);
+    _visitSubscriptions.clear();
+    if (_popup) {
+        _popup->Board().Clear();
+        _popup->Board().SetFilming(false);
+    }
+    _closed.Complete();
 }
 
 void ZadireduBoardHandler::BuildBoard() {

@@ -88,6 +88,8 @@ private:
     Task<> PlayJail(int visit);
     void OnEventEnded();
     void CloseSidePopups();
+    /// Ends the visit, once: from the popup's close, or at once from a jump to the shop.
+    void HandleClosed();
 
     Deps _deps;
     std::unique_ptr<ZadireduSideFlows> _side;
@@ -104,6 +106,9 @@ private:
     int _magicChoice = 0;
     /// The dice won by the jail's throws that are on show.
     int _jailDice = 0;
+    /// What the visit listens to, dropped as it ends.
+    Subscriptions _visitSubscriptions;
+    TaskSource<> _closed;
 };
 
 } // namespace vg

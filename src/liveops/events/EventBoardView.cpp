@@ -68,6 +68,8 @@ EventBoardView::EventBoardView(Node& node, Deps deps, std::string studioPrefab, 
       _token(_studio.Find("token")),
       _view(Find<CameraView>(cameraView)) {
     _view.SetCamera(&_studio.Find<Camera>("camera"));
+    // A board put away as its popup starts to fade stays in the picture until the popup is gone.
+    _view.HoldLastPicture(true);
     if (const PrefabElement* grid = _cellsRoot.Source()) {
         _layout.columns = std::max(grid->Int("data-columns", 1), 1);
         _layout.rows = std::max(grid->Int("data-rows", 1), 1);
