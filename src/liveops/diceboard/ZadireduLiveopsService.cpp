@@ -38,8 +38,8 @@ ZadireduLiveopsService::ZadireduLiveopsService(Deps deps)
     : EventFeature({deps.data, deps.player, deps.quests, deps.clock, deps.settings, deps.router},
                    Describe(deps.section)) {
     SetIntroAction([intro = deps.intro](PanelGroup& blocker) {
-        return MakeLobbyAction(
-            blocker, {"ZadireduIntroLobbyAction", LobbyPriority::EventIntro, [intro] { return RunIntro(intro); }});
+        return MakeLobbyAction(blocker,
+                               {"ZadireduIntroLobbyAction", LobbyPriority::Later, [intro] { return RunIntro(intro); }});
     });
 }
 

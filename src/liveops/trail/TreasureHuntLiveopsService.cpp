@@ -49,7 +49,7 @@ TreasureHuntLiveopsService::TreasureHuntLiveopsService(Deps deps)
                    Describe(_remote, deps.section)) {
     SetIntroAction([intro = deps.intro](PanelGroup& blocker) {
         return MakeLobbyAction(
-            blocker, {"ForestTrailIntroLobbyAction", LobbyPriority::EventIntro, [intro] { return RunIntro(intro); }});
+            blocker, {"ForestTrailIntroLobbyAction", LobbyPriority::Later, [intro] { return RunIntro(intro); }});
     });
 }
 

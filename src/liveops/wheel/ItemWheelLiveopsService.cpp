@@ -36,7 +36,7 @@ ItemWheelLiveopsService::ItemWheelLiveopsService(Deps deps)
                    Describe(deps.section)) {
     SetIntroAction([intro = deps.intro](PanelGroup& blocker) {
         return MakeLobbyAction(
-            blocker, {"ItemWheelIntroLobbyAction", LobbyPriority::EventIntro, [intro] { return RunIntro(intro); }});
+            blocker, {"ItemWheelIntroLobbyAction", LobbyPriority::Later, [intro] { return RunIntro(intro); }});
     });
 }
 

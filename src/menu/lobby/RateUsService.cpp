@@ -31,7 +31,7 @@ LobbyActions RateUsService::GetLobbyActions(PanelGroup& blocker, ActionTriggerSo
     if (_deps.settings.GetBool(RateUsShownKey) || level < _deps.remoteConfig.rateUsMinChapter) return {};
 
     GameLogger::Log("RATING", "[RateUsService] Conditions met: level={0}, returning lobby action", level);
-    return OnlyLobbyAction(blocker, {"RateUsLobbyAction", LobbyPriority::Rating, [this] { return ShowPrompt(); }});
+    return OnlyLobbyAction(blocker, {"RateUsLobbyAction", LobbyPriority::Later, [this] { return ShowPrompt(); }});
 }
 
 Task<> RateUsService::ShowPrompt() {

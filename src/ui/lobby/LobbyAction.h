@@ -13,8 +13,9 @@ namespace vg {
 class PanelGroup;
 
 /// Lower runs first; equals run in the order in which they were queued. After the player's own progress and the
-/// starter pack come the rating prompt, the events' introductions, the offers, and the piggy bank's last chance.
-enum class LobbyPriority { Restore = -1, Progress, StarterPack, Rating, EventIntro, Offer, LastChance };
+/// starter pack come, all of one rank, the rating prompt, the events' introductions, the offers and the piggy bank's
+/// last chance, in the order in which their features are registered.
+enum class LobbyPriority { Restore = -1, Progress, StarterPack, Later };
 
 /// One thing that the lobby puts before the player, such as a popup or a tour.
 struct LobbyStep {

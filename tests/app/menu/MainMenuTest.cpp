@@ -418,7 +418,7 @@ struct FaultyFeature final : ILobbyActionProvider {
     bool hasRunTheNext = false;
 
     LobbyActions GetLobbyActions(PanelGroup& blocker, ActionTriggerSource) override {
-        LobbyActions actions = OnlyLobbyAction(blocker, {"Next", LobbyPriority::Offer, [this] {
+        LobbyActions actions = OnlyLobbyAction(blocker, {"Next", LobbyPriority::Later, [this] {
                                                              hasRunTheNext = true;
                                                              return Task<>();
                                                          }});

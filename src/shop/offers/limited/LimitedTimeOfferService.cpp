@@ -206,7 +206,7 @@ LobbyActions LimitedTimeOfferFactory::GetLobbyActions(PanelGroup& blocker, Actio
         if (!stream->IsActive() || !stream->HasBuyableOffer() || !stream->CanAutoShowPopup(*now)) continue;
         GameLogger::Log(Tag, "{0}: auto-popup conditions met, returning lobby action", stream->LiveOpsType());
         for (auto& action : AutoOpenStep(
-                 blocker, "LimitedTimeOfferLobbyAction", LobbyPriority::Offer,
+                 blocker, "LimitedTimeOfferLobbyAction", LobbyPriority::Later,
                  [stream] { stream->RecordAutoPopupShown(); }, [this, stream] { return OpenPopup(*stream); }))
             actions.push_back(std::move(action));
     }

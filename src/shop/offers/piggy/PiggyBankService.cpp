@@ -186,7 +186,7 @@ PiggyBankBannerData PiggyBankService::GetRunBannerData() {
 
 LobbyActions PiggyBankService::GetLobbyActions(PanelGroup& blocker, ActionTriggerSource) {
     if (GetPhase() != PiggyBankPhase::LastChance) return {};
-    return AutoOpenStep(blocker, "PiggyBankLastChanceLobbyAction", LobbyPriority::LastChance, {},
+    return AutoOpenStep(blocker, "PiggyBankLastChanceLobbyAction", LobbyPriority::Later, {},
                         [this] { return OpenPopup(); });
 }
 
