@@ -118,7 +118,9 @@ def answer_consent(folder):
 
 
 def logged_errors(folder):
-    return [line for line in read_log(folder).splitlines() if " error: " in line]
+    """The lines logged at the error level: the level is the word after the date and the time, so a warning that
+    speaks of an error is not one."""
+    return [line for line in read_log(folder).splitlines() if line.split(" ", 3)[2:3] == ["error:"]]
 
 
 class ProgramTest(unittest.TestCase):
