@@ -18,6 +18,7 @@
 #include "meta/screens/heroes/HeroItemView.h"
 #include "meta/screens/heroes/HeroLevelUpPanel.h"
 #include "meta/screens/heroes/HeroSkillHolder.h"
+#include "meta/screens/loadout/EquipmentTabMessages.h"
 #include "meta/screens/loadout/HeroPreview.h"
 #include "meta/services/heroes/SelectedHeroProvider.h"
 
@@ -36,6 +37,7 @@ HeroesScreenController::HeroesScreenController(Node& node, Deps deps, Node& sect
     Listen(_deps.heroData.OnDataChanged, this, &HeroesScreenController::OnHeroDataChanged);
     Keep(_deps.router.Subscribe<ScrollToShopSectionCommand>(this, &HeroesScreenController::CloseLevelUpPanel));
     Keep(_deps.router.Subscribe<NavigateToTabCommand>(this, &HeroesScreenController::CloseLevelUpPanel));
+    Keep(_deps.router.Subscribe<EquipmentSectionShownEvent>(this, &HeroesScreenController::OnSectionShown));
 
     Listen(Find<Button>("levelDownButton").OnClick, [this] { _deps.levelDown.Execute(_focusedId); });
     Listen(Find<Button>("previewButton").OnClick, this, &HeroesScreenController::LaunchPreview);
@@ -47,7 +49,9 @@ HeroesScreenController::HeroesScreenController(Node& node, Deps deps, Node& sect
     Listen(_levelUpPanel.CloseClicked, this, &HeroesScreenController::CloseLevelUpPanel);
 }
 
-void HeroesScreenController::OnEnable() {
+void HeroesScreenController::OnSectionShown(const EquipmentSectionShownEvent& event) {
+    // Each showing starts again from the hero who goes into battle.
+    if (event.Section != EquipmentSection::Heroes) return;
     Focus(_deps.selection.GetSelectedOrDefaultHeroId(), false);
     _grid.ScrollToTop();
 }

@@ -6,6 +6,7 @@
 namespace vg {
 
 class ChunkedGrid;
+struct EquipmentSectionShownEvent;
 class GameModeSelector;
 class GetHeroCardsHandler;
 class HeroDataRepo;
@@ -42,7 +43,7 @@ public:
     HeroesScreenController(Node& node, Deps deps, Node& sectionTabs);
 
 private:
-    void OnEnable() override;
+    void OnSectionShown(const EquipmentSectionShownEvent& event);
     void OnDisable() override { CloseLevelUpPanel(); }
 
     void Focus(std::string heroId, bool animateOpen);
