@@ -69,6 +69,9 @@ struct WinLosePopupData {
     int waveNumber = 0;
     int killCount = 0;
     bool isNewRecord = false;
+    /// Once the player has confirmed and the rewards are in the bag. The popup stays up: whoever leaves the battle
+    /// takes it down.
+    std::function<void()> onFinish;
     /// Empty when the run gained no items.
     std::function<void()> onViewObtainedItems;
     PiggyBankBannerData piggyBank;
@@ -87,7 +90,7 @@ public:
     virtual Task<RevivalMethod> ShowRevivalAdFree(RevivalAdFreePopupData data) = 0;
     virtual Task<RevivalMethod> ShowRevivalPack(RevivalPackPopupData data) = 0;
     virtual Task<> ShowBossResume(BossResumePopupData data) = 0;
-    /// False when it could not be shown.
+    /// False when it could not be shown. The popup doesn't close itself: it calls `onFinish` and waits to be hidden.
     virtual Task<bool> ShowWinLose(WinLosePopupData data) = 0;
     /// Lists the AcquisitionLog.
     virtual Task<> ShowObtainedItems() = 0;

@@ -60,7 +60,9 @@ private:
     }
 };
 
-TEST_F(BattlePopupsTest, ResultClosesOnConfirmAndTheNextRunStartsClean) {
+// Confirming packs the rewards and hands the run back, with the popup still up: it goes when the battle is left.
+TEST_F(BattlePopupsTest, ResultHandsTheRunBackOnConfirmAndTheNextRunStartsClean) {
+    int finishes = 0;
     const WinLosePopupData win{GameResult::Win,
                                {.coinsEarned = 120, .xpEarned = 30, .goodChestsCollected = 1, .epicChestsCollected = 2},
                                {Reward::Gem(5), Reward::BasicKey(1)},
@@ -68,16 +70,25 @@ TEST_F(BattlePopupsTest, ResultClosesOnConfirmAndTheNextRunStartsClean) {
                                20,
                                412,
                                true,
+                               [&finishes] { ++finishes; },
                                [] {}};
-    const WinLosePopupData loss{GameResult::Lose, {.coinsEarned = 7}, {}, 4, 2, 9};
+    const WinLosePopupData loss{GameResult::Lose, {.coinsEarned = 7}, {}, 4, 2, 9, false, [&finishes] { ++finishes; }};
     std::optional<bool> wasShown;
     std::vector<Vec2> bagPlaces;
-    const auto confirm = [&] {
+    const auto confirm = [&](int finished) {
         TapOn("confirmButton");
         RunSeconds(0.8f);
         bagPlaces.push_back(Shown("bag").Position());
-        EXPECT_FALSE(wasShown);
+        EXPECT_EQ(finishes, finished - 1);
         RunSeconds(3);
+        EXPECT_EQ(finishes, finished);
+        EXPECT_TRUE(TryFindShown("Popup_Win_Loose")) << "it waits to be taken down";
+        EXPECT_FALSE(wasShown);
+        TapOn("confirmButton");
+        RunSeconds(3);
+        EXPECT_EQ(finishes, finished) << "once a showing";
+        Get<PopupLoader>().FindCached("Popup_Win_Loose")->Hide();
+        RunSeconds(0.5f);
         EXPECT_EQ(wasShown, true);
         EXPECT_FALSE(TryFindShown("Popup_Win_Loose"));
     };
@@ -87,7 +98,7 @@ TEST_F(BattlePopupsTest, ResultClosesOnConfirmAndTheNextRunStartsClean) {
     EXPECT_EQ(Shown("rewardTiles").Children().size(), 4u);
     EXPECT_EQ(TextOf("chestCountText"), "x3");
     EXPECT_EQ(Shown("chest/open").Get<Image>().GetSprite()->name, "hud/chest_green_open");
-    confirm();
+    confirm(1);
 
     Open(Popups().ShowWinLose(loss), wasShown, 2.5f);
     EXPECT_TRUE(TryFindShown("defeat"));
@@ -95,12 +106,12 @@ TEST_F(BattlePopupsTest, ResultClosesOnConfirmAndTheNextRunStartsClean) {
         EXPECT_FALSE(TryFindShown(gone)) << gone;
     EXPECT_EQ(Shown("rewardTiles").Children().size(), 1u);
     EXPECT_EQ(TextOf("waveText"), "Wave 2");
-    confirm();
+    confirm(2);
     EXPECT_EQ(bagPlaces[0], bagPlaces[1]);
 }
 
 TEST_F(BattlePopupsTest, TheResultsButtonsComeOnceThePiggyBankHasCounted) {
-    WinLosePopupData win{GameResult::Win, {.coinsEarned = 120}, {}, 3, 20, 3000, false, [] {}};
+    WinLosePopupData win{GameResult::Win, {.coinsEarned = 120}, {}, 3, 20, 3000, false, {}, [] {}};
     win.piggyBank = {.isActive = true,
                      .fromFill = 0.2f,
                      .toFill = 0.9f,

@@ -1,4 +1,6 @@
 #include "base/Error.h"
+#include "base/Subscription.h"
+#include "base/signals/Router.h"
 #include "battle/context/AcquisitionLog.h"
 #include "battle/context/ActiveWaves.h"
 #include "battle/context/GameplayServices.h"
@@ -25,6 +27,7 @@
 #include "core/flow/GameModeSelector.h"
 #include "core/messages/EventBus.h"
 #include "core/messages/GameModeMessages.h"
+#include "core/messages/SaveMessages.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/battle/DynamicDifficultyDataRepo.h"
 #include "data/battle/GameplaySessionRepo.h"
@@ -326,6 +329,31 @@ TEST_F(RunTest, AWinWhileTheHeroFallsSellsNoRevivalAndNoCheckpointSavesTheDead) 
     RunFrames(5);
     EXPECT_THAT(popups.shown, ElementsAre("result"));
     EXPECT_EQ(popups.result->result, GameResult::Win);
+}
+
+// The result popup hands the run back as the player confirms it: the battle is left then, with the popup still up,
+// and a loss is saved once more on the way out.
+TEST_F(RunTest, ConfirmingTheResultLeavesTheBattleAndALossSavesOnTheWay) {
+    for (const bool isWin : {true, false}) {
+        SCOPED_TRACE(isWin ? "win" : "loss");
+        popups.result.reset();
+        Get<PlayerDataRepo>().SetSelectedChapter(1);
+        StartRunAlone();
+        if (!isWin) {
+            Die();
+            popups.revivalChoice.Complete(RevivalMethod::None);
+        }
+        ASSERT_TRUE(ReachesResult());
+        ASSERT_TRUE(popups.result->onFinish);
+        int saves = 0;
+        const Subscription counting = Get<Router>().Subscribe<SaveAllCommand>([&saves] { ++saves; });
+        RunSeconds(2);
+        EXPECT_TRUE(IsBattleRunning()) << "the battle waits for the player";
+        popups.result->onFinish();
+        popups.result->onFinish();
+        EXPECT_TRUE(ReturnsToMenu());
+        EXPECT_EQ(saves, isWin ? 0 : 1);
+    }
 }
 
 TEST_F(RunTest, NoFailureStrandsThePlayerInTheBattle) {

@@ -128,7 +128,8 @@ Task<> WinLosePopup::OnConfirmPressed() {
             scrolls.emplace_back(_deps.equipmentVisualConfig.GetScrollIcon(reward.equipmentType));
 
     co_await _bag.Collect(std::move(currencies), std::move(scrolls));
-    Hide();
+    // The popup stays where it is: leaving the battle takes it down.
+    if (Data().onFinish) Data().onFinish();
 }
 
 void WinLosePopup::OnViewItemsPressed() {

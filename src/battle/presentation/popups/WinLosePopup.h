@@ -29,7 +29,7 @@ private:
 };
 
 /// The result of a chapter run. Its parts come in one after another; confirming packs the rewards into the bag, and
-/// then closes it.
+/// then hands the run back to whoever showed it, with the popup still up.
 class WinLosePopup final : public PopupBase<WinLosePopupData> {
 public:
     static constexpr PopupKey Key = "Popup_Win_Loose";

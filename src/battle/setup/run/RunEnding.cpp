@@ -40,11 +40,19 @@ Task<> RunEnding::Conclude(GameResult result) {
         } else {
             Settle(result);
             co_await ShowInterstitial(result);
-            hasGoneWell = co_await _deps.result.ShowResultPopupAsync(result);
+            // A chapter's popup stays up after the player has confirmed it, and this wait ends with the battle.
+            hasGoneWell = co_await _deps.result.ShowResultPopupAsync(
+                result, _deps.tasks.Bind([this, result] { return Finish(result, true); }));
         }
     } catch (...) {
         GameLogger::LogException("GAMEPLAY");
     }
+    co_await Finish(result, hasGoneWell);
+}
+
+// Once per run: from the result popup as the player confirms it, or once the ending has come through some other way.
+Task<> RunEnding::Finish(GameResult result, bool hasGoneWell) {
+    if (std::exchange(_isFinished, true)) co_return;
     if (result == GameResult::Lose || !hasGoneWell) _deps.router.Publish(SaveAllCommand{});
     co_await ReturnToMainMenu();
 }

@@ -50,12 +50,14 @@ public:
 
 private:
     Task<> Conclude(GameResult result);
+    Task<> Finish(GameResult result, bool hasGoneWell);
     void Settle(GameResult result);
     void EndPerformanceSessions(std::string_view type);
     Task<> ShowInterstitial(GameResult result);
     Task<> ReturnToMainMenu();
 
     Deps _deps;
+    bool _isFinished = false;
 };
 
 } // namespace vg

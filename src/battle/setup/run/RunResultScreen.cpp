@@ -19,24 +19,24 @@ constexpr int FirstChapterEndFTUEStep = 26;
 
 } // namespace
 
-Task<bool> RunResultScreen::ShowResultPopupAsync(GameResult result) {
+Task<bool> RunResultScreen::ShowResultPopupAsync(GameResult result, std::function<void()> onFinish) {
     const GameModeType mode = _deps.mode.ModeType();
     if (mode == GameModeType::HeroPreview) co_return true;
-    if (mode == GameModeType::Chapter) co_return co_await ShowChapterResult(result);
+    if (mode == GameModeType::Chapter) co_return co_await ShowChapterResult(result, std::move(onFinish));
     co_return co_await _deps.sideModePopups.ShowResult(
         {mode, result, _deps.payout.GetKillCount(), _deps.session.rewards.coinsEarned,
          _deps.coinCave.SelectedDifficulty(), GetOnViewObtainedItemsAction()});
 }
 
-Task<bool> RunResultScreen::ShowChapterResult(GameResult result) {
+Task<bool> RunResultScreen::ShowChapterResult(GameResult result, std::function<void()> onFinish) {
     if (!_deps.ftue.HasSeenEvolutionIntro())
         _deps.router.Publish(FTUEStepCommand{"first_chapter_end", FirstChapterEndFTUEStep});
     const WaveGameModeSessionData& session = _deps.session;
     const int chapter = static_cast<const ChapterGameMode&>(_deps.mode).GetCurrentChapterIndex();
     const bool isNewRecord = _deps.player.TrySetChapterWaveRecord(chapter, session.waveGroup);
     return _deps.popups.ShowWinLose({result, session.rewards, session.chestRewards, chapter, session.waveGroup,
-                                     _deps.payout.GetKillCount(), isNewRecord, GetOnViewObtainedItemsAction(),
-                                     _deps.piggyBank.GetRunBannerData()});
+                                     _deps.payout.GetKillCount(), isNewRecord, std::move(onFinish),
+                                     GetOnViewObtainedItemsAction(), _deps.piggyBank.GetRunBannerData()});
 }
 
 std::function<void()> RunResultScreen::GetOnViewObtainedItemsAction() const {

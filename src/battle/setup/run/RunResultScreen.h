@@ -40,11 +40,12 @@ public:
     };
     explicit RunResultScreen(Deps deps) : _deps(deps) {}
 
-    /// False when there should have been a popup, but it could not be shown.
-    Task<bool> ShowResultPopupAsync(GameResult result);
+    /// False when there should have been a popup, but it could not be shown. A chapter's popup calls `onFinish` when
+    /// the player has confirmed it, and stays up until it is hidden; a side mode's popup closes itself and completes.
+    Task<bool> ShowResultPopupAsync(GameResult result, std::function<void()> onFinish);
 
 private:
-    Task<bool> ShowChapterResult(GameResult result);
+    Task<bool> ShowChapterResult(GameResult result, std::function<void()> onFinish);
     std::function<void()> GetOnViewObtainedItemsAction() const;
 
     Deps _deps;
