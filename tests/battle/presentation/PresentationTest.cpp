@@ -1,3 +1,4 @@
+#include "base/records/EnumNames.h"
 #include "battle/context/AcquisitionLog.h"
 #include "battle/context/BattleInstaller.h"
 #include "battle/context/IBattleHud.h"
@@ -11,6 +12,7 @@
 #include "battle/presentation/hud/ItemsDebugView.h"
 #include "battle/presentation/hud/LevelUpView.h"
 #include "battle/presentation/hud/StatsDebugView.h"
+#include "battle/presentation/world/BackgroundManager.h"
 #include "battle/presentation/world/ProceduralTiledMeshRenderer.h"
 #include "combat/components/Elements.h"
 #include "combat/components/Hero.h"
@@ -21,6 +23,7 @@
 #include "combat/components/Waves.h"
 #include "config/tables/ItemRows.h"
 #include "config/tables/SheetDatabase.h"
+#include "config/visuals/BackgroundTextureConfigSo.h"
 #include "config/visuals/QualityColors.h"
 #include "core/diagnostics/DebugOptions.h"
 #include "core/messages/EventBus.h"
@@ -28,11 +31,13 @@
 #include "engine/ecs/Filter.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/battle/support/BattleFixture.h"
@@ -385,6 +390,63 @@ TEST_F(PresentationTest, ThePopupCanvasIsOnOnlyWhileSomethingNeedsIt) {
     ASSERT_EQ(switches.size(), 6U);
     EXPECT_THAT(switches[0], testing::HasSubstr("Canvas parent ENABLED"));
     EXPECT_THAT(switches[5], testing::HasSubstr("Canvas parent DISABLED"));
+}
+
+// Only the ground of the level's type shows, the fallback for an unknown id. A quad keeps to the camera and its tiles
+// scroll by the camera's travel, a vertical level's only up and down; without its quad an open level says so.
+TEST_F(PresentationTest, TheBackgroundShowsTheGroundOfItsTypeAndScrollsWithTheCamera) {
+    const Camera& camera = Get<Camera>();
+    const BackgroundTextureConfigSo& config = Get<BackgroundTextureConfigSo>();
+    SpriteLibrary& sprites = Get<SpriteLibrary>();
+    const auto lay = [&](LevelType type, bool withoutQuad = false) -> Node& {
+        Node& level = Get<Scene>().Root().Instantiate("battle/background");
+        if (withoutQuad) {
+            level.Find("openLevelBackground/quad").Destroy();
+            RunFrames();
+        }
+        level.Add<BackgroundManager>().Initialize("no-such-ground", type, Rect{{-8, -8}, {8, 8}});
+        RunFrames();
+        return level;
+    };
+    const auto center = [&] { return camera.ViewRect().Center(); };
+
+    for (const LevelType type : {LevelType::Open, LevelType::Vertical, LevelType::Box}) {
+        SCOPED_TRACE(EnumName(type));
+        Node& level = lay(type);
+        EXPECT_EQ(level.Find("openLevelBackground").IsActiveSelf(), type == LevelType::Open);
+        EXPECT_EQ(level.Find("verticalLevelBackground").IsActiveSelf(), type == LevelType::Vertical);
+        EXPECT_EQ(level.Find("boxLevelBackground").IsActiveSelf(), type == LevelType::Box);
+        if (type == LevelType::Box) {
+            EXPECT_EQ(level.Find("boxLevelBackground/sprite").Get<SpriteRenderer>().GetSprite(),
+                      sprites.Get(config.boxFallbackSprite));
+            level.Destroy();
+            continue;
+        }
+        const BackgroundScroller& quad =
+            level.Find(type == LevelType::Open ? "openLevelBackground/quad" : "verticalLevelBackground/quad")
+                .Get<BackgroundScroller>();
+        EXPECT_EQ(quad.GetTexture(), sprites.Get(config.GetFallbackTexture(type)));
+
+        const Vec2 before = center();
+        const Vec2 offsetBefore = quad.TextureOffset();
+        Get<Camera>().GetNode().SetPosition(before + Vec2{3, 5});
+        RunFrames();
+        const Vec2 moved = center() - before;
+        ASSERT_GT(std::abs(moved.x), 0.5f);
+        ASSERT_GT(std::abs(moved.y), 0.5f);
+        if (type == LevelType::Open) {
+            EXPECT_EQ(quad.GetNode().WorldPosition(), center());
+            EXPECT_EQ(quad.TextureOffset() - offsetBefore, moved);
+        } else {
+            EXPECT_EQ(quad.GetNode().WorldPosition(), Vec2(0, center().y));
+            EXPECT_EQ(quad.TextureOffset() - offsetBefore, Vec2(0, moved.y));
+        }
+        level.Destroy();
+    }
+
+    lay(LevelType::Open, true).Destroy();
+    EXPECT_THAT(std::exchange(log.errors, {}), testing::ElementsAre(testing::HasSubstr(
+                                                   "[BackgroundManager] Open level MeshRenderer is not assigned")));
 }
 
 TEST_F(PresentationTest, AnInstalledGameHasNoDeveloperOverlay) {
