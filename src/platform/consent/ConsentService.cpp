@@ -81,10 +81,11 @@ Task<ConsentData> ConsentService::AskPlatformAsync(IConsentPlatform::Status stat
 
     GameLogger::Log(Tag, "[ConsentService] Showing consent banner...");
     const IConsentPlatform::Response response = co_await _deps.platform.ShowFirstLayerAsync();
+    const ConsentData consent = ParseConsents(response.decisions, status.isBannerRequired);
     _deps.analytics.LogEvent(
         "consent_banner",
         {{"uc_country", status.countryCode}, {"uc_id", status.settingsId}, {"status", response.interaction}});
-    co_return ParseConsents(response.decisions, status.isBannerRequired);
+    co_return consent;
 }
 
 IConsentPlatform::Decisions ConsentService::TryGetCachedConsents() const {
