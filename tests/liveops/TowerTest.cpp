@@ -297,6 +297,23 @@ TEST_F(TowerRunTest, AReviveLandsTheCratesInTheirPlaces) {
     EXPECT_NEAR(last.Position().x, middle, 0.01f);
 }
 
+// A new floor brings back every crate, also those that the last floor put away, and fades them all in together.
+TEST_F(TowerRunTest, ANewFloorBringsBackEveryCrateAndFadesThemInTogether) {
+    auto* popup = Popups().GetOrLoad<TreasureTowerGamePopup>();
+    ASSERT_TRUE(popup && popup->IsShowing());
+    const auto children = TryFindShown("crateGrid")->Children();
+    const std::vector<Node*> crates(children.begin(), children.end());
+    ASSERT_GE(crates.size(), 2U);
+    crates[0]->SetActive(false);
+    popup->UpdateLevel(1);
+    for (const Node* crate : crates) {
+        EXPECT_TRUE(crate->IsActiveSelf());
+        EXPECT_FLOAT_EQ(crate->Alpha(), 0);
+    }
+    RunSeconds(1);
+    for (const Node* crate : crates) EXPECT_FLOAT_EQ(crate->Alpha(), 1);
+}
+
 class TowerStripTest : public TowerRunTest {
 protected:
     TowerStripTest() : TowerRunTest({"Regular", "TreasureRoom", "Regular", "JackpotRoom", "TopFloor"}) {}

@@ -133,7 +133,11 @@ void TreasureTowerGamePopup::UpdateAggregatedRewards() {
 void TreasureTowerGamePopup::UpdateLevel(int index) {
     HideFailOverlay();
     _lastFailIndex = -1;
-    for (TreasureTowerCardView* card : _cards) card->Reset();
+    // Every crate comes back, also one that the last floor put away; the floor's own record then says which show.
+    for (TreasureTowerCardView* card : _cards) {
+        card->Reset();
+        card->GetNode().SetActive(true);
+    }
     SnapCrates();
     Data().currentLevelIndex = index;
     // The new floor's crates come in together.
