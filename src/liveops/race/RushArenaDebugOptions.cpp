@@ -38,7 +38,7 @@ std::vector<DebugOption> RushArenaDebugOptions::DebugOptions() {
 
 Task<> RushArenaDebugOptions::LogState() {
     GameLogger::Log(Tag, "[RushArena Cheat] Requesting rush_arena_get_state...");
-    const std::optional<RushArenaState> state = co_await _deps.race.RefreshStateAsync();
+    const std::optional<RushArenaState> state = (co_await _deps.server.GetRushArenaStateAsync()).answer;
     if (!state) co_return GameLogger::LogWarning(Tag, "[RushArena Cheat] No state returned (offline or RPC failed)");
     GameLogger::Log(Tag,
                     "[RushArena Cheat] active: {0}, config: {1}, version: {2}, server_time_ms: {3}, daily_ids: [{4}]",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/session/GameServerService.h"
 #include "core/diagnostics/DebugOptions.h"
 #include "liveops/race/RushArenaService.h"
 
@@ -10,6 +11,8 @@ class RushArenaDebugOptions final : public IDebugOptionSource {
 public:
     struct Deps {
         RushArenaService& race;
+        /// The state is asked of the server itself, so that the race's own state stays as it was.
+        GameServerService& server;
     };
     explicit RushArenaDebugOptions(Deps deps) : _deps(deps) {}
 
