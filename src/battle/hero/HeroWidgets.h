@@ -22,7 +22,8 @@ private:
     WorldText& _healthText;
     /// One for each quarter of the bar, from the lowest.
     std::array<Color, 4> _fillColors;
-    int _previousHealth = -1;
+    /// A health of 0 at first leaves the label as the prefab has it.
+    int _previousHealth = 0;
 };
 
 /// The hint over the hero's head in the first run, on the prefab "battle/hero_tooltip".

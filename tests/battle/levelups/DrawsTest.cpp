@@ -1,5 +1,6 @@
 #include "battle/context/IPlayableAreaService.h"
 #include "battle/damage/EndingSystems.h"
+#include "battle/hero/HeroWidgets.h"
 #include "battle/levelups/SlotReelController.h"
 #include "battle/levelups/bargain/BargainPoolManager.h"
 #include "battle/levelups/bargain/BargainerPlacement.h"
@@ -188,6 +189,19 @@ TEST_F(DrawsTest, AHealthBarFitsItsPrefab) {
     bar.SetHealth(40);
     EXPECT_EQ(node.Find<SpriteRenderer>("fill").Fill(), 0.25f);
     EXPECT_EQ(node.Find<WorldText>("healthText").Text(), "40");
+}
+
+// The hero's label is written only when the health changes, and a first 0 leaves it as the prefab has it.
+TEST_F(DrawsTest, TheHerosHealthLabelIsWrittenOnlyOnAChange) {
+    Node& node = Root().Instantiate("battle/hero_health");
+    auto& bar = node.Add<PlayerHealthView>();
+    WorldText& label = node.Find<WorldText>("healthText");
+    const std::string asBuilt(label.Text());
+    for (const auto& [health, shown] :
+         {std::pair{0, asBuilt}, {-5, asBuilt}, {40, std::string("40")}, {0, std::string("0")}}) {
+        bar.SetHealth(health);
+        EXPECT_EQ(label.Text(), shown) << health;
+    }
 }
 
 struct XpSystemTest : SystemFixture {

@@ -142,6 +142,11 @@ TEST_F(PresentationTest, TheBarShowsExperienceUnlessABossLives) {
     RunFrames();
     EXPECT_EQ(TextOf("xpBar"), "Lv 3");
     EXPECT_FLOAT_EQ(Shown("xpBar").Get<FillBar>().Value(), 0.5f);
+    // Past the last level the bar is left as it was.
+    xp = static_cast<float>(levels.back().cumulativeXp + 10);
+    RunFrames();
+    EXPECT_EQ(TextOf("xpBar"), fmt::format("Lv {}", levels.size() + 1));
+    EXPECT_FLOAT_EQ(Shown("xpBar").Get<FillBar>().Value(), 0.5f);
 
     const Entity boss = GetWorld().Create();
     GetWorld().Set(Hero(), BarDisplayComponent{BarDisplayMode::Boss, "Ironhorn", 1, boss});

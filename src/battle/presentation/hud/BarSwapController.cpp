@@ -24,7 +24,8 @@ void XPBarView::UpdateXp(float totalXp) {
     _currentXp = totalXp;
 
     const auto next = std::ranges::upper_bound(_levels, totalXp);
-    _xpSlider.SetValue(next == _levels.end() ? 1 : InverseLerp(next[-1], *next, totalXp));
+    // Past the last level the bar stays as it was.
+    if (next != _levels.end()) _xpSlider.SetValue(InverseLerp(next[-1], *next, totalXp));
     const auto level = static_cast<std::size_t>(next - _levels.begin());
     if (std::exchange(_shownLevel, level) != level)
         _levelText.SetText(Loc::Get("Gameplay/LVL") + " " + std::to_string(level));
