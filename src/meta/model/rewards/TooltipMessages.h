@@ -25,6 +25,9 @@ struct ShowInfoTooltipCommand {
     Vec2 position;
 };
 
+/// Closes every tooltip of the gear inventory's stacks and of the evolution track; nothing when none is open.
+struct HideTooltipCommand {};
+
 /// Lets an event dress a currency in its theme. The key is the kind's name and "Icon"; no sprite takes it back.
 struct ReplaceRewardIconCommand {
     std::string rewardKey;

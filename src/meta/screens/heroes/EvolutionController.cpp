@@ -7,6 +7,7 @@
 #include "data/player/InventoryDataRepo.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/ScrollView.h"
+#include "meta/model/rewards/TooltipMessages.h"
 #include "meta/screens/heroes/EvolutionListAdapter.h"
 #include "meta/screens/heroes/EvolutionTooltipView.h"
 #include "meta/services/heroes/MetaProgressionService.h"
@@ -25,7 +26,7 @@ EvolutionController::EvolutionController(Node& node, Deps deps)
     : Behaviour(node),
       _deps(deps),
       _list(Find("track").Add<EvolutionListAdapter>()),
-      _tooltip(Find("stepTooltip").Add<EvolutionTooltipView>()) {
+      _tooltip(Find("stepTooltip").Add<EvolutionTooltipView>(deps.router)) {
     Listen(_deps.evolution.OnDataChanged, this, &EvolutionController::UpdateEvolutionList);
     Listen(_deps.inventory.OnDataChanged, this, &EvolutionController::UpdateEvolutionList);
     Listen(_list.OnStepClicked, this, &EvolutionController::OpenTooltip);
@@ -33,8 +34,9 @@ EvolutionController::EvolutionController(Node& node, Deps deps)
     Keep(_deps.router.Subscribe<EvolutionUpdateEvent>(this, &EvolutionController::CelebratePurchase));
 
     ScrollView& scroll = Find<ScrollView>("track");
-    Listen(scroll.OnDragStarted, &_tooltip, &EvolutionTooltipView::Hide);
-    Listen(scroll.OnBackgroundClick, &_tooltip, &EvolutionTooltipView::Hide);
+    // Touching the track closes every tooltip; one that is touched itself takes the touch.
+    Listen(scroll.OnDragStarted, [this] { _deps.router.Publish(HideTooltipCommand{}); });
+    Listen(scroll.OnBackgroundClick, [this] { _deps.router.Publish(HideTooltipCommand{}); });
     Keep(_deps.router.Subscribe<DisableScrollCommand>([&scroll] { scroll.SetDraggable(false); }));
     Keep(_deps.router.Subscribe<EnableScrollCommand>([&scroll] { scroll.SetDraggable(true); }));
     UpdateEvolutionList();
@@ -43,8 +45,7 @@ EvolutionController::EvolutionController(Node& node, Deps deps)
 void EvolutionController::OnUpdate() {
     if (IsShown(GetNode()) == _isShown) return;
     _isShown = !_isShown;
-    _tooltip.Hide();
-    if (!_isShown) return;
+    if (!_isShown) return _deps.router.Publish(HideTooltipCommand{});
     UpdateEvolutionList();
     _list.ScrollToNextStep();
 }
@@ -69,6 +70,7 @@ void EvolutionController::UpdateEvolutionList() {
 
 void EvolutionController::OpenTooltip(EvolutionStep step) {
     UIAnalytics::Track(UIAnalytics::Screen::Evolution, step.isMajor ? EvolutionMajorViewTap : EvolutionMinorViewTap);
+    _deps.router.Publish(HideTooltipCommand{});
     _deps.progression.LogTap(step.position, step.isMajor);
     _list.ScrollTooltipIfNeeded(step.position);
     _tooltip.Show(step);
@@ -77,7 +79,8 @@ void EvolutionController::OpenTooltip(EvolutionStep step) {
 
 void EvolutionController::Buy(EvolutionStep step) {
     UIAnalytics::Track(UIAnalytics::Screen::Evolution, step.isMajor ? EvolutionMajorBuyTap : EvolutionMinorBuyTap);
-    if (_deps.progression.TryBuy(step.position, step.isMajor)) _tooltip.Hide();
+    // A purchase that goes through closes the tooltip itself.
+    _deps.progression.TryBuy(step.position, step.isMajor);
 }
 
 Task<> EvolutionController::CelebratePurchase(EvolutionUpdateEvent purchase) {

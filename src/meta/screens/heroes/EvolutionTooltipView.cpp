@@ -1,10 +1,12 @@
 #include "meta/screens/heroes/EvolutionTooltipView.h"
 
+#include "base/signals/Router.h"
 #include "core/text/NumberFormatter.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "meta/model/items/EvolutionTrack.h"
+#include "meta/model/rewards/TooltipMessages.h"
 #include "ui/widgets/Skins.h"
 
 #include <fmt/format.h>
@@ -45,7 +47,8 @@ StepOffer OfferOf(const EvolutionCellData& cell, bool isMajor) {
 
 } // namespace
 
-EvolutionTooltipView::EvolutionTooltipView(Node& node) : Behaviour(node) {
+EvolutionTooltipView::EvolutionTooltipView(Node& node, Router& router) : Behaviour(node) {
+    Keep(router.Subscribe<HideTooltipCommand>([this] { Hide(); }));
     Listen(Find<Button>("upgradeButton").OnClick, [this] { OnBuyClicked.Emit(_step); });
 }
 

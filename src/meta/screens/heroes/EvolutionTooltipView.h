@@ -4,10 +4,13 @@
 
 namespace vg {
 
+class Router;
+
 /// The bubble above a step, which says what the step gives and sells it.
 class EvolutionTooltipView final : public Behaviour {
 public:
-    explicit EvolutionTooltipView(Node& node);
+    /// Closes on every `HideTooltipCommand`.
+    EvolutionTooltipView(Node& node, Router& router);
 
     void Show(EvolutionStep step);
     void Hide() { GetNode().SetActive(false); }

@@ -8,6 +8,7 @@
 #include "core/text/Loc.h"
 #include "data/loadout/EvolutionRepo.h"
 #include "data/player/InventoryDataRepo.h"
+#include "meta/model/rewards/TooltipMessages.h"
 #include "platform/analytics/IAnalyticsService.h"
 #include "platform/attribution/IAttributionService.h"
 
@@ -52,6 +53,7 @@ bool MetaProgressionService::TryBuy(int position, bool isMajor) {
     }
 
     _deps.analytics.LogEvoEvent("buy", KindOf(isMajor), position + 1);
+    _deps.router.Publish(HideTooltipCommand{});
     Advance(cell, isMajor);
     _deps.analytics.LogSpendEvent("coin", KindOf(isMajor), cost);
     _deps.router.Publish(SaveAllCommand{});
