@@ -6,12 +6,15 @@
 namespace vg {
 
 class InboxHandler;
+class SceneLoader;
 
 /// The developer's way into the inbox.
 class InboxDebugOptions final : public IDebugOptionSource {
 public:
     struct Deps {
         Factory<InboxHandler> inbox;
+        /// The inbox opens over the menu only.
+        const SceneLoader& scenes;
     };
     explicit InboxDebugOptions(Deps deps) : _deps(deps) {}
 

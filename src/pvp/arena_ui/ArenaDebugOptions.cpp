@@ -68,6 +68,8 @@ std::vector<DebugOption> ArenaDebugOptions::DebugOptions() {
 }
 
 Task<> ArenaDebugOptions::ShowLeagueChange() {
+    // The popup belongs to the menu.
+    if (!_deps.scenes.Find(SceneIndex::MainMenu)) co_return;
     co_await ShowLeagueChangePopup(_deps.popups, _deps.leagueIcons, {_previousLeague, _nextLeague});
 }
 
