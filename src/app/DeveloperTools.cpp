@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
 #include "inbox/InboxDebugOptions.h"
 #include "liveops/race/RushArenaDebugOptions.h"
 #include "platform/consent/ConsentDebugOptions.h"
@@ -80,6 +81,16 @@ void DebugOptionsPopup::OnShow(const DebugOptionsPopupData& data) {
             list.Instantiate("debug/category").Find<Label>("label").SetText(option.category);
         }
         const bool isButton = option.kind == DebugOption::Kind::Button;
+        if (option.kind == DebugOption::Kind::Text) {
+            Node& row = list.Instantiate("debug/text_option");
+            row.Find<Label>("nameText").SetText(option.name);
+            auto& input = row.Find<TextInput>("valueInput");
+            input.SetText(option.read ? option.read() : "");
+            Listen(input.OnValueChanged, [&option](const std::string& text) {
+                if (option.write) option.write(text);
+            });
+            continue;
+        }
         Node& row = list.Instantiate(isButton ? "debug/button_option" : "debug/value_option");
         row.Find<Label>("nameText").SetText(option.name);
         if (isButton) {
