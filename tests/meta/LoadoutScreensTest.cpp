@@ -11,6 +11,7 @@
 #include "data/player/PlayerDataRepo.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PanelGroup.h"
 #include "meta/InstallLoadoutScreens.h"
@@ -357,6 +358,23 @@ TEST(EquipmentCellModelTest, HoldsEitherAPieceOrAMaterial) {
     EXPECT_FALSE(piece.MaterialModel);
     ASSERT_TRUE(piece.ItemModel);
     EXPECT_EQ(piece.ItemModel->Data.ItemGuid, "g");
+}
+
+TEST_F(LoadoutScreensTest, AStackTooltipClosesAsTheTabGoesOutOfSight) {
+    // With none open, a close changes nothing.
+    Get<Router>().Publish(HideTooltipCommand{});
+    Gear().AddMaterial(EquipmentType::Boots, EquipmentBaseRarity::Mythic, 1);
+    OpenTab();
+    Canvas& tab = *Shown("gearSection").TryGetInParents<Canvas>();
+    Get<Router>().Publish(HideTooltipCommand{});
+    Settle();
+    EXPECT_EQ(TryFindShown("infoTooltip"), nullptr);
+
+    Tap("inventory/materialBoots");
+    ASSERT_NE(TryFindShown("infoTooltip"), nullptr);
+    tab.SetEnabled(false);
+    Settle();
+    EXPECT_EQ(TryFindShown("infoTooltip"), nullptr);
 }
 
 TEST_F(LoadoutScreensTest, AMaterialOfTheTopRaritiesNamesItselfInTheirColour) {

@@ -24,6 +24,7 @@ RewardTooltipController::RewardTooltipController(Deps deps) : _deps(deps) {
     _routes.push_back(_deps.router.Subscribe<ShowRewardTooltipCommand>(this, &Self::OnShowRewardTooltip));
     _routes.push_back(_deps.router.Subscribe<ShowRewardInfoTooltipCommand>(this, &Self::OnShowRewardInfoTooltip));
     _routes.push_back(_deps.router.Subscribe<ShowInfoTooltipCommand>(this, &Self::OnShowInfoTooltip));
+    _routes.push_back(_deps.router.Subscribe<HideTooltipCommand>(this, &Self::OnHideTooltip));
 }
 
 void RewardTooltipController::OnShowRewardTooltip(const ShowRewardTooltipCommand& command) {
@@ -62,6 +63,12 @@ void RewardTooltipController::OnShowInfoTooltip(const ShowInfoTooltipCommand& co
     description.SetText(command.description);
     description.GetNode().SetActive(!command.description.empty());
     bubble.ShowAt(command.position);
+}
+
+void RewardTooltipController::OnHideTooltip() {
+    if (!_overlay) return;
+    for (const char* name : {"rewardTooltip", "infoTooltip"})
+        if (Node& bubble = _overlay->Find(name); bubble.IsActiveSelf()) bubble.GetOrAdd<TooltipBubble>().Hide();
 }
 
 TooltipBubble& RewardTooltipController::Bubble(std::string_view name) {

@@ -28,6 +28,8 @@ private:
     void OnShowRewardTooltip(const ShowRewardTooltipCommand& command);
     void OnShowRewardInfoTooltip(const ShowRewardInfoTooltipCommand& command);
     void OnShowInfoTooltip(const ShowInfoTooltipCommand& command);
+    /// Closes whichever bubble is open.
+    void OnHideTooltip();
     TooltipBubble& Bubble(std::string_view name);
 
     Deps _deps;

@@ -9,7 +9,9 @@
 #include "core/text/Loc.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScreenSpace.h"
 #include "meta/kit/items/ItemCell.h"
 #include "meta/kit/items/ItemDescriber.h"
@@ -121,9 +123,22 @@ EquipmentScreenController::EquipmentScreenController(Node& node, Deps deps)
     Keep(_deps.router.Subscribe<EquipmentSectionShownEvent>(Bind([this](const EquipmentSectionShownEvent& shown) {
         if (shown.Section == EquipmentSection::Equipment) _grid.ScrollToTop();
     })));
+    RecyclingList& list = Find("inventory").GetInChildren<RecyclingList>();
+    Listen(list.OnDragStarted, [this] { HideTooltips(); });
+    Listen(list.OnBackgroundClick, [this] { HideTooltips(); });
     Keep(_deps.router.Subscribe<DisableEquipmentScrollCommand>(Bind([this] { _grid.SetDraggable(false); })));
     Keep(_deps.router.Subscribe<EnableEquipmentScrollCommand>(Bind([this] { _grid.SetDraggable(true); })));
 }
+
+void EquipmentScreenController::OnUpdate() {
+    // The tab is put out of sight by its canvas, while this section stays active beneath it.
+    if (!_canvas) _canvas = GetNode().TryGetInParents<Canvas>();
+    const bool canvasEnabled = _canvas && _canvas->IsEnabled();
+    if (_canvasEnabled && !canvasEnabled) HideTooltips();
+    _canvasEnabled = canvasEnabled;
+}
+
+void EquipmentScreenController::HideTooltips() const { _deps.router.Publish(HideTooltipCommand{}); }
 
 void EquipmentScreenController::UpdateGrid() {
     Find<Label>("sortButton")
@@ -241,6 +256,7 @@ void EquipmentScreenController::BindMaterial(Node& cell, const MaterialItemModel
 void EquipmentScreenController::BindStack(Node& cell, const Stack& stack) const {
     const auto explain = [this, &cell, stack] {
         Track(stack.tap);
+        HideTooltips();
         const Rect place = ScreenRect(cell);
         _deps.router.Publish(ShowInfoTooltipCommand{stack.title, stack.use, {place.Center().x, place.max.y}});
     };

@@ -12,6 +12,7 @@
 namespace vg {
 
 class BasicRewardHandler;
+class Canvas;
 class EquipmentDataRepo;
 class EquipmentMergePolicy;
 class EquipmentService;
@@ -56,6 +57,9 @@ private:
     struct Stack;
 
     void OnEnable() override { UpdateGrid(); }
+    void OnUpdate() override;
+    /// Closes every open tooltip of the scrolls and materials.
+    void HideTooltips() const;
     void UpdateGrid();
     void ToggleSortMode();
     /// Unworn pieces, then the scrolls and then the materials, each kind behind its title.
@@ -77,6 +81,9 @@ private:
     ChunkedGrid& _grid;
     /// Kept from one rebuild to the next.
     std::vector<EquipmentRowItem> _rows;
+    Canvas* _canvas = nullptr;
+    /// Whether the tab was in sight in the last frame.
+    bool _canvasEnabled = false;
     /// The first unworn piece that the tutorial points at.
     std::string _tourGuid;
 };
