@@ -79,8 +79,9 @@ template <class Piece> auto MergeService<Piece>::ExecuteMerge() -> std::optional
     if (const auto first = std::ranges::find_if(*consumed, &Piece::IsEquipped); first != consumed->end()) worn = *first;
 
     const Merge merge{.consumed = *consumed, .materials = materials, .mergeType = "manual"};
-    const std::string guid = Combine(merge);
-    const Piece product = *FindOwned(guid);
+    const std::optional<std::string> guid = Combine(merge);
+    if (!guid) return std::nullopt;
+    const Piece product = *FindOwned(*guid);
     LogMerged(product);
     Report(merge);
     Clear();
@@ -144,7 +145,9 @@ template <class Piece> auto MergeService<Piece>::MergeAll() -> MergeAllResult {
     for (Rarity rarity = Rarity::Normal; rarity < _mergeAllLimit; rarity = GetNextRarity(rarity))
         for (const std::vector<Piece>& consumed : FindAutomaticMerges(rarity)) {
             const Merge merge{.consumed = consumed, .mergeType = "auto"};
-            made.insert(Combine(merge));
+            const std::optional<std::string> guid = Combine(merge);
+            if (!guid) continue;
+            made.insert(*guid);
             Report(merge);
         }
     result.totalMerges = static_cast<int>(made.size());

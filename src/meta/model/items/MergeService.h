@@ -144,8 +144,9 @@ private:
     bool Accepts(const Piece& base, const Piece& further) const;
     /// How many units the player holds that may stand in for further pieces.
     virtual int OwnedMaterials(const Piece& /*base*/) const { return 0; }
-    /// Takes the ingredients out of the save, puts the product in, and returns its guid.
-    virtual std::string Combine(const Merge& merge) = 0;
+    /// Takes the ingredients out of the save, puts the product in, and returns its guid. None when an ingredient of a
+    /// manual merge could not be taken out, which is logged; then nothing is put in.
+    virtual std::optional<std::string> Combine(const Merge& merge) = 0;
     /// Tells analytics of a merge that `Combine` made.
     virtual void Report(const Merge& merge) const = 0;
     virtual void EquipInPlaceOf(const Piece& eaten, const std::string& guid) = 0;

@@ -102,7 +102,7 @@ int EquipmentMergeService::OwnedMaterials(const EquipmentItemData& base) const {
     return 0;
 }
 
-std::string EquipmentMergeService::Combine(const Merge& merge) {
+std::optional<std::string> EquipmentMergeService::Combine(const Merge& merge) {
     const EquipmentItemData& base = merge.consumed.front();
     for (const EquipmentItemData& item : merge.consumed) _deps.equipment.RemoveItemByGuid(item.ItemGuid);
     if (merge.materials > 0) _deps.equipment.RemoveMaterial(SlotOf(base), ToBaseRarity(base.Rarity), merge.materials);

@@ -48,7 +48,7 @@ private:
     PartnerKey WantedBy(const EquipmentItemData& base) const override;
     PartnerKeys KeysOf(const EquipmentItemData& further) const override;
     int OwnedMaterials(const EquipmentItemData& base) const override;
-    std::string Combine(const Merge& merge) override;
+    std::optional<std::string> Combine(const Merge& merge) override;
     void Report(const Merge& merge) const override;
     void EquipInPlaceOf(const EquipmentItemData& eaten, const std::string& guid) override;
     bool IsConfigured(const EquipmentItemData& item) const override;

@@ -11,6 +11,11 @@
 #include "meta/services/runes/RuneAnalytics.h"
 
 namespace vg {
+namespace {
+
+constexpr std::string_view Tag = "RUNE_MERGE";
+
+} // namespace
 
 const std::vector<RuneItemData>& RuneMergeService::Owned() const { return _deps.runes.GetData().items; }
 
@@ -25,10 +30,21 @@ auto RuneMergeService::KeysOf(const RuneItemData& further) const -> PartnerKeys 
     return keys;
 }
 
-std::string RuneMergeService::Combine(const Merge& merge) {
+std::optional<std::string> RuneMergeService::Combine(const Merge& merge) {
     const RuneItemData& base = merge.consumed.front();
     const RuneRarity rarity = GetNextRarity(base.Rarity);
-    for (const RuneItemData& rune : merge.consumed) _deps.runes.RemoveRuneByGuid(rune.RuneGuid);
+    // The base goes first, then the chosen runes in the order they were chosen. A manual merge that can't take one of
+    // them out stops there and makes nothing.
+    for (std::size_t i = 0; i < merge.consumed.size(); ++i) {
+        const std::string& eaten = merge.consumed[i].RuneGuid;
+        if (_deps.runes.RemoveRuneByGuid(eaten) || IsMergeAll(merge)) continue;
+        if (i == 0)
+            GameLogger::LogError(Tag, "[RuneMergeService] ExecuteMerge FAILED - could not remove base rune {0}", eaten);
+        else
+            GameLogger::LogError(Tag, "[RuneMergeService] ExecuteMerge FAILED - could not remove selected rune {0}",
+                                 eaten);
+        return std::nullopt;
+    }
     std::string guid = _deps.runes.AddRune(base.RuneId, rarity);
     _deps.router.Publish(TrackQuestCommand{ChallengeType::MergeRune, 1});
     return guid;
@@ -46,12 +62,6 @@ void RuneMergeService::EquipInPlaceOf(const RuneItemData& eaten, const std::stri
 bool RuneMergeService::IsConfigured(const RuneItemData& rune) const {
     return RuneUtil::FindRuneConfig(_deps.tables.database.runes, rune.RuneId) != nullptr;
 }
-
-namespace {
-
-constexpr std::string_view Tag = "RUNE_MERGE";
-
-} // namespace
 
 void RuneMergeService::LogStart(const RuneItemData& base, bool started) const {
     if (!started) {

@@ -25,7 +25,7 @@ private:
     int RequiredCount(RuneRarity rarity) const override;
     PartnerKey WantedBy(const RuneItemData& base) const override { return KeysOf(base).keys[0]; }
     PartnerKeys KeysOf(const RuneItemData& further) const override;
-    std::string Combine(const Merge& merge) override;
+    std::optional<std::string> Combine(const Merge& merge) override;
     void Report(const Merge& merge) const override;
     void EquipInPlaceOf(const RuneItemData& eaten, const std::string& guid) override;
     bool IsConfigured(const RuneItemData& rune) const override;
