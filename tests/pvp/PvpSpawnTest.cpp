@@ -172,6 +172,23 @@ TEST_F(PvpSpawnTest, ASidesRecordIsReadOnceForAllItsFighters) {
     }
 }
 
+TEST_F(PvpSpawnTest, AHeroTheTableDoesntKnowFightsWithoutBaseStatsWhateverItsLevel) {
+    const Pvp_StatBuilder stats(
+        {Tables(), Get<LoadoutRules>(), Get<EquipmentEffectsCsvLoader>(), Get<RuneEffectsCsvLoader>()});
+    PvpSideDto side = *LoadRecord().playerSide;
+    side.heroes[0].id = "hero_nobody";
+    PvpSideDto noRow = side;
+    noRow.heroes[0].level = 100000;
+    LogCapture log;
+    EXPECT_EQ(stats.BuildSide(side, {})[0].effects.size(), stats.BuildSide(noRow, {})[0].effects.size());
+    EXPECT_EQ(std::ranges::count_if(log.warnings,
+                                    [](const std::string& line) {
+                                        return line.find("Missing config/level row for hero 'hero_nobody'") !=
+                                               line.npos;
+                                    }),
+              2);
+}
+
 // Bad record content is left out or read as Normal, and the warning names who read it: the stat building, or the
 // decoration's gear provider and rune list. Only the stat building checks rune ids and stat rows.
 TEST_F(PvpSpawnTest, BadRecordContentIsSkippedWithTheReadersOwnWarning) {

@@ -121,15 +121,19 @@ std::vector<PvpFighterStats> Pvp_StatBuilder::BuildSide(const PvpSideDto& side, 
     fighters.reserve(side.heroes.size());
     for (std::size_t slot = 0; slot < side.heroes.size(); ++slot) {
         const PvpHeroDto& hero = side.heroes[slot];
-        if (!HeroUtil::FindConfig(_deps.tables.heroes, hero.id) ||
-            !HeroUtil::FindLevelRow(_deps.tables.heroLevels, hero.level))
+        const bool hasLevelRow = HeroUtil::FindLevelRow(_deps.tables.heroLevels, hero.level) != nullptr;
+        const bool hasBaseStats = hasLevelRow && HeroUtil::FindConfig(_deps.tables.heroes, hero.id);
+        if (!hasBaseStats)
             GameLogger::LogWarning(
                 Tag, "[PvpStatBuilder] Missing config/level row for hero '{0}' lvl {1} — base stats skipped", hero.id,
                 hero.level);
         Loadout alone;
         alone.hero = ToHeroData(hero);
         alone.heroesUnlocked = shared.heroesUnlocked;
-        const LoadoutRules::Effects own = _deps.rules.FightingHero(alone);
+        LoadoutRules::Effects own = _deps.rules.FightingHero(alone);
+        // The hero's rule puts the level's damage and health first wherever the level has a row; a hero that the
+        // table doesn't know has no base stats to take them from.
+        if (hasLevelRow && !hasBaseStats && own.size() >= 2) own.erase(own.begin(), own.begin() + 2);
         PvpFighterStats stats{.heroId = hero.id, .level = hero.level, .star = hero.star};
         stats.effects.reserve(before.size() + own.size() + after.size() + 1);
         Append(stats.effects, before);
