@@ -20,6 +20,7 @@
 #include "liveops/InstallLiveops.h"
 #include "liveops/diceboard/BuyDicePopup.h"
 #include "liveops/diceboard/InstallDiceBoard.h"
+#include "liveops/diceboard/MagicDicePopup.h"
 #include "liveops/diceboard/ZadireduBoardAnalytics.h"
 #include "liveops/diceboard/ZadireduBoardHandler.h"
 #include "liveops/diceboard/ZadireduBoardService.h"
@@ -27,6 +28,7 @@
 #include "liveops/diceboard/ZadireduCellLook.h"
 #include "liveops/diceboard/ZadireduCellView.h"
 #include "liveops/diceboard/ZadireduInfoPopup.h"
+#include "liveops/diceboard/ZadireduIntroHandler.h"
 #include "liveops/diceboard/ZadireduJailPopup.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/diceboard/ZadireduMilestoneService.h"
@@ -1037,6 +1039,58 @@ TEST_F(WithDiceBoard, TheBuyDicePopupSellsBetweenItsBoundsAndLeavesByAnyWayOut) 
     EXPECT_THAT(bought, ElementsAre(2));
 }
 
+// The picker wears the header of the theme it is given; a face reports its value and closes it without the close
+// callback, and every way out calls the close callback alone.
+TEST_F(WithDiceBoard, TheMagicDicePickerReportsAFaceOrAClose) {
+    Boot();
+    auto* popup = Popups().GetOrLoad<MagicDicePopup>();
+    ASSERT_TRUE(popup);
+    ZadireduThemeRegistry& themes = Get<ZadireduThemeRegistry>();
+    for (ZadireduBoardTheme& theme : themes.themes)
+        if (theme.themeKey == ZadireduThemeKeys::Island) theme.magicDiceHeader = "icons/event_die";
+    ASSERT_NE(themes.Get(ZadireduThemeKeys::Default).magicDiceHeader,
+              themes.Get(ZadireduThemeKeys::Island).magicDiceHeader);
+    std::vector<int> chosen;
+    int closed = 0;
+    const auto show = [&](std::string_view theme) {
+        ASSERT_TRUE(popup->Show({.ThemeKey = std::string(theme),
+                                 .DiceIcon = "icons/event_magic_die",
+                                 .MagicDiceCount = 3,
+                                 .OnNumberSelected = [&](int value) { chosen.push_back(value); },
+                                 .OnClose = [&] { ++closed; }}));
+        Settle();
+    };
+    for (const std::string_view theme : {ZadireduThemeKeys::Island, ZadireduThemeKeys::Default}) {
+        show(theme);
+        EXPECT_EQ(Shown("Popup_MagicDice/headerImage").Get<Image>().GetSprite()->name,
+                  themes.Get(theme).magicDiceHeader);
+        EXPECT_EQ(Shown("Popup_MagicDice/countText").Get<Label>().Text(), "x3");
+        TapOn("Popup_MagicDice/face4");
+        Settle();
+        EXPECT_FALSE(popup->IsShowing());
+    }
+    EXPECT_THAT(chosen, ElementsAre(4, 4));
+    EXPECT_EQ(closed, 0);
+
+    for (const std::string_view way : {"closeButton", "beside", "back", "end"}) {
+        SCOPED_TRACE(way);
+        show(ZadireduThemeKeys::Default);
+        const int before = closed;
+        if (way == "back")
+            TypeKey(Key::Escape);
+        else if (way == "end")
+            popup->OnClosePressed();
+        else if (way == "beside")
+            TapBeside();
+        else
+            TapOn("Popup_MagicDice/closeButton");
+        Settle();
+        EXPECT_EQ(closed, before + 1);
+        EXPECT_FALSE(popup->IsShowing());
+    }
+    EXPECT_THAT(chosen, ElementsAre(4, 4));
+}
+
 TEST_F(WithDiceBoard, TheBoardsRulesPageHidesByItsButtonOrItsBackground) {
     Boot();
     auto* popup = Popups().GetOrLoad<ZadireduInfoPopup>();
@@ -1120,6 +1174,33 @@ TEST_F(DiceBoardTest, TheTokenWearsTheCharacterOfItsSeasonsTheme) {
     }
     EXPECT_NE(themes.Get(ZadireduThemeKeys::Default).characterSprite,
               themes.Get(ZadireduThemeKeys::Island).characterSprite);
+}
+
+// An answer counts as it is given, while its popup still fades out: a magic die rolls as its face is tapped, and a
+// confirmed intro opens the board.
+TEST_F(DiceBoardTest, AnswersCountAsTheyAreGivenWhileTheirPopupsFade) {
+    Enter("s1");
+    data.AddMagicDice(1);
+    const auto intro = Factory<ZadireduIntroHandler>(scope).Execute();
+    RunSeconds(1);
+    ASSERT_TRUE(TryFindShown("Popup_ZadireduIntro"));
+    TapOn("Popup_ZadireduIntro/confirmButton");
+    auto* board = Popups().GetOrLoad<ZadireduPopup>();
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(board->IsShowing()) << "the board opens as the intro starts to fade";
+    RunSeconds(1);
+
+    TapOn("Popup_ZadireduBoard/magicButton");
+    Settle();
+    TapOn("Popup_MagicDice/face1");
+    EXPECT_EQ(data.GetData().magicDiceCount, 0) << "the die is spent as its face is chosen";
+    for (float waited = 0; waited < 15 && !TryFindShown("Popup_Reward"); waited += 0.05f) RunSeconds(0.05f);
+    ASSERT_TRUE(TryFindShown("Popup_Reward"));
+    TapOn("Popup_Reward/closeButton");
+    Settle();
+    board->OnClosePressed();
+    Settle();
+    EXPECT_FALSE(intro.IsPending());
 }
 
 // A fragment collected on a gate's road shows on its own cell, not where the token comes out.

@@ -2,21 +2,33 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "liveops/diceboard/ZadireduThemes.h"
 
 #include <fmt/format.h>
 
 namespace vg {
 
-MagicDicePopup::MagicDicePopup(Node& node) : PopupBase(node) {
-    OnTap("backgroundButton", [this] { OnClosePressed(); });
+MagicDicePopup::MagicDicePopup(Node& node, Deps deps) : PopupBase(node), _deps(deps) {
+    OnTap("backgroundButton", [this] { OnCloseClicked(); });
     for (int face = 1; face <= Faces; ++face)
-        OnTap(fmt::format("face{}", face), [this, face] { Answer([this, face] { Data().onNumberSelected(face); }); });
+        OnTap(fmt::format("face{}", face), [this, face] { OnDiceFaceClicked(face); });
 }
 
 void MagicDicePopup::OnShow(const MagicDicePopupData& data) {
-    Find<Image>("headerImage").SetSprite(data.header);
-    Find<Image>("diceIcon").SetSprite(data.diceIcon);
-    Find<Label>("countText").SetText(fmt::format("x{}", data.magicDiceCount));
+    ApplyTheme(_deps.themes.Get(data.ThemeKey));
+    Find<Image>("diceIcon").SetSprite(data.DiceIcon);
+    Find<Label>("countText").SetText(fmt::format("x{}", data.MagicDiceCount));
+}
+
+void MagicDicePopup::ApplyTheme(const ZadireduBoardTheme& theme) {
+    Find<Image>("headerImage").SetSprite(theme.magicDiceHeader);
+}
+
+// A face both reports its value and closes the popup; the close callback is not called.
+void MagicDicePopup::OnDiceFaceClicked(int faceValue) {
+    Answer([select = Data().OnNumberSelected, faceValue] {
+        if (select) select(faceValue);
+    });
 }
 
 } // namespace vg

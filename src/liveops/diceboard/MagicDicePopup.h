@@ -8,11 +8,15 @@
 
 namespace vg {
 
+struct ZadireduBoardTheme;
+struct ZadireduThemeRegistry;
+
 struct MagicDicePopupData {
-    int magicDiceCount = 0;
-    std::string header;   ///< The theme's art over the faces.
-    std::string diceIcon; ///< Beside the count.
-    std::function<void(int value)> onNumberSelected{};
+    std::string ThemeKey;
+    std::string DiceIcon; ///< Beside the count.
+    int MagicDiceCount = 0;
+    std::function<void(int value)> OnNumberSelected{};
+    std::function<void()> OnClose{};
 };
 
 /// Lets the player choose the value that a magic die shows.
@@ -22,10 +26,21 @@ public:
 
     static constexpr int Faces = 6;
 
-    explicit MagicDicePopup(Node& node);
+    struct Deps {
+        const ZadireduThemeRegistry& themes;
+    };
+    MagicDicePopup(Node& node, Deps deps);
+
+    /// The close button, the background and the back key all leave without a value.
+    void OnClosePressed() override { OnCloseClicked(); }
 
 private:
     void OnShow(const MagicDicePopupData& data) override;
+    void ApplyTheme(const ZadireduBoardTheme& theme);
+    void OnDiceFaceClicked(int faceValue);
+    void OnCloseClicked() { Answer(Data().OnClose); }
+
+    Deps _deps;
 };
 
 } // namespace vg

@@ -305,13 +305,22 @@ Task<> ZadireduBoardHandler::HandleMagicRoll() {
     // The player picks a face first, with or without magic dice: one who has none is offered them for that face.
     auto* popup = _deps.popups.GetOrLoad<MagicDicePopup>();
     if (!popup) co_return;
-    _magicChoice = 0;
     _sidePopups.push_back(popup);
-    co_await popup->ShowUntilClosed({.magicDiceCount = _deps.data.GetDisplayMagicDiceCount(),
-                                     .header = _deps.themes.Get(_deps.board.ActiveThemeKey()).magicDiceHeader,
-                                     .diceIcon = "icons/event_magic_die",
-                                     .onNumberSelected = Bind([this](int value) { _magicChoice = value; })});
-    const int chosen = std::exchange(_magicChoice, 0);
+    // The answer comes with the choice or the close, as the picker starts to fade; a picker put away by any other
+    // means answers nothing.
+    const TaskSource<int> answered;
+    const Future<bool> shown = Spawn(popup->ShowUntilClosed({
+        .ThemeKey = _deps.board.ActiveThemeKey(),
+        .DiceIcon = "icons/event_magic_die",
+        .MagicDiceCount = _deps.data.GetData().magicDiceCount,
+        .OnNumberSelected = Bind([answered](int value) { answered.Complete(value); }),
+        .OnClose = Bind([answered] { answered.Complete(0); }),
+    }));
+    Spawn([](Future<bool> hidden, TaskSource<int> answer) -> Task<> {
+        co_await hidden;
+        answer.Complete(0);
+    }(shown, answered));
+    const int chosen = co_await answered;
     if (chosen < 1 || _rolling || !_popup || !_popup->IsShowing()) co_return;
     const int pot = _deps.data.GetStartTileAmount();
     DiceRollResult result = _deps.board.TryMagicRollAndMove(chosen);

@@ -103,7 +103,6 @@ private:
     bool _rolling = false;
     /// The points that the milestones were last shown for.
     int _lastKnownDisplayPoints = 0;
-    int _magicChoice = 0;
     /// The dice won by the jail's throws that are on show.
     int _jailDice = 0;
     /// What the visit listens to, dropped as it ends.

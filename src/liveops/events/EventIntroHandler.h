@@ -61,13 +61,25 @@ template <class Feature, class Screen> Task<> EventIntroHandler<Feature, Screen>
     _parts.feature.MarkIntroShown(*prefsKey);
     auto* popup = _parts.popups.template GetOrLoad<EventIntroPopup>(_parts.popupKey);
     if (!popup) co_return;
-    co_await popup->ShowUntilClosed({
+    // The player's answer counts as it is given, while the intro starts to fade; an intro put away by other means
+    // counts as closed.
+    const TaskSource<> answered;
+    const Future<bool> shown = Spawn(popup->ShowUntilClosed({
         .HeaderSprite = std::move(look->headerSprite),
         .EventName = std::move(look->eventName),
         .Description = std::move(look->description),
-        .OnConfirm = Bind([this] { _confirmed = true; }),
+        .OnConfirm = Bind([this, answered] {
+            _confirmed = true;
+            answered.Complete();
+        }),
+        .OnClose = Bind([answered] { answered.Complete(); }),
         .GetTimeRemaining = [&feature = _parts.feature] { return feature.GetTimeStatus(); },
-    });
+    }));
+    Spawn([](Future<bool> hidden, TaskSource<> answer) -> Task<> {
+        co_await hidden;
+        answer.Complete();
+    }(shown, answered));
+    co_await answered;
     if (!_confirmed || !ReadyToOpen()) co_return;
     co_await _parts.screen.Execute();
 }

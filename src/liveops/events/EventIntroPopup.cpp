@@ -7,7 +7,7 @@ namespace vg {
 
 EventIntroPopup::EventIntroPopup(Node& node) : PopupBase(node) {
     OnTap("confirmButton", [this] { Answer(Data().OnConfirm); });
-    OnTap("backgroundButton", [this] { OnClosePressed(); });
+    OnTap("backgroundButton", [this] { HandleClose(); });
 }
 
 void EventIntroPopup::OnShow(const EventIntroPopupData& data) {

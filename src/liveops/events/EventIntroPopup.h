@@ -15,6 +15,7 @@ struct EventIntroPopupData {
     /// Replaces the prefab's own words when given.
     std::string Description = {};
     std::function<void()> OnConfirm{};
+    std::function<void()> OnClose{};
     std::function<EventTimeStatus()> GetTimeRemaining{};
 };
 
@@ -23,7 +24,11 @@ class EventIntroPopup final : public PopupBase<EventIntroPopupData> {
 public:
     explicit EventIntroPopup(Node& node);
 
+    /// The close button, which the back key presses too, and the background leave without confirming.
+    void OnClosePressed() override { HandleClose(); }
+
 private:
+    void HandleClose() { Answer(Data().OnClose); }
     void OnShow(const EventIntroPopupData& data) override;
     void OnUpdate() override;
 

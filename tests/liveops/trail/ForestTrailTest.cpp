@@ -41,6 +41,7 @@
 #include "tests/liveops/support/SideModesFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace vg {
@@ -791,21 +792,35 @@ TEST_F(WithForestTrail, TheMagicMoveClosesOnATapBesideItWithoutAWay) {
     EXPECT_EQ(chosen, 0);
 }
 
+// The intro counts down in its own words; its close button, which the back key presses, and a tap beside it leave
+// through the close callback, and the confirm button through its own.
 TEST_F(WithForestTrail, AnEventsIntroCountsDownInItsOwnWordsAndClosesOnATapBesideIt) {
     Boot();
     const TimeSpan left = TimeSpan::FromSeconds(90);
     for (const std::string_view key : {"Popup_TreasureHuntIntro", "Popup_ZadireduIntro", "Popup_ItemWheelIntro"}) {
-        SCOPED_TRACE(key);
-        bool confirmed = false;
-        auto& popup = Open<EventIntroPopup>(key, {.OnConfirm = [&] { confirmed = true; },
-                                                  .GetTimeRemaining = [&] { return EventTimeStatus::Running(left); }});
-        EXPECT_EQ(popup.GetNode().Find<Label>("timerText").Text(),
-                  FormatCooldown(left, Loc::Get("Common/EventEndsIn_2")));
-        PressAt(BesideThePanel);
-        ReleasePointer();
-        Settle();
-        EXPECT_FALSE(popup.IsShowing());
-        EXPECT_FALSE(confirmed);
+        for (const std::string_view way : {"beside", "closeButton", "back", "confirmButton"}) {
+            SCOPED_TRACE(fmt::format("{} {}", key, way));
+            int confirmed = 0;
+            int closed = 0;
+            auto& popup =
+                Open<EventIntroPopup>(key, {.OnConfirm = [&] { ++confirmed; },
+                                            .OnClose = [&] { ++closed; },
+                                            .GetTimeRemaining = [&] { return EventTimeStatus::Running(left); }});
+            EXPECT_EQ(popup.GetNode().Find<Label>("timerText").Text(),
+                      FormatCooldown(left, Loc::Get("Common/EventEndsIn_2")));
+            if (way == "beside") {
+                PressAt(BesideThePanel);
+                ReleasePointer();
+            } else if (way == "back") {
+                TypeKey(Key::Escape);
+            } else {
+                TapOn(fmt::format("{}/{}", key, way));
+            }
+            Settle();
+            EXPECT_FALSE(popup.IsShowing());
+            EXPECT_EQ(confirmed, way == "confirmButton" ? 1 : 0);
+            EXPECT_EQ(closed, way == "confirmButton" ? 0 : 1);
+        }
     }
 }
 
