@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/world/Camera.h"
 #include "liveops/tower/TreasureTowerBackgroundView.h"
 #include "liveops/tower/TreasureTowerGamePopup.h"
@@ -312,6 +313,25 @@ TEST_F(TowerRunTest, ANewFloorBringsBackEveryCrateAndFadesThemInTogether) {
     }
     RunSeconds(1);
     for (const Node* crate : crates) EXPECT_FLOAT_EQ(crate->Alpha(), 1);
+}
+
+// The bar of what the climb gathered comes back to its start as a reward arrives, where the newest stands.
+TEST_F(TowerRunTest, TheGatheredBarShowsItsNewestRewardAsItArrives) {
+    auto* popup = Popups().GetOrLoad<TreasureTowerGamePopup>();
+    ASSERT_TRUE(popup && popup->IsShowing());
+    TreasureTowerGamePopupData data;
+    data.cards.resize(2);
+    data.aggregatedRewards.resize(9);
+    popup->SetViewData(data);
+    popup->RefreshView();
+    RunFrames(2);
+    auto& bar = *Shown("rewardTiles").TryGetInParents<ScrollView>();
+    ASSERT_GT(bar.Extent(), 0) << "wider than the window";
+    bar.SetOffset(bar.Extent());
+    data.aggregatedRewards.resize(10);
+    popup->SetViewData(data);
+    popup->RefreshView();
+    EXPECT_FLOAT_EQ(bar.Offset(), 0);
 }
 
 class TowerStripTest : public TowerRunTest {

@@ -57,6 +57,7 @@ void TreasureTowerGamePopup::OnShow(const TreasureTowerGamePopupData&) {
     DrawFloorStrip();
     RefreshView();
     SnapCrates();
+    ScrollStripTo(Data().currentLevelIndex, 0);
 }
 
 // The tower keeps its floors from run to run, so the strip is made again only when they change.
@@ -128,6 +129,11 @@ void TreasureTowerGamePopup::UpdateAggregatedRewards() {
         emptySlots.back()->Destroy();
         emptySlots.pop_back();
     }
+    // The newest stands in sight.
+    if (ScrollView* bar = tiles.TryGetInParents<ScrollView>()) {
+        RebuildLayout(bar->GetNode());
+        bar->ScrollToStart();
+    }
 }
 
 void TreasureTowerGamePopup::UpdateLevel(int index) {
@@ -147,16 +153,22 @@ void TreasureTowerGamePopup::UpdateLevel(int index) {
         crate.SetAlpha(0);
         Tweens::Fade(crate, 1, _deps.config.CardRevealDuration).Eased(_deps.config.CardRevealEase).Unscaled();
     }
+    ScrollStripTo(index, _deps.config.LevelScrollDuration);
+}
+
+void TreasureTowerGamePopup::ScrollStripTo(int index, float duration) {
     const std::vector<Node*> floors = LiveChildren(Find("floorStrip"));
-    if (index >= 0 && index < std::ssize(floors)) {
-        // The current floor stands a little way in from the strip's start.
-        auto& scroll = Find<ScrollView>("floorScroll");
-        RebuildLayout(scroll.GetNode());
-        const float width = scroll.GetNode().Size().x;
-        const float inset = width > 0 ? CurrentItemLeftInset / width : 0;
-        scroll.SmoothScrollTo(scroll.OffsetShowing(*floors[static_cast<std::size_t>(index)], inset, 0),
-                              _deps.config.LevelScrollDuration);
-    }
+    if (index < 0 || index >= std::ssize(floors)) return;
+    // The current floor stands a little way in from the strip's start.
+    auto& scroll = Find<ScrollView>("floorScroll");
+    RebuildLayout(scroll.GetNode());
+    const float width = scroll.GetNode().Size().x;
+    const float inset = width > 0 ? CurrentItemLeftInset / width : 0;
+    const float offset = scroll.OffsetShowing(*floors[static_cast<std::size_t>(index)], inset, 0);
+    if (duration > 0)
+        scroll.SmoothScrollTo(offset, duration);
+    else
+        scroll.SetOffset(offset);
 }
 
 TreasureTowerCardView* TreasureTowerGamePopup::CardAt(int index) {

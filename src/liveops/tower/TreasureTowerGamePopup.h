@@ -96,6 +96,8 @@ private:
     void OnShow(const TreasureTowerGamePopupData& data) override;
     void UpdateAggregatedRewards();
     void DrawFloorStrip();
+    /// Over `duration`, or at once for 0.
+    void ScrollStripTo(int index, float duration);
     Future<> FadeGroup(Node& group, float alpha, float duration);
     Task<> OpenAndCollect(int index, bool openOthers);
     Task<> FlyToRewards(int index);
