@@ -613,6 +613,8 @@ TEST_F(LoadoutScreensTest, AnIngredientTakenOffTheBenchFreesItsSocketForTheNext)
     };
     for (const int column : {0, 1, 2}) pick(column);
     ASSERT_TRUE(Policy().CanMerge());
+    // A copy looks as its cell did when it was tapped, the mark that it can merge included.
+    EXPECT_NE(TryFindShown("baseItemSlot/cell/notificationIcon"), nullptr);
 
     Tap("furtherSlot1/cell");
     EXPECT_FALSE(Policy().CanMerge());

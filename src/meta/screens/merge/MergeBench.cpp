@@ -35,7 +35,8 @@ std::optional<int> MergeBench::Place(const MergeIngredient& ingredient, Vec2 ori
     socket->content = ingredient;
     const auto index = static_cast<std::size_t>(socket - _sockets.begin());
     Node& cell = socket->cell;
-    cell.GetOrAdd<ItemCell>().Show("cell", ingredient.face, {.equipped = ingredient.marks.equipped},
+    // The copy looks as the tapped cell did.
+    cell.GetOrAdd<ItemCell>().Show("cell", ingredient.face, ingredient.marks,
                                    [this, ingredient, index] { OnIngredientTapped.Emit(ingredient, index); });
     cell.SetActive(true);
     cell.SetScale(copyScale);
