@@ -33,9 +33,7 @@ void InstallTables(Scope& scope) {
         return std::make_unique<SheetDatabaseSo>(LoadShippedTables(resolver.Get<AssetFiles>()));
     });
     scope.AddPart<SheetDatabase>([](Resolver& resolver) -> auto& { return resolver.Get<SheetDatabaseSo>().database; });
-    scope.Add<EquipmentEffectsCsvLoader>();
-    scope.Add<RuneEffectsCsvLoader>();
-    scope.Add<HeroEffectsCsvLoader>();
+    InstallEffectFiles(scope);
 }
 
 void InstallLoading(Scope& scope) {
@@ -74,6 +72,12 @@ void InstallTablesLoadedAhead(Scope& scope, std::future<SheetDatabase> tables) {
     // A registration is copied, and a future can't be: the shared one hands its tables over once, to the first ask.
     auto loading = std::make_shared<std::future<SheetDatabase>>(std::move(tables));
     scope.AddMade<SheetDatabaseSo>([loading](Resolver&) { return std::make_unique<SheetDatabaseSo>(loading->get()); });
+}
+
+void InstallEffectFiles(Scope& scope) {
+    scope.Add<EquipmentEffectsCsvLoader>();
+    scope.Add<RuneEffectsCsvLoader>();
+    scope.Add<HeroEffectsCsvLoader>();
 }
 
 void InstallConfig(Scope& scope) {

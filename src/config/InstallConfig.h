@@ -12,6 +12,10 @@ struct SheetDatabase;
 /// more of the scope than `AssetFiles`.
 void InstallConfig(Scope& scope);
 
+/// The loaders of the effect files, instances of this scope's own, which read their files on their first question. The
+/// root has them, and a battle and a match have theirs again.
+void InstallEffectFiles(Scope& scope);
+
 /// The tables that ship with the game, read and ready for use. Needs nothing but the files, so that it can run before
 /// any service exists.
 SheetDatabase LoadShippedTables(const AssetFiles& files);

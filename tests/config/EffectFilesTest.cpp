@@ -1,4 +1,5 @@
 #include "base/files/AssetFiles.h"
+#include "config/effects/EquipmentEffectsCsvLoader.h"
 #include "config/effects/HeroEffectsCsvLoader.h"
 #include "config/effects/RuneEffectsCsvLoader.h"
 #include "tests/base/support/LogCapture.h"
@@ -36,10 +37,10 @@ TEST_F(EffectFiles, ARuneHasWhatItsRarityAndAllBelowGive) {
                   "r,Rare,globalStat,Damage,Add,1\nr,Rare,stat,Luck,Add,1\nr,Rare,custom,x,1\n"
                   "r,-1,stat,Dodge,Base,1\nr,12,custom,power,,9\n");
     const RuneEffectsCsvLoader runes({assets});
-    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("[RuneCSV] Loaded 6 valid rows (9 errors)")));
 
     const ItemEffect dodge{StatType::Dodge, EffectType::Base, 0.5f};
     EXPECT_THAT(runes.GetStatEffects("r", RuneRarity::None), IsEmpty());
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("[RuneCSV] Loaded 6 valid rows (9 errors)")));
     EXPECT_THAT(runes.GetStatEffects("r", RuneRarity::Rare), ElementsAre(dodge));
     EXPECT_THAT(runes.GetStatEffects("r", RuneRarity::EpicPlus1),
                 ElementsAre(dodge, ItemEffect{StatType::Damage, EffectType::Multiply, 2}));
@@ -65,6 +66,31 @@ TEST_F(EffectFiles, StarPerksFollowAndOverrideLevelPerks) {
     EXPECT_EQ(heroes.GetReachedCustomFields("h", 10, 1).at("charges"), 2);
     EXPECT_TRUE(heroes.HasGlobalStarEffect("h", 3));
     EXPECT_FALSE(heroes.HasGlobalStarEffect("h", 4));
+}
+
+// Each loader reads its files on its first question, whichever it is, and keeps what it found: a file that changes
+// later is read only by a loader that asks for the first time.
+TEST_F(EffectFiles, ALoaderReadsItsFilesOnItsFirstQuestionAndNeverAgain) {
+    overlay.Write("config/HeroLevelEffects.csv", "\nh,1,stat,Damage,Add,1\n");
+    overlay.Write("config/HeroStarEffects.csv", "\nh,2,globalStat,AOE,Add,3\n");
+    overlay.Write("config/EquipmentEffects.csv", "\ng,Normal,stat,Damage,Add,1\n");
+    const HeroEffectsCsvLoader heroes({assets});
+    const EquipmentEffectsCsvLoader gear({assets});
+    EXPECT_THAT(log.lines, IsEmpty());
+
+    EXPECT_FALSE(heroes.HasGlobalStarEffect("h", 1));
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("[HeroCSV] Config/HeroLevelEffects: 1 valid rows (0 errors)"),
+                                       HasSubstr("[HeroCSV] Config/HeroStarEffects: 1 valid rows (0 errors)")))
+        << "a question of stars reads the level file too, and first";
+    EXPECT_THAT(gear.GetCustomFields("g", EquipmentRarity::Normal), IsEmpty());
+    EXPECT_THAT(gear.GetStatEffects("g", EquipmentRarity::Normal), testing::SizeIs(1));
+    EXPECT_THAT(heroes.GetReachedStatEffects("h", 1, 0), testing::SizeIs(1));
+    EXPECT_THAT(log.lines, testing::SizeIs(3));
+    EXPECT_THAT(log.lines.back(), HasSubstr("[EquipmentCSV] Loaded 1 valid rows (0 errors)"));
+
+    overlay.Write("config/HeroStarEffects.csv", "\nh,1,globalStat,AOE,Add,3\n");
+    EXPECT_FALSE(heroes.HasGlobalStarEffect("h", 1));
+    EXPECT_TRUE(HeroEffectsCsvLoader({assets}).HasGlobalStarEffect("h", 1));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "battle/setup/modes/DifficultyServices.h"
 #include "battle/setup/modes/HeroPreviewGameMode.h"
 #include "battle/setup/modes/RushArenaGameMode.h"
+#include "config/InstallConfig.h"
 #include "config/tables/FindRow.h"
 #include "config/tables/SheetDatabase.h"
 #include "core/flow/GameModeSelector.h"
@@ -49,6 +50,7 @@ void RegisterGameMode(Scope& scope, bool standalone) {
 void GameplayScope::ConfigureRun(Scope& scope) {
     const bool standalone = !HasMenuScope(scope);
     InstallBattleGround(scope);
+    InstallEffectFiles(scope);
     scope.Add<ChapterMultiplierService>();
     scope.Add<WaveGroupMultiplierService>();
     scope.Add<DynamicDifficultyService>();

@@ -65,8 +65,13 @@ std::vector<std::string_view> SplitTrimmed(std::string_view text, char separator
 
 } // namespace
 
-EffectTable::EffectTable(const AssetFiles& assets, std::string_view name, const Format& format) {
-    const std::optional<std::string> text = assets.TryRead(fmt::format("config/{}.csv", name));
+EffectTable::EffectTable(const AssetFiles& assets, std::string name, Format format)
+    : _assets(assets), _name(std::move(name)), _format(std::move(format)) {}
+
+void EffectTable::Load() const {
+    if (_lines) return;
+    _lines.emplace();
+    const std::optional<std::string> text = _assets.TryRead(fmt::format("config/{}.csv", _name));
     if (!text) return;
 
     int valid = 0;
@@ -75,18 +80,19 @@ EffectTable::EffectTable(const AssetFiles& assets, std::string_view name, const 
     for (const std::string_view row : std::span(rows).subspan(1)) { // The first is the header.
         if (row.empty() || row.starts_with('#')) continue;
         const std::vector<std::string_view> cells = SplitTrimmed(row, ',');
-        std::optional<EffectLine> line = ParseLine(cells, format);
+        std::optional<EffectLine> line = ParseLine(cells, _format);
         ++(line ? valid : errors);
-        if (line) _lines[std::string(cells[Id])].push_back(std::move(*line));
+        if (line) (*_lines)[std::string(cells[Id])].push_back(std::move(*line));
     }
-    if (format.sortByThreshold)
-        for (auto& [id, lines] : _lines) std::ranges::stable_sort(lines, {}, &EffectLine::threshold);
-    GameLogger::Log("CONFIG", "{} {} valid rows ({} errors)", format.logPrefix, valid, errors);
+    if (_format.sortByThreshold)
+        for (auto& [id, lines] : *_lines) std::ranges::stable_sort(lines, {}, &EffectLine::threshold);
+    GameLogger::Log("CONFIG", "{} {} valid rows ({} errors)", _format.logPrefix, valid, errors);
 }
 
 std::span<const EffectLine> EffectTable::LinesOf(std::string_view id) const {
-    const auto found = _lines.find(id);
-    return found != _lines.end() ? found->second : std::span<const EffectLine>{};
+    Load();
+    const auto found = _lines->find(id);
+    return found != _lines->end() ? found->second : std::span<const EffectLine>{};
 }
 
 void EffectTable::MergeCustomFields(std::string_view id, int reached, CustomFields& fields) const {

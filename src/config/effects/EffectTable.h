@@ -32,20 +32,24 @@ struct EffectLine {
     ItemEffect effect;
 };
 
-/// What one effect file says about each piece of gear, rune or hero. A missing file is an empty one.
+/// What one effect file says about each piece of gear, rune or hero. A missing file is an empty one. The file is read
+/// on the first question asked of the table, and never again: one that was missing then stays missing.
 class EffectTable final {
 public:
     struct Format {
         /// Begins the line in the log that counts the rows.
-        std::string_view logPrefix;
+        std::string logPrefix;
         std::optional<int> (*parseThreshold)(std::string_view);
         std::vector<EffectKind> kinds;
         /// Lower thresholds come first whatever the file's order, so that higher ones override them.
         bool sortByThreshold = false;
     };
 
-    /// Reads assets/config/`name`.csv. A line that can't be read is counted and dropped.
-    EffectTable(const AssetFiles& assets, std::string_view name, const Format& format);
+    /// Reads nothing yet. The file is assets/config/`name`.csv.
+    EffectTable(const AssetFiles& assets, std::string name, Format format);
+
+    /// Reads the file unless that has been done. A line that can't be read is counted and dropped.
+    void Load() const;
 
     [[nodiscard]] std::span<const EffectLine> LinesOf(std::string_view id) const;
 
@@ -62,7 +66,11 @@ public:
     void MergeCustomFields(std::string_view id, int reached, CustomFields& fields) const;
 
 private:
-    StringMap<std::vector<EffectLine>> _lines;
+    const AssetFiles& _assets;
+    std::string _name;
+    Format _format;
+    /// None until the file has been read.
+    mutable std::optional<StringMap<std::vector<EffectLine>>> _lines;
 };
 
 } // namespace vg

@@ -10,11 +10,10 @@ namespace vg {
 
 namespace {
 
-EffectTable LoadFile(const AssetFiles& assets, std::string_view name) {
-    const std::string logPrefix = fmt::format("[HeroCSV] Config/{}:", name);
+EffectTable HeroFile(const AssetFiles& assets, std::string_view name) {
     return {assets,
-            name,
-            {.logPrefix = logPrefix,
+            std::string(name),
+            {.logPrefix = fmt::format("[HeroCSV] Config/{}:", name),
              .parseThreshold = StringUtils::ParseInt,
              .kinds = {EffectKind::Stat, EffectKind::GlobalStat, EffectKind::Custom}}};
 }
@@ -22,8 +21,13 @@ EffectTable LoadFile(const AssetFiles& assets, std::string_view name) {
 } // namespace
 
 HeroEffectsCsvLoader::HeroEffectsCsvLoader(Deps deps)
-    : _levelEffects(LoadFile(deps.assets, "HeroLevelEffects")),
-      _starEffects(LoadFile(deps.assets, "HeroStarEffects")) {}
+    : _levelEffects(HeroFile(deps.assets, "HeroLevelEffects")),
+      _starEffects(HeroFile(deps.assets, "HeroStarEffects")) {}
+
+void HeroEffectsCsvLoader::Load() const {
+    _levelEffects.Load();
+    _starEffects.Load();
+}
 
 std::vector<ItemEffect> HeroEffectsCsvLoader::GetReachedStatEffects(std::string_view heroId, int level,
                                                                     int stars) const {
@@ -36,6 +40,7 @@ std::vector<ItemEffect> HeroEffectsCsvLoader::GetReachedGlobalStatEffects(std::s
 }
 
 CustomFields HeroEffectsCsvLoader::GetReachedCustomFields(std::string_view heroId, int level, int stars) const {
+    Load();
     CustomFields fields;
     _levelEffects.MergeCustomFields(heroId, level, fields);
     _starEffects.MergeCustomFields(heroId, stars, fields);
@@ -43,6 +48,7 @@ CustomFields HeroEffectsCsvLoader::GetReachedCustomFields(std::string_view heroI
 }
 
 bool HeroEffectsCsvLoader::HasGlobalStarEffect(std::string_view heroId, int star) const {
+    Load();
     return std::ranges::any_of(_starEffects.LinesOf(heroId), [star](const EffectLine& line) {
         return line.kind == EffectKind::GlobalStat && line.threshold == star;
     });
@@ -50,6 +56,7 @@ bool HeroEffectsCsvLoader::HasGlobalStarEffect(std::string_view heroId, int star
 
 std::vector<ItemEffect> HeroEffectsCsvLoader::Reached(EffectKind kind, std::string_view heroId, int level,
                                                       int stars) const {
+    Load();
     auto effects = _levelEffects.Collect<ItemEffect>(heroId, level, kind, &EffectLine::effect);
     const auto fromStars = _starEffects.Collect<ItemEffect>(heroId, stars, kind, &EffectLine::effect);
     effects.insert(effects.end(), fromStars.begin(), fromStars.end());

@@ -7,7 +7,8 @@
 
 namespace vg {
 
-/// What heroes gain from their levels and stars. In every answer the level perks come before the star perks.
+/// What heroes gain from their levels and stars. In every answer the level perks come before the star perks. Both files
+/// are read on the first question, the level file first.
 class HeroEffectsCsvLoader final {
 public:
     struct Deps {
@@ -25,6 +26,7 @@ public:
     [[nodiscard]] bool HasGlobalStarEffect(std::string_view heroId, int star) const;
 
 private:
+    void Load() const;
     std::vector<ItemEffect> Reached(EffectKind kind, std::string_view heroId, int level, int stars) const;
 
     EffectTable _levelEffects;

@@ -45,8 +45,8 @@ public:
 protected:
     RarityEffects(const AssetFiles& assets, std::string_view name, std::string_view logPrefix,
                   std::vector<EffectKind> kinds)
-        : _table(assets, name,
-                 {.logPrefix = logPrefix,
+        : _table(assets, std::string(name),
+                 {.logPrefix = std::string(logPrefix),
                   .parseThreshold = ParseRarity,
                   .kinds = std::move(kinds),
                   .sortByThreshold = true}) {}

@@ -12,6 +12,7 @@
 #include "combat/views/PoolableFx.h"
 #include "combat/views/ViewCatalog.h"
 #include "combat/views/ViewPools.h"
+#include "config/InstallConfig.h"
 #include "config/effects/EquipmentEffectsCsvLoader.h"
 #include "config/effects/RuneEffectsCsvLoader.h"
 #include "config/loading/DesignerAsset.h"
@@ -55,8 +56,7 @@ void PvpScope::Configure(Scope& scope) {
     scope.Add<ColliderEntityRegistry>();
     scope.Add<ElementalEffectApplier>();
     // A match reads the effect files afresh, for itself.
-    scope.Add<EquipmentEffectsCsvLoader>();
-    scope.Add<RuneEffectsCsvLoader>();
+    InstallEffectFiles(scope);
     scope.Add<Pvp_StatBuilder>();
     AddDesignerAsset<DamageNumberStyles>(scope, "DamageNumbers");
     scope.AddPart<IDamageNumberRenderer>([](Resolver& resolver) -> IDamageNumberRenderer& {

@@ -20,6 +20,9 @@
 #include "combat/components/Pickups.h"
 #include "combat/components/Waves.h"
 #include "combat/views/ColliderEntityRegistry.h"
+#include "config/effects/EquipmentEffectsCsvLoader.h"
+#include "config/effects/HeroEffectsCsvLoader.h"
+#include "config/effects/RuneEffectsCsvLoader.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/CoinCaveDifficulty.h"
 #include "config/tables/HeroRows.h"
@@ -109,6 +112,15 @@ struct RunTest : BattleFixture {
         return RunUntil([this] { return !IsBattleRunning(); });
     }
 };
+
+// A battle has loaders of the effect files of its own, beside the root's.
+TEST_F(RunTest, TheBattleHasEffectLoadersOfItsOwn) {
+    StartBattle();
+    ASSERT_TRUE(IsBattleRunning());
+    EXPECT_NE(&Get<EquipmentEffectsCsvLoader>(), &scope.Get<EquipmentEffectsCsvLoader>());
+    EXPECT_NE(&Get<RuneEffectsCsvLoader>(), &scope.Get<RuneEffectsCsvLoader>());
+    EXPECT_NE(&Get<HeroEffectsCsvLoader>(), &scope.Get<HeroEffectsCsvLoader>());
+}
 
 TEST_F(RunTest, AWinPaysUnlocksTheNextChapterAndLeavesNothingBehind) {
     Get<RemoteConfig>().dynamicDifficultyConfigV2 = {.adjustmentRate = 0.1f};
