@@ -16,9 +16,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/world/SortingGroup.h"
+#include "tests/base/support/LogCapture.h"
 #include "tests/battle/enemies/EnemyFixture.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -31,6 +33,13 @@ TEST(BossPatternsTest, WeightsAreLaidEndToEnd) {
     EXPECT_EQ(PickByWeight(weights, 0.4f), 1u);
     EXPECT_EQ(PickByWeight(weights, 1), 2u);
     EXPECT_EQ(PickByWeight(std::array{0.f, 0.f}, 0.9f), 0u);
+}
+
+TEST(BossPatternsTest, ARunningSumGoesToTheFirstEntryThatItReaches) {
+    const float weights[] = {0.5f, 0.3f, 0.2f};
+    for (const auto [roll, pick] : {std::pair{0.5f, 0u}, {0.6f, 1u}, {0.95f, 2u}, {1.01f, 0u}})
+        EXPECT_EQ(PickByRunningSum(weights, roll), pick) << roll;
+    EXPECT_EQ(PickByRunningSum(std::array{0.f, 1.f}, 0), 1u) << "never an entry of no weight";
 }
 
 TEST(BossPatternsTest, AFanStartsAtOneEdgeOfItsSpread) {
@@ -311,6 +320,46 @@ TEST_F(BossTest, TheSlugsRageCallsOffABirthAndEnlargesTheNext) {
     Hurt(slug, FullHealth);
     Play(2);
     EXPECT_TRUE(enemies.IsEmpty());
+}
+
+TEST_F(BossTest, ASlugsBirthThatEndsBeforeItsPortalsFillHatchesNothingAndLeavesNoPortal) {
+    auto& config = Defaults<SlugBossConfig>();
+    config.initialState = SlugInitialState::Birth;
+    config.birthToSpit = config.birthToBirth = config.chaseToSpit = config.chaseToBirth = 0;
+    config.indicatorFillDuration = config.birthDuration + config.birthEndDelay + 0.5f;
+    const Entity slug = SpawnEnemy("boss_slug");
+    Play(2);
+    EXPECT_EQ(CountWarnings(slug), config.minionsPerBirth);
+    Play(3);
+    EXPECT_EQ(enemies.Count(), 1);
+    EXPECT_EQ(CountWarnings(slug), 0);
+}
+
+TEST_F(BossTest, AnAcidBallsPuddleSpreadsInTheFrameAfterItLands) {
+    auto& config = Defaults<SlugBossConfig>();
+    config.initialState = SlugInitialState::Spit;
+    config.spitToChase = config.spitToBirth = 0;
+    config.spitBallCount = 1;
+    config.spitBallDuration = 2.5f * FrameTime;
+    SpawnEnemy("boss_slug");
+    LogCapture log;
+    std::optional<int> sinceThrown;
+    for (int frame = 0; frame < 600 && !HasFailure(); ++frame) {
+        Play(FrameTime);
+        if (sinceThrown)
+            ++*sinceThrown;
+        else if (std::ranges::any_of(log.lines, [](const std::string& line) {
+                     return line.find("[AcidBall] Initialized") != line.npos;
+                 }))
+            sinceThrown = 0;
+        const auto puddles = Take<SpawnRotRequest>();
+        if (puddles.empty()) continue;
+        ASSERT_TRUE(sinceThrown);
+        EXPECT_EQ(*sinceThrown, 4) << "three frames of flight, then the landing's frame";
+        EXPECT_EQ(puddles.front().ownerEntityId, Entity{});
+        return;
+    }
+    FAIL() << "no puddle";
 }
 
 TEST_F(BossTest, TheRobotsFanMayBeAnySize) {

@@ -17,6 +17,16 @@ std::size_t PickByWeight(std::span<const float> weights, float roll) {
     return pick;
 }
 
+std::size_t PickByRunningSum(std::span<const float> weights, float roll) {
+    float reached = 0;
+    for (std::size_t index = 0; index < weights.size(); ++index) {
+        if (weights[index] <= 0) continue;
+        reached += weights[index];
+        if (roll <= reached) return index;
+    }
+    return 0;
+}
+
 std::vector<Vec2> FanDirections(Vec2 aim, int count, float degrees) {
     std::vector<Vec2> directions;
     for (int index = 0; index < count; ++index) {

@@ -10,6 +10,7 @@ Task<> SlugAcidBallView::Fly(Vec2 from, SpawnRotRequest puddle, float seconds, f
         "BOSS",
         "[AcidBall] Initialized - moving from ({0:.2f}, {1:.2f}) to ({2:.2f}, {3:.2f}) in {4}s with arc height {5}",
         from.x, from.y, puddle.position.x, puddle.position.y, seconds, arcHeight);
+    _ball.SetActive(true);
     _landingIndicator.Show(puddle.position, puddle.radius, seconds);
     for (float elapsed = 0; elapsed < seconds; elapsed += DeltaTime()) {
         const float progress = elapsed / seconds;
@@ -17,6 +18,11 @@ Task<> SlugAcidBallView::Fly(Vec2 from, SpawnRotRequest puddle, float seconds, f
         _ball.SetWorldPosition(Lerp(from, puddle.position, progress) + Vec2{0, height});
         co_await NextFrame();
     }
+    // It lands on its spot out of sight, and its puddle spreads in the next frame.
+    _ball.SetWorldPosition(puddle.position);
+    _ball.SetActive(false);
+    _landingIndicator.Hide();
+    co_await NextFrame();
     GameLogger::Log("BOSS", "[AcidBall] Spawning rot projectile at ({0:.2f}, {1:.2f})", puddle.position.x,
                     puddle.position.y);
     _world.Publish(std::move(puddle));

@@ -8,6 +8,7 @@
 #include "combat/views/IViewSpawner.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace vg {
 namespace {
@@ -129,17 +130,19 @@ Task<> SlugBossView::Birth() {
         GameLogger::Log("BOSS", "[SlugBoss] Indicator {0} shown at {1} for enemy {2}", index,
                         Where(minions[index].position), minions[index].enemyId);
     }
-    co_await Wait(_config.indicatorFillDuration);
-
-    for (GroundMarker* portal : _portals) portal->Hide();
-    for (SpawnEnemyRequest& minion : minions) _world.Publish(std::move(minion));
-    if (!minions.empty()) {
+    // A birth that ends before its portals have filled hatches nothing; one that ends in the very frame hatches first.
+    co_await During(_config.birthDuration + _config.birthEndDelay, [&, hatched = false](Moment now) mutable {
+        if (hatched || now.elapsed < _config.indicatorFillDuration) return;
+        hatched = true;
+        for (GroundMarker* portal : _portals) portal->Hide();
+        for (SpawnEnemyRequest& minion : minions) _world.Publish(std::move(minion));
+        if (minions.empty()) return;
         // Counts what the boss was asked to hatch, beyond the portals that it has.
         _minionTotal += count;
         GameLogger::Log("BOSS", "[SlugBoss] Total minions spawned: {0} (added {1}, enraged: {2})", _minionTotal, count,
                         _isEnraged);
-    }
-    co_await Wait(_config.birthDuration + _config.birthEndDelay - _config.indicatorFillDuration);
+    });
+    for (GroundMarker* portal : _portals) portal->Hide();
 }
 
 void SlugBossView::LeaveTrail() {
@@ -181,7 +184,8 @@ std::string SlugBossView::SelectEnemyType() {
     if (_config.minionTypes.empty()) return "enemy_blue_bug";
     std::vector<float> weights;
     for (const MinionSpawnEntry& type : _config.minionTypes) weights.push_back(type.probability);
-    return _config.minionTypes[PickByWeight(weights, _random.Value())].enemyId;
+    const float total = std::accumulate(weights.begin(), weights.end(), 0.f);
+    return _config.minionTypes[PickByRunningSum(weights, _random.Range(0.f, total))].enemyId;
 }
 
 } // namespace vg
