@@ -66,7 +66,8 @@ protected:
     }
 
     void OpenTab() {
-        Build("<canvas/>").Instantiate("equipment/tab").Add<EquipmentTab>();
+        _tabCanvas = &Build("<canvas/>");
+        _tabCanvas->Instantiate("equipment/tab").Add<EquipmentTab>();
         Get<Router>().Publish(FooterTabChangedEvent{MainMenuTab::Equipment});
         Settle();
     }
@@ -81,6 +82,7 @@ protected:
         return Shown(tiles).Children()[index]->Find<Label>("cardCaption").Text();
     }
     MergePolicy& Policy() { return Get<EquipmentMergePolicy>(); }
+    Node* _tabCanvas = nullptr;
 
     /// The merge grid, as "name" and the marks "!" for mergeable, "+" for chosen and "-" for locked.
     std::vector<std::string> Grid(std::optional<EquipmentType> filter = {}) {
@@ -368,28 +370,70 @@ TEST_F(LoadoutScreensTest, AStackTooltipClosesAsTheTabGoesOutOfSight) {
     Canvas& tab = *Shown("gearSection").TryGetInParents<Canvas>();
     Get<Router>().Publish(HideTooltipCommand{});
     Settle();
-    EXPECT_EQ(TryFindShown("infoTooltip"), nullptr);
+    EXPECT_EQ(TryFindShown("stackTooltip"), nullptr);
 
     Tap("inventory/materialBoots");
-    ASSERT_NE(TryFindShown("infoTooltip"), nullptr);
+    ASSERT_NE(TryFindShown("stackTooltip"), nullptr);
     tab.SetEnabled(false);
     Settle();
-    EXPECT_EQ(TryFindShown("infoTooltip"), nullptr);
+    EXPECT_EQ(TryFindShown("stackTooltip"), nullptr);
 }
 
 TEST_F(LoadoutScreensTest, AMaterialOfTheTopRaritiesNamesItselfInTheirColour) {
     Gear().AddMaterial(EquipmentType::Weapon, EquipmentBaseRarity::Good, 1);
     Gear().AddMaterial(EquipmentType::Boots, EquipmentBaseRarity::Mythic, 1);
     OpenTab();
-    const auto& tooltips = Record<ShowInfoTooltipCommand>();
     Tap("inventory/materialWeapon");
-    Tap("inventory");
+    const std::string plain = TextOf("stackTooltip/titleText");
     Tap("inventory/materialBoots");
+    const std::string mythic = TextOf("stackTooltip/titleText");
 
-    ASSERT_EQ(tooltips.size(), 2u);
-    EXPECT_EQ(tooltips[0].title.find("<color"), std::string::npos) << tooltips[0].title;
-    EXPECT_TRUE(tooltips[1].title.starts_with("<color=#D43939>")) << tooltips[1].title;
-    EXPECT_TRUE(tooltips[1].title.ends_with("</color>")) << tooltips[1].title;
+    EXPECT_EQ(plain.find("<color"), std::string::npos) << plain;
+    EXPECT_TRUE(mythic.starts_with("<color=#D43939>")) << mythic;
+    EXPECT_TRUE(mythic.ends_with("</color>")) << mythic;
+}
+
+TEST_F(LoadoutScreensTest, AStacksTooltipClosesOnlyByTheHideCommandWhichTheListAndLeavingTheTabPublish) {
+    Gear().AddMaterial(EquipmentType::Weapon, EquipmentBaseRarity::Good, 1);
+    Gear().AddMaterial(EquipmentType::Boots, EquipmentBaseRarity::Mythic, 1);
+    // Enough to scroll.
+    for (int count = 0; count < 40; ++count) Gear().AddItem("eqp_smg", Normal, 1);
+    OpenTab();
+    // Down to the stacks.
+    DragOn("inventory/eqp_smg", {0, 3000});
+    RunSeconds(1);
+    const auto& hides = Record<HideTooltipCommand>();
+    const auto open = [this] { return TryFindShown("stackTooltip") != nullptr; };
+
+    // One tap on another stack moves the tooltip there: nothing in front of the list takes that tap.
+    Tap("inventory/materialWeapon");
+    ASSERT_TRUE(open());
+    Tap("inventory/materialBoots");
+    EXPECT_TRUE(open());
+    EXPECT_EQ(hides.size(), 2u);
+
+    // Beside the last of the two stacks of the row, where the list has no cell.
+    const Rect boots = Shown("inventory/materialBoots").WorldRect();
+    PressAt({boots.max.x + boots.Size().x * 1.5f, boots.Center().y});
+    ReleasePointer();
+    Settle();
+    EXPECT_FALSE(open()) << "a tap on the list itself";
+    Tap("inventory/materialWeapon");
+    DragOn("inventory/materialBoots", {0, 200});
+    Settle();
+    EXPECT_FALSE(open()) << "a drag on the list";
+    EXPECT_EQ(hides.size(), 5u);
+
+    Tap("inventory/materialWeapon");
+    Get<Router>().Publish(HideTooltipCommand{});
+    Settle();
+    EXPECT_FALSE(open());
+
+    Tap("inventory/materialWeapon");
+    _tabCanvas->Get<Canvas>().SetEnabled(false);
+    Settle();
+    EXPECT_EQ(hides.size(), 9u) << "leaving the tab";
+    EXPECT_FALSE(_tabCanvas->Find("stackTooltip").IsActiveSelf());
 }
 
 TEST_F(LoadoutScreensTest, NoRefundIsAnnouncedForAPieceThatWentAwayMeanwhile) {

@@ -1,6 +1,7 @@
 #include "meta/screens/equipment/EquipmentScreenController.h"
 
 #include "base/log/GameLogger.h"
+#include "base/math/Math.h"
 #include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
 #include "config/tables/EquipmentRows.h"
@@ -8,6 +9,8 @@
 #include "core/messages/MenuMessages.h"
 #include "core/text/Loc.h"
 #include "data/loadout/EquipmentDataRepo.h"
+#include "engine/scene/PrefabElement.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -50,6 +53,7 @@ constexpr auto EquipmentFilterBySlotTap = UIAnalytics::Tap::Sent("equipment_filt
 constexpr auto EquipmentFilterByQualityTap = UIAnalytics::Tap::Sent("equipment_filter_by_quality");
 constexpr auto EquipmentScrollTap = UIAnalytics::Tap::Quiet("equipment_scroll");
 constexpr auto EquipmentMaterialTap = UIAnalytics::Tap::Quiet("equipment_material");
+constexpr float StackTooltipGrowSeconds = 0.15f;
 
 struct SlotTexts {
     const char* scrollName;
@@ -128,6 +132,7 @@ EquipmentScreenController::EquipmentScreenController(Node& node, Deps deps)
     Listen(list.OnBackgroundClick, [this] { HideTooltips(); });
     Keep(_deps.router.Subscribe<DisableEquipmentScrollCommand>(Bind([this] { _grid.SetDraggable(false); })));
     Keep(_deps.router.Subscribe<EnableEquipmentScrollCommand>(Bind([this] { _grid.SetDraggable(true); })));
+    Keep(_deps.router.Subscribe<HideTooltipCommand>([this] { HideStackTooltip(); }));
 }
 
 void EquipmentScreenController::OnUpdate() {
@@ -239,28 +244,70 @@ void EquipmentScreenController::BindItem(Node& cell, const EquipmentItemModel& m
         cell.GetOrAdd<HighlightTarget>().SetTargetId(HighlightTargetId::EquipmentPistolItem);
 }
 
-void EquipmentScreenController::BindScroll(Node& cell, const ScrollItemModel& model) const {
+void EquipmentScreenController::BindScroll(Node& cell, const ScrollItemModel& model) {
     const SlotTexts& texts = TextsOf(model.EquipmentType);
     BindStack(cell, {"scroll" + std::string(EnumName(model.EquipmentType)),
                      _deps.faces.Plain(_deps.visuals.GetScrollIcon(model.EquipmentType), EquipmentRarity::Normal),
                      model.Count, Loc::Get(texts.scrollName), Loc::Get(texts.scrollUse), EquipmentScrollTap});
 }
 
-void EquipmentScreenController::BindMaterial(Node& cell, const MaterialItemModel& model) const {
+void EquipmentScreenController::BindMaterial(Node& cell, const MaterialItemModel& model) {
     BindStack(cell, {"material" + std::string(EnumName(model.EquipmentType)),
                      _deps.faces.Material(model.EquipmentType, model.Rarity), model.Count,
                      MaterialTitle(model.EquipmentType, model.Rarity),
                      Loc::Get(TextsOf(model.EquipmentType).materialUse), EquipmentMaterialTap});
 }
 
-void EquipmentScreenController::BindStack(Node& cell, const Stack& stack) const {
+void EquipmentScreenController::BindStack(Node& cell, const Stack& stack) {
     const auto explain = [this, &cell, stack] {
         Track(stack.tap);
+        // Every tooltip that is open closes first, this one's own included.
         HideTooltips();
-        const Rect place = ScreenRect(cell);
-        _deps.router.Publish(ShowInfoTooltipCommand{stack.title, stack.use, {place.Center().x, place.max.y}});
+        OpenStackTooltip(cell, stack);
     };
     cell.GetOrAdd<ItemCell>().Show(stack.name, stack.face, {}, explain).SetCaption(fmt::format("x {}", stack.count));
+}
+
+void EquipmentScreenController::OnLateUpdate() {
+    if (!_stackTooltip.IsActiveSelf()) return;
+    const Node* cell = _tooltipCell.Get();
+    if (!cell || !cell->IsActiveInHierarchy()) return HideStackTooltip();
+    PlaceStackTooltip(*cell);
+}
+
+void EquipmentScreenController::OpenStackTooltip(Node& cell, const Stack& stack) {
+    _stackTooltip.Find<Label>("titleText").SetText(stack.title);
+    Label& use = _stackTooltip.Find<Label>("descriptionText");
+    use.SetText(stack.use);
+    use.GetNode().SetActive(!stack.use.empty());
+    _tooltipCell = cell;
+    _stackTooltip.SetActive(true);
+    PlaceStackTooltip(cell);
+    Tweens::Stop(_stackTooltip);
+    _stackTooltip.SetScale(0);
+    Tweens::Scale(_stackTooltip, 1.f, StackTooltipGrowSeconds).Eased(Ease::OutBack);
+}
+
+/// Over the middle of the cell, as far as the section leaves room; the arrow points at the cell all the same.
+void EquipmentScreenController::PlaceStackTooltip(const Node& cell) {
+    const Rect place = cell.WorldRect();
+    const Rect room = GetNode().WorldRect();
+    const float scale = GetNode().WorldScale().x;
+    // The prefab says how far above the cell the bubble sits, and how far it keeps from the section's sides.
+    const float lift = _stackTooltip.Source()->Float("data-lift");
+    const float margin = _stackTooltip.Source()->Float("data-margin");
+    const float half = (_stackTooltip.Size().x / 2 + margin) * scale;
+    const float x = Clamp(place.Center().x, room.min.x + half, room.max.x - half);
+    _stackTooltip.SetWorldPosition({x, place.max.y + lift * scale});
+    Node& arrow = _stackTooltip.Find("arrow");
+    const float reach = std::max(0.f, _stackTooltip.Size().x / 2 - arrow.Size().x);
+    arrow.SetPosition({Clamp((place.Center().x - x) / scale, -reach, reach), arrow.Position().y});
+}
+
+void EquipmentScreenController::HideStackTooltip() {
+    Tweens::Stop(_stackTooltip);
+    _stackTooltip.SetActive(false);
+    _tooltipCell = nullptr;
 }
 
 void EquipmentScreenController::ShowDetails(const std::string& guid, bool showLevelButtons) {

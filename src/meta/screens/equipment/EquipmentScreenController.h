@@ -68,9 +68,16 @@ private:
     void AddScrollRows();
     void AddMaterialRows();
     void BindItem(Node& cell, const EquipmentItemModel& model);
-    void BindScroll(Node& cell, const ScrollItemModel& model) const;
-    void BindMaterial(Node& cell, const MaterialItemModel& model) const;
-    void BindStack(Node& cell, const Stack& stack) const;
+    void BindScroll(Node& cell, const ScrollItemModel& model);
+    void BindMaterial(Node& cell, const MaterialItemModel& model);
+    void BindStack(Node& cell, const Stack& stack);
+
+    /// The stack's tooltip keeps above its cell, and closes once the cell is gone.
+    void OnLateUpdate() override;
+    void OnDisable() override { HideStackTooltip(); }
+    void OpenStackTooltip(Node& cell, const Stack& stack);
+    void PlaceStackTooltip(const Node& cell);
+    void HideStackTooltip();
 
     void ShowDetails(const std::string& guid, bool showLevelButtons);
     /// What the player confirmed in a piece's details: it is done here, and what came back is shown.
@@ -86,6 +93,9 @@ private:
     bool _canvasEnabled = false;
     /// The first unworn piece that the tutorial points at.
     std::string _tourGuid;
+    /// What a scroll or a material says of itself, over its cell.
+    Node& _stackTooltip = Find("stackTooltip");
+    Handle<Node> _tooltipCell;
 };
 
 } // namespace vg
