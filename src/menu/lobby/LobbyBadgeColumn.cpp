@@ -51,20 +51,21 @@ void LobbyBadgeColumn::Add(ILobbyBadge& badge) {
 }
 
 void LobbyBadgeColumn::OnUpdate() {
-    const float shake = ShakeDegrees(GetScheduler().Time());
-    for (Entry& entry : _entries) {
-        entry.node.SetActive(entry.badge.IsVisible());
-        if (!entry.node.IsActiveSelf()) continue;
-        const bool hasNotification = entry.badge.HasNotification();
-        entry.dot.SetActive(hasNotification);
-        if (const std::string_view icon = entry.badge.Icon(); icon != entry.shownIcon) {
-            entry.icon.SetSprite(icon);
-            entry.shownIcon = icon;
-        }
-        entry.icon.GetNode().SetRotation(hasNotification ? shake : 0);
-        // The label keeps its text when it is handed the same one.
-        if (entry.caption) entry.caption->SetText(entry.badge.Caption());
+    for (Entry& entry : _entries) Refresh(entry);
+}
+
+void LobbyBadgeColumn::Refresh(Entry& entry) {
+    entry.node.SetActive(entry.badge.IsVisible());
+    if (!entry.node.IsActiveSelf()) return;
+    const bool hasNotification = entry.badge.HasNotification();
+    entry.dot.SetActive(hasNotification);
+    if (const std::string_view icon = entry.badge.Icon(); icon != entry.shownIcon) {
+        entry.icon.SetSprite(icon);
+        entry.shownIcon = icon;
     }
+    entry.icon.GetNode().SetRotation(hasNotification ? ShakeDegrees(GetScheduler().Time()) : 0);
+    // The label keeps its text when it is handed the same one.
+    if (entry.caption) entry.caption->SetText(entry.badge.Caption());
 }
 
 float LobbyBadgeColumn::MeasureWidth() const { return GetNode().Size().x; }
@@ -103,8 +104,12 @@ Task<> LobbyBadgeColumn::Open(std::size_t index) {
         _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(LocKeys::NoTrustedTime(_deps.clock))});
         co_return;
     }
-    const Guard header = info.raisesHeader ? _deps.header.Open() : Guard();
-    co_await badge.Open();
+    {
+        const Guard header = info.raisesHeader ? _deps.header.Open() : Guard();
+        co_await badge.Open();
+    }
+    // What the popup changed shows as soon as it has closed, not a frame later.
+    Refresh(_entries[index]);
 }
 
 } // namespace vg

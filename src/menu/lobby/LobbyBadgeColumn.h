@@ -48,6 +48,7 @@ private:
     };
 
     void OnUpdate() override;
+    void Refresh(Entry& entry);
     Task<> Open(std::size_t index);
 
     Deps _deps;
