@@ -40,11 +40,13 @@
 #include "liveops/diceboard/ZadireduThemes.h"
 #include "liveops/events/EventBoardView.h"
 #include "liveops/events/EventTaskRows.h"
+#include "meta/kit/rewards/RewardPopup.h"
 #include "meta/model/rewards/ItemFace.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/liveops/support/SideModesFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
+#include "ui/popups/PopupKeys.h"
 
 #include <gmock/gmock.h>
 
@@ -1176,8 +1178,8 @@ TEST_F(DiceBoardTest, TheTokenWearsTheCharacterOfItsSeasonsTheme) {
               themes.Get(ZadireduThemeKeys::Island).characterSprite);
 }
 
-// An answer counts as it is given, while its popup still fades out: a magic die rolls as its face is tapped, and a
-// confirmed intro opens the board.
+// An answer counts as it is given, while its popup still fades out: a confirmed intro opens the board, and a magic
+// die rolls as its face is tapped.
 TEST_F(DiceBoardTest, AnswersCountAsTheyAreGivenWhileTheirPopupsFade) {
     Enter("s1");
     data.AddMagicDice(1);
@@ -1198,9 +1200,29 @@ TEST_F(DiceBoardTest, AnswersCountAsTheyAreGivenWhileTheirPopupsFade) {
     ASSERT_TRUE(TryFindShown("Popup_Reward"));
     TapOn("Popup_Reward/closeButton");
     Settle();
+
     board->OnClosePressed();
     Settle();
     EXPECT_FALSE(intro.IsPending());
+}
+
+TEST_F(DiceBoardTest, DiceBoughtShowAsThePurchaseIsTapped) {
+    Enter("s1");
+    const auto open = Factory<ZadireduBoardHandler>(scope).Execute();
+    RunSeconds(1);
+    Get<InventoryDataRepo>().AddGems(1000);
+    TapOn("Popup_ZadireduBoard/buyButton");
+    Settle();
+    auto* reward = Popups().GetOrLoad<RewardPopup>(PopupKeys::RewardPopup);
+    ASSERT_TRUE(reward);
+    TapOn("Popup_BuyDice/purchaseButton");
+    EXPECT_TRUE(reward->IsShowing()) << "the dice show as the purchase popup starts to fade";
+    Settle();
+    TapOn("Popup_Reward/closeButton");
+    Settle();
+    Popups().GetOrLoad<ZadireduPopup>()->OnClosePressed();
+    Settle();
+    EXPECT_FALSE(open.IsPending());
 }
 
 // A fragment collected on a gate's road shows on its own cell, not where the token comes out.

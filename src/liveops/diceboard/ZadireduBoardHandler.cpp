@@ -311,7 +311,7 @@ Task<> ZadireduBoardHandler::HandleMagicRoll() {
     const TaskSource<int> answered;
     const Future<bool> shown = Spawn(popup->ShowUntilClosed({
         .ThemeKey = _deps.board.ActiveThemeKey(),
-        .DiceIcon = "icons/event_magic_die",
+        .DiceIcon = _deps.display.ToRewardItemData(Reward::EventMagicDie(1)).face.icon,
         .MagicDiceCount = _deps.data.GetData().magicDiceCount,
         .OnNumberSelected = Bind([answered](int value) { answered.Complete(value); }),
         .OnClose = Bind([answered] { answered.Complete(0); }),

@@ -58,27 +58,36 @@ Task<> ZadireduSideFlows::Buy(bool magic) {
     if (!popup) co_return;
     const int cost = magic ? config->magicDiceCostPerUnit : config->diceCostPerUnit;
     const int most = magic ? config->maxMagicDicePurchase : config->maxDicePurchase;
-    _bought = 0;
-    const auto purchase = [this, cost, magic](int quantity) {
-        _bought = _deps.board.TryExecutePurchase(quantity, cost, magic);
-        if (_bought > 0) return;
-        const auto total = ZadireduBoardService::PurchaseTotal(quantity, cost).value_or(0);
-        _deps.router.Publish(ShowInsufficientCurrencyCommand{
-            CollectableIconType::Gem, static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())),
-            "zadiredu_dice"});
+    // The purchase is answered as the player buys or closes, while the popup starts to fade; a popup put away by any
+    // other means buys nothing.
+    const TaskSource<int> answered;
+    const auto purchase = [this, cost, magic, answered](int quantity) {
+        const int bought = _deps.board.TryExecutePurchase(quantity, cost, magic);
+        if (bought <= 0) {
+            const auto total = ZadireduBoardService::PurchaseTotal(quantity, cost).value_or(0);
+            _deps.router.Publish(ShowInsufficientCurrencyCommand{
+                CollectableIconType::Gem,
+                static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())), "zadiredu_dice"});
+        }
+        answered.Complete(bought);
     };
     _visit.track(popup);
-    co_await popup->ShowUntilClosed({
+    const Reward die = magic ? Reward::EventMagicDie(1) : Reward::EventDie(1);
+    const Future<bool> shown = _scope.Spawn(popup->ShowUntilClosed({
         .ThemeKey = _deps.board.ActiveThemeKey(),
         .IsMagicDice = magic,
-        .DiceIcon = magic ? "icons/event_magic_die" : "icons/event_die",
+        .DiceIcon = _deps.display.ToRewardItemData(die).face.icon,
         .CostPerDie = cost,
         .MinQuantity = 1,
         .MaxQuantity = most,
         .OnPurchase = _scope.Bind(purchase),
-        .OnClose = [] {},
-    });
-    if (const int bought = std::exchange(_bought, 0); bought > 0)
+        .OnClose = _scope.Bind([answered] { answered.Complete(0); }),
+    }));
+    _scope.Spawn([](Future<bool> hidden, TaskSource<int> answer) -> Task<> {
+        co_await hidden;
+        answer.Complete(0);
+    }(shown, answered));
+    if (const int bought = co_await answered; bought > 0)
         co_await _deps.rewards.Create()->Execute({magic ? Reward::EventMagicDie(bought) : Reward::EventDie(bought)});
 }
 

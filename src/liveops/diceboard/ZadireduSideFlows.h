@@ -50,7 +50,6 @@ private:
     TaskScope& _scope;
     Visit _visit;
     EventTaskList<ZadireduBoardDataRepo, ZadireduQuestConfig> _taskList;
-    int _bought = 0;
 };
 
 } // namespace vg
