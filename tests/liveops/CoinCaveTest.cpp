@@ -9,7 +9,9 @@
 #include "liveops/coincave/CoinCaveHandler.h"
 #include "liveops/coincave/CoinCavePopup.h"
 #include "liveops/coincave/CoinCaveService.h"
+#include "liveops/ports/SideModePorts.h"
 #include "tests/liveops/support/SideModesFixture.h"
+#include "ui/popups/PopupLoader.h"
 
 namespace vg {
 namespace {
@@ -37,6 +39,26 @@ protected:
     CoinCaveDataRepo& data = Get<CoinCaveDataRepo>();
     InventoryDataRepo& inventory = Get<InventoryDataRepo>();
 };
+
+// Confirming a raid's result packs its coins and hands the run back, with the popup still up; a loss hands it back at
+// once. Whoever leaves the battle takes the popup down.
+TEST_F(CoinCaveTest, ItsResultHandsTheRunBackOnConfirmAndStaysUp) {
+    for (const GameResult result : {GameResult::Win, GameResult::Lose}) {
+        SCOPED_TRACE(result == GameResult::Win ? "win" : "loss");
+        int finishes = 0;
+        const Future<bool> showing = Get<TaskScope>().Spawn(Get<ISideModeResultPopups>().ShowResult(
+            {GameModeType::CoinCave, result, 12, 300, 2, [&finishes] { ++finishes; }}));
+        RunSeconds(3);
+        TapOn("Popup_Win_Lose_CoinCave/confirmButton");
+        RunSeconds(4);
+        EXPECT_EQ(finishes, 1);
+        EXPECT_TRUE(TryFindShown("Popup_Win_Lose_CoinCave"));
+        EXPECT_TRUE(showing.IsPending());
+        Popups().FindCached("Popup_Win_Lose_CoinCave")->Hide();
+        RunSeconds(0.5f);
+        EXPECT_FALSE(showing.IsPending());
+    }
+}
 
 TEST_F(CoinCaveTest, EachGameDaySetsTwoTicketsAndTheAdvertOnceWhateverWasLeft) {
     EXPECT_EQ(cave.GetTicketCount(), 2);

@@ -17,6 +17,7 @@
 #include "data/player/PlayerDataRepo.h"
 #include "inbox/InboxService.h"
 #include "inbox/InstallInbox.h"
+#include "liveops/ports/SideModePorts.h"
 #include "liveops/race/InstallRushArena.h"
 #include "liveops/race/RushArenaAnalytics.h"
 #include "liveops/race/RushArenaHandler.h"
@@ -514,6 +515,23 @@ TEST_F(RushArenaTest, AScoreWithNoAnswerMayBeSentAgainAndTheBoardsKeepTheirRows)
     EXPECT_FALSE(Race().IsRunSubmitFailed());
     EXPECT_TRUE(Race().IsRunResultReady());
     EXPECT_EQ(OwnDailyRank(), 1);
+}
+
+// A run whose score reached the server hands the run back as its result is confirmed, once, with the popup still up;
+// whoever leaves the battle takes it down.
+TEST_F(RushArenaTest, ItsResultHandsTheRunBackOnConfirmAndStaysUp) {
+    ASSERT_TRUE(Start());
+    Play(1900);
+    ASSERT_FALSE(Race().IsRunSubmitFailed());
+    int finishes = 0;
+    const Future<bool> showing = Get<TaskScope>().Spawn(Get<ISideModeResultPopups>().ShowResult(
+        {GameModeType::RushArena, GameResult::Win, 1900, 0, 0, [&finishes] { ++finishes; }}));
+    RunSeconds(12);
+    TapOn("Popup_Win_Lose_RushArena/confirmButton");
+    RunSeconds(1);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_TRUE(TryFindShown("Popup_Win_Lose_RushArena"));
+    EXPECT_TRUE(showing.IsPending());
 }
 
 TEST_F(RushArenaTest, AnAnswerThatDidNotTakeTheScoreIsARefusalAndIsNotRetried) {

@@ -58,7 +58,8 @@ Task<> WinLoseCoinCavePopup::OnConfirmPressed() {
     _confirmButton.SetInteractable(false);
     if (Data().result == GameResult::Win && Data().coinsEarned > 0)
         co_await _bag.Collect({std::string(_bag.GetNode().Source()->Text("data-coin-icon"))}, {});
-    Hide();
+    // The popup stays where it is: leaving the battle takes it down.
+    if (Data().onFinish) Data().onFinish();
 }
 
 void WinLoseCoinCavePopup::OnViewItemsPressed() {

@@ -25,6 +25,8 @@ struct SideModeResult {
     int killCount = 0;
     int coinsEarned = 0;
     int difficulty = 0; ///< Of the coin cave.
+    /// Once the player has confirmed. The popup stays up: whoever leaves the battle takes it down.
+    std::function<void()> onFinish;
     /// Empty when the run gained no items.
     std::function<void()> onViewObtainedItems;
 };
@@ -32,7 +34,8 @@ struct SideModeResult {
 class ISideModeResultPopups {
 public:
     virtual ~ISideModeResultPopups() = default;
-    /// Completes when the player has confirmed. False when the popup could not be shown.
+    /// Completes when the popup has been taken down; the player's confirm calls `onFinish`. False when the popup could
+    /// not be shown.
     virtual Task<bool> ShowResult(SideModeResult result) = 0;
 };
 

@@ -13,8 +13,9 @@ Task<bool> WinLoseRushArenaPopupHandler::Execute(SideModeResult result) {
     _popup = _deps.popups.GetOrLoad<WinLoseRushArenaPopup>();
     if (!_popup) co_return false;
     std::function<void()> viewItems = result.onViewObtainedItems;
-    const Subscription confirm = _popup->ConfirmClicked.Subscribe(this, &WinLoseRushArenaPopupHandler::OnConfirm);
-    const Subscription items = _popup->ViewItemsClicked.Subscribe([viewItems] {
+    _onFinish = result.onFinish;
+    _confirm = _popup->ConfirmClicked.Subscribe(this, &WinLoseRushArenaPopupHandler::OnConfirm);
+    _viewItems = _popup->ViewItemsClicked.Subscribe([viewItems] {
         if (viewItems) viewItems();
     });
     const bool shown = co_await _deps.popups.ShowUntilClosed<WinLoseRushArenaPopup>(std::move(result));
@@ -44,9 +45,12 @@ Task<> WinLoseRushArenaPopupHandler::ShowSubmitFailedPopupAsync() {
     Finish();
 }
 
+// The popup stays up: leaving the battle takes it down. The score given up stays unsent; the race's run is closed by
+// the next one.
 void WinLoseRushArenaPopupHandler::Finish() {
-    // The score given up stays unsent; the race's run is closed by the next one.
-    if (_popup) _popup->Hide();
+    _confirm = {};
+    _viewItems = {};
+    if (const std::function<void()> onFinish = std::exchange(_onFinish, {})) onFinish();
 }
 
 } // namespace vg

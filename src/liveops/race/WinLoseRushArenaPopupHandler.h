@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Subscription.h"
 #include "base/container/Handler.h"
 #include "liveops/ports/SideModePorts.h"
 
@@ -21,7 +22,8 @@ public:
     };
     explicit WinLoseRushArenaPopupHandler(Deps deps) : _deps(deps) {}
 
-    /// Completes when the player has left the result. False when it could not be shown.
+    /// Completes when the popup has been taken down; leaving it calls the result's `onFinish`. False when it could not
+    /// be shown.
     Task<bool> Execute(SideModeResult result);
 
 private:
@@ -32,6 +34,9 @@ private:
 
     Deps _deps;
     WinLoseRushArenaPopup* _popup = nullptr;
+    std::function<void()> _onFinish;
+    Subscription _confirm;
+    Subscription _viewItems;
 };
 
 } // namespace vg

@@ -40,7 +40,7 @@ Task<> RunEnding::Conclude(GameResult result) {
         } else {
             Settle(result);
             co_await ShowInterstitial(result);
-            // A chapter's popup stays up after the player has confirmed it, and this wait ends with the battle.
+            // The popup stays up after the player has confirmed it, and this wait ends with the battle.
             hasGoneWell = co_await _deps.result.ShowResultPopupAsync(
                 result, _deps.tasks.Bind([this, result] { return Finish(result, true); }));
         }

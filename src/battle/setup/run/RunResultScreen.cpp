@@ -25,7 +25,7 @@ Task<bool> RunResultScreen::ShowResultPopupAsync(GameResult result, std::functio
     if (mode == GameModeType::Chapter) co_return co_await ShowChapterResult(result, std::move(onFinish));
     co_return co_await _deps.sideModePopups.ShowResult(
         {mode, result, _deps.payout.GetKillCount(), _deps.session.rewards.coinsEarned,
-         _deps.coinCave.SelectedDifficulty(), GetOnViewObtainedItemsAction()});
+         _deps.coinCave.SelectedDifficulty(), std::move(onFinish), GetOnViewObtainedItemsAction()});
 }
 
 Task<bool> RunResultScreen::ShowChapterResult(GameResult result, std::function<void()> onFinish) {

@@ -40,8 +40,8 @@ public:
     };
     explicit RunResultScreen(Deps deps) : _deps(deps) {}
 
-    /// False when there should have been a popup, but it could not be shown. A chapter's popup calls `onFinish` when
-    /// the player has confirmed it, and stays up until it is hidden; a side mode's popup closes itself and completes.
+    /// False when there should have been a popup, but it could not be shown. The popup calls `onFinish` when the
+    /// player has confirmed it, and stays up until it is hidden.
     Task<bool> ShowResultPopupAsync(GameResult result, std::function<void()> onFinish);
 
 private:
