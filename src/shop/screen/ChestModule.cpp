@@ -56,6 +56,20 @@ void ChestModule::Refresh() {
     GetNode().SetActive(_chest.IsUnlocked());
     if (!GetNode().IsActiveSelf()) return;
 
+    const PityProgress pity = _chest.GetPityProgress();
+    const DrawnFrom from{.keys = _chest.GetKeyCount(),
+                         .affordsOneForGems = _chest.CanAfford({.withGems = true}),
+                         .affordsTenForGems = _chest.CanAfford({.withGems = true, .isMulti = true}),
+                         .epicPity = pity.epic,
+                         .topPity = pity.top};
+    if (from != _drawnFrom) {
+        _drawnFrom = from;
+        DrawButtons(pity);
+    }
+    if (Node* adButton = GetNode().TryFind("adButton")) RefreshAd(*adButton);
+}
+
+void ChestModule::DrawButtons(PityProgress pity) {
     for (const auto& [button, offer] : _buttons) {
         const ChestOrder order = OrderFor(offer);
         const bool hasKeys = !order.withGems && _chest.CanAfford(order);
@@ -64,10 +78,8 @@ void ChestModule::Refresh() {
         button->Find("redDot").SetActive(hasKeys);
         button->Get<Button>().SetGreyed(!_chest.CanAfford(order));
     }
-    const PityProgress pity = _chest.GetPityProgress();
     RefreshPity("epicPityText", ShopConstants::EpicPityThreshold - pity.epic);
     RefreshPity("topPityText", ShopConstants::TopPityThreshold - pity.top);
-    if (Node* adButton = GetNode().TryFind("adButton")) RefreshAd(*adButton);
 }
 
 void ChestModule::OnTap(std::string_view button, std::function<void()> action) {

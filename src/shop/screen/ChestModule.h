@@ -71,6 +71,8 @@ private:
     void Reveal(ChestService::Results results, ChestOrder order);
     void Track(ChestOrder order) const;
 
+    /// The open buttons' prices, labels and dots, and the pity counts.
+    void DrawButtons(PityProgress pity);
     void RefreshPity(std::string_view label, int opensLeft);
     void RefreshAd(Node& button);
 
@@ -82,6 +84,17 @@ private:
     /// What the advert part shows, so that its texts are made again only when it changes: the claims left, and the
     /// cooldown's whole seconds (-1 for "N/A").
     std::optional<int> _shownClaims;
+    /// What the open buttons and the pity counts were last drawn from: the shelf polls every frame, and draws them
+    /// again only when one of these changes.
+    struct DrawnFrom {
+        int keys = 0;
+        bool affordsOneForGems = false;
+        bool affordsTenForGems = false;
+        int epicPity = 0;
+        int topPity = 0;
+        bool operator==(const DrawnFrom&) const = default;
+    };
+    std::optional<DrawnFrom> _drawnFrom;
     std::optional<std::int64_t> _shownCooldown;
 };
 

@@ -265,6 +265,18 @@ TEST_F(Shop, AChestsAdvertCountIsWrittenOnlyWhenItChanges) {
     EXPECT_NE(count.Text(), full);
 }
 
+TEST_F(Shop, AChestsOpenButtonIsDrawnAgainOnlyWhenTheKeysOrTheGemsChange) {
+    OpenShop();
+    ScrollTo(ShopSection::BasicSupplies);
+    Label& label = Screen().Shown("basicSupplies/openButton/label").Get<Label>();
+    label.SetText("kept");
+    RunFrames(3);
+    EXPECT_EQ(label.Text(), "kept");
+    Wallet().AddBasicKeys(10);
+    RunFrames(2);
+    EXPECT_EQ(label.Text(), Loc::Format("Shop/OpenCount", MultiOpenCount));
+}
+
 TEST_F(Shop, TheRevealCanBeSkippedAndOpensMoreWhileKeysLast) {
     int reveals = 0;
     const auto listening = EventBus::Subscribe<ChestAnimationCompleteCommand>([&] { ++reveals; });
