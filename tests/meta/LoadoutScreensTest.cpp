@@ -282,10 +282,26 @@ TEST_F(LoadoutScreensTest, ALockedSectionSaysWhenItOpensAndStaysShut) {
     const auto& toasts = Record<ShowGlobalInfoCommand>();
     const auto& shown = Record<EquipmentSectionShownEvent>();
     Tap("runesTab");
+    Tap("heroesTab");
     Tap("gearTab");
 
-    ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].text, "Reach chapter 20 to unlock");
+    ASSERT_EQ(toasts.size(), 2u);
+    EXPECT_EQ(toasts[0].text, "Play chapter 20 to unlock");
+    EXPECT_EQ(toasts[1].text, "Play chapter 11 to unlock");
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(Shown("gearSection").IsActiveInHierarchy());
+}
+
+TEST_F(LoadoutScreensTest, ANewTabShowsOnlyTheGearBeforeTheFooterSwitchesToIt) {
+    const auto& shown = Record<EquipmentSectionShownEvent>();
+    Node& tab = Build("<canvas/>").Instantiate("equipment/tab");
+    tab.Add<EquipmentTab>();
+
+    EXPECT_TRUE(tab.Find("gearSection").IsActiveSelf());
+    EXPECT_FALSE(tab.Find("runeSection").IsActiveSelf());
+    EXPECT_FALSE(tab.Find("heroSection").IsActiveSelf());
+    EXPECT_TRUE(tab.Find("gearTab/selected").IsActiveSelf());
+    EXPECT_FALSE(tab.Find("runesTab/selected").IsActiveSelf());
     EXPECT_TRUE(shown.empty());
 }
 

@@ -4,6 +4,7 @@
 #include "core/messages/MenuMessages.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
 #include "engine/ui/Button.h"
 #include "meta/screens/equipment/EquipmentScreenController.h"
 #include "meta/screens/heroes/HeroesScreenController.h"
@@ -29,6 +30,7 @@ EquipmentTab::EquipmentTab(Node& node, Deps deps) : Behaviour(node), _deps(deps)
         if (event.Section != _currentSection) ShowSection(event.Section);
     }));
     Listen(_deps.notices.OnChanged, [this] { Refresh(); });
+    ApplySection(EquipmentSection::Equipment);
     Refresh();
 }
 
@@ -41,20 +43,22 @@ void EquipmentTab::AddSection(const Section& section) {
 }
 
 void EquipmentTab::OnSectionTapped(const Section& section) {
-    // A section opens as its chapter is reached, before it is played, unlike a tab of the footer.
     if (section.IsLocked())
-        _deps.router.Publish(
-            ShowGlobalInfoCommand{Loc::Format("Common/UnlocksOnReachingChapter", section.unlockChapter)});
+        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Format(LocKeys::UnlocksAtChapter, section.unlockChapter)});
     else
         _deps.router.Publish(EquipmentSectionSelectedEvent{section.id});
 }
 
-void EquipmentTab::ShowSection(EquipmentSection id) {
+void EquipmentTab::ApplySection(EquipmentSection id) {
     _currentSection = id;
     for (const Section& section : _sections) {
         section.content.SetActive(section.id == id);
         ShowSelected(section.button, section.id == id);
     }
+}
+
+void EquipmentTab::ShowSection(EquipmentSection id) {
+    ApplySection(id);
     _deps.router.Publish(EquipmentSectionShownEvent{id});
 }
 

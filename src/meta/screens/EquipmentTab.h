@@ -42,6 +42,8 @@ private:
 
     void AddSection(const Section& section);
     void OnSectionTapped(const Section& section);
+    /// Shows only the given section's list, quietly.
+    void ApplySection(EquipmentSection id);
     void ShowSection(EquipmentSection id);
     void Refresh();
 
