@@ -230,6 +230,18 @@ TEST_F(LoadoutScreensTest, EachStageBringsTheHeroOnFromItsRestPose) {
     EXPECT_EQ(hero.CurrentClip(), "PlayerX_Phase_Rune_eqp");
 }
 
+TEST_F(LoadoutScreensTest, AnotherSectionCutsTheHerosArrivalShort) {
+    Get<PlayerDataRepo>().MarkHeroFeatureUnlocked();
+    OpenTab();
+    Tap("heroesTab");
+    const Animator& hero = *Shown("heroSection/heroStage").Get<HeroPreview>().ActiveAnimator();
+    RunSeconds(0.1f);
+    ASSERT_EQ(hero.CurrentClip(), "PlayerX_Unlock");
+    Tap("gearTab");
+    RunSeconds(2);
+    EXPECT_EQ(hero.CurrentClip(), "PlayerX_Unlock");
+}
+
 TEST_F(LoadoutScreensTest, TheLevelUpPanelSaysWhyALevelOrAStarCantBeBought) {
     Get<PlayerDataRepo>().MarkHeroFeatureUnlocked();
     HeroDataRepo& heroes = Get<HeroDataRepo>();

@@ -50,8 +50,9 @@ HeroesScreenController::HeroesScreenController(Node& node, Deps deps, Node& sect
 }
 
 void HeroesScreenController::OnSectionShown(const EquipmentSectionShownEvent& event) {
-    // Each showing starts again from the hero who goes into battle.
-    if (event.Section != EquipmentSection::Heroes) return;
+    // Out of sight, the hero on the stage stops where it is; each showing starts again from the hero who goes into
+    // battle.
+    if (event.Section != EquipmentSection::Heroes) return _stage.EndSequence();
     Focus(_deps.selection.GetSelectedOrDefaultHeroId(), false);
     _grid.ScrollToTop();
 }

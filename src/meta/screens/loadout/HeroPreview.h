@@ -29,6 +29,8 @@ public:
     void Present(const std::string& heroId);
     /// The hero on the stage vanishes for a moment, and is presented again in a burst of light.
     void PlayUnlock();
+    /// Cuts the running sequence short, with the puppet in sight and left in the clip it is in.
+    void EndSequence();
 
 private:
     struct Entrance {
@@ -39,7 +41,6 @@ private:
         bool burst = false;
     };
 
-    void EndSequence();
     Task<> Enter(Entrance entrance);
     Task<> ResetThen(std::string clip);
     /// Starts the clip and waits for its length, or not at all when the puppet has no such clip.
