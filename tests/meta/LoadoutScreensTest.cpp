@@ -34,6 +34,7 @@
 #include "meta/services/equipment/EquipmentService.h"
 #include "meta/services/heroes/HeroService.h"
 #include "meta/services/runes/RuneService.h"
+#include "meta/tutorial/IFTUEService.h"
 #include "meta/tutorial/UnlockProviders.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/meta/support/MetaFixture.h"
@@ -109,6 +110,38 @@ TEST_F(LoadoutScreensTest, TheTourTargetFollowsThePistolAndLeavesACellThatShowsS
     Gear().RemoveItemByGuid(pistol);
     Settle();
     EXPECT_EQ(target(), nullptr);
+}
+
+TEST_F(LoadoutScreensTest, TheTourMarksTheFirstPistolOfEachRowUntilTheIntroIsSeen) {
+    // Two rows: five pistols, then a pistol and a smg.
+    for (int i = 0; i < 5; ++i) Gear().AddItem("eqp_pistol", Epic, 1);
+    Gear().AddItem("eqp_smg", Normal, 1);
+    Gear().AddItem("eqp_pistol", Normal, 1);
+    OpenTab();
+    const auto marks = [this] {
+        std::vector<std::string> marked;
+        const auto visit = [&marked](const Node& node, const auto& self) -> void {
+            if (!node.IsActiveInHierarchy()) return;
+            if (node.Name() == "cellRow") {
+                std::string row;
+                for (const Node* cell : node.ActiveChildren()) {
+                    const HighlightTarget* target = cell->TryGet<HighlightTarget>();
+                    row += target && target->TargetId() == HighlightTargetId::EquipmentPistolItem ? 'x' : '.';
+                }
+                marked.push_back(row);
+                return;
+            }
+            for (const Node* child : node.Children()) self(*child, self);
+        };
+        visit(Shown("inventory"), visit);
+        return marked;
+    };
+    EXPECT_THAT(marks(), ElementsAre("x....", "x."));
+
+    Get<IFTUEService>().MarkEquipmentIntroSeen();
+    Gear().AddItem("eqp_pistol", Legendary, 1);
+    Settle();
+    EXPECT_THAT(marks(), ElementsAre(".....", "...")) << "none once the intro is seen";
 }
 
 /// The rows that a grid shows, each as the number of its cells in sight.
@@ -403,6 +436,16 @@ TEST_F(LoadoutScreensTest, AStackTooltipClosesAsTheTabGoesOutOfSight) {
     Tap("inventory/materialBoots");
     ASSERT_NE(TryFindShown("stackTooltip"), nullptr);
     tab.SetEnabled(false);
+    Settle();
+    EXPECT_EQ(TryFindShown("stackTooltip"), nullptr);
+}
+
+TEST_F(LoadoutScreensTest, AStackTooltipClosesWithItsCell) {
+    Gear().AddMaterial(EquipmentType::Boots, EquipmentBaseRarity::Mythic, 1);
+    OpenTab();
+    Tap("inventory/materialBoots");
+    ASSERT_NE(TryFindShown("stackTooltip"), nullptr);
+    Gear().RemoveMaterial(EquipmentType::Boots, EquipmentBaseRarity::Mythic, 1);
     Settle();
     EXPECT_EQ(TryFindShown("stackTooltip"), nullptr);
 }

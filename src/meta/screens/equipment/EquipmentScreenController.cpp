@@ -205,10 +205,16 @@ void EquipmentScreenController::AddEquipmentRows() {
         }
         models.push_back({item, config->slot, worn.IsBetter(item)});
     }
-    const auto tourItem =
-        std::ranges::find(models, TourItemId, [](const EquipmentItemModel& model) { return model.Data.ItemId; });
-    _tourGuid = tourItem == models.end() ? "" : tourItem->Data.ItemGuid;
+    const std::size_t firstRow = _rows.size();
     AppendRows(_rows, EquipmentRowType::ItemRow, &EquipmentRowItem::Items, models);
+    // The tutorial may point at the first pistol of any row.
+    _tourGuids.clear();
+    for (std::size_t index = firstRow; index < _rows.size(); ++index) {
+        const std::vector<EquipmentItemModel>& row = _rows[index].Items;
+        const auto pistol =
+            std::ranges::find(row, TourItemId, [](const EquipmentItemModel& model) { return model.Data.ItemId; });
+        if (pistol != row.end()) _tourGuids.push_back(pistol->Data.ItemGuid);
+    }
 }
 
 void EquipmentScreenController::AddScrollRows() {
@@ -240,7 +246,7 @@ void EquipmentScreenController::BindItem(Node& cell, const EquipmentItemModel& m
                                        Track(EquipmentInventoryItemTap);
                                        _deps.router.Publish(EquipmentItemClickedEvent{model, false});
                                    });
-    if (item.ItemGuid == _tourGuid && !_deps.ftue.HasSeenEquipmentIntro())
+    if (std::ranges::find(_tourGuids, item.ItemGuid) != _tourGuids.end() && !_deps.ftue.HasSeenEquipmentIntro())
         cell.GetOrAdd<HighlightTarget>().SetTargetId(HighlightTargetId::EquipmentPistolItem);
 }
 

@@ -91,8 +91,8 @@ private:
     Canvas* _canvas = nullptr;
     /// Whether the tab was in sight in the last frame.
     bool _canvasEnabled = false;
-    /// The first unworn piece that the tutorial points at.
-    std::string _tourGuid;
+    /// The first pistol of each row of the bag, which the tutorial points at.
+    std::vector<std::string> _tourGuids;
     /// What a scroll or a material says of itself, over its cell.
     Node& _stackTooltip = Find("stackTooltip");
     Handle<Node> _tooltipCell;
