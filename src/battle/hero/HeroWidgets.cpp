@@ -1,5 +1,6 @@
 #include "battle/hero/HeroWidgets.h"
 
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/PrefabElement.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldText.h"
@@ -10,14 +11,17 @@ namespace vg {
 PlayerHealthView::PlayerHealthView(Node& node)
     : Behaviour(node), _slider(node.Add<SpriteSlider>()), _healthText(Find<WorldText>("healthText")) {
     const PrefabElement& fill = *Find("fill").Source();
-    _fillColors = {fill.GetColor("data-very-low"), fill.GetColor("data-low"), fill.GetColor("data-mid"),
-                   fill.GetColor("data-high")};
+    SpriteLibrary& sprites = Service<SpriteLibrary>();
+    _fillSprites = {sprites.Get(fill.Text("data-very-low")), sprites.Get(fill.Text("data-low")),
+                    sprites.Get(fill.Text("data-mid")), sprites.Get(fill.Text("data-high"))};
 }
 
 void PlayerHealthView::SetProgress(float progress) {
+    progress = Clamp01(progress);
     _slider.SetValueNormalized(progress);
-    const int quarter = Clamp(CeilToInt(progress * 4) - 1, 0, 3);
-    _slider.FillSprite().SetColor(_fillColors[static_cast<std::size_t>(quarter)]);
+    // Each picture holds above its quarter's lower edge; an edge itself takes the picture below.
+    const std::size_t quarter = progress > 0.75f ? 3 : progress > 0.5f ? 2 : progress > 0.25f ? 1 : 0;
+    _slider.FillSprite().SetSprite(_fillSprites[quarter]);
 }
 
 void PlayerHealthView::SetHealth(int health) {

@@ -6,6 +6,7 @@
 
 namespace vg {
 
+struct Sprite;
 class SpriteSlider;
 class WorldText;
 
@@ -20,8 +21,8 @@ public:
 private:
     SpriteSlider& _slider;
     WorldText& _healthText;
-    /// One for each quarter of the bar, from the lowest.
-    std::array<Color, 4> _fillColors;
+    /// One picture for each quarter of the bar, from the lowest.
+    std::array<const Sprite*, 4> _fillSprites{};
     /// A health of 0 at first leaves the label as the prefab has it.
     int _previousHealth = 0;
 };

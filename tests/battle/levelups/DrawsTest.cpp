@@ -14,6 +14,7 @@
 #include "config/tables/SheetDatabase.h"
 #include "config/tuning/LevelConfigSo.h"
 #include "config/visuals/LuckyTrainVisuals.h"
+#include "engine/render/Sprite.h"
 #include "meta/model/loadout/LoadoutProviders.h"
 #include "tests/battle/support/SystemFixture.h"
 
@@ -201,6 +202,27 @@ TEST_F(DrawsTest, TheHerosHealthLabelIsWrittenOnlyOnAChange) {
          {std::pair{0, asBuilt}, {-5, asBuilt}, {40, std::string("40")}, {0, std::string("0")}}) {
         bar.SetHealth(health);
         EXPECT_EQ(label.Text(), shown) << health;
+    }
+}
+
+// The hero's bar swaps its fill picture at each quarter; an edge takes the picture below it.
+TEST_F(DrawsTest, TheHerosBarSwapsItsPictureByQuarter) {
+    Node& node = Root().Instantiate("battle/hero_health");
+    auto& bar = node.Add<PlayerHealthView>();
+    const SpriteRenderer& fill = node.Find<SpriteRenderer>("fill");
+    for (const auto& [progress, picture] : {std::pair{1.0f, "ui/bar_fill_high"},
+                                            {0.76f, "ui/bar_fill_high"},
+                                            {0.75f, "ui/bar_fill_mid"},
+                                            {0.51f, "ui/bar_fill_mid"},
+                                            {0.5f, "ui/bar_fill_low"},
+                                            {0.26f, "ui/bar_fill_low"},
+                                            {0.25f, "ui/bar_fill_very_low"},
+                                            {-1.0f, "ui/bar_fill_very_low"},
+                                            {2.0f, "ui/bar_fill_high"}}) {
+        bar.SetProgress(progress);
+        ASSERT_NE(fill.GetSprite(), nullptr) << progress;
+        EXPECT_EQ(fill.GetSprite()->name, picture) << progress;
+        EXPECT_EQ(fill.Fill(), Clamp01(progress)) << progress;
     }
 }
 
