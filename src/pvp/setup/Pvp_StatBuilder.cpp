@@ -110,13 +110,18 @@ std::vector<PvpFighterStats> Pvp_StatBuilder::BuildSide(const PvpSideDto& side,
 
 std::vector<PvpFighterStats> Pvp_StatBuilder::BuildSide(const PvpSideDto& side, const Loadout& shared,
                                                         std::span<const float> slotDamageDivisors) const {
-    // What the side's fighters share is worked out once: the gear, the evolution, the runes and every owned hero's
-    // bonus. Each fighter's own hero comes between them, where the fold has always taken it.
+    // What the side's fighters share is worked out once: each piece of gear's own value and then its bonuses, the
+    // runes, the evolution and every owned hero's bonus for the whole side.
     LoadoutRules::Effects before;
-    for (const auto source : {&LoadoutRules::GearStats, &LoadoutRules::GearBonuses, &LoadoutRules::MinorEvolutions,
-                              &LoadoutRules::MajorEvolutions, &LoadoutRules::Runes})
+    for (const EquippedGameItem& piece : shared.gear) {
+        Loadout alone;
+        alone.gear = {piece};
+        Append(before, _deps.rules.GearStats(alone));
+        Append(before, _deps.rules.GearBonuses(alone));
+    }
+    for (const auto source : {&LoadoutRules::Runes, &LoadoutRules::MinorEvolutions, &LoadoutRules::MajorEvolutions,
+                              &LoadoutRules::OwnedHeroes})
         Append(before, (_deps.rules.*source)(shared));
-    const LoadoutRules::Effects after = _deps.rules.OwnedHeroes(shared);
     std::vector<PvpFighterStats> fighters;
     fighters.reserve(side.heroes.size());
     for (std::size_t slot = 0; slot < side.heroes.size(); ++slot) {
@@ -135,10 +140,9 @@ std::vector<PvpFighterStats> Pvp_StatBuilder::BuildSide(const PvpSideDto& side, 
         // table doesn't know has no base stats to take them from.
         if (hasLevelRow && !hasBaseStats && own.size() >= 2) own.erase(own.begin(), own.begin() + 2);
         PvpFighterStats stats{.heroId = hero.id, .level = hero.level, .star = hero.star};
-        stats.effects.reserve(before.size() + own.size() + after.size() + 1);
+        stats.effects.reserve(before.size() + own.size() + 1);
         Append(stats.effects, before);
         Append(stats.effects, own);
-        Append(stats.effects, after);
         if (!slotDamageDivisors.empty()) {
             const float divisor = slotDamageDivisors[std::min(slot, slotDamageDivisors.size() - 1)];
             stats.effects.push_back({StatType::Damage, EffectType::Multiply, 1 / std::max(1.f, divisor)});
