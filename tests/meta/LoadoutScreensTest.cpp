@@ -263,16 +263,24 @@ TEST_F(LoadoutScreensTest, EachStageBringsTheHeroOnFromItsRestPose) {
     EXPECT_EQ(hero.CurrentClip(), "PlayerX_Phase_Rune_eqp");
 }
 
-TEST_F(LoadoutScreensTest, AnotherSectionCutsTheHerosArrivalShort) {
+TEST_F(LoadoutScreensTest, AnotherSectionCutsEachStagesArrivalShort) {
     Get<PlayerDataRepo>().MarkHeroFeatureUnlocked();
+    Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
     OpenTab();
-    Tap("heroesTab");
-    const Animator& hero = *Shown("heroSection/heroStage").Get<HeroPreview>().ActiveAnimator();
-    RunSeconds(0.1f);
-    ASSERT_EQ(hero.CurrentClip(), "PlayerX_Unlock");
-    Tap("gearTab");
-    RunSeconds(2);
-    EXPECT_EQ(hero.CurrentClip(), "PlayerX_Unlock");
+    const struct {
+        std::string_view tab, section, arrival, next;
+    } stages[] = {{"heroesTab", "heroSection", "PlayerX_Unlock", "gearTab"},
+                  {"runesTab", "runeSection", "PlayerX_Spawn", "heroesTab"},
+                  {"gearTab", "gearSection", "PlayerX_Spawn", "runesTab"}};
+    for (const auto& stage : stages) {
+        TapOn(stage.tab);
+        const Animator& hero = *Shown(std::string(stage.section) + "/heroStage").Get<HeroPreview>().ActiveAnimator();
+        RunSeconds(0.1f);
+        ASSERT_EQ(hero.CurrentClip(), stage.arrival) << stage.section;
+        Tap(stage.next);
+        RunSeconds(2);
+        EXPECT_EQ(hero.CurrentClip(), stage.arrival) << stage.section;
+    }
 }
 
 TEST_F(LoadoutScreensTest, TheLevelUpPanelSaysWhyALevelOrAStarCantBeBought) {

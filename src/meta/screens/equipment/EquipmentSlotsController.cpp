@@ -59,8 +59,11 @@ void EquipmentSlotsController::UpdateSlots() {
 }
 
 void EquipmentSlotsController::OnSectionShown(const EquipmentSectionShownEvent& event) {
+    // Out of sight, the hero stops where it is.
     if (event.Section == EquipmentSection::Equipment)
         _hero.PlaySpawnThen(_deps.heroes.GetSelectedOrDefaultHeroId(), WeaponClip());
+    else
+        _hero.EndSequence();
 }
 
 Task<> EquipmentSlotsController::OnEquipped(EquipmentEquippedEvent event) {

@@ -60,6 +60,8 @@ RuneSlotsController::RuneSlotsController(Node& node, Deps deps)
         if (event.Section == EquipmentSection::Runes)
             _hero.PlaySpawnThen(_deps.heroes.GetSelectedOrDefaultHeroId(),
                                 std::string(EquipmentUtil::GetUnequipIdleAnimationName()), false);
+        else
+            _hero.EndSequence();
     }));
     Keep(_deps.router.Subscribe<RuneEquippedEvent>(
         [this](const RuneEquippedEvent& event) { OnRuneEquipped(event.Category); }));
