@@ -345,13 +345,18 @@ TEST_F(Rewards, AMilestonePaysOnceEvenBeforeItsPopupCloses) {
     ChapterRewardsService& milestones = Get<ChapterRewardsService>();
     EXPECT_FALSE(milestones.HasClaimableReward());
     const std::string id = milestones.BuildWindow()->center.milestoneId;
+    LogCapture log;
     EXPECT_THAT(milestones.Claim(id), IsEmpty());
+    EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr(
+                                  "[ChapterRewardsHandler] Milestone not claimable: " + id + ", state: Available")));
 
     SetChapter(3);
     EXPECT_TRUE(milestones.HasClaimableReward());
     Make<ChapterRewardsHandler>().Execute();
     RunSeconds(0.5f);
     Tap("claimButton");
+    EXPECT_THAT(log.lines,
+                testing::Contains(testing::HasSubstr("[ChapterRewardsHandler] Claiming milestone: " + id + " with ")));
     EXPECT_TRUE(Get<ChapterRewardsDataRepo>().IsClaimed(id));
     EXPECT_THAT(milestones.Claim(id), IsEmpty());
     CloseRewardPopup();

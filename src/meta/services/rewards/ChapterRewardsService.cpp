@@ -54,15 +54,15 @@ std::optional<MilestoneWindow> ChapterRewardsService::BuildWindow() const {
 std::vector<Reward> ChapterRewardsService::Claim(std::string_view milestoneId) {
     const Row* row = FindRow(Rows(), &Row::milestoneId, milestoneId);
     if (!row) {
-        GameLogger::LogWarning(Tag, "[ChapterRewardsService] Milestone not found: {0}", milestoneId);
+        GameLogger::LogWarning(Tag, "[ChapterRewardsHandler] Milestone not found: {0}", milestoneId);
         return {};
     }
     if (const MilestoneState state = GetMilestoneState(*row); state != MilestoneState::Cleared) {
-        GameLogger::LogWarning(Tag, "[ChapterRewardsService] Milestone not claimable: {0}, state: {1}", milestoneId,
+        GameLogger::LogWarning(Tag, "[ChapterRewardsHandler] Milestone not claimable: {0}, state: {1}", milestoneId,
                                EnumName(state));
         return {};
     }
-    GameLogger::Log(Tag, "[ChapterRewardsService] Claiming milestone: {0} with {1} rewards", milestoneId,
+    GameLogger::Log(Tag, "[ChapterRewardsHandler] Claiming milestone: {0} with {1} rewards", milestoneId,
                     row->rewards.size());
     _deps.claims.ClaimMilestone(row->milestoneId);
     RefreshClaimableState();
