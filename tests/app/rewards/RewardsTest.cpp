@@ -365,6 +365,16 @@ TEST_F(Rewards, AMilestonePaysOnceEvenBeforeItsPopupCloses) {
     EXPECT_NE(Screen().TextOf("infoTooltip/titleText"), "");
 }
 
+TEST_F(Rewards, WithEveryMilestoneClaimedTheLastOneSaysWhatItWasFor) {
+    const auto& rows = Get<SheetDatabaseSo>().database.chapterMilestoneRewards;
+    for (const auto& row : rows) Get<ChapterRewardsDataRepo>().ClaimMilestone(row.milestoneId);
+    Make<ChapterRewardsHandler>().Execute();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Screen().TryFindShown("Popup_ChapterRewards/claimButton"), nullptr);
+    EXPECT_EQ(Screen().TextOf("Popup_ChapterRewards/claimRequirementText"),
+              "Clear chapter " + std::to_string(rows.back().chapterIndex + 1) + " to claim");
+}
+
 TEST_F(Rewards, TheRewardGridRunsToItsBottomAsEachRowFills) {
     std::vector<RewardItemData> tiles(
         24, RewardItemData{.face = Get<ItemFaces>().Material(EquipmentType::Boots, EquipmentBaseRarity::Epic)});

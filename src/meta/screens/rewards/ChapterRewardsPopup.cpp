@@ -63,8 +63,7 @@ void ChapterRewardsPopup::OnShow(const ChapterRewardsPopupData& data) {
     const Wording wording = WordingOf(center);
     const int chapter = center.chapterIndex + 1;
     Find<Label>("descriptionText").SetText(Loc::Format(wording.description, chapter));
-    Find<Label>("claimRequirementText")
-        .SetText(Loc::Format(isClaimed ? "ChapterRewards/AllClaimed" : wording.requirement, chapter));
+    Find<Label>("claimRequirementText").SetText(Loc::Format(wording.requirement, chapter));
     Find("claimRequirementText").SetActive(center.state != MilestoneState::Cleared);
     Find("claimButton").SetActive(center.state == MilestoneState::Cleared);
 }
