@@ -8,6 +8,7 @@
 #include "battle/presentation/effects/DamageNumberStyleConfig.h"
 #include "battle/presentation/effects/DamageTextContainerViewNew.h"
 #include "battle/presentation/effects/EffectsViews.h"
+#include "battle/presentation/hud/BarSwapController.h"
 #include "battle/presentation/hud/GameplayCanvasManager.h"
 #include "battle/presentation/hud/ItemsDebugView.h"
 #include "battle/presentation/hud/LevelUpView.h"
@@ -153,7 +154,48 @@ TEST_F(PresentationTest, TheBarShowsExperienceUnlessABossLives) {
     Get<IPauseController>().AddPause(PauseReason::UserPause);
     RunFrames();
     EXPECT_EQ(TextOf("bossBar"), "Ironhorn");
-    EXPECT_FALSE(TryFindShown("xpBar"));
+    // The experience bar only stops drawing: its node stays on under the boss's bar.
+    const auto drawn = [this] {
+        return std::ranges::all_of(Shown("xpBar").GetAllInChildren<Drawable>(),
+                                   [](const Drawable* part) { return part->IsEnabled(); });
+    };
+    EXPECT_FALSE(std::ranges::any_of(Shown("xpBar").GetAllInChildren<Drawable>(),
+                                     [](const Drawable* part) { return part->IsEnabled(); }));
+    GetWorld().Set(Hero(), BarDisplayComponent{BarDisplayMode::Xp, "", 0, {}});
+    RunFrames();
+    EXPECT_FALSE(TryFindShown("bossBar"));
+    EXPECT_TRUE(drawn());
+}
+
+// The bar is handed its thresholds and a target, and jumps to the target in the next frame, never back.
+TEST_F(PresentationTest, TheExperienceBarCatchesUpWithItsTarget) {
+    auto& bar = Shown("xpBar").Get<XPBarView>();
+    const FillBar& fill = Shown("xpBar").Get<FillBar>();
+    const std::array thresholds{10, 10, 30};
+    bar.UpdateXpLevels(thresholds);
+    bar.Initialize();
+    RunFrames();
+    EXPECT_EQ(TextOf("xpBar"), "Lv 1");
+    struct Step {
+        float add;
+        std::string level;
+        float fill;
+    };
+    for (const Step& step :
+         {Step{5, "Lv 1",
+               0.5f}, // halfway to the first threshold
+                      // On a threshold that the next one repeats: the level after both, at the start of its way.
+          Step{5, "Lv 3", 0}, Step{10, "Lv 3", 0.5f},
+          // Past the last threshold the bar stays as it was.
+          Step{50, "Lv 4", 0.5f}}) {
+        bar.AddXP(step.add);
+        RunFrames();
+        EXPECT_EQ(TextOf("xpBar"), step.level) << step.add;
+        EXPECT_FLOAT_EQ(fill.Value(), step.fill) << step.add;
+    }
+    bar.UpdateXp(1);
+    RunFrames();
+    EXPECT_EQ(TextOf("xpBar"), "Lv 4");
 }
 
 TEST_F(PresentationTest, OnlyATimedRunCountsDownAndPulsesNearItsEnd) {

@@ -6,6 +6,7 @@
 #include "config/tables/SheetDatabase.h"
 #include "core/text/Loc.h"
 #include "engine/ui/FillBar.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 #include <algorithm>
@@ -13,22 +14,60 @@
 
 namespace vg {
 
-XPBarView::XPBarView(Node& node, Deps deps)
-    : Behaviour(node), _xpSlider(node.Get<FillBar>()), _levelText(Find<Label>("label")) {
-    for (const auto& row : deps.tables.levelXp) _levels.push_back(static_cast<float>(row.cumulativeXp));
-    UpdateXp(0);
+XPBarView::XPBarView(Node& node)
+    : Behaviour(node),
+      _xpSlider(node.Get<FillBar>()),
+      _levelText(Find<Label>("label")),
+      _sprites(node.GetAllInChildren<Image>()),
+      _texts(node.GetAllInChildren<Label>()) {}
+
+void XPBarView::Initialize() {
+    _currentXp = _targetXp = 0;
+    _currentLevel = 0;
+    _xpSlider.SetValue(0);
+    OnLevelUpdated();
 }
 
-void XPBarView::UpdateXp(float totalXp) {
-    if (totalXp <= _currentXp) return;
-    _currentXp = totalXp;
+void XPBarView::UpdateXpLevels(std::span<const int> levels) {
+    _levels.assign(1, 0);
+    _levels.insert(_levels.end(), levels.begin(), levels.end());
+    if (RecomputeLevel()) OnLevelUpdated();
+    UpdateBar();
+}
 
-    const auto next = std::ranges::upper_bound(_levels, totalXp);
-    // Past the last level the bar stays as it was.
-    if (next != _levels.end()) _xpSlider.SetValue(InverseLerp(next[-1], *next, totalXp));
-    const auto level = static_cast<std::size_t>(next - _levels.begin());
-    if (std::exchange(_shownLevel, level) != level)
-        _levelText.SetText(Loc::Get("Gameplay/LVL") + " " + std::to_string(level));
+void XPBarView::OnLateUpdate() {
+    if (_currentXp >= _targetXp) return;
+    _currentXp = _targetXp;
+    if (RecomputeLevel()) OnLevelUpdated();
+    UpdateBar();
+}
+
+bool XPBarView::RecomputeLevel() {
+    const int before = _currentLevel;
+    for (std::size_t i = _levels.size(); i-- > 0;)
+        if (_currentXp >= static_cast<float>(_levels[i])) {
+            _currentLevel = static_cast<int>(i);
+            break;
+        }
+    return _currentLevel > before;
+}
+
+void XPBarView::UpdateBar() {
+    const auto level = static_cast<std::size_t>(_currentLevel);
+    // Past the last level, or where two thresholds meet, the bar stays as it was.
+    if (level + 1 >= _levels.size() || _levels[level] >= _levels[level + 1]) return;
+    const auto from = static_cast<float>(_levels[level]);
+    _xpSlider.SetValue((_currentXp - from) / (static_cast<float>(_levels[level + 1]) - from));
+    OnLevelUpdated();
+}
+
+void XPBarView::OnLevelUpdated() {
+    _levelText.SetText(Loc::Get("Gameplay/LVL") + " " + std::to_string(_currentLevel + 1));
+}
+
+void XPBarView::SetDrawn(bool drawn) {
+    for (Image* sprite : _sprites) sprite->SetEnabled(drawn);
+    for (Label* text : _texts) text->SetEnabled(drawn);
 }
 
 BossHealthBarView::BossHealthBarView(Node& node)
@@ -43,15 +82,33 @@ BarSwapController::BarSwapController(Node& node, Deps deps)
       _experience(deps.world, With<PlayerTagComponent>),
       _xpBarView(Find("xpBar").Add<XPBarView>()),
       _bossHealthBarView(Find("bossBar").Add<BossHealthBarView>()),
-      _hasXp(deps.mode.Settings().enableXpGeneration) {}
+      _hasXp(deps.mode.Settings().enableXpGeneration) {
+    // The bar is there for the whole run or not at all, by whether the mode gives experience.
+    _xpBarView.GetNode().SetActive(_hasXp);
+    _xpBarView.Initialize();
+    std::vector<int> thresholds;
+    for (const auto& row : deps.tables.levelXp) thresholds.push_back(row.cumulativeXp);
+    _xpBarView.UpdateXpLevels(thresholds);
+}
+
+// Each gain sets the bar's target, before the bar's own late update, so that it shows in the frame that brings it.
+void BarSwapController::OnUpdate() {
+    const XPLevelsComponent* experience = _experience.Single();
+    if (experience && experience->xp != _gainedXp) _xpBarView.UpdateXp(_gainedXp = experience->xp);
+}
 
 void BarSwapController::OnLateUpdate() {
-    if (const XPLevelsComponent* experience = _experience.Single()) _xpBarView.UpdateXp(experience->xp);
-
     const BarDisplayComponent* display = _display.Single();
-    const bool isBossShown = display && display->mode == BarDisplayMode::Boss;
-    _xpBarView.GetNode().SetActive(_hasXp && !isBossShown);
-    _bossHealthBarView.GetNode().SetActive(isBossShown);
+    if (!display) return;
+    const bool isBossShown = display->mode == BarDisplayMode::Boss;
+    if (_shownBoss != isBossShown) {
+        _shownBoss = isBossShown;
+        if (isBossShown)
+            _xpBarView.Hide();
+        else
+            _xpBarView.Show();
+        _bossHealthBarView.GetNode().SetActive(isBossShown);
+    }
     if (!isBossShown) return;
     _bossHealthBarView.SetName(display->bossName);
     if (!Approximately(display->bossHealthNormalized, _shownFill))

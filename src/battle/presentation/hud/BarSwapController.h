@@ -4,33 +4,53 @@
 #include "engine/ecs/Filter.h"
 #include "engine/scene/Behaviour.h"
 
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace vg {
 
 class BaseWaveGameMode;
 class FillBar;
+class Image;
 class Label;
 struct SheetDatabase;
 
-/// The way to the hero's next level in the run.
+/// The way to the hero's next level in the run. It is handed the levels' thresholds and a target, and catches up with
+/// the target once a frame.
 class XPBarView final : public Behaviour {
 public:
-    struct Deps {
-        const SheetDatabase& tables;
-    };
-    XPBarView(Node& node, Deps deps);
+    explicit XPBarView(Node& node);
 
-    /// The bar never goes back.
-    void UpdateXp(float totalXp);
+    /// Back to level 1 with an empty bar.
+    void Initialize();
+    /// The experience that ends each level, as a running total.
+    void UpdateXpLevels(std::span<const int> levels);
+    /// The bar never goes back: a target below what it shows is ignored.
+    void UpdateXp(float totalXp) { _targetXp = totalXp; }
+    void AddXP(float amount) { _targetXp += amount; }
+    void OnLevelUpdated();
+    /// Only the bar's pictures and labels: its node stays as it is.
+    void Show() { SetDrawn(true); }
+    void Hide() { SetDrawn(false); }
 
 private:
+    void OnLateUpdate() override;
+    /// Whether the level rose.
+    bool RecomputeLevel();
+    void UpdateBar();
+    void SetDrawn(bool drawn);
+
     FillBar& _xpSlider;
     Label& _levelText;
-    /// The experience at which each level begins, from 0.
-    std::vector<float> _levels{0};
-    float _currentXp = -1;
-    std::size_t _shownLevel = 0;
+    std::vector<Image*> _sprites;
+    std::vector<Label*> _texts;
+    float _currentXp = 0;
+    float _targetXp = 0;
+    /// From 0, which the bar shows as level 1.
+    int _currentLevel = 0;
+    /// Where each level begins: the first at 0.
+    std::vector<int> _levels{0};
 };
 
 /// A boss's name and what is left of its health.
@@ -52,10 +72,12 @@ public:
     struct Deps {
         World& world;
         const BaseWaveGameMode& mode;
+        const SheetDatabase& tables;
     };
     BarSwapController(Node& node, Deps deps);
 
 private:
+    void OnUpdate() override;
     void OnLateUpdate() override;
 
     Filter<BarDisplayComponent> _display;
@@ -63,6 +85,10 @@ private:
     XPBarView& _xpBarView;
     BossHealthBarView& _bossHealthBarView;
     bool _hasXp;
+    /// The run's experience as last handed to the bar.
+    float _gainedXp = 0;
+    /// Whether the boss's bar was last shown; none at first, so that the first frame always sets both bars.
+    std::optional<bool> _shownBoss;
     /// What the boss's bar was last filled to; none at first, so that the first boss frame always fills it.
     float _shownFill = -1;
 };
