@@ -2,6 +2,7 @@
 #include "config/remote/RemoteConfig.h"
 #include "core/messages/MenuMessages.h"
 #include "core/messages/ShopMessages.h"
+#include "core/text/Loc.h"
 #include "core/text/LocaleTexts.h"
 #include "core/util/SeededRandomService.h"
 #include "data/events/LiveopsDataRepo.h"
@@ -31,6 +32,7 @@
 #include "liveops/diceboard/ZadireduIntroHandler.h"
 #include "liveops/diceboard/ZadireduJailPopup.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
+#include "liveops/diceboard/ZadireduMessages.h"
 #include "liveops/diceboard/ZadireduMilestoneService.h"
 #include "liveops/diceboard/ZadireduPlayerController.h"
 #include "liveops/diceboard/ZadireduPopup.h"
@@ -48,6 +50,7 @@
 #include "tests/platform/support/PlatformFakes.h"
 #include "ui/popups/PopupKeys.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <random>
@@ -944,7 +947,7 @@ TEST_F(WithDiceBoard, TheJailsDiceNeverShowDoublesBeforeTheFirstThrow) {
     };
     std::set<std::string> firstFaces;
     for (int shown = 0; shown < 60; ++shown) {
-        ASSERT_TRUE(jail->Show({.attemptsRemaining = 3}));
+        ASSERT_TRUE(jail->Show({.AttemptsRemaining = 3}));
         EXPECT_NE(face("die1"), face("die2")) << "showing " << shown;
         firstFaces.insert(face("die1"));
         jail->Hide();
@@ -958,7 +961,7 @@ TEST_F(WithDiceBoard, TheJailsPromptPulsesWhileThrowsWaitAndIsGoneWithoutThem) {
     auto* jail = Popups().GetOrLoad<ZadireduJailPopup>();
     ASSERT_TRUE(jail);
     const Node& prompt = jail->GetNode().Find("resultText");
-    ASSERT_TRUE(jail->Show({.attemptsRemaining = 3}));
+    ASSERT_TRUE(jail->Show({.AttemptsRemaining = 3}));
     RunSeconds(0.05f);
     EXPECT_LT(prompt.Alpha(), 0.2f) << "it fades in from nothing";
     RunSeconds(ZadireduJailPopup::PromptPulseSeconds - 0.05f);
@@ -968,14 +971,47 @@ TEST_F(WithDiceBoard, TheJailsPromptPulsesWhileThrowsWaitAndIsGoneWithoutThem) {
     jail->Hide();
     RunSeconds(1);
 
-    ASSERT_TRUE(jail->Show({.attemptsRemaining = 0}));
+    ASSERT_TRUE(jail->Show({.AttemptsRemaining = 0}));
     RunSeconds(0.5f);
     EXPECT_FALSE(TryFindShown("Popup_ZadireduJail/resultText"));
     EXPECT_FALSE(Shown("Popup_ZadireduJail/rollButton").Get<Button>().IsInteractable());
     EXPECT_FALSE(TryFindShown("Popup_ZadireduJail/closeButton")) << "no close button";
     TypeKey(Key::Escape);
     Settle();
-    EXPECT_FALSE(jail->IsShowing()) << "the back key leaves it";
+    EXPECT_TRUE(jail->IsShowing()) << "the back key doesn't leave it: only its throws or the event's end do";
+    int closed = 0;
+    jail->Refresh({.AttemptsRemaining = 0, .OnClose = [&] { ++closed; }});
+    jail->OnClosePressed();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(jail->IsShowing());
+}
+
+TEST_F(WithDiceBoard, TheEventsEndClosesTheBoardsSmallPopupsWhileTheyShow) {
+    Boot();
+    int closed = 0;
+    const auto close = [&] { ++closed; };
+    const std::vector<std::pair<Popup*, std::function<bool()>>> popups = {
+        {Popups().GetOrLoad<MagicDicePopup>(),
+         [&] { return Popups().GetOrLoad<MagicDicePopup>()->Show({.ThemeKey = "default", .OnClose = close}); }},
+        {Popups().GetOrLoad<ZadireduJailPopup>(),
+         [&] { return Popups().GetOrLoad<ZadireduJailPopup>()->Show({.AttemptsRemaining = 3, .OnClose = close}); }},
+        {Popups().GetOrLoad<BuyDicePopup>(),
+         [&] { return Popups().GetOrLoad<BuyDicePopup>()->Show({.ThemeKey = "default", .OnClose = close}); }},
+        {Popups().GetOrLoad<ZadireduInfoPopup>(), [&] { return Popups().GetOrLoad<ZadireduInfoPopup>()->Show({}); }},
+    };
+    for (const auto& [popup, show] : popups) {
+        SCOPED_TRACE(popup->GetNode().Name());
+        closed = 0;
+        ASSERT_TRUE(show());
+        RunSeconds(0.5f);
+        Get<Router>().Publish(ZadireduEventEndedCommand{});
+        EXPECT_FALSE(popup->IsShowing());
+        const bool hasClose = popup != popups.back().first;
+        EXPECT_EQ(closed, hasClose ? 1 : 0) << "its close path, once";
+        Settle();
+        Get<Router>().Publish(ZadireduEventEndedCommand{});
+        EXPECT_EQ(closed, hasClose ? 1 : 0) << "a hidden popup no longer listens";
+    }
 }
 
 TEST_F(WithDiceBoard, TheBuyDicePopupSellsBetweenItsBoundsAndLeavesByAnyWayOut) {
@@ -1204,6 +1240,57 @@ TEST_F(DiceBoardTest, AnswersCountAsTheyAreGivenWhileTheirPopupsFade) {
     board->OnClosePressed();
     Settle();
     EXPECT_FALSE(intro.IsPending());
+}
+
+TEST_F(DiceBoardTest, OneTapThrowsEveryJailAttemptInTurnUntilDoubles) {
+    Enter("s1");
+    StandOn(3);
+    data.SetJailAttempts(3, 0);
+    SeededRandomService reference(data.GetData().seed);
+    reference.Skip(data.GetData().totalPlayerRollCount);
+    std::vector<std::pair<int, int>> throws;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int a = reference.Next(1, 7), b = reference.Next(1, 7);
+        throws.emplace_back(a, b);
+        if (a == b) break;
+    }
+    const int start = data.GetData().diceCount;
+    const auto open = Factory<ZadireduBoardHandler>(scope).Execute();
+    for (float waited = 0; waited < 5 && !TryFindShown("Popup_ZadireduJail"); waited += 0.05f) RunSeconds(0.05f);
+    ASSERT_TRUE(TryFindShown("Popup_ZadireduJail")) << "a board left in the jail comes back to its throws";
+    RunSeconds(0.5f);
+    auto* jail = Popups().GetOrLoad<ZadireduJailPopup>();
+    const Label& chances = jail->GetNode().Find<Label>("chancesText");
+    EXPECT_EQ(chances.Text(), Loc::Format("Zadiredu/Total3ChancesLeft", 3));
+    TapOn("Popup_ZadireduJail/rollButton");
+    for (std::size_t shown = 0; shown < throws.size(); ++shown) {
+        RunSeconds(0.1f);
+        SCOPED_TRACE(shown);
+        EXPECT_TRUE(jail->IsShowing());
+        EXPECT_FALSE(jail->GetNode().Find<Button>("rollButton").IsInteractable());
+        const int left = throws[shown].first == throws[shown].second ? 0 : 2 - static_cast<int>(shown);
+        EXPECT_EQ(chances.Text(), Loc::Format("Zadiredu/Total3ChancesLeft", left));
+        const Sprite* die = jail->GetNode().Find<Image>("die1").GetSprite();
+        EXPECT_EQ(die ? die->name : "", fmt::format("diceboard/die_{}", throws[shown].first));
+        RunSeconds(ZadireduJailPopup::RollClipSeconds + ZadireduJailPopup::AfterThrowSeconds);
+    }
+    EXPECT_FALSE(jail->IsShowing()) << "the flow hides it after the decisive throw";
+    const auto rolls = std::ranges::count_if(
+        log.lines, [](const std::string& line) { return line.find("[Zadiredu] Jail roll: ") != std::string::npos; });
+    EXPECT_EQ(rolls, static_cast<long>(throws.size()));
+    const auto [a, b] = throws.back();
+    if (a == b) {
+        for (float waited = 0; waited < 5 && !TryFindShown("Popup_Reward"); waited += 0.05f) RunSeconds(0.05f);
+        ASSERT_TRUE(TryFindShown("Popup_Reward")) << "the doubles' dice come in";
+        RunSeconds(1.5f); // its close button waits a moment
+        TapOn("Popup_Reward/closeButton");
+        Settle();
+        EXPECT_EQ(data.GetDisplayDiceCount(), start + 2 * a);
+    }
+    EXPECT_FALSE(board.IsInJail());
+    Popups().GetOrLoad<ZadireduPopup>()->OnClosePressed();
+    Settle();
+    EXPECT_FALSE(open.IsPending());
 }
 
 TEST_F(DiceBoardTest, DiceBoughtShowAsThePurchaseIsTapped) {

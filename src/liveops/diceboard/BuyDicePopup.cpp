@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "liveops/diceboard/ZadireduMessages.h"
 #include "liveops/diceboard/ZadireduThemes.h"
 
 #include <fmt/format.h>
@@ -24,6 +25,8 @@ std::string BuyDicePopup::RegularTitle() { return Loc::Get("Zadiredu/BuyDice"); 
 std::string BuyDicePopup::RegularSubtitle() { return Loc::Get("Zadiredu/UseGemsToBuyRandom"); }
 std::string BuyDicePopup::MagicTitle() { return Loc::Get("Zadiredu/BuyMagicDice"); }
 std::string BuyDicePopup::MagicSubtitle() { return Loc::Get("Zadiredu/UseGemsToBuyMagic"); }
+
+void BuyDicePopup::OnBeforeShow() { _eventEndedSub = CloseOnEventEnded(_deps.router, *this); }
 
 void BuyDicePopup::OnShow(const BuyDicePopupData& data) {
     ApplyTheme(_deps.themes.Get(data.ThemeKey), data.IsMagicDice);

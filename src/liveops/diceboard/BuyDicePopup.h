@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Subscription.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
 
@@ -8,6 +9,7 @@
 
 namespace vg {
 
+class Router;
 class Slider;
 struct ZadireduBoardTheme;
 struct ZadireduThemeRegistry;
@@ -31,6 +33,7 @@ public:
 
     struct Deps {
         const ZadireduThemeRegistry& themes;
+        Router& router;
     };
     BuyDicePopup(Node& node, Deps deps);
 
@@ -43,6 +46,8 @@ public:
     void OnClosePressed() override { OnCloseClicked(); }
 
 private:
+    void OnBeforeShow() override;
+    void OnHide() override { _eventEndedSub.Reset(); }
     void OnShow(const BuyDicePopupData& data) override;
     void ApplyTheme(const ZadireduBoardTheme& theme, bool isMagicDice);
     void UpdateDisplay(int quantity);
@@ -54,6 +59,7 @@ private:
 
     Deps _deps;
     Slider& _slider;
+    Subscription _eventEndedSub;
 };
 
 } // namespace vg

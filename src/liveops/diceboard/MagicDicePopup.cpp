@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "liveops/diceboard/ZadireduMessages.h"
 #include "liveops/diceboard/ZadireduThemes.h"
 
 #include <fmt/format.h>
@@ -13,6 +14,8 @@ MagicDicePopup::MagicDicePopup(Node& node, Deps deps) : PopupBase(node), _deps(d
     for (int face = 1; face <= Faces; ++face)
         OnTap(fmt::format("face{}", face), [this, face] { OnDiceFaceClicked(face); });
 }
+
+void MagicDicePopup::OnBeforeShow() { _eventEndedSub = CloseOnEventEnded(_deps.router, *this); }
 
 void MagicDicePopup::OnShow(const MagicDicePopupData& data) {
     ApplyTheme(_deps.themes.Get(data.ThemeKey));

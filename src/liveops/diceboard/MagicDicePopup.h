@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Subscription.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
 
@@ -8,6 +9,7 @@
 
 namespace vg {
 
+class Router;
 struct ZadireduBoardTheme;
 struct ZadireduThemeRegistry;
 
@@ -28,6 +30,7 @@ public:
 
     struct Deps {
         const ZadireduThemeRegistry& themes;
+        Router& router;
     };
     MagicDicePopup(Node& node, Deps deps);
 
@@ -35,12 +38,15 @@ public:
     void OnClosePressed() override { OnCloseClicked(); }
 
 private:
+    void OnBeforeShow() override;
+    void OnHide() override { _eventEndedSub.Reset(); }
     void OnShow(const MagicDicePopupData& data) override;
     void ApplyTheme(const ZadireduBoardTheme& theme);
     void OnDiceFaceClicked(int faceValue);
     void OnCloseClicked() { Answer(Data().OnClose); }
 
     Deps _deps;
+    Subscription _eventEndedSub;
 };
 
 } // namespace vg

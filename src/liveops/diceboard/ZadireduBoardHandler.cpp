@@ -27,6 +27,7 @@
 #include "liveops/diceboard/ZadireduInfoPopup.h"
 #include "liveops/diceboard/ZadireduJailPopup.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
+#include "liveops/diceboard/ZadireduMessages.h"
 #include "liveops/diceboard/ZadireduMilestoneService.h"
 #include "liveops/diceboard/ZadireduPlayerController.h"
 #include "liveops/diceboard/ZadireduQuestService.h"
@@ -475,27 +476,47 @@ Task<> ZadireduBoardHandler::PlayJail(int visit) {
     auto* popup = _deps.popups.GetOrLoad<ZadireduJailPopup>();
     if (!popup) co_return;
     _sidePopups.push_back(popup);
-    _jailDice = 0;
-    // The popup outlives this visit, so its throws ask whether the visit is still there.
-    co_await popup->ShowUntilClosed(
-        {_deps.data.GetData().jailAttemptsRemaining,
-         [scope = Handle<TaskScope>(*this), this, visit]() -> std::optional<JailDiceResult> {
-             if (!scope || visit != _visit) return std::nullopt;
-             const JailDiceResult result = _deps.board.RollJailDice();
-             _jailDice += result.GrantedDiceCount;
-             GameLogger::Log(ZadireduBoardService::Tag,
-                             "[Zadiredu] Jail roll: {0} & {1}, matched: {2}, attempts left: {3}", result.Dice1,
-                             result.Dice2, result.Matched, _deps.data.GetData().jailAttemptsRemaining);
-             return result;
-         }});
+    const TaskSource<JailDiceResult> done;
+    // The popup outlives this visit: a roll tapped once the board is gone throws nothing.
+    const Future<bool> shown = Spawn(popup->ShowUntilClosed({
+        .AttemptsRemaining = _deps.data.GetData().jailAttemptsRemaining,
+        .OnRoll = [scope = Handle<TaskScope>(*this), this, popup, done]() -> Future<> {
+            if (!scope) return {};
+            return Spawn(HandleJailRoll(*popup, done));
+        },
+        .OnClose = Bind([done] { done.Complete(JailDiceResult{}); }),
+    }));
+    // A jail put away by any other means answers as a close.
+    Spawn([](Future<bool> hidden, TaskSource<JailDiceResult> answer) -> Task<> {
+        co_await hidden;
+        if (answer.IsPending()) answer.Complete(JailDiceResult{});
+    }(shown, done));
+    const JailDiceResult result = co_await done;
     if (visit != _visit) co_return;
     // The dice that doubles won stay off the counter until the player has seen them come in.
-    if (const int won = std::exchange(_jailDice, 0); won > 0) {
-        co_await _deps.rewards.Create()->Execute({Reward::EventDie(won)});
-        _deps.data.DrainDiceQueueAndNotify(won);
+    if (result.GrantedDiceCount > 0) {
+        co_await _deps.rewards.Create()->Execute({Reward::EventDie(result.GrantedDiceCount)});
+        _deps.data.DrainDiceQueueAndNotify(result.GrantedDiceCount);
         if (visit != _visit) co_return;
     }
     _popup->Token().PlayIdle();
+}
+
+// One tap throws every attempt left, showing each in turn, until doubles or the last attempt.
+Task<> ZadireduBoardHandler::HandleJailRoll(ZadireduJailPopup& popup, TaskSource<JailDiceResult> done) {
+    const int visit = _visit;
+    JailDiceResult result;
+    for (;;) {
+        result = _deps.board.RollJailDice();
+        const int attempts = _deps.data.GetData().jailAttemptsRemaining;
+        co_await popup.ShowResult(result, attempts);
+        GameLogger::Log(ZadireduBoardService::Tag, "[Zadiredu] Jail roll: {0} & {1}, matched: {2}, attempts left: {3}",
+                        result.Dice1, result.Dice2, result.Matched, attempts);
+        if (visit != _visit) co_return;
+        if (result.Matched || attempts <= 0 || result.Dice1 == 0) break;
+    }
+    if (done.IsPending()) done.Complete(result);
+    popup.Hide();
 }
 
 Task<> ZadireduBoardHandler::HandleInfo() {
@@ -564,9 +585,9 @@ void ZadireduBoardHandler::HandleCell(CellPosition position, Vec2 tap) {
 }
 
 void ZadireduBoardHandler::OnEventEnded() {
-    // Whatever is still playing stops here: the rules have paid it already.
+    // Whatever is still playing stops here: the rules have paid it already. The small popups close themselves.
     ++_visit;
-    CloseSidePopups();
+    _deps.router.Publish(ZadireduEventEndedCommand{});
     if (_popup) _popup->OnClosePressed();
 }
 

@@ -21,11 +21,13 @@ class ZadireduBoardAnalytics;
 class ZadireduBoardDataRepo;
 class ZadireduBoardService;
 class ZadireduCellView;
+class ZadireduJailPopup;
 class ZadireduLiveopsService;
 class ZadireduMilestoneService;
 class ZadireduQuestService;
 class ZadireduSideFlows;
 struct DiceRollResult;
+struct JailDiceResult;
 struct ZadireduCellSprites;
 struct ZadireduThemeRegistry;
 
@@ -86,6 +88,8 @@ private:
     Task<> ResumeJail(int visit);
     /// The jail's throws, then the dice that doubles won.
     Task<> PlayJail(int visit);
+    /// One tap on the jail's roll button.
+    Task<> HandleJailRoll(ZadireduJailPopup& popup, TaskSource<JailDiceResult> done);
     void OnEventEnded();
     void CloseSidePopups();
     /// Ends the visit, once: from the popup's close, or at once from a jump to the shop.
@@ -103,8 +107,6 @@ private:
     bool _rolling = false;
     /// The points that the milestones were last shown for.
     int _lastKnownDisplayPoints = 0;
-    /// The dice won by the jail's throws that are on show.
-    int _jailDice = 0;
     /// What the visit listens to, dropped as it ends.
     Subscriptions _visitSubscriptions;
     TaskSource<> _closed;

@@ -1,6 +1,5 @@
 #include "liveops/diceboard/ZadireduJailPopup.h"
 
-#include "base/Guard.h"
 #include "base/math/Random.h"
 #include "base/tasks/Scheduler.h"
 #include "core/text/Loc.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "liveops/diceboard/ZadireduMessages.h"
 
 #include <fmt/format.h>
 
@@ -15,35 +15,45 @@
 
 namespace vg {
 
-ZadireduJailPopup::ZadireduJailPopup(Node& node) : PopupBase(node) {
-    OnTap("rollButton", [this] { return ThrowAll(); });
+ZadireduJailPopup::ZadireduJailPopup(Node& node, Deps deps) : PopupBase(node), _deps(deps) {
+    OnTap("rollButton", [this] { return OnRollClicked(); });
 }
 
+void ZadireduJailPopup::OnBeforeShow() { _eventEndedSub = CloseOnEventEnded(_deps.router, *this); }
+
 void ZadireduJailPopup::OnShow(const ZadireduJailPopupData& data) {
-    _throwing = false;
-    ShowAttempts(data.attemptsRemaining);
-    // Before the first throw the dice show two faces that differ, so that nothing looks won yet.
+    UpdateAttemptsDisplay(data.AttemptsRemaining);
+    ShowInitialNonMatchingDice();
+    Find<Label>("resultText").SetText(Loc::Get("Zadiredu/RollDoublesToWin"));
+    Find<Button>("rollButton").SetInteractable(data.AttemptsRemaining > 0);
+    SetTapToRollVisible(data.AttemptsRemaining > 0);
+}
+
+void ZadireduJailPopup::OnHide() {
+    SetTapToRollVisible(false);
+    _eventEndedSub.Reset();
+}
+
+// Before the first throw the dice show two faces that differ, so that nothing looks won yet.
+void ZadireduJailPopup::ShowInitialNonMatchingDice() {
     auto& random = Service<CosmeticRandom>();
     const int first = random.Range(1, 7);
     const int other = random.Range(1, 6);
     ShowDice(first, other < first ? other : other + 1);
-    Find<Label>("resultText").SetText(Loc::Get("Zadiredu/RollDoublesToWin"));
-    Find<Button>("rollButton").SetInteractable(data.attemptsRemaining > 0);
-    Find("resultText").SetActive(data.attemptsRemaining > 0);
-    PulsePrompt(data.attemptsRemaining > 0);
 }
 
-void ZadireduJailPopup::PulsePrompt(bool pulsing) {
+void ZadireduJailPopup::SetTapToRollVisible(bool visible) {
     Node& prompt = Find("resultText");
-    _promptPulse.Stop();
-    prompt.SetAlpha(pulsing ? 0 : 1);
-    if (pulsing)
-        _promptPulse =
-            Tweens::Fade(prompt, 1, PromptPulseSeconds).Eased(Ease::InOutSine).Forever(LoopMode::Yoyo).Unscaled();
+    _tapToRollTween.Stop();
+    prompt.SetActive(visible);
+    if (!visible) return;
+    prompt.SetAlpha(0);
+    _tapToRollTween =
+        Tweens::Fade(prompt, 1, PromptPulseSeconds).Eased(Ease::InOutSine).Forever(LoopMode::Yoyo).Unscaled();
 }
 
-void ZadireduJailPopup::ShowAttempts(int attempts) {
-    Find<Label>("chancesText").SetText(Loc::Format("Zadiredu/Total3ChancesLeft", std::max(attempts, 0)));
+void ZadireduJailPopup::UpdateAttemptsDisplay(int attempts) {
+    Find<Label>("chancesText").SetText(Loc::Format("Zadiredu/Total3ChancesLeft", attempts));
 }
 
 void ZadireduJailPopup::ShowDice(int first, int second) {
@@ -51,24 +61,18 @@ void ZadireduJailPopup::ShowDice(int first, int second) {
     Find<Image>("die2").SetSprite(fmt::format("diceboard/die_{}", std::clamp(second, 1, 6)));
 }
 
-Task<> ZadireduJailPopup::ThrowAll() {
-    if (_throwing) co_return;
-    const Guard throwing = Guard::Raise(_throwing);
-    // Once thrown, the dice speak for themselves: the button stays off and the prompt is gone.
+Task<> ZadireduJailPopup::OnRollClicked() {
+    const auto roll = Data().OnRoll;
+    if (roll) co_await roll();
+}
+
+Task<> ZadireduJailPopup::ShowResult(JailDiceResult result, int attemptsRemaining) {
     Find<Button>("rollButton").SetInteractable(false);
-    PulsePrompt(false);
-    Find("resultText").SetActive(false);
-    for (;;) {
-        const std::optional<JailDiceResult> result = Data().onRoll ? Data().onRoll() : std::nullopt;
-        if (!result || result->Dice1 == 0) break;
-        co_await Tweens::PunchRotation(Find("dice"), 18, ThrowSeconds / 2).Unscaled();
-        ShowDice(result->Dice1, result->Dice2);
-        const int left = Data().attemptsRemaining = result->Matched ? 0 : Data().attemptsRemaining - 1;
-        ShowAttempts(left);
-        co_await GetScheduler().DelayUnscaled(ThrowSeconds);
-        if (result->Matched || left <= 0) break;
-    }
-    Hide();
+    SetTapToRollVisible(false);
+    Tweens::PunchRotation(Find("dice"), 18, RollClipSeconds);
+    ShowDice(result.Dice1, result.Dice2);
+    UpdateAttemptsDisplay(attemptsRemaining);
+    co_await GetScheduler().Delay(RollClipSeconds + AfterThrowSeconds);
 }
 
 } // namespace vg

@@ -1,48 +1,62 @@
 #pragma once
 
+#include "base/Subscription.h"
 #include "engine/tween/Tween.h"
 #include "liveops/diceboard/ZadireduBoardService.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
 
 #include <functional>
-#include <optional>
 
 namespace vg {
 
+class Router;
+
 struct ZadireduJailPopupData {
-    int attemptsRemaining = 0;
-    /// One throw; nothing once the board that asked is gone.
-    std::function<std::optional<JailDiceResult>()> onRoll{};
+    int AttemptsRemaining = 0;
+    /// The roll button's action; the popup waits for it.
+    std::function<Future<>()> OnRoll{};
+    std::function<void()> OnClose{};
 };
 
-/// The jail's three throws for doubles. One tap throws them all in turn, until a double or the last.
+/// The jail's throws for doubles. It only shows them: its opener throws, and shows each throw here in turn.
 class ZadireduJailPopup final : public PopupBase<ZadireduJailPopupData> {
 public:
     static constexpr PopupKey Key = "Popup_ZadireduJail";
 
-    static constexpr float ThrowSeconds = 0.9f;
+    /// How long the dice tumble on a throw.
+    static constexpr float RollClipSeconds = 0.45f;
+    /// Each throw stays on show this much longer than the tumble, in game time.
+    static constexpr float AfterThrowSeconds = 0.5f;
     /// The prompt to throw fades in and out over this long each way while throws wait.
     static constexpr float PromptPulseSeconds = 0.8f;
 
-    explicit ZadireduJailPopup(Node& node);
+    struct Deps {
+        Router& router;
+    };
+    ZadireduJailPopup(Node& node, Deps deps);
+
+    /// Plays one throw with the attempts it leaves, and completes once the player has had time to read it. The roll
+    /// button stays off from then on.
+    Task<> ShowResult(JailDiceResult result, int attemptsRemaining);
+
+    /// There is no close button: the close path serves the end of the event. The back key does nothing.
+    void OnClosePressed() override { Answer(Data().OnClose); }
 
 private:
+    void OnBeforeShow() override;
     void OnShow(const ZadireduJailPopupData& data) override;
-    /// The prompt's fading stops with the popup, rather than running on out of sight.
-    void OnHide() override { _promptPulse.Stop(); }
-    /// With no close button, the back key leaves the throws for later; once thrown, they play out.
-    void OnBackPressed() override {
-        if (IsShowing() && !_throwing) OnClosePressed();
-    }
-    Task<> ThrowAll();
-    void ShowAttempts(int attempts);
-    /// The prompt to throw fades in and out while throws wait, and holds still otherwise.
-    void PulsePrompt(bool pulsing);
+    void OnHide() override;
+    Task<> OnRollClicked();
+    void UpdateAttemptsDisplay(int attempts);
+    void ShowInitialNonMatchingDice();
+    /// The prompt to throw fades in and out while shown.
+    void SetTapToRollVisible(bool visible);
     void ShowDice(int first, int second);
 
-    bool _throwing = false;
-    Tween _promptPulse;
+    Deps _deps;
+    Tween _tapToRollTween;
+    Subscription _eventEndedSub;
 };
 
 } // namespace vg
