@@ -46,16 +46,19 @@ HUDController::HUDController(Node& node, Deps deps)
 
 void HUDController::OnLateUpdate() {
     if (const GameDataComponent* run = _gameData.Single()) {
-        _coins.Show(run->coinsCollected);
-        if (std::exchange(_lastKillCount, run->totalKillCount) != run->totalKillCount)
-            _killCountText.SetText(std::to_string(_lastKillCount));
+        UpdateCoinDisplay(run->coinsCollected);
+        UpdateKillCountDisplay(run->totalKillCount);
     }
     UpdateTimer();
 }
 
+void HUDController::UpdateKillCountDisplay(int totalKills) {
+    if (std::exchange(_lastKillCount, totalKills) != totalKills) _killCountText.SetText(std::to_string(totalKills));
+}
+
 void HUDController::UpdateTimer() {
     _durationTimerRoot.SetActive(!_timedMode.IsEmpty());
-    if (_timedMode.IsEmpty()) return UpdateTimerPulse(0);
+    if (_timedMode.IsEmpty()) return StopTimerPulse();
     const GameplayStateComponent* state = _gameState.Single();
     if (!state) return;
 
@@ -66,19 +69,29 @@ void HUDController::UpdateTimer() {
 }
 
 void HUDController::UpdateTimerPulse(int secondsLeft) {
-    const bool isUrgent = secondsLeft >= 1 && secondsLeft <= PulseThresholdSeconds;
-    if (isUrgent == _pulse.IsAlive()) return;
+    if (secondsLeft >= 1 && secondsLeft <= PulseThresholdSeconds)
+        StartTimerPulse();
+    else
+        StopTimerPulse();
+}
 
-    const auto showUrgency = [this](float urgency) {
-        _durationTimerRoot.SetScale(Lerp(1.f, PulseScale, urgency));
-        _durationText.SetColor(Lerp(_originalTimerColor, PulseColor, urgency));
-    };
+// One tween drives both the scale and the colour, so that they swing together.
+void HUDController::StartTimerPulse() {
+    if (_pulse.IsAlive()) return;
+    _pulse = Tweens::Value(GetNode(), 0.f, 1.f, PulseDuration, [this](float urgency) { ShowUrgency(urgency); })
+                 .Eased(Ease::InOutSine)
+                 .Forever(LoopMode::Yoyo);
+}
+
+void HUDController::StopTimerPulse() {
+    if (!_pulse.IsAlive()) return;
     _pulse.Stop();
-    showUrgency(0);
-    if (isUrgent)
-        _pulse = Tweens::Value(GetNode(), 0.f, 1.f, PulseDuration, showUrgency)
-                     .Eased(Ease::InOutSine)
-                     .Forever(LoopMode::Yoyo);
+    ShowUrgency(0);
+}
+
+void HUDController::ShowUrgency(float urgency) {
+    _durationTimerRoot.SetScale(Lerp(1.f, PulseScale, urgency));
+    _durationText.SetColor(Lerp(_originalTimerColor, PulseColor, urgency));
 }
 
 } // namespace vg

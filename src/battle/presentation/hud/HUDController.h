@@ -34,8 +34,13 @@ public:
 
 private:
     void OnLateUpdate() override;
+    void UpdateCoinDisplay(int currentCoins) { _coins.Show(currentCoins); }
+    void UpdateKillCountDisplay(int totalKills);
     void UpdateTimer();
     void UpdateTimerPulse(int secondsLeft);
+    void StartTimerPulse();
+    void StopTimerPulse();
+    void ShowUrgency(float urgency);
 
     Filter<GameDataComponent> _gameData;
     Filter<GameplayStateComponent> _gameState;
