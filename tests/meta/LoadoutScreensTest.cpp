@@ -3,6 +3,7 @@
 #include "core/flow/GameModeSelector.h"
 #include "core/messages/MenuMessages.h"
 #include "core/messages/OverlayMessages.h"
+#include "core/text/Loc.h"
 #include "core/text/NumberFormatter.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/loadout/HeroDataRepo.h"
@@ -10,8 +11,10 @@
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PanelGroup.h"
 #include "meta/InstallLoadoutScreens.h"
@@ -791,29 +794,65 @@ TEST_F(LoadoutScreensTest, ATappedUnitOfMaterialLeavesItsOwnSocketThoughTheOther
     EXPECT_FALSE(Policy().CanMerge());
 }
 
-TEST_F(LoadoutScreensTest, WhileAMergeIsPutTogetherMergeAllStaysInSightGreyedAndTakesNoTap) {
+TEST_F(LoadoutScreensTest, TheSectionsMergeAllGreysWhileAMergeIsPutTogetherAndItsBadgeSaysWhatATapWouldDo) {
     for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_smg", Normal, 1);
     for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_spiked_gloves", Normal, 1);
     OpenTab();
-    Tap("gearSection/mergeButton");
-    const auto mergeAll = [&]() -> Button& { return Shown("mergeAllButton").Get<Button>(); };
+    const auto mergeAll = [&]() -> Button& { return Shown("gearSection/mergeAllButton").Get<Button>(); };
+    const auto badge = [&] { return TryFindShown("gearSection/mergeAllButton/redDot") != nullptr; };
+    const auto sprite = [&] { return mergeAll().GetNode().Get<Image>().GetSprite()->name; };
     EXPECT_TRUE(mergeAll().IsInteractable());
-    EXPECT_FALSE(AnyGroup(mergeAll().GetNode(), &PanelGroup::IsGreyed, true));
+    EXPECT_TRUE(badge());
 
+    Tap("gearSection/mergeButton");
+    EXPECT_EQ(TryFindShown("Popup_EquipmentMerge/mergeAllButton"), nullptr) << "the popup's footer has none";
     PressAt(Shown("ingredients/cellRow").Children()[0]->WorldPosition());
     ReleasePointer();
     Settle();
     ASSERT_TRUE(Policy().GetPlan());
     EXPECT_FALSE(mergeAll().IsInteractable());
-    EXPECT_TRUE(AnyGroup(mergeAll().GetNode(), &PanelGroup::IsGreyed, true));
-    Tap("mergeAllButton");
-    EXPECT_EQ(Gear().GetData().items.size(), 6u) << "nothing merged";
-    EXPECT_TRUE(Policy().GetPlan());
+    EXPECT_EQ(sprite(), "ui/button_gray");
+    EXPECT_FALSE(badge()) << "hidden in the manual mode, though merges are possible";
 
-    Tap("baseItemSlot/cell");
+    Tap("Popup_EquipmentMerge/closeButton");
     ASSERT_FALSE(Policy().GetPlan());
+    Tap("Popup_EquipmentMerge/closeButton");
+    RunSeconds(1);
     EXPECT_TRUE(mergeAll().IsInteractable());
-    EXPECT_FALSE(AnyGroup(mergeAll().GetNode(), &PanelGroup::IsGreyed, true));
+    EXPECT_EQ(sprite(), "ui/button_green");
+    EXPECT_TRUE(badge());
+
+    const auto& toasts = Record<ShowGlobalInfoCommand>();
+    Tap("gearSection/mergeAllButton");
+    EXPECT_EQ(Gear().GetData().items.size(), 2u);
+    EXPECT_FALSE(badge());
+    RunSeconds(8);
+    Tap("claimButton");
+    RunSeconds(1);
+    Tap("gearSection/mergeAllButton");
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].text, Loc::Get("Equipment/YouNeed3OfThe"));
+}
+
+TEST_F(LoadoutScreensTest, TheRuneSectionHasAMergeAllOfItsOwn) {
+    Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
+    RuneDataRepo& runes = Get<RuneDataRepo>();
+    runes.GetData().items.clear();
+    for (int count = 0; count < 3; ++count) runes.AddRune("rune_glacier", RuneRarity::Normal);
+    OpenTab();
+    Tap("runesTab");
+    EXPECT_NE(TryFindShown("runeSection/mergeAllButton/redDot"), nullptr);
+    const auto& toasts = Record<ShowGlobalInfoCommand>();
+    Tap("runeSection/mergeAllButton");
+    ASSERT_EQ(runes.GetData().items.size(), 1u);
+    EXPECT_EQ(runes.GetData().items[0].Rarity, RuneRarity::Good);
+    EXPECT_EQ(TryFindShown("runeSection/mergeAllButton/redDot"), nullptr);
+    RunSeconds(8);
+    Tap("claimButton");
+    RunSeconds(1);
+    Tap("runeSection/mergeAllButton");
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].text, Loc::Get("Rune/YouNeedMatchingRunesTo"));
 }
 
 TEST_F(LoadoutScreensTest, TheSlotFilterLogsHowItsOptionsLookOnEachResetAndEachOpening) {

@@ -30,6 +30,7 @@
 #include "meta/screens/loadout/NoticeBadge.h"
 #include "meta/screens/loadout/PlayerStatsView.h"
 #include "meta/screens/merge/EquipmentMergePolicy.h"
+#include "meta/screens/merge/MergeAllController.h"
 #include "meta/screens/merge/MergePopup.h"
 #include "meta/services/equipment/EquipmentService.h"
 #include "meta/services/equipment/EquipmentSorter.h"
@@ -116,6 +117,7 @@ EquipmentScreenController::EquipmentScreenController(Node& node, Deps deps)
     node.Add<EquipmentSlotsController>();
     Find("playerStats").Add<PlayerStatsView>();
     Find("mergeButton/badge").Add<NoticeBadge>(&LoadoutNotices::ForGearMerge);
+    node.Add<MergeAllController>(_deps.mergePolicy, _deps.router);
 
     Listen(Find<Button>("sortButton").OnClick, [this] { ToggleSortMode(); });
     Listen(Find<Button>("mergeButton").OnClick,

@@ -2,11 +2,8 @@
 
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
-#include "base/signals/Router.h"
-#include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "meta/kit/items/ChunkedGrid.h"
 #include "meta/kit/items/ItemDescriber.h"
@@ -14,7 +11,6 @@
 #include "meta/screens/merge/MergeBench.h"
 #include "meta/screens/merge/MergeMonitor.h"
 #include "meta/screens/merge/MergeSlotFilter.h"
-#include "platform/analytics/UIAnalytics.h"
 #include "ui/popups/ConfirmationPopup.h"
 #include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
@@ -48,7 +44,6 @@ MergePopup::MergePopup(Node& node, Deps deps)
         Log(words.tag, words.rowDrawn, cells);
     });
     OnTap("mergeButton", [this] { OnMergeButtonPressed(); });
-    OnTap("mergeAllButton", [this] { OnMergeAllPressed(); });
     Listen(_bench.OnIngredientTapped,
            [this](const MergeIngredient& ingredient, std::size_t socket) { Drop(ingredient, socket); });
     Listen(_bench.OnResultTapped, [this] { Policy().ShowResultInfo(); });
@@ -88,13 +83,7 @@ void MergePopup::Refresh() {
     if (!merging) _bench.Clear();
     if (_filter) _filter->SetVisible(!merging);
 
-    const bool offersMergeAll = !merging && Policy().CanMergeAny();
     Find("mergeButton").SetActive(Policy().CanMerge());
-    // While a merge is being put together, merge-all stays in its place, greyed, and takes no taps.
-    Button& mergeAll = Find<Button>("mergeAllButton");
-    mergeAll.SetGreyed(merging);
-    mergeAll.SetInteractable(!merging);
-    Find("mergeAllButton/redDot").SetActive(offersMergeAll);
 
     const auto bind = [this](Node& cell, const MergeIngredient& ingredient) {
         cell.GetOrAdd<ItemCell>().Show(ingredient.name, ingredient.face, ingredient.marks, [this, &cell, ingredient] {
@@ -175,16 +164,6 @@ void MergePopup::OnMergeButtonPressed() {
                                          ConfirmationPopupData::Confirm(Loc::Get("EquipmentMerge/Warning"),
                                                                         Loc::Get("EquipmentMerge/YouReAboutToMerge"),
                                                                         merge));
-}
-
-void MergePopup::OnMergeAllPressed() {
-    const MergePolicy::Traits traits = Policy().GetTraits();
-    if (!traits.mergeAllTap.Empty()) UIAnalytics::Track(UIAnalytics::Screen::Equipment, traits.mergeAllTap);
-    if (Policy().CanMergeAny()) {
-        Policy().MergeAll();
-        Refresh();
-    } else
-        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(traits.nothingToMergeKey)});
 }
 
 bool MergePopup::IsInMergeMode() const { return Policy().GetPlan().has_value(); }

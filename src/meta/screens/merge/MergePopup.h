@@ -12,7 +12,6 @@ class MergeBench;
 class MergePolicy;
 class MergeSlotFilter;
 class PopupLoader;
-class Router;
 class SpriteLibrary;
 struct EquipmentVisualConfig;
 struct MergeIngredient;
@@ -23,14 +22,13 @@ struct MergePopupData {
     MergePolicy* policy = nullptr;
 };
 
-/// Where the player merges gear or runes: by picking a base piece and what it is to eat, or all at once.
+/// Where the player merges gear or runes: by picking a base piece and what it is to eat.
 class MergePopup final : public PopupBase<MergePopupData> {
 public:
     struct Deps {
         const EquipmentVisualConfig& visuals;
         SpriteLibrary& sprites;
         PopupLoader& popups;
-        Router& router;
     };
     MergePopup(Node& node, Deps deps);
 
@@ -49,7 +47,6 @@ private:
     /// `benchSocket`: where the tapped copy sits; none for a tap on the grid.
     void Drop(const MergeIngredient& ingredient, std::optional<std::size_t> benchSocket = {});
     void OnMergeButtonPressed();
-    void OnMergeAllPressed();
 
     MergePolicy& Policy() const { return *Data().policy; }
     bool IsInMergeMode() const;

@@ -14,6 +14,7 @@
 #include "meta/screens/loadout/EquipmentTabMessages.h"
 #include "meta/screens/loadout/NoticeBadge.h"
 #include "meta/screens/loadout/PlayerStatsView.h"
+#include "meta/screens/merge/MergeAllController.h"
 #include "meta/screens/merge/MergePopup.h"
 #include "meta/screens/runes/RuneMergePolicy.h"
 #include "meta/screens/runes/RuneSectionMessages.h"
@@ -40,6 +41,7 @@ RuneScreenController::RuneScreenController(Node& node, Deps deps)
       _slots(node.Add<RuneSlotsController>()) {
     Find("playerStats").Add<PlayerStatsView>();
     Find("mergeButton/badge").Add<NoticeBadge>(&LoadoutNotices::ForRuneMerge);
+    node.Add<MergeAllController>(_deps.mergePolicy, _deps.router);
 
     Listen(Find<Button>("sortButton").OnClick, [this] {
         _deps.sortSettings.Toggle();
