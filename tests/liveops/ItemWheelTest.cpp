@@ -382,6 +382,24 @@ TEST_F(ItemWheelScreenTest, ASlotOfAPieceOrARuneThatTheTablesDontKnowShowsNoRewa
 }
 
 // Each slot reads "x" and the compact amount, one included; a piece of gear reads one whatever its count.
+TEST_F(ItemWheelScreenTest, TheTitleIsTheThemesOrElseTheSeasonsOwn) {
+    auto& config = Get<ItemWheelRemoteConfig>().features[0];
+    struct Case {
+        std::string theme, seasonTitle, shown;
+    };
+    const Case cases[] = {{"rune", "", "Rune Wheel"}, {"unthemed", "Sunken Spin", "Sunken Spin"}, {"unthemed", "", ""}};
+    for (const auto& [theme, seasonTitle, shown] : cases) {
+        config.themeKey = theme;
+        config.introTitle = seasonTitle;
+        Reload();
+        Open();
+        EXPECT_EQ(TextOf("Popup_ItemWheel/titleText"), shown) << theme << " " << seasonTitle;
+        TapOn("Popup_ItemWheel/closeButton");
+        Settle();
+        RunSeconds(1);
+    }
+}
+
 TEST_F(ItemWheelScreenTest, ASlotReadsXAndItsCompactAmountAndAPieceReadsOne) {
     auto& slots = Get<ItemWheelRemoteConfig>().features[0].slots;
     slots[0].rewardType = "eqp_pistol_epic";

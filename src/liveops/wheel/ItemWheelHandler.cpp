@@ -101,7 +101,6 @@ ItemWheelPopupData ItemWheelHandler::BuildPopupData() {
         .onQuests = Bind([this] { return _taskList->Show(); }),
         .onInfo = Bind(this, &ItemWheelHandler::HandleInfo),
     };
-    if (data.title.empty()) data.title = Loc::Get("ItemWheel/DefaultTitle");
     for (const Reward& reward : _slotRewards)
         data.slots.push_back(_deps.display.HasTile(reward) ? std::optional(_deps.display.ToRewardItemData(reward))
                                                            : std::nullopt);
