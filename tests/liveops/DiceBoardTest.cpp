@@ -93,6 +93,17 @@ struct WithDiceBoard : SideModesFixture {
         InstallDiceBoard(scope);
         InstallLiveops(scope);
     }
+    /// Waits for the rewards that a flow shows and collects them. Their close button takes taps only a moment after
+    /// they show; a tap before that is lost, and the next tap meant for the board closes the rewards instead.
+    void CollectRewards() {
+        for (float waited = 0; waited < 15 && !TryFindShown("Popup_Reward"); waited += 0.05f) RunSeconds(0.05f);
+        ASSERT_TRUE(TryFindShown("Popup_Reward")) << "no rewards show";
+        const auto ready = [&] { return Shown("Popup_Reward/closeButton").GetInChildren<Button>().IsInteractable(); };
+        for (float waited = 0; waited < 5 && !ready(); waited += 0.05f) RunSeconds(0.05f);
+        TapOn("Popup_Reward/closeButton");
+        Settle();
+        ASSERT_FALSE(TryFindShown("Popup_Reward")) << "the rewards are collected";
+    }
     /// A corner of the screen, beside any popup's panel.
     void TapBeside() {
         PressAt({30, 30});
@@ -1232,10 +1243,7 @@ TEST_F(DiceBoardTest, AnswersCountAsTheyAreGivenWhileTheirPopupsFade) {
     Settle();
     TapOn("Popup_MagicDice/face1");
     EXPECT_EQ(data.GetData().magicDiceCount, 0) << "the die is spent as its face is chosen";
-    for (float waited = 0; waited < 15 && !TryFindShown("Popup_Reward"); waited += 0.05f) RunSeconds(0.05f);
-    ASSERT_TRUE(TryFindShown("Popup_Reward"));
-    TapOn("Popup_Reward/closeButton");
-    Settle();
+    CollectRewards();
 
     board->OnClosePressed();
     Settle();
@@ -1280,11 +1288,7 @@ TEST_F(DiceBoardTest, OneTapThrowsEveryJailAttemptInTurnUntilDoubles) {
     EXPECT_EQ(rolls, static_cast<long>(throws.size()));
     const auto [a, b] = throws.back();
     if (a == b) {
-        for (float waited = 0; waited < 5 && !TryFindShown("Popup_Reward"); waited += 0.05f) RunSeconds(0.05f);
-        ASSERT_TRUE(TryFindShown("Popup_Reward")) << "the doubles' dice come in";
-        RunSeconds(1.5f); // its close button waits a moment
-        TapOn("Popup_Reward/closeButton");
-        Settle();
+        CollectRewards();
         EXPECT_EQ(data.GetDisplayDiceCount(), start + 2 * a);
     }
     EXPECT_FALSE(board.IsInJail());
@@ -1304,8 +1308,11 @@ TEST_F(DiceBoardTest, DiceBoughtShowAsThePurchaseIsTapped) {
     ASSERT_TRUE(reward);
     TapOn("Popup_BuyDice/purchaseButton");
     EXPECT_TRUE(reward->IsShowing()) << "the dice show as the purchase popup starts to fade";
+    CollectRewards();
+    TapOn("Popup_ZadireduBoard/buyButton");
     Settle();
-    TapOn("Popup_Reward/closeButton");
+    EXPECT_TRUE(TryFindShown("Popup_BuyDice")) << "the board takes taps again once the rewards are collected";
+    TapOn("Popup_BuyDice/closeButton");
     Settle();
     Popups().GetOrLoad<ZadireduPopup>()->OnClosePressed();
     Settle();
@@ -1344,8 +1351,7 @@ TEST_F(DiceBoardTest, AFragmentFoundOnARoadShowsOnItsCell) {
     EXPECT_TRUE(marked(At(5, 1))) << "the finding marks its cell";
 
     // Opened again, the board draws the fragment's cell afresh, with the reward that lies there and no mark.
-    TapOn("Popup_Reward/closeButton");
-    Settle();
+    CollectRewards();
     popup->OnClosePressed();
     Settle();
     const auto again = Factory<ZadireduBoardHandler>(scope).Execute();
