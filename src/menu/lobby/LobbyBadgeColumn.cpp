@@ -22,14 +22,16 @@
 namespace vg {
 namespace {
 
+constexpr float ShakeDuration = 0.3f;
+constexpr float ShakeInterval = 2;
+constexpr float ShakePeriod = ShakeDuration + ShakeInterval;
+
 /// A function of the game clock, so that all badges with news shake together.
 float ShakeDegrees(float time) {
     constexpr float Strength = 5;
-    constexpr float Duration = 0.3f;
-    constexpr float Interval = 2;
     constexpr float SwingsPerSecond = 10;
-    const float sinceStart = std::fmod(time, Duration + Interval);
-    return Strength * Clamp01(1 - sinceStart / Duration) *
+    const float sinceStart = std::fmod(time, ShakePeriod);
+    return Strength * Clamp01(1 - sinceStart / ShakeDuration) *
            std::sin(sinceStart * SwingsPerSecond * 2 * std::numbers::pi_v<float>);
 }
 
@@ -63,7 +65,13 @@ void LobbyBadgeColumn::Refresh(Entry& entry) {
         entry.icon.SetSprite(icon);
         entry.shownIcon = icon;
     }
-    entry.icon.GetNode().SetRotation(hasNotification ? ShakeDegrees(GetScheduler().Time()) : 0);
+    // News waits for the next shake of the clock's rhythm, rather than joining one halfway through.
+    const float now = GetScheduler().Time();
+    if (!hasNotification)
+        entry.shakeFrom.reset();
+    else if (!entry.shakeFrom)
+        entry.shakeFrom = now + ShakePeriod - std::fmod(now, ShakePeriod);
+    entry.icon.GetNode().SetRotation(entry.shakeFrom && now >= *entry.shakeFrom ? ShakeDegrees(now) : 0);
     // The label keeps its text when it is handed the same one.
     if (entry.caption) entry.caption->SetText(entry.badge.Caption());
 }

@@ -45,6 +45,8 @@ private:
         Node& dot;
         /// The sprite that the icon shows, so that it is looked up only when it changes.
         std::optional<std::string> shownIcon = {};
+        /// When the icon starts shaking for the news it has now; none without news.
+        std::optional<float> shakeFrom = {};
     };
 
     void OnUpdate() override;

@@ -1,9 +1,11 @@
 #include "base/Error.h"
 #include "base/records/EnumNames.h"
 #include "base/records/Json.h"
+#include "base/tasks/Scheduler.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/EvolutionConfig.h"
 #include "config/tables/ItemWeight.h"
+#include "config/tables/RewardRows.h"
 #include "config/tables/SheetDatabase.h"
 #include "config/tables/SheetDatabaseExtensions.h"
 #include "config/tables/SheetDatabaseSo.h"
@@ -21,6 +23,7 @@
 #include "data/events/CoinCaveDataRepo.h"
 #include "data/events/TreasureTowerDataRepo.h"
 #include "data/loadout/EquipmentDataRepo.h"
+#include "data/player/ChapterRewardsDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "data/pvp/PvpArenaDataRepo.h"
@@ -761,6 +764,34 @@ TEST_F(MainMenu, TheTrialTabWearsADotWhileAnyOfItsCardsDoesTheArenasToo) {
     while (arena.GetTickets() > 0) arena.SpendTicket();
     RunSeconds(0.5f);
     EXPECT_FALSE(Shows("trialTab/redDot"));
+}
+
+// All badges shake together, every 2.3 s by the game clock: news that comes during a shake waits for the next.
+TEST_F(MainMenu, ABadgeWithNewsShakesFromTheNextBeatOfTheClock) {
+    LoadFixture("mid");
+    Open();
+    FollowToTheEnd();
+    auto& claims = Get<ChapterRewardsDataRepo>();
+    for (const auto& milestone : Get<SheetDatabaseSo>().database.chapterMilestoneRewards)
+        claims.ClaimMilestone(milestone.milestoneId);
+    RunSeconds(0.5f);
+    const Node& icon = Screen().Shown("chapterRewardsBadge/icon");
+    ASSERT_FALSE(Shows("chapterRewardsBadge/redDot"));
+
+    constexpr float Beat = 2.3f;
+    RunSeconds(Beat - std::fmod(Get<Scheduler>().Time(), Beat) + 0.02f);
+    claims.ClearAllClaims();
+    const auto largestSwing = [&](float seconds) {
+        float largest = 0;
+        for (const float end = Get<Scheduler>().Time() + seconds; Get<Scheduler>().Time() < end;) {
+            RunFrames();
+            largest = std::max(largest, std::abs(icon.Rotation()));
+        }
+        return largest;
+    };
+    EXPECT_EQ(largestSwing(Beat - 0.1f), 0);
+    EXPECT_TRUE(Shows("chapterRewardsBadge/redDot"));
+    EXPECT_GT(largestSwing(0.3f), 1);
 }
 
 TEST_F(MainMenu, TheShopTellsItsTabsDotEveryFrameWhileAnotherTabIsUp) {
