@@ -9,8 +9,10 @@
 #include "data/battle/GameplaySessionRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PanelGroup.h"
 #include "inbox/InboxService.h"
 #include "liveops/race/RushArenaService.h"
 #include "menu/start/IntroCutsceneController.h"
@@ -140,8 +142,18 @@ TEST_F(StartSteps, OnlyACheckpointOfTheSelectedChapterIsOfferedAndNotInTheTutori
 
     Get<InventoryDataRepo>().AddExp(1);
     EXPECT_TRUE(restore->HasRestorableSession());
+    // Only at the start, and only while the remote switch is on.
+    PanelGroup& blocker = Get<Stage>().PersistentScene().Root().CreateChild().Add<PanelGroup>();
+    EXPECT_EQ(restore->GetLobbyActions(blocker, ActionTriggerSource::LobbyOpen).size(), 1u);
+    EXPECT_TRUE(restore->GetLobbyActions(blocker, ActionTriggerSource::AfterGame).empty());
+    Get<RemoteConfig>().sessionRestoreConfig = false;
+    EXPECT_FALSE(restore->HasRestorableSession());
+    EXPECT_TRUE(restore->GetLobbyActions(blocker, ActionTriggerSource::LobbyOpen).empty());
+    Get<RemoteConfig>().sessionRestoreConfig = true;
+
     Get<PlayerDataRepo>().SetSelectedChapter(2);
     EXPECT_FALSE(restore->HasRestorableSession());
+    EXPECT_TRUE(Get<GameplaySessionRepo>().HasValidSession()) << "another chapter's checkpoint stays";
 }
 
 } // namespace
