@@ -154,6 +154,14 @@ TEST_F(PresentationTest, TheBarShowsExperienceUnlessABossLives) {
     Get<IPauseController>().AddPause(PauseReason::UserPause);
     RunFrames();
     EXPECT_EQ(TextOf("bossBar"), "Ironhorn");
+    // The name is written only when it changes: a frame with the same name leaves the label alone.
+    Label& name = Shown("bossBar").GetInChildren<Label>();
+    name.SetText("untouched");
+    RunFrames();
+    EXPECT_EQ(name.Text(), "untouched");
+    GetWorld().Get<BarDisplayComponent>(Hero()).bossName = "Ironhorn Reborn";
+    RunFrames();
+    EXPECT_EQ(name.Text(), "Ironhorn Reborn");
     // The experience bar only stops drawing: its node stays on under the boss's bar.
     const auto drawn = [this] {
         return std::ranges::all_of(Shown("xpBar").GetAllInChildren<Drawable>(),

@@ -110,7 +110,7 @@ void BarSwapController::OnLateUpdate() {
         _bossHealthBarView.GetNode().SetActive(isBossShown);
     }
     if (!isBossShown) return;
-    _bossHealthBarView.SetName(display->bossName);
+    if (display->bossName != _shownName) _bossHealthBarView.SetName(_shownName = display->bossName);
     if (!Approximately(display->bossHealthNormalized, _shownFill))
         _bossHealthBarView.SetFill(_shownFill = display->bossHealthNormalized);
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace vg {
@@ -89,6 +90,8 @@ private:
     float _gainedXp = 0;
     /// Whether the boss's bar was last shown; none at first, so that the first frame always sets both bars.
     std::optional<bool> _shownBoss;
+    /// The boss's name as last written into its bar.
+    std::string _shownName;
     /// What the boss's bar was last filled to; none at first, so that the first boss frame always fills it.
     float _shownFill = -1;
 };
