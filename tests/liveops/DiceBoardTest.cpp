@@ -30,6 +30,7 @@
 #include "liveops/diceboard/ZadireduCellView.h"
 #include "liveops/diceboard/ZadireduInfoPopup.h"
 #include "liveops/diceboard/ZadireduIntroHandler.h"
+#include "liveops/diceboard/ZadireduJailHandler.h"
 #include "liveops/diceboard/ZadireduJailPopup.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/diceboard/ZadireduMessages.h"
@@ -1295,6 +1296,21 @@ TEST_F(DiceBoardTest, OneTapThrowsEveryJailAttemptInTurnUntilDoubles) {
     Popups().GetOrLoad<ZadireduPopup>()->OnClosePressed();
     Settle();
     EXPECT_FALSE(open.IsPending());
+}
+
+TEST_F(DiceBoardTest, AJailClosedByTheEventsEndAnswersEmptyAndKeepsItsAttempts) {
+    Enter("s1");
+    StandOn(3);
+    data.SetJailAttempts(3, 0);
+    const Future<JailDiceResult> answer = Factory<ZadireduJailHandler>(scope).Run(&ZadireduJailHandler::Show);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(TryFindShown("Popup_ZadireduJail"));
+    Get<Router>().Publish(ZadireduEventEndedCommand{});
+    Settle();
+    ASSERT_FALSE(answer.IsPending());
+    EXPECT_EQ(answer.Result(), JailDiceResult{});
+    EXPECT_EQ(data.GetData().jailAttemptsRemaining, 3);
+    EXPECT_FALSE(TryFindShown("Popup_ZadireduJail"));
 }
 
 TEST_F(DiceBoardTest, DiceBoughtShowAsThePurchaseIsTapped) {

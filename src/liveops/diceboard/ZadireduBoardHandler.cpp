@@ -25,6 +25,7 @@
 #include "liveops/diceboard/ZadireduCellLook.h"
 #include "liveops/diceboard/ZadireduCellView.h"
 #include "liveops/diceboard/ZadireduInfoPopup.h"
+#include "liveops/diceboard/ZadireduJailHandler.h"
 #include "liveops/diceboard/ZadireduJailPopup.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/diceboard/ZadireduMessages.h"
@@ -89,6 +90,7 @@ std::vector<CellPosition> RoadCells(const std::vector<ZadireduBoardCell>& layout
 
 ZadireduBoardHandler::ZadireduBoardHandler(Deps deps)
     : _deps(deps),
+      _jail(deps.jail.Create()),
       _side(deps.side.Create(static_cast<TaskScope&>(*this),
                              ZadireduSideFlows::Visit{
                                  .track = [this](Popup* popup) { _sidePopups.push_back(popup); },
@@ -473,25 +475,8 @@ Task<> ZadireduBoardHandler::ResumeJail(int visit) {
 
 // The token took its pose in the jail as it landed there.
 Task<> ZadireduBoardHandler::PlayJail(int visit) {
-    auto* popup = _deps.popups.GetOrLoad<ZadireduJailPopup>();
-    if (!popup) co_return;
-    _sidePopups.push_back(popup);
-    const TaskSource<JailDiceResult> done;
-    // The popup outlives this visit: a roll tapped once the board is gone throws nothing.
-    const Future<bool> shown = Spawn(popup->ShowUntilClosed({
-        .AttemptsRemaining = _deps.data.GetData().jailAttemptsRemaining,
-        .OnRoll = [scope = Handle<TaskScope>(*this), this, popup, done]() -> Future<> {
-            if (!scope) return {};
-            return Spawn(HandleJailRoll(*popup, done));
-        },
-        .OnClose = Bind([done] { done.Complete(JailDiceResult{}); }),
-    }));
-    // A jail put away by any other means answers as a close.
-    Spawn([](Future<bool> hidden, TaskSource<JailDiceResult> answer) -> Task<> {
-        co_await hidden;
-        if (answer.IsPending()) answer.Complete(JailDiceResult{});
-    }(shown, done));
-    const JailDiceResult result = co_await done;
+    if (auto* popup = _deps.popups.GetOrLoad<ZadireduJailPopup>()) _sidePopups.push_back(popup);
+    const JailDiceResult result = co_await _jail->Show();
     if (visit != _visit) co_return;
     // The dice that doubles won stay off the counter until the player has seen them come in.
     if (result.GrantedDiceCount > 0) {
@@ -500,23 +485,6 @@ Task<> ZadireduBoardHandler::PlayJail(int visit) {
         if (visit != _visit) co_return;
     }
     _popup->Token().PlayIdle();
-}
-
-// One tap throws every attempt left, showing each in turn, until doubles or the last attempt.
-Task<> ZadireduBoardHandler::HandleJailRoll(ZadireduJailPopup& popup, TaskSource<JailDiceResult> done) {
-    const int visit = _visit;
-    JailDiceResult result;
-    for (;;) {
-        result = _deps.board.RollJailDice();
-        const int attempts = _deps.data.GetData().jailAttemptsRemaining;
-        co_await popup.ShowResult(result, attempts);
-        GameLogger::Log(ZadireduBoardService::Tag, "[Zadiredu] Jail roll: {0} & {1}, matched: {2}, attempts left: {3}",
-                        result.Dice1, result.Dice2, result.Matched, attempts);
-        if (visit != _visit) co_return;
-        if (result.Matched || attempts <= 0 || result.Dice1 == 0) break;
-    }
-    if (done.IsPending()) done.Complete(result);
-    popup.Hide();
 }
 
 Task<> ZadireduBoardHandler::HandleInfo() {

@@ -21,13 +21,12 @@ class ZadireduBoardAnalytics;
 class ZadireduBoardDataRepo;
 class ZadireduBoardService;
 class ZadireduCellView;
-class ZadireduJailPopup;
+class ZadireduJailHandler;
 class ZadireduLiveopsService;
 class ZadireduMilestoneService;
 class ZadireduQuestService;
 class ZadireduSideFlows;
 struct DiceRollResult;
-struct JailDiceResult;
 struct ZadireduCellSprites;
 struct ZadireduThemeRegistry;
 
@@ -52,6 +51,7 @@ public:
         const ZadireduCellSprites& cells;
         Router& router;
         Factory<ZadireduSideFlows> side;
+        Factory<ZadireduJailHandler> jail;
     };
     explicit ZadireduBoardHandler(Deps deps);
     ~ZadireduBoardHandler() override;
@@ -88,14 +88,13 @@ private:
     Task<> ResumeJail(int visit);
     /// The jail's throws, then the dice that doubles won.
     Task<> PlayJail(int visit);
-    /// One tap on the jail's roll button.
-    Task<> HandleJailRoll(ZadireduJailPopup& popup, TaskSource<JailDiceResult> done);
     void OnEventEnded();
     void CloseSidePopups();
     /// Ends the visit, once: from the popup's close, or at once from a jump to the shop.
     void HandleClosed();
 
     Deps _deps;
+    std::shared_ptr<ZadireduJailHandler> _jail;
     std::unique_ptr<ZadireduSideFlows> _side;
     ZadireduCellViewStateFactory _states;
     ZadireduPopup* _popup = nullptr;
