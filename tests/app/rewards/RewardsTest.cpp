@@ -373,6 +373,9 @@ TEST_F(Rewards, WithEveryMilestoneClaimedTheLastOneSaysWhatItWasFor) {
     EXPECT_EQ(Screen().TryFindShown("Popup_ChapterRewards/claimButton"), nullptr);
     EXPECT_EQ(Screen().TextOf("Popup_ChapterRewards/claimRequirementText"),
               "Clear chapter " + std::to_string(rows.back().chapterIndex + 1) + " to claim");
+    // The card says it was claimed; its rewards show as they are.
+    EXPECT_NE(Screen().TryFindShown("Popup_ChapterRewards/rewardTile"), nullptr);
+    EXPECT_EQ(Screen().TryFindShown("Popup_ChapterRewards/tileClaimed"), nullptr);
 }
 
 TEST_F(Rewards, TheRewardGridRunsToItsBottomAsEachRowFills) {

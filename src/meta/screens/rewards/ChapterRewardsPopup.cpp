@@ -56,9 +56,7 @@ void ChapterRewardsPopup::OnShow(const ChapterRewardsPopupData& data) {
     Find("strip").SetPosition(
         {(static_cast<float>(left.has_value()) - static_cast<float>(right.has_value())) * neighbour / 2, 0});
 
-    const bool isClaimed = center.state == MilestoneState::Claimed;
-    ShowRewardTiles(Find("rewards"), _deps.display.ToRewardItemDataList(center.rewards),
-                    isClaimed ? RewardItemView::State::Claimed : RewardItemView::State::Plain);
+    ShowRewardTiles(Find("rewards"), _deps.display.ToRewardItemDataList(center.rewards));
 
     const Wording wording = WordingOf(center);
     const int chapter = center.chapterIndex + 1;
