@@ -16,6 +16,7 @@
 #include "liveops/wheel/ItemWheelChipPurchaseHandler.h"
 #include "liveops/wheel/ItemWheelHandler.h"
 #include "liveops/wheel/ItemWheelLiveopsService.h"
+#include "liveops/wheel/ItemWheelMessages.h"
 #include "liveops/wheel/ItemWheelMilestoneRow.h"
 #include "liveops/wheel/ItemWheelMilestoneService.h"
 #include "liveops/wheel/ItemWheelPopup.h"
@@ -528,6 +529,27 @@ TEST_F(ItemWheelScreenTest, TheEventsEndClosesTheWheelMidSpinWithoutAWord) {
     EXPECT_EQ(data.GetData().totalSpins, 1) << "the spin was paid before it turned";
     RunSeconds(5);
     EXPECT_FALSE(TryFindShown("Popup_Reward")) << "nothing plays on after the close";
+}
+
+TEST_F(ItemWheelScreenTest, TheEventsEndIsAnnouncedOnceAndClosesTheTaskListTheInfoAndTheWheel) {
+    Open();
+    const auto& ended = Record<ItemWheelEventEndedCommand>();
+    TapOn("questsButton");
+    Settle();
+    ASSERT_TRUE(TryFindShown("Popup_ItemWheelQuest"));
+    Get<Router>().Publish(ItemWheelEventEndedCommand{});
+    Settle();
+    EXPECT_FALSE(TryFindShown("Popup_ItemWheelQuest")) << "the task list closes on the command alone";
+    EXPECT_TRUE(TryFindShown("Popup_ItemWheel"));
+
+    TapOn("infoButton");
+    Settle();
+    ASSERT_TRUE(TryFindShown("Popup_EventInfo"));
+    feature.OnStateChanged(LiveOpState::Active, LiveOpState::PendingComplete, {});
+    Settle();
+    EXPECT_EQ(ended.size(), 2U) << "the wheel announces the end once";
+    EXPECT_FALSE(TryFindShown("Popup_EventInfo"));
+    EXPECT_FALSE(TryFindShown("Popup_ItemWheel"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Subscription.h"
 #include "base/container/Handler.h"
 #include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
@@ -49,6 +50,8 @@ public:
         std::function<Task<bool>()> watchAd;
         /// What the advert pays, shown once it has.
         Reward adReward;
+        /// Listens, while the list shows, for the event's end and closes the list on it; may be empty.
+        std::function<Subscription(Popup&)> closeOnEnd{};
     };
     /// What the list asks of the opening.
     struct Visit {
@@ -66,6 +69,7 @@ public:
         auto* popup = _deps.popups.template GetOrLoad<EventTaskPopup>(_look.key);
         if (!popup) co_return;
         _visit.track(popup);
+        const Subscription ended = _look.closeOnEnd ? _look.closeOnEnd(*popup) : Subscription{};
         co_await popup->ShowUntilClosed(Build());
     }
 

@@ -13,6 +13,7 @@
 #include "liveops/wheel/ItemWheelAnalytics.h"
 #include "liveops/wheel/ItemWheelChipPurchaseHandler.h"
 #include "liveops/wheel/ItemWheelLiveopsService.h"
+#include "liveops/wheel/ItemWheelMessages.h"
 #include "liveops/wheel/ItemWheelMilestoneService.h"
 #include "liveops/wheel/ItemWheelQuestService.h"
 #include "liveops/wheel/ItemWheelRenderer.h"
@@ -76,6 +77,7 @@ Task<> ItemWheelHandler::Execute() {
     _deps.analytics.LogClose();
     CloseSidePopups();
     _popup = nullptr;
+    _infoPopup = nullptr;
     _slotRewards.clear();
     _stageActive = false;
     _closingAll = false;
@@ -211,6 +213,7 @@ Task<> ItemWheelHandler::HandleInfo() {
     std::string title = ItemWheelThemeText(config->themeKey, "InfoTitle", config->infoTitle);
     if (title.empty()) title = Loc::Get("ItemWheel/DefaultTitle");
     _sidePopups.push_back(popup);
+    _infoPopup = popup;
     co_await popup->ShowUntilClosed(
         {std::move(title), ItemWheelThemeText(config->themeKey, "InfoText", config->infoText)});
 }
@@ -218,7 +221,9 @@ Task<> ItemWheelHandler::HandleInfo() {
 void ItemWheelHandler::HandleEventEnded() {
     if (_closingAll) return;
     _closingAll = true;
-    CloseSidePopups();
+    // The task list closes itself on the command; the info is closed here.
+    _deps.router.Publish(ItemWheelEventEndedCommand{});
+    if (_infoPopup && _infoPopup->IsShowing()) _infoPopup->OnClosePressed();
     if (_popup) _popup->Hide();
 }
 

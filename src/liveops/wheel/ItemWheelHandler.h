@@ -81,6 +81,7 @@ private:
     Deps _deps;
     std::unique_ptr<ItemWheelTaskList> _taskList;
     ItemWheelPopup* _popup = nullptr;
+    Popup* _infoPopup = nullptr;
     std::vector<Reward> _slotRewards;
     std::vector<Reward> _pendingRewards;
     std::vector<Popup*> _sidePopups;

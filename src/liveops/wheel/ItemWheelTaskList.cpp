@@ -2,6 +2,7 @@
 
 #include "core/text/Loc.h"
 #include "liveops/wheel/ItemWheelLiveopsService.h"
+#include "liveops/wheel/ItemWheelMessages.h"
 #include "liveops/wheel/ItemWheelQuestService.h"
 #include "liveops/wheel/ItemWheelRewardSources.h"
 #include "liveops/wheel/ItemWheelService.h"
@@ -37,7 +38,12 @@ ItemWheelTaskList::ItemWheelTaskList(Deps deps, TaskScope& scope, Visit visit)
                  return Reward::EventWheelChip(quest.rewardAmount);
              },
              .watchAd = [this] { return _deps.wheel.WatchAdForChip(); },
-             .adReward = Reward::EventWheelChip(1)},
+             .adReward = Reward::EventWheelChip(1),
+             .closeOnEnd =
+                 [this](Popup& popup) {
+                     return _deps.router.Subscribe<ItemWheelEventEndedCommand>(
+                         popup.Bind([&popup] { popup.OnClosePressed(); }));
+                 }},
             // The wheel closes as the player leaves to do a task; what was spun is paid already.
             {scope, std::move(visit.track), {}, std::move(visit.leave)}) {}
 
