@@ -214,7 +214,9 @@ TEST_F(WidgetTest, HighlightTargetsAreFoundWhileTheyExist) {
     EXPECT_EQ(targets.Find(HighlightTargetId::ShopButton), &node.Find("a"));
 
     node.Find("b").Add<HighlightTarget>().SetTargetId(HighlightTargetId::ShopButton);
-    targets.Find(HighlightTargetId::ShopButton);
+    // A clash is logged by the next lookup, whichever name it asks for, and only once.
+    EXPECT_EQ(targets.Find(HighlightTargetId::EquipmentButton), nullptr);
+    EXPECT_EQ(log.errors.size(), 1U);
     targets.Find(HighlightTargetId::ShopButton)->Destroy();
     EXPECT_EQ(std::exchange(log.errors, {}).size(), 1U);
     EXPECT_EQ(targets.Find(HighlightTargetId::ShopButton), &node.Find("b"));

@@ -16,15 +16,23 @@ void HighlightTargets::Register(HighlightTarget& target) {
 
 Node* HighlightTargets::Find(HighlightTargetId id) {
     if (id == HighlightTargetId::None) return nullptr;
-    const HighlightTarget* first = nullptr;
+    ReportDuplicates();
+    for (const Handle<HighlightTarget>& target : _targets)
+        if (target && target->TargetId() == id) return &target->GetNode();
+    return nullptr;
+}
+
+void HighlightTargets::ReportDuplicates() {
+    // Every lookup checks all names, not only the one asked for, so that a clash shows up whichever is looked up.
+    std::vector<const HighlightTarget*> firsts;
     for (const Handle<HighlightTarget>& target : _targets) {
-        if (!target || target->TargetId() != id) continue;
-        if (first)
-            ReportDuplicate(*first, *target);
+        if (!target || target->TargetId() == HighlightTargetId::None) continue;
+        const auto first = std::ranges::find(firsts, target->TargetId(), &HighlightTarget::TargetId);
+        if (first == firsts.end())
+            firsts.push_back(target.Get());
         else
-            first = target.Get();
+            ReportDuplicate(**first, *target);
     }
-    return first ? &first->GetNode() : nullptr;
 }
 
 void HighlightTargets::ReportDuplicate(const HighlightTarget& first, const HighlightTarget& second) {

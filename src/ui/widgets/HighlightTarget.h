@@ -33,13 +33,15 @@ public:
 /// The highlight targets of all loaded scenes.
 class HighlightTargets final {
 public:
-    /// The node of that name, active or not; null when there is none. Two with one name are logged, once a run.
+    /// The node of that name, active or not; null when there is none. Two with one name, whatever
+    /// name is asked for, are logged once a run.
     Node* Find(HighlightTargetId id);
 
 private:
     friend HighlightTarget;
 
     void Register(HighlightTarget& target);
+    void ReportDuplicates();
     void ReportDuplicate(const HighlightTarget& first, const HighlightTarget& second);
 
     std::vector<Handle<HighlightTarget>> _targets;
