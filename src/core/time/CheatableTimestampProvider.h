@@ -16,7 +16,6 @@ public:
 
     DateTime GetUtcNow() override;
     std::optional<DateTime> TryGetUtcNow() override;
-    bool IsTimeUnconfirmed() override;
 
     void AddTimeOffset(std::int64_t seconds);
     std::int64_t GetTimeOffsetSeconds() const { return _offset.WholeSeconds(); }

@@ -20,8 +20,7 @@ WebTimeSource::WebTimeSource(Deps deps, std::string url) : _deps(deps), _url(std
 Task<std::optional<DateTime>> WebTimeSource::ReadAsync() {
     const HttpResponse response =
         co_await _deps.http.SendAsync({.method = HttpMethod::Head, .url = _url, .timeoutSeconds = FetchTimeoutSeconds});
-    _wasRefused = response.Succeeded();
-    if (!_wasRefused) {
+    if (!response.Succeeded()) {
         GameLogger::LogWarning(Tag, "[WebTimeSource] Request failed: {0}", response.error);
         co_return std::nullopt;
     }
@@ -32,7 +31,6 @@ Task<std::optional<DateTime>> WebTimeSource::ReadAsync() {
         co_return std::nullopt;
     }
     if (!_deps.held.Trust(*time)) co_return std::nullopt;
-    _wasRefused = false;
     co_return time;
 }
 

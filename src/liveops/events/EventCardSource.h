@@ -35,7 +35,8 @@ public:
     bool IsActive() const override { return _parts.feature.IsActive(); }
     std::optional<ShowGlobalInfoCommand> Refusal() const override {
         if (!IsActive()) return ShowGlobalInfoCommand{Loc::Get(_parts.notRunningKey)};
-        if (!_parts.clock.TryGetUtcNow()) return ShowGlobalInfoCommand{Loc::Get(LocKeys::NoTrustedTime(_parts.clock))};
+        if (!_parts.clock.TryGetUtcNow())
+            return ShowGlobalInfoCommand{Loc::Get(LocKeys::PleaseCheckYourInternetConnection)};
         return ScreenRefusal();
     }
     void Open() override;

@@ -5,7 +5,6 @@
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
-#include "core/time/ITimestampProvider.h"
 #include "meta/screens/profile/PlayerNameChangePopup.h"
 #include "meta/services/profile/ProfileAnalytics.h"
 #include "meta/services/profile/ProfileService.h"
@@ -15,7 +14,7 @@
 namespace vg {
 namespace {
 
-std::string Explain(ChangeNameResult result, const ProfileService& profile, ITimestampProvider& clock) {
+std::string Explain(ChangeNameResult result, const ProfileService& profile) {
     using enum ChangeNameResult;
     const ProfileConfig& config = profile.Config();
     switch (result) {
@@ -26,7 +25,7 @@ std::string Explain(ChangeNameResult result, const ProfileService& profile, ITim
     case SameName: return Loc::Get("PlayerNameChange/SameName");
     case ForbiddenWord: return Loc::Get("PlayerNameChange/NameNotAllowed");
     case DuplicateName: return Loc::Get("PlayerNameChange/NameTaken");
-    case NoInternet: return Loc::Get(LocKeys::NoTrustedTime(clock));
+    case NoInternet: return Loc::Get(LocKeys::PleaseCheckYourInternetConnection);
     default: return Loc::Get("PlayerNameChange/SomethingWentWrongPleaseTry");
     }
 }
@@ -62,7 +61,7 @@ Task<> PlayerNameChangeHandler::HandleConfirm(std::string newName) {
         _deps.router.Publish(ShowInsufficientCurrencyCommand{CollectableIconType::Gem, price});
         co_return;
     }
-    _deps.router.Publish(ShowGlobalInfoCommand{Explain(result, _deps.profile, _deps.clock)});
+    _deps.router.Publish(ShowGlobalInfoCommand{Explain(result, _deps.profile)});
     if (result != ChangeNameResult::Success) co_return;
 
     if (price > 0) _deps.analytics.LogNameChangeSpend(price);

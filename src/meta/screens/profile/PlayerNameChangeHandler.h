@@ -6,7 +6,6 @@
 
 namespace vg {
 
-class ITimestampProvider;
 class PlayerNameChangePopup;
 class PopupLoader;
 class ProfileAnalytics;
@@ -21,7 +20,6 @@ public:
         ProfileService& profile;
         ProfileAnalytics& analytics;
         Router& router;
-        ITimestampProvider& clock;
     };
     explicit PlayerNameChangeHandler(Deps deps) : _deps(deps) {}
 
