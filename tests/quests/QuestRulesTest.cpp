@@ -20,6 +20,8 @@
 #include "quests/rules/SeasonPassPurchaseService.h"
 #include "quests/rules/SeasonPassService.h"
 #include "quests/rules/SevenDayChallengeService.h"
+#include "quests/screens/MissionNotificationService.h"
+#include "quests/screens/QuestBadges.h"
 #include "shop/InstallShop.h"
 #include "shop/store/IapService.h"
 #include "tests/meta/support/MetaFixture.h"
@@ -420,4 +422,16 @@ TEST_F(QuestRulesTest, TheSevenDayChallengeCountsDaysFromItsOwnStart) {
 }
 
 } // namespace
+// The missions' badge asks the missions whether they have the time, and they wait for their tables too.
+TEST_F(QuestRulesTest, TheMissionsBadgeOpensOnceTheMissionsHaveTheirTablesAndTheTime) {
+    scope.Start();
+    RunSeconds(3);
+    ITimestampProvider& clock = Get<ITimestampProvider>();
+    ASSERT_TRUE(clock.TryGetUtcNow());
+    const ILobbyBadge& badge = Get<MissionBadge>();
+    EXPECT_FALSE(badge.HasTrustedTime(clock));
+    Get<MissionNotificationService>().OnConfigCompleted(Tables(), Get<RemoteConfig>());
+    EXPECT_TRUE(badge.HasTrustedTime(clock));
+}
+
 } // namespace vg

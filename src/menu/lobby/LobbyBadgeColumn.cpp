@@ -108,7 +108,7 @@ Task<> LobbyBadgeColumn::Open(std::size_t index) {
     ILobbyBadge& badge = _entries[index].badge;
     const LobbyBadgeInfo info = badge.Info();
     if (!info.tapName.Empty()) UIAnalytics::Track(UIAnalytics::Screen::Battle, info.tapName);
-    if (info.needsClock && !_deps.clock.TryGetUtcNow()) {
+    if (info.needsClock && !badge.HasTrustedTime(_deps.clock)) {
         _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(LocKeys::PleaseCheckYourInternetConnection)});
         co_return;
     }

@@ -46,6 +46,9 @@ bool MissionBadge::HasNotification() const {
 
 std::string_view MissionBadge::Caption() const { return Loc::View("Missions/Badge"); }
 
+// The missions' own answer, which also waits for their tables.
+bool MissionBadge::HasTrustedTime(ITimestampProvider& /*clock*/) const { return _deps.missions.IsTimeAvailable(); }
+
 Task<> MissionBadge::Open() { return _deps.popup.Execute(); }
 
 LobbyBadgeInfo SeasonPassBadge::Info() const {

@@ -31,6 +31,7 @@ public:
     bool HasNotification() const override;
     std::string_view Icon() const override { return "icons/missions"; }
     std::string_view Caption() const override;
+    bool HasTrustedTime(ITimestampProvider& clock) const override;
     Task<> Open() override;
 
 private:

@@ -12,6 +12,7 @@
 
 namespace vg {
 
+class ITimestampProvider;
 class Node;
 
 /// The lobby's two columns of badges: what the player always has on the left, offers and events on the right.
@@ -50,6 +51,9 @@ public:
     virtual std::string_view Icon() const = 0;
     /// A word or two, or the time left. It lasts until the next call.
     virtual std::string_view Caption() const = 0;
+    /// For a badge that needs the clock, whether a tap may open it: most ask for a trusted time, one whose feature
+    /// tells for itself whether it has the time answers that instead.
+    virtual bool HasTrustedTime(ITimestampProvider& clock) const;
     /// Completes when the feature's popup has closed.
     virtual Task<> Open() = 0;
     /// Once, when the lobby has made the badge's node: a badge that shows more than an icon and a caption adds the
