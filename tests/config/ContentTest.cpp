@@ -211,7 +211,7 @@ TEST_F(Content, EveryPromisedBonusHasAnEffectAndNoTwoRunesShareOne) {
             EXPECT_TRUE(IsItem(id)) << id;
     }
 
-    scope.Get<HeroEffectsCsvLoader>();
+    EXPECT_THAT(scope.Get<HeroEffectsCsvLoader>().GetReachedStatEffects("", 1, 1), testing::IsEmpty());
     EXPECT_THAT(log.lines, testing::AllOf(testing::SizeIs(4), testing::Each(testing::EndsWith("(0 errors)"))));
 }
 

@@ -49,6 +49,10 @@ TEST_F(EffectFiles, ARuneHasWhatItsRarityAndAllBelowGive) {
     EXPECT_EQ(runes.TryGetCustomField<bool>("unknown", RuneRarity::Mythic, "power"), std::nullopt);
     EXPECT_THAT(runes.GetAllGrantedItems("r", RuneRarity::Epic), ElementsAre("item_a"));
     EXPECT_EQ(runes.GetSkillRarityPercentages("r", RuneRarity::Epic).at(0).percentage, -0.25f);
+
+    EXPECT_THAT(RuneEffectsCsvLoader::GetRarityInheritanceChain(RuneRarity::Rare),
+                ElementsAre(RuneRarity::None, RuneRarity::Normal, RuneRarity::Good, RuneRarity::Rare));
+    EXPECT_THAT(RuneEffectsCsvLoader::GetRarityInheritanceChain(static_cast<RuneRarity>(-1)), IsEmpty());
 }
 
 TEST_F(EffectFiles, StarPerksFollowAndOverrideLevelPerks) {

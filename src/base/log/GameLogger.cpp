@@ -41,15 +41,26 @@ void GameLogger::LogException(std::string_view tag, std::exception_ptr error) {
     }
 }
 
+void GameLogger::ReportToCrashReporter(std::string_view message, std::string_view tag) {
+    fmt::memory_buffer line;
+    fmt::format_to(std::back_inserter(line), "[{}] ", tag);
+    line.append(message);
+    Record(LogLevel::Info, {line.data(), line.size()});
+}
+
 void GameLogger::Write(LogLevel level, std::string_view tag, fmt::string_view format, fmt::format_args args) {
     // Put together in the buffer's own room, a line of usual length allocates nothing.
     fmt::memory_buffer line;
     fmt::format_to(std::back_inserter(line), "[{}] ", tag);
     fmt::vformat_to(std::back_inserter(line), format, args);
+    Record(level, {line.data(), line.size()});
+}
+
+void GameLogger::Record(LogLevel level, std::string_view line) {
     const std::scoped_lock lock(TheSinks().mutex);
     for (LogSink* sink : TheSinks().all) {
         try {
-            sink->Write(level, {line.data(), line.size()});
+            sink->Write(level, line);
         } catch (...) {
             // Logging never fails its caller.
         }

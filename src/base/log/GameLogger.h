@@ -37,9 +37,13 @@ public:
     }
     /// By default, the exception that is being handled.
     static void LogException(std::string_view tag, std::exception_ptr error = std::current_exception());
+    /// Records a finished text as it stands, braces and all, as "[TAG] message" among the crash report's lines: the
+    /// line that `Log` makes of a template.
+    static void ReportToCrashReporter(std::string_view message, std::string_view tag);
 
 private:
     static void Write(LogLevel level, std::string_view tag, fmt::string_view format, fmt::format_args args);
+    static void Record(LogLevel level, std::string_view line);
 };
 
 /// Runs `step`, and logs what it throws. False when it threw.

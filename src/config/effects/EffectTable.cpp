@@ -84,9 +84,8 @@ void EffectTable::Load() const {
         ++(line ? valid : errors);
         if (line) (*_lines)[std::string(cells[Id])].push_back(std::move(*line));
     }
-    if (_format.sortByThreshold)
-        for (auto& [id, lines] : *_lines) std::ranges::stable_sort(lines, {}, &EffectLine::threshold);
-    GameLogger::Log("CONFIG", "{} {} valid rows ({} errors)", _format.logPrefix, valid, errors);
+    GameLogger::ReportToCrashReporter(fmt::format("{} {} valid rows ({} errors)", _format.logPrefix, valid, errors),
+                                      "CONFIG");
 }
 
 std::span<const EffectLine> EffectTable::LinesOf(std::string_view id) const {

@@ -41,8 +41,6 @@ public:
         std::string logPrefix;
         std::optional<int> (*parseThreshold)(std::string_view);
         std::vector<EffectKind> kinds;
-        /// Lower thresholds come first whatever the file's order, so that higher ones override them.
-        bool sortByThreshold = false;
     };
 
     /// Reads nothing yet. The file is assets/config/`name`.csv.

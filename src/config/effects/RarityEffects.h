@@ -4,6 +4,7 @@
 #include "base/text/StringUtils.h"
 #include "config/effects/EffectTable.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,14 @@ namespace vg {
 /// An effect file whose thresholds are rarities: a piece has what its own rarity and all lower ones give.
 template <class Rarity> class RarityEffects {
 public:
+    /// The rarities whose lines a piece of `target` has: None, then every value up to `target`, in that order. Empty
+    /// below None.
+    [[nodiscard]] static std::vector<Rarity> GetRarityInheritanceChain(Rarity target) {
+        std::vector<Rarity> chain;
+        for (int rarity = 0; rarity <= static_cast<int>(target); ++rarity) chain.push_back(static_cast<Rarity>(rarity));
+        return chain;
+    }
+
     [[nodiscard]] std::vector<ItemEffect> GetStatEffects(std::string_view id, Rarity rarity) const {
         return Collect<ItemEffect>(id, rarity, EffectKind::Stat, &EffectLine::effect);
     }
@@ -26,7 +35,10 @@ public:
     /// A higher rarity's value replaces a lower one's.
     [[nodiscard]] CustomFields GetCustomFields(std::string_view id, Rarity rarity) const {
         CustomFields fields;
-        _table.MergeCustomFields(id, static_cast<int>(rarity), fields);
+        for (const Rarity step : GetRarityInheritanceChain(rarity))
+            for (const EffectLine& line : _table.LinesOf(id))
+                if (line.kind == EffectKind::Custom && line.threshold == static_cast<int>(step))
+                    fields[line.name] = line.value;
         return fields;
     }
 
@@ -46,14 +58,17 @@ protected:
     RarityEffects(const AssetFiles& assets, std::string_view name, std::string_view logPrefix,
                   std::vector<EffectKind> kinds)
         : _table(assets, std::string(name),
-                 {.logPrefix = std::string(logPrefix),
-                  .parseThreshold = ParseRarity,
-                  .kinds = std::move(kinds),
-                  .sortByThreshold = true}) {}
+                 {.logPrefix = std::string(logPrefix), .parseThreshold = ParseRarity, .kinds = std::move(kinds)}) {}
 
+    /// What `make` makes of each line of a kind, rarity by rarity along the chain, in file order within a rarity.
     template <class T>
     std::vector<T> Collect(std::string_view id, Rarity rarity, EffectKind kind, const auto& make) const {
-        return _table.Collect<T>(id, static_cast<int>(rarity), kind, make);
+        std::vector<T> all;
+        for (const Rarity step : GetRarityInheritanceChain(rarity))
+            for (const EffectLine& line : _table.LinesOf(id))
+                if (line.kind == kind && line.threshold == static_cast<int>(step))
+                    all.push_back(std::invoke(make, line));
+        return all;
     }
 
 private:

@@ -27,7 +27,8 @@ RemoteConfig RemoteConfigJsonStore::GetRemoteConfig(const AssetFiles& assets,
         if (HasField<RemoteConfig>(name))
             fields.Set(name, Json::Parse(text, fmt::format("{}/{}.json", ResourcesFolder, name)));
         else if (std::ranges::find(sections, name) == sections.end())
-            GameLogger::Log("CONFIG", "[RemoteConfigJsonStore] No matching RemoteConfig field for: {0}", name);
+            GameLogger::ReportToCrashReporter(
+                fmt::format("[RemoteConfigJsonStore] No matching RemoteConfig field for: {0}", name), "CONFIG");
     }
     return FromJson<RemoteConfig>(fields, ResourcesFolder, MissingKeys::Keep);
 }

@@ -55,12 +55,14 @@ PoolSizes BuildEnemyPool(std::span<const WaveConfig> waves, std::span<const Trig
     if (total == 0) return peaks;
 
     const int budget = typeCount > EnemyCountThreshold ? LargePoolBudget : SmallPoolBudget;
-    GameLogger::Log(Tag, "[PoolSizing] {0} enemy types, peak total {1}, budget {2}", typeCount, total, budget);
+    GameLogger::ReportToCrashReporter(
+        fmt::format("[PoolSizing] {0} enemy types, peak total {1}, budget {2}", typeCount, total, budget), Tag);
     PoolSizes sizes;
     for (const auto& [enemyId, peak] : peaks) {
         sizes[enemyId] =
             peak < 1 ? 0 : CeilToInt(static_cast<float>(budget) * static_cast<float>(peak) / static_cast<float>(total));
-        GameLogger::Log(Tag, "[PoolSizing] {0}: peak {1} → pool {2}", enemyId, peak, sizes[enemyId]);
+        GameLogger::ReportToCrashReporter(
+            fmt::format("[PoolSizing] {0}: peak {1} → pool {2}", enemyId, peak, sizes[enemyId]), Tag);
     }
     return sizes;
 }

@@ -7,16 +7,20 @@ namespace vg {
 
 std::string_view BackgroundTextureConfigSo::GetTextureById(std::string_view id, LevelType levelType) const {
     if (id.empty()) {
-        GameLogger::Log("BACKGROUND", "[BackgroundTextureConfig] Empty texture ID for {0} level, using fallback",
-                        EnumName(levelType));
+        GameLogger::ReportToCrashReporter(
+            fmt::format("[BackgroundTextureConfig] Empty texture ID for {0} level, using fallback",
+                        EnumName(levelType)),
+            "BACKGROUND");
         return GetFallbackTexture(levelType);
     }
     if (levelType == LevelType::Box) return {};
 
     const auto& textures = levelType == LevelType::Vertical ? verticalLevelTextures : openLevelTextures;
     if (const auto* entry = FindRow(textures, &BackgroundTextureEntry::id, id)) return entry->texture;
-    GameLogger::Log("BACKGROUND", "[BackgroundTextureConfig] Texture ID '{0}' not found for {1} level, using fallback",
-                    id, EnumName(levelType));
+    GameLogger::ReportToCrashReporter(
+        fmt::format("[BackgroundTextureConfig] Texture ID '{0}' not found for {1} level, using fallback", id,
+                    EnumName(levelType)),
+        "BACKGROUND");
     return GetFallbackTexture(levelType);
 }
 
@@ -27,8 +31,9 @@ std::string_view BackgroundTextureConfigSo::GetFallbackTexture(LevelType levelTy
 std::string_view BackgroundTextureConfigSo::GetSpriteById(std::string_view id) const {
     if (id.empty()) return boxFallbackSprite;
     if (const auto* entry = FindRow(boxLevelSprites, &BackgroundSpriteEntry::id, id)) return entry->sprite;
-    GameLogger::Log("BACKGROUND", "[BackgroundTextureConfig] Sprite ID '{0}' not found for Box level, using fallback",
-                    id);
+    GameLogger::ReportToCrashReporter(
+        fmt::format("[BackgroundTextureConfig] Sprite ID '{0}' not found for Box level, using fallback", id),
+        "BACKGROUND");
     return boxFallbackSprite;
 }
 
