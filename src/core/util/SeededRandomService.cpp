@@ -40,7 +40,7 @@ int SeededRandomService::Next(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(sample * range));
 }
 
-void SeededRandomService::Skip(int count) {
+void SeededRandomService::Skip(std::int64_t count) {
     for (; count > 0; --count) Draw();
 }
 

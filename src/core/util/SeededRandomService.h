@@ -15,7 +15,7 @@ public:
     int Next(int maxExclusive) { return Next(0, maxExclusive); }
     int Next(int minInclusive, int maxExclusive);
     /// Fast-forwards to a saved count of draws.
-    void Skip(int count);
+    void Skip(std::int64_t count);
     /// The raw draw, in [0, 2^31 - 2].
     std::int32_t Draw();
 

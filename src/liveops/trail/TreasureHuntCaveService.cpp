@@ -44,7 +44,7 @@ std::vector<BoardCellData> TreasureHuntCaveService::BuildCaveBoardData() {
     _collectiblePositions = std::move(*lap.Collectibles);
     // The prizes have a generator of their own, so that they are the same whenever this cave is rebuilt.
     SeededRandomService prizeRng(saved.seed);
-    prizeRng.Skip(saved.lapCount * config.boardRows * config.boardColumns);
+    prizeRng.Skip(static_cast<std::int64_t>(saved.lapCount) * config.boardRows * config.boardColumns);
     _colorBigPrize = RollColorBigPrizes(config.caveCollectibles, prizeRng);
     _built = true;
     if (saved.caveBoardPath.empty()) _deps.data.AddToCaveBoardPath(lap.StartPosition);

@@ -91,14 +91,17 @@ BOOST_DESCRIBE_STRUCT(TreasureHuntEventConfig, (),
                        berryBonusThreshold, boardLayout, caveBoardLayout, rowRewards, cellRewards, categoryRewards,
                        rewardBoardCells, quests, milestoneSteps, caveCollectibles, exchangeItems))
 VG_DESCRIBE_RANGES(TreasureHuntEventConfig, {"unlockLevel", ValueRanges::OpenGate, ValueRanges::Levels},
-                   {"boardColumns", 1, 64}, {"boardRows", 1, 64}, {"bladeCostPerUnit", 0, ValueRanges::Prices},
-                   {"maxBladePurchase", 0, ValueRanges::Times}, {"magicBladeCostPerUnit", 0, ValueRanges::Prices},
-                   {"maxMagicBladePurchase", 0, ValueRanges::Times}, {"berryBonusThreshold", 0, ValueRanges::Levels},
-                   {"boardLayout", 0, ValueRanges::Entries}, {"caveBoardLayout", 0, ValueRanges::Entries},
-                   {"rowRewards", 0, ValueRanges::Entries}, {"cellRewards", 0, ValueRanges::Entries},
-                   {"categoryRewards", 0, ValueRanges::Entries}, {"rewardBoardCells", 0, ValueRanges::Entries},
-                   {"quests", 0, ValueRanges::Entries}, {"milestoneSteps", 0, ValueRanges::Entries},
-                   {"caveCollectibles", 0, ValueRanges::Entries}, {"exchangeItems", 0, ValueRanges::Entries})
+                   // Any size is read; a board that can't be walked is left out by itself, not with the whole section.
+                   {"boardColumns", ValueRanges::LeastInt, ValueRanges::GreatestInt},
+                   {"boardRows", ValueRanges::LeastInt, ValueRanges::GreatestInt},
+                   {"bladeCostPerUnit", 0, ValueRanges::Prices}, {"maxBladePurchase", 0, ValueRanges::Times},
+                   {"magicBladeCostPerUnit", 0, ValueRanges::Prices}, {"maxMagicBladePurchase", 0, ValueRanges::Times},
+                   {"berryBonusThreshold", 0, ValueRanges::Levels}, {"boardLayout", 0, ValueRanges::Entries},
+                   {"caveBoardLayout", 0, ValueRanges::Entries}, {"rowRewards", 0, ValueRanges::Entries},
+                   {"cellRewards", 0, ValueRanges::Entries}, {"categoryRewards", 0, ValueRanges::Entries},
+                   {"rewardBoardCells", 0, ValueRanges::Entries}, {"quests", 0, ValueRanges::Entries},
+                   {"milestoneSteps", 0, ValueRanges::Entries}, {"caveCollectibles", 0, ValueRanges::Entries},
+                   {"exchangeItems", 0, ValueRanges::Entries})
 
 struct TreasureHuntEventRemoteConfig {
     std::vector<TreasureHuntEventConfig> features;

@@ -1,4 +1,5 @@
 #include "base/container/Handler.h"
+#include "base/records/Records.h"
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "base/tasks/TaskScope.h"
@@ -273,6 +274,23 @@ TEST_F(ForestTrailTest, ABoardThatCantBeWalkedLeavesTheEventLocked) {
     EXPECT_TRUE(feature.IsLocked(context));
     EXPECT_EQ(log.errors.size(), 2u) << "each record left out says so";
     log.errors.clear();
+}
+
+TEST_F(ForestTrailTest, ABoardOfAnySizeIsReadAndOnlyOneThatCantBeWalkedIsLeftOut) {
+    Get<TreasureHuntEventRemoteConfig>() = FromJson<TreasureHuntEventRemoteConfig>(
+        Json::Parse(R"({"features": [{"attachmentName": "trail_a", "boardColumns": 100, "boardRows": 70},
+                                     {"attachmentName": "flat", "boardColumns": 8, "boardRows": -2}]})",
+                    "test"),
+        "test", MissingKeys::Keep);
+    for (auto* listener : scope.GetAll<IBootstrapConfigurationCompleted>())
+        listener->OnConfigCompleted(Tables(), Get<RemoteConfig>());
+    EventContext context;
+    context.attachmentName = "trail_a";
+    EXPECT_FALSE(feature.IsLocked(context));
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("flat can't be played")));
+    log.errors.clear();
+    Visit();
+    EXPECT_EQ(board.BuildBoardData().size(), 7000u);
 }
 
 TEST_F(ForestTrailTest, TheExchangeRefusesPricesAndAmountsBelowOne) {
