@@ -23,6 +23,7 @@ public:
     std::string_view Icon() const override { return "icons/piggy_bank"; }
     std::string_view Caption() const override;
     Task<> Open() override;
+    void Attach(Node& node) override;
 
 private:
     Deps _deps;
