@@ -16,6 +16,7 @@
 #include "liveops/trail/TreasureHuntExchangeFlow.h"
 #include "liveops/trail/TreasureHuntLiveopsService.h"
 #include "liveops/trail/TreasureHuntMagicMovePopup.h"
+#include "liveops/trail/TreasureHuntMessages.h"
 #include "liveops/trail/TreasureHuntMilestoneService.h"
 #include "liveops/trail/TreasureHuntPopup.h"
 #include "liveops/trail/TreasureHuntQuestService.h"

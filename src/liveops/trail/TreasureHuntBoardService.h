@@ -39,9 +39,6 @@ struct MoveOutcome {
     std::vector<CellPosition> RevealPositions;
 };
 
-/// The trail's event ended while the trail was open: what must not outlive it closes.
-struct TreasureHuntEventEndedCommand {};
-
 /// What one cell shows, main board or cave.
 struct BoardCellData {
     CellPosition Position;

@@ -5,6 +5,7 @@
 #include "core/text/Loc.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "liveops/trail/TreasureHuntMessages.h"
 #include "liveops/trail/TreasureHuntThemes.h"
 
 #include <algorithm>
@@ -20,10 +21,12 @@ constexpr std::pair<MoveDirection, std::string_view> Buttons[] = {
 
 } // namespace
 
-TreasureHuntMagicMovePopup::TreasureHuntMagicMovePopup(Node& node) : PopupBase(node) {
+TreasureHuntMagicMovePopup::TreasureHuntMagicMovePopup(Node& node, Deps deps) : PopupBase(node), _deps(deps) {
     for (const auto& [direction, button] : Buttons) OnTap(button, [this, direction] { Choose(direction); });
     OnTap("backgroundButton", [this] { OnClosePressed(); });
 }
+
+void TreasureHuntMagicMovePopup::OnBeforeShow() { _eventEndedSub = CloseOnTrailEnded(_deps.router, *this); }
 
 void TreasureHuntMagicMovePopup::OnShow(const TreasureHuntMagicMovePopupData& data) {
     Find<Label>("titleText").SetText(TreasureHuntThemedText(data.ThemeKey, "MagicMoveTitle"));

@@ -11,8 +11,10 @@
 #include "data/player/InventoryDataRepo.h"
 #include "engine/render/SpriteLibrary.h"
 #include "liveops/events/EventPrice.h"
+#include "liveops/events/EventTaskPopup.h"
 #include "liveops/events/EventTaskRows.h"
 #include "liveops/trail/TreasureHuntBoardService.h"
+#include "liveops/trail/TreasureHuntMessages.h"
 #include "liveops/trail/TreasureHuntQuestService.h"
 #include "liveops/trail/TreasureHuntRewardSources.h"
 #include "liveops/trail/TreasureHuntThemes.h"
@@ -97,6 +99,8 @@ Task<> TreasureHuntSideFlows::BuyShears(bool magic) {
             : theme.forestCurrencyIcon;
     const std::string& header = magic ? _visit.CellSprites().buyMagicMoveHeaderIcon : theme.buyHeaderIcon;
     _visit.Track(popup);
+    // The event ending while the player chooses closes it as they would: nothing is bought.
+    const Subscription eventEnded = CloseOnTrailEnded(_deps.router, *popup);
     co_await popup->ShowUntilClosed({
         .title = magic ? Loc::Get("TreasureHunt/BuyMagicMove") : theme.BuyTitle(),
         .subtitle = magic ? Loc::Get("TreasureHunt/BuyMagicMoveSubtitle") : theme.BuySubtitle(),
@@ -115,6 +119,9 @@ Task<> TreasureHuntSideFlows::BuyShears(bool magic) {
 
 Task<> TreasureHuntSideFlows::ShowTasks() {
     if (_visit.Closed()) co_return;
+    Subscription eventEnded;
+    if (auto* popup = _deps.popups.GetOrLoad<EventTaskPopup>(TreasureHuntQuestPopup))
+        eventEnded = CloseOnTrailEnded(_deps.router, *popup);
     co_await _taskList.Show();
 }
 

@@ -31,6 +31,7 @@
 #include "liveops/trail/TreasureHuntExchange.h"
 #include "liveops/trail/TreasureHuntLiveopsService.h"
 #include "liveops/trail/TreasureHuntMagicMovePopup.h"
+#include "liveops/trail/TreasureHuntMessages.h"
 #include "liveops/trail/TreasureHuntPopup.h"
 #include "liveops/trail/TreasureHuntRewardSources.h"
 #include "liveops/trail/TreasureHuntSettleHandler.h"
@@ -843,4 +844,35 @@ TEST_F(WithForestTrail, AnEventsIntroCountsDownInItsOwnWordsAndClosesOnATapBesid
 }
 
 } // namespace
+
+// The popups that must not outlive the event close as the player would when it ends: the board behind them stays,
+// and nothing is bought.
+TEST_F(ForestTrailTest, TheEventsEndClosesThePurchaseTheMagicMoveAndTheTasks) {
+    Visit();
+    Factory<TreasureHuntBoardHandler>(scope).Execute();
+    for (float waited = 0; waited < 5 && !TryFindShown(TreasureHuntPopup::Key); waited += 0.05f) RunSeconds(0.05f);
+    ASSERT_TRUE(TryFindShown(TreasureHuntPopup::Key));
+    RunSeconds(1);
+    const std::int64_t gems = Get<InventoryDataRepo>().GetData().gems;
+    const int shears = data.GetData().bladeCount;
+    const std::pair<std::string_view, std::string_view> opened[] = {
+        {"buyShearButton", "Popup_EventPurchase"},
+        {"magicButton", TreasureHuntMagicMovePopup::Key},
+        {"questsButton", "Popup_TreasureHuntQuest"},
+    };
+    for (const auto& [button, key] : opened) {
+        SCOPED_TRACE(key);
+        TapOn(fmt::format("{}/{}", TreasureHuntPopup::Key, button));
+        for (float waited = 0; waited < 3 && !TryFindShown(key); waited += 0.05f) RunSeconds(0.05f);
+        ASSERT_TRUE(TryFindShown(key));
+        RunSeconds(0.5f);
+        Get<Router>().Publish(TreasureHuntEventEndedCommand{});
+        RunSeconds(1);
+        EXPECT_FALSE(TryFindShown(key));
+        EXPECT_TRUE(TryFindShown(TreasureHuntPopup::Key)) << "the board closes by its own path";
+    }
+    EXPECT_EQ(Get<InventoryDataRepo>().GetData().gems, gems);
+    EXPECT_EQ(data.GetData().bladeCount, shears);
+}
+
 } // namespace vg
