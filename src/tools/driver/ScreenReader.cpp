@@ -39,12 +39,24 @@ constexpr float CoverPlaces[]{0.1f, 0.5f, 0.9f};
 /// A node this much of the screen is a backdrop, such as a popup's shade, and not a thing in the way.
 constexpr float BackdropShare = 0.98f;
 
+/// A node with drawings of its own, every one of them switched off, draws nothing; what is below it still may.
+bool DrawsOrHoldsNoDrawing(const Node& node) {
+    bool holdsDrawing = false;
+    for (const Behaviour* behaviour : node.Behaviours())
+        if (behaviour->GetDrawRole() == DrawRole::Drawable) {
+            if (behaviour->IsEnabled()) return true;
+            holdsDrawing = true;
+        }
+    return !holdsDrawing;
+}
+
 /// Adds the nodes on and below `node` that are in sight. One without a size has no place to be out of sight in.
 void CollectInSight(Node& node, std::vector<Node*>& found) {
     const auto* canvas = node.TryGet<Canvas>();
     if (!node.IsActiveInHierarchy() || (canvas && !canvas->IsEnabled()) || node.InheritedAlpha() < FaintestAlpha)
         return;
-    if (node.LocalRect().IsEmpty() || !VisibleScreenRect(node).IsEmpty()) found.push_back(&node);
+    if (DrawsOrHoldsNoDrawing(node) && (node.LocalRect().IsEmpty() || !VisibleScreenRect(node).IsEmpty()))
+        found.push_back(&node);
     for (Node* child : node.Children()) CollectInSight(*child, found);
 }
 

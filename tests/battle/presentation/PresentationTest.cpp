@@ -149,11 +149,22 @@ TEST_F(PresentationTest, TheBarShowsExperienceUnlessABossLives) {
     EXPECT_EQ(TextOf("xpBar"), fmt::format("Lv {}", levels.size() + 1));
     EXPECT_FLOAT_EQ(Shown("xpBar").Get<FillBar>().Value(), 0.5f);
 
+    // Either bar only starts or stops drawing: both nodes stay on, one over the other.
+    const auto drawing = [this](std::string_view bar) {
+        const auto parts = Shown(bar).GetAllInChildren<Drawable>();
+        const auto count = std::ranges::count_if(parts, [](const Drawable* part) { return part->IsEnabled(); });
+        return count == 0 ? "none" : count == std::ssize(parts) ? "all" : "some";
+    };
+    EXPECT_STREQ(drawing("bossBar"), "none");
+    EXPECT_STREQ(drawing("xpBar"), "all");
+
     const Entity boss = GetWorld().Create();
     GetWorld().Set(Hero(), BarDisplayComponent{BarDisplayMode::Boss, "Ironhorn", 1, boss});
     Get<IPauseController>().AddPause(PauseReason::UserPause);
     RunFrames();
     EXPECT_EQ(TextOf("bossBar"), "Ironhorn");
+    EXPECT_STREQ(drawing("bossBar"), "all");
+    EXPECT_STREQ(drawing("xpBar"), "none");
     // The name is written only when it changes: a frame with the same name leaves the label alone.
     Label& name = Shown("bossBar").GetInChildren<Label>();
     name.SetText("untouched");
@@ -162,17 +173,11 @@ TEST_F(PresentationTest, TheBarShowsExperienceUnlessABossLives) {
     GetWorld().Get<BarDisplayComponent>(Hero()).bossName = "Ironhorn Reborn";
     RunFrames();
     EXPECT_EQ(name.Text(), "Ironhorn Reborn");
-    // The experience bar only stops drawing: its node stays on under the boss's bar.
-    const auto drawn = [this] {
-        return std::ranges::all_of(Shown("xpBar").GetAllInChildren<Drawable>(),
-                                   [](const Drawable* part) { return part->IsEnabled(); });
-    };
-    EXPECT_FALSE(std::ranges::any_of(Shown("xpBar").GetAllInChildren<Drawable>(),
-                                     [](const Drawable* part) { return part->IsEnabled(); }));
+
     GetWorld().Set(Hero(), BarDisplayComponent{BarDisplayMode::Xp, "", 0, {}});
     RunFrames();
-    EXPECT_FALSE(TryFindShown("bossBar"));
-    EXPECT_TRUE(drawn());
+    EXPECT_STREQ(drawing("bossBar"), "none");
+    EXPECT_STREQ(drawing("xpBar"), "all");
 }
 
 // The bar is handed its thresholds and a target, and jumps to the target in the next frame, never back.

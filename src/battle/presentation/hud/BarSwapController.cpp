@@ -13,6 +13,14 @@
 #include <utility>
 
 namespace vg {
+namespace {
+
+void SetDrawn(std::span<Image* const> sprites, std::span<Label* const> texts, bool drawn) {
+    for (Image* sprite : sprites) sprite->SetEnabled(drawn);
+    for (Label* text : texts) text->SetEnabled(drawn);
+}
+
+} // namespace
 
 XPBarView::XPBarView(Node& node)
     : Behaviour(node),
@@ -65,16 +73,21 @@ void XPBarView::OnLevelUpdated() {
     _levelText.SetText(Loc::Get("Gameplay/LVL") + " " + std::to_string(_currentLevel + 1));
 }
 
-void XPBarView::SetDrawn(bool drawn) {
-    for (Image* sprite : _sprites) sprite->SetEnabled(drawn);
-    for (Label* text : _texts) text->SetEnabled(drawn);
-}
+void XPBarView::Show() { SetDrawn(_sprites, _texts, true); }
+void XPBarView::Hide() { SetDrawn(_sprites, _texts, false); }
 
 BossHealthBarView::BossHealthBarView(Node& node)
-    : Behaviour(node), _healthSlider(node.Get<FillBar>()), _bossNameText(Find<Label>("label")) {}
+    : Behaviour(node),
+      _healthSlider(node.Get<FillBar>()),
+      _bossNameText(Find<Label>("label")),
+      _sprites(node.GetAllInChildren<Image>()),
+      _texts(node.GetAllInChildren<Label>()) {}
 
+void BossHealthBarView::Initialize() { _healthSlider.SetValue(1); }
 void BossHealthBarView::SetName(std::string_view name) { _bossNameText.SetText(name); }
 void BossHealthBarView::SetFill(float normalized) { _healthSlider.SetValue(normalized); }
+void BossHealthBarView::Show() { SetDrawn(_sprites, _texts, true); }
+void BossHealthBarView::Hide() { SetDrawn(_sprites, _texts, false); }
 
 BarSwapController::BarSwapController(Node& node, Deps deps)
     : Behaviour(node),
@@ -89,6 +102,9 @@ BarSwapController::BarSwapController(Node& node, Deps deps)
     std::vector<int> thresholds;
     for (const auto& row : deps.tables.levelXp) thresholds.push_back(row.cumulativeXp);
     _xpBarView.UpdateXpLevels(thresholds);
+    _bossHealthBarView.Initialize();
+    // Nothing of the boss's bar is drawn before the first frame that reads the hero's bar mode.
+    _bossHealthBarView.Hide();
 }
 
 // Each gain sets the bar's target, before the bar's own late update, so that it shows in the frame that brings it.
@@ -103,11 +119,13 @@ void BarSwapController::OnLateUpdate() {
     const bool isBossShown = display->mode == BarDisplayMode::Boss;
     if (_shownBoss != isBossShown) {
         _shownBoss = isBossShown;
-        if (isBossShown)
+        if (isBossShown) {
+            _bossHealthBarView.Show();
             _xpBarView.Hide();
-        else
+        } else {
+            _bossHealthBarView.Hide();
             _xpBarView.Show();
-        _bossHealthBarView.GetNode().SetActive(isBossShown);
+        }
     }
     if (!isBossShown) return;
     if (display->bossName != _shownName) _bossHealthBarView.SetName(_shownName = display->bossName);

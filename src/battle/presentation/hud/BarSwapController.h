@@ -32,15 +32,14 @@ public:
     void AddXP(float amount) { _targetXp += amount; }
     void OnLevelUpdated();
     /// Only the bar's pictures and labels: its node stays as it is.
-    void Show() { SetDrawn(true); }
-    void Hide() { SetDrawn(false); }
+    void Show();
+    void Hide();
 
 private:
     void OnLateUpdate() override;
     /// Whether the level rose.
     bool RecomputeLevel();
     void UpdateBar();
-    void SetDrawn(bool drawn);
 
     FillBar& _xpSlider;
     Label& _levelText;
@@ -59,12 +58,19 @@ class BossHealthBarView final : public Behaviour {
 public:
     explicit BossHealthBarView(Node& node);
 
+    /// A full bar.
+    void Initialize();
     void SetName(std::string_view name);
     void SetFill(float normalized);
+    /// Only the bar's pictures and labels: its node stays as it is.
+    void Show();
+    void Hide();
 
 private:
     FillBar& _healthSlider;
     Label& _bossNameText;
+    std::vector<Image*> _sprites;
+    std::vector<Label*> _texts;
 };
 
 /// Fills the bar at the top of the screen: the boss's health while one lives, and the hero's experience otherwise.
