@@ -56,7 +56,7 @@ void TreasureHuntBoardService::EnsurePlayerStartPosition() {
     const CellPosition start =
         TreasureHuntBoardGenerator::ReplayToCurrentLap(_config, saved.seed, saved.lapCount, false).StartPosition;
     _deps.data.AddToMainBoardPath(start);
-    GameLogger::Log(Tag, "[ForestTrail] Player start position: ({}, {})", start.x, start.y);
+    GameLogger::Log(Tag, "[ForestTrail] Player start position: ({0}, {1})", start.x, start.y);
 }
 
 std::vector<BoardCellData> TreasureHuntBoardService::BuildBoardData() {
@@ -103,7 +103,7 @@ MoveResult TreasureHuntBoardService::TryMove() {
 MoveResult TreasureHuntBoardService::TryMagicMove(MoveDirection selected) {
     if (_deps.data.GetData().magicBladeCount < 1) return {MoveStatus::NotEnoughShears};
     if (!Contains(GetValidDirections(), selected)) {
-        GameLogger::Log(Tag, "[ForestTrail] Invalid direction {}", DirectionName(selected));
+        GameLogger::Log(Tag, "[ForestTrail] Invalid direction {0}", DirectionName(selected));
         return {MoveStatus::AlreadyAtEnd};
     }
     return ExecuteMove(selected, true);
@@ -122,8 +122,8 @@ MoveResult TreasureHuntBoardService::ExecuteMove(MoveDirection direction, bool u
         left = saved.bladeCount - 1;
         _deps.data.UpdateAfterMainShearMove(to, left);
     }
-    GameLogger::Log(Tag, "[ForestTrail] Moved {}: ({},{}) → ({},{}), {}s left: {}", DirectionName(direction), from.x,
-                    from.y, to.x, to.y, useMagicShear ? "magic shear" : "shear", left);
+    GameLogger::Log(Tag, "[ForestTrail] Moved {0}: ({1},{2}) → ({3},{4}), {5}s left: {6}", DirectionName(direction),
+                    from.x, from.y, to.x, to.y, useMagicShear ? "magic shear" : "shear", left);
     return {MoveStatus::Success, direction, from, to};
 }
 
@@ -175,7 +175,7 @@ bool TreasureHuntBoardService::ShouldOpenTreasureCave() const {
 
 void TreasureHuntBoardService::CompleteLap() {
     _deps.data.CompleteLap();
-    GameLogger::Log(Tag, "[ForestTrail] Main lap completed, total: {}", _deps.data.GetData().lapCount);
+    GameLogger::Log(Tag, "[ForestTrail] Main lap completed, total: {0}", _deps.data.GetData().lapCount);
 }
 
 Task<bool> TreasureHuntBoardService::WatchAdForMagicShear() {

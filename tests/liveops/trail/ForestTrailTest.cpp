@@ -294,6 +294,36 @@ TEST_F(ForestTrailTest, ABoardOfAnySizeIsReadAndOnlyOneThatCantBeWalkedIsLeftOut
     EXPECT_EQ(board.BuildBoardData().size(), 7000u);
 }
 
+// A lap walked on a single row: the start, a chosen way that isn't open, a magic and a plain move, and the lap's end.
+TEST_F(ForestTrailTest, AWalkLogsItsStartEachMoveARefusedWayAndTheLapsEnd) {
+    board.Initialize(Trail(3, 1));
+    data.GrantMagicShears(2);
+    const int shears = data.GetData().bladeCount;
+    LogCapture log;
+    board.EnsurePlayerStartPosition();
+    board.BuildBoardData();
+    EXPECT_EQ(board.TryMagicMove(MoveDirection::Up).Status, MoveStatus::AlreadyAtEnd);
+    EXPECT_EQ(board.FinishMove(board.TryMagicMove(MoveDirection::Right)).ReachedEnd, false);
+    EXPECT_TRUE(board.FinishMove(board.TryMove()).ReachedEnd);
+    std::vector<std::string> trail;
+    for (const std::string& line : log.lines)
+        if (line.find("[ForestTrail]") != std::string::npos) trail.push_back(line.substr(line.find("[ForestTrail]")));
+    EXPECT_THAT(trail, testing::IsSupersetOf(std::vector<std::string>{
+                           "[ForestTrail] Player start position: (0, 0)",
+                           "[ForestTrail] Invalid direction Up",
+                           "[ForestTrail] Moved Right: (0,0) → (1,0), magic shears left: 1",
+                           fmt::format("[ForestTrail] Moved Right: (1,0) → (2,0), shears left: {}", shears - 1),
+                           "[ForestTrail] Main lap completed, total: 1",
+                       }));
+    const auto at = [&](std::string_view text) {
+        return std::ranges::find_if(trail, [&](const std::string& line) { return line.starts_with(text); });
+    };
+    EXPECT_LT(at("[ForestTrail] Player start"), at("[ForestTrail] Invalid"));
+    EXPECT_LT(at("[ForestTrail] Invalid"), at("[ForestTrail] Moved Right: (0,0)"));
+    EXPECT_LT(at("[ForestTrail] Moved Right: (1,0)"), at("[ForestTrail] Main lap"))
+        << "the lap ends after its last move";
+}
+
 TEST_F(ForestTrailTest, TheExchangeRefusesPricesAndAmountsBelowOne) {
     TreasureHuntExchangeContext context(data, {{-5, "gem", 1, 9, 0}, {0, "gem", 1, 9, 0}, {1, "gem", -3, 9, 0}},
                                         nullptr);
