@@ -81,9 +81,10 @@ public:
     static constexpr std::string_view CaveCellType = "Cell2";
     static constexpr std::string_view CaveEndType = "End2";
 
-    /// A board that can be walked: at least one column before the end column, and a row.
+    /// A board that can be walked: a column and a row, and a first move from the start cell. A board of one column is
+    /// its own end column, walked up or down, so it needs a second row.
     static bool IsPlayable(const TreasureHuntEventConfig& config) {
-        return config.boardColumns >= 2 && config.boardRows >= 1;
+        return config.boardColumns >= 1 && config.boardRows >= 1 && (config.boardColumns >= 2 || config.boardRows >= 2);
     }
 
     /// The current lap: every earlier lap counts as a main one, and a cave is rolled in the slot of the main lap of

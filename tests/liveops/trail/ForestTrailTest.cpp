@@ -267,7 +267,7 @@ TEST_F(ForestTrailTest, TheTasksAdvertPaysOneMagicShearEvenForTwoTaps) {
 }
 
 TEST_F(ForestTrailTest, ABoardThatCantBeWalkedLeavesTheEventLocked) {
-    Get<TreasureHuntEventRemoteConfig>().features = {Trail(1, 3), Trail(4, 0)};
+    Get<TreasureHuntEventRemoteConfig>().features = {Trail(1, 1), Trail(4, 0)};
     for (auto* listener : scope.GetAll<IBootstrapConfigurationCompleted>())
         listener->OnConfigCompleted(Tables(), Get<RemoteConfig>());
     EventContext context;
@@ -275,6 +275,28 @@ TEST_F(ForestTrailTest, ABoardThatCantBeWalkedLeavesTheEventLocked) {
     EXPECT_TRUE(feature.IsLocked(context));
     EXPECT_EQ(log.errors.size(), 2u) << "each record left out says so";
     log.errors.clear();
+}
+
+// A board of one column starts in its end column: it holds no berries, and any move up or down ends the lap.
+TEST_F(ForestTrailTest, ABoardOfOneColumnIsPlayedAndEachMoveEndsItsLap) {
+    Get<TreasureHuntEventRemoteConfig>().features = {Trail(1, 3)};
+    for (auto* listener : scope.GetAll<IBootstrapConfigurationCompleted>())
+        listener->OnConfigCompleted(Tables(), Get<RemoteConfig>());
+    EventContext context;
+    context.attachmentName = "trail_a";
+    EXPECT_FALSE(feature.IsLocked(context));
+    Visit();
+    board.EnsurePlayerStartPosition();
+    const std::vector<BoardCellData> cells = board.BuildBoardData();
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_TRUE(std::ranges::none_of(cells, [](const BoardCellData& cell) { return cell.IsBerry; }));
+    EXPECT_TRUE(std::ranges::all_of(cells, [](const BoardCellData& cell) { return cell.IsEndColumn; }));
+    const MoveOutcome outcome = board.FinishMove(board.TryMove());
+    EXPECT_EQ(outcome.Result.Status, MoveStatus::Success);
+    EXPECT_TRUE(outcome.ReachedEnd);
+    EXPECT_FALSE(outcome.ShouldOpenCave);
+    EXPECT_EQ(data.GetData().lapCount, 1);
+    EXPECT_TRUE(data.GetData().mainBoardPath.empty());
 }
 
 TEST_F(ForestTrailTest, ABoardOfAnySizeIsReadAndOnlyOneThatCantBeWalkedIsLeftOut) {
