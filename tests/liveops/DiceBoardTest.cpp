@@ -489,6 +489,29 @@ TEST_F(DiceBoardTest, AClaimOfATaskThatLeftTheSeasonWhileItsListWasOpenIsOnlyWar
     EXPECT_EQ(data.GetData().diceCount, dice);
 }
 
+TEST_F(DiceBoardTest, TheEventsEndClosesTheTaskListWhileItShowsAndNotAfter) {
+    Enter("s1");
+    TaskScope owner(Get<Scheduler>());
+    const auto flows = Factory<ZadireduSideFlows>(scope).Create(
+        owner, ZadireduSideFlows::Visit{.track = [](Popup*) {}, .refreshPanels = [] {}, .leave = [] {}});
+    const Future<> shown = owner.Spawn(flows->ShowTasks());
+    Settle();
+    ASSERT_TRUE(TryFindShown("Popup_ZadireduQuest"));
+    Get<Router>().Publish(ZadireduEventEndedCommand{});
+    Settle();
+    EXPECT_FALSE(TryFindShown("Popup_ZadireduQuest")) << "the list closes on the command alone";
+    EXPECT_FALSE(shown.IsPending());
+
+    // Shown again, it listens afresh; the earlier showing left no listener behind to close it twice.
+    const Future<> again = owner.Spawn(flows->ShowTasks());
+    Settle();
+    ASSERT_TRUE(TryFindShown("Popup_ZadireduQuest"));
+    Get<Router>().Publish(ZadireduEventEndedCommand{});
+    Settle();
+    EXPECT_FALSE(TryFindShown("Popup_ZadireduQuest"));
+    EXPECT_FALSE(again.IsPending());
+}
+
 TEST(EventTaskPopupTest, ABarShowsAnyProgressAsASliverAndNoTargetAsEmpty) {
     struct Case {
         std::int64_t progress, target;

@@ -8,6 +8,7 @@
 #include "data/events/ZadireduBoardDataRepo.h"
 #include "liveops/diceboard/BuyDicePopup.h"
 #include "liveops/diceboard/ZadireduBoardService.h"
+#include "liveops/diceboard/ZadireduMessages.h"
 #include "liveops/diceboard/ZadireduQuestService.h"
 #include "liveops/diceboard/ZadireduThemes.h"
 #include "liveops/events/EventTaskRows.h"
@@ -48,7 +49,8 @@ ZadireduSideFlows::ZadireduSideFlows(Deps deps, TaskScope& scope, Visit visit)
                      return Reward::EventDie(quest.diceReward);
                  },
                  .watchAd = [this] { return _deps.board.WatchAdForMagicDie(); },
-                 .adReward = Reward::EventMagicDie(1)},
+                 .adReward = Reward::EventMagicDie(1),
+                 .closeOnEnd = [this](Popup& popup) { return CloseOnEventEnded(_deps.router, popup); }},
                 {scope, _visit.track, _visit.refreshPanels, _visit.leave}) {}
 
 Task<> ZadireduSideFlows::Buy(bool magic) {
