@@ -180,6 +180,29 @@ TEST_F(PresentationTest, TheBarShowsExperienceUnlessABossLives) {
     EXPECT_STREQ(drawing("xpBar"), "all");
 }
 
+// Set up again, the bars forget what they last showed: the next frame writes the mode, the name and the fill afresh.
+TEST_F(PresentationTest, TheBarsSetUpAgainShowTheBossAfresh) {
+    const Entity boss = GetWorld().Create();
+    GetWorld().Set(Hero(), BarDisplayComponent{BarDisplayMode::Boss, "Ironhorn", 0.5f, boss});
+    // Paused, so that the battle leaves the record as set here.
+    Get<IPauseController>().AddPause(PauseReason::UserPause);
+    RunFrames();
+    Node& bossBar = Shown("bossBar");
+    Label& name = bossBar.GetInChildren<Label>();
+    ASSERT_EQ(name.Text(), "Ironhorn");
+    auto* swap = bossBar.TryGetInParents<BarSwapController>();
+    ASSERT_NE(swap, nullptr);
+
+    name.SetText("stale");
+    bossBar.Get<BossHealthBarView>().Hide();
+    swap->Initialize();
+    EXPECT_FLOAT_EQ(bossBar.Get<FillBar>().Value(), 1) << "a full bar until the next frame";
+    RunFrames();
+    EXPECT_EQ(name.Text(), "Ironhorn");
+    EXPECT_FLOAT_EQ(bossBar.Get<FillBar>().Value(), 0.5f);
+    EXPECT_TRUE(name.IsEnabled()) << "the boss's bar is drawn again";
+}
+
 // The bar is handed its thresholds and a target, and jumps to the target in the next frame, never back.
 TEST_F(PresentationTest, TheExperienceBarCatchesUpWithItsTarget) {
     auto& bar = Shown("xpBar").Get<XPBarView>();

@@ -95,25 +95,36 @@ BarSwapController::BarSwapController(Node& node, Deps deps)
       _experience(deps.world, With<PlayerTagComponent>),
       _xpBarView(Find("xpBar").Add<XPBarView>()),
       _bossHealthBarView(Find("bossBar").Add<BossHealthBarView>()),
+      _tables(deps.tables),
       _hasXp(deps.mode.Settings().enableXpGeneration) {
     // The bar is there for the whole run or not at all, by whether the mode gives experience.
     _xpBarView.GetNode().SetActive(_hasXp);
-    _xpBarView.Initialize();
-    std::vector<int> thresholds;
-    for (const auto& row : deps.tables.levelXp) thresholds.push_back(row.cumulativeXp);
-    _xpBarView.UpdateXpLevels(thresholds);
-    _bossHealthBarView.Initialize();
     // Nothing of the boss's bar is drawn before the first frame that reads the hero's bar mode.
     _bossHealthBarView.Hide();
 }
 
+void BarSwapController::Initialize() {
+    _xpBarView.Initialize();
+    std::vector<int> thresholds;
+    for (const auto& row : _tables.levelXp) thresholds.push_back(row.cumulativeXp);
+    _xpBarView.UpdateXpLevels(thresholds);
+    _gainedXp = 0;
+    _bossHealthBarView.Initialize();
+    _shownName.clear();
+    _shownBoss.reset();
+    _shownFill = -1;
+    _initialized = true;
+}
+
 // Each gain sets the bar's target, before the bar's own late update, so that it shows in the frame that brings it.
 void BarSwapController::OnUpdate() {
+    if (!_initialized) return;
     const XPLevelsComponent* experience = _experience.Single();
     if (experience && experience->xp != _gainedXp) _xpBarView.UpdateXp(_gainedXp = experience->xp);
 }
 
 void BarSwapController::OnLateUpdate() {
+    if (!_initialized) return;
     const BarDisplayComponent* display = _display.Single();
     if (!display) return;
     const bool isBossShown = display->mode == BarDisplayMode::Boss;

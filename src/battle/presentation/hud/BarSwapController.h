@@ -83,6 +83,9 @@ public:
     };
     BarSwapController(Node& node, Deps deps);
 
+    /// Sets both bars up for a new run and forgets what was last shown; the bars follow the hero only after it.
+    void Initialize();
+
 private:
     void OnUpdate() override;
     void OnLateUpdate() override;
@@ -91,7 +94,9 @@ private:
     Filter<XPLevelsComponent> _experience;
     XPBarView& _xpBarView;
     BossHealthBarView& _bossHealthBarView;
+    const SheetDatabase& _tables;
     bool _hasXp;
+    bool _initialized = false;
     /// The run's experience as last handed to the bar.
     float _gainedXp = 0;
     /// Whether the boss's bar was last shown; none at first, so that the first frame always sets both bars.

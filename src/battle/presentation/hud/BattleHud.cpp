@@ -28,7 +28,7 @@ BattleHud::BattleHud(Deps deps)
 
 void BattleHud::OnGameplayActivated() {
     _root.Add<HUDController>();
-    _root.Add<BarSwapController>();
+    _root.Add<BarSwapController>().Initialize();
     _root.Add<ActiveSkillButton>();
     _root.Add<AutoPlayToggles>();
     _root.Find("pauseButton").Add<PauseButton>();
