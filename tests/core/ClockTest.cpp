@@ -2,6 +2,7 @@
 #include "base/files/KeyValueSettings.h"
 #include "base/http/HttpClient.h"
 #include "base/time/ManualClock.h"
+#include "core/text/LocKeys.h"
 #include "core/time/BuildDay.h"
 #include "core/time/GameCalendar.h"
 #include "core/time/HeldClock.h"
@@ -72,6 +73,9 @@ TEST_F(GameClock, TrustsTheWebOnlyOnceItHasAnsweredAndAsksSparingly) {
     askFor(4 * 60);
     EXPECT_EQ(server.requests, 1);
     EXPECT_FALSE(clock.TryGetUtcNow());
+    // It was reached, so the game says that the time can't be confirmed, not that the network is down.
+    EXPECT_TRUE(clock.IsTimeUnconfirmed());
+    EXPECT_STREQ(LocKeys::NoTrustedTime(clock), LocKeys::TimeCantBeConfirmed);
     EXPECT_NEAR((clock.GetUtcNow() - start).TotalSeconds(), 4, 0.1);
 
     server.date = HttpDate(Answer);
@@ -97,6 +101,7 @@ TEST_F(GameClock, ASourceThatNeverAnswersGivesNoTrustedTimeUntilItDoes) {
     host.Clock().SetUtcNow(start.AddDays(3));
 
     for (int frame = 0; frame < 10 * 60; ++frame, RunFrames()) ASSERT_FALSE(clock.TryGetUtcNow()) << frame;
+    EXPECT_STREQ(LocKeys::NoTrustedTime(clock), LocKeys::PleaseCheckYourInternetConnection);
     EXPECT_NEAR((clock.GetUtcNow() - start).TotalSeconds(), 10, 0.1);
 
     server.date = HttpDate(Answer);

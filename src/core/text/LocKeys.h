@@ -4,14 +4,23 @@
 #include <string>
 #include <string_view>
 
+namespace vg {
+class ITimestampProvider;
+}
+
 /// The text keys that many screens share, and those of table-driven content. A feature keeps its own beside their use.
 namespace vg::LocKeys {
 
 inline constexpr const char* PleaseCheckYourInternetConnection = "Common/PleaseCheckYourInternetConnection";
+inline constexpr const char* TimeCantBeConfirmed = "Common/TimeCantBeConfirmed";
 inline constexpr const char* UnlocksAtChapter = "Common/UnlocksAtChapter";
 inline constexpr const char* TimeDayHour = "Common/TimeDayHour";
 inline constexpr const char* TimeHourMinute = "Common/TimeHourMinute";
 inline constexpr const char* TimeMinuteSecond = "Common/TimeMinuteSecond";
+
+/// What a feature that waits for a trusted time says where there is none: that the network is down, or that the time
+/// source's answer can't be confirmed.
+const char* NoTrustedTime(ITimestampProvider& clock);
 
 /// The words joined by slashes.
 std::string Path(std::initializer_list<std::string_view> words);

@@ -12,6 +12,8 @@ std::optional<DateTime> CheatableTimestampProvider::TryGetUtcNow() {
     return trusted ? std::optional(*trusted + _offset) : std::nullopt;
 }
 
+bool CheatableTimestampProvider::IsTimeUnconfirmed() { return _deps.inner.IsTimeUnconfirmed(); }
+
 void CheatableTimestampProvider::AddTimeOffset(std::int64_t seconds) {
     _offset += TimeSpan::FromSeconds(static_cast<double>(seconds));
     const std::int64_t total = GetTimeOffsetSeconds();

@@ -16,6 +16,7 @@ public:
 
     DateTime GetUtcNow() override;
     std::optional<DateTime> TryGetUtcNow() override;
+    bool IsTimeUnconfirmed() override;
 
     void AddTimeOffset(std::int64_t seconds);
     std::int64_t GetTimeOffsetSeconds() const { return _offset.WholeSeconds(); }

@@ -18,6 +18,7 @@ public:
 
     DateTime GetUtcNow() override { return _deps.held.Now(); }
     std::optional<DateTime> TryGetUtcNow() override { return _deps.trusted.TryGetUtcNow(); }
+    bool IsTimeUnconfirmed() override { return _deps.trusted.IsUnconfirmed(); }
 
 private:
     Deps _deps;

@@ -20,7 +20,8 @@ WebTimeSource::WebTimeSource(Deps deps, std::string url) : _deps(deps), _url(std
 Task<std::optional<DateTime>> WebTimeSource::ReadAsync() {
     const HttpResponse response =
         co_await _deps.http.SendAsync({.method = HttpMethod::Head, .url = _url, .timeoutSeconds = FetchTimeoutSeconds});
-    if (!response.Succeeded()) {
+    _wasRefused = response.Succeeded();
+    if (!_wasRefused) {
         GameLogger::LogWarning(Tag, "[WebTimeSource] Request failed: {0}", response.error);
         co_return std::nullopt;
     }
@@ -31,6 +32,7 @@ Task<std::optional<DateTime>> WebTimeSource::ReadAsync() {
         co_return std::nullopt;
     }
     if (!_deps.held.Trust(*time)) co_return std::nullopt;
+    _wasRefused = false;
     co_return time;
 }
 

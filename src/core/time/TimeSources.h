@@ -18,6 +18,9 @@ public:
     virtual Task<std::optional<DateTime>> ReadAsync() = 0;
     /// How long to stay out of the way of the start-up's own requests, if nobody needs the time sooner.
     virtual float FirstReadDelay() const = 0;
+    /// Whether the last read reached the source and gave no time because its answer was unreadable, missing or
+    /// refused, rather than because the source couldn't be reached.
+    virtual bool WasAnswerRefused() const { return false; }
     /// Whether this is the game's own clock rather than somewhere else to ask.
     virtual bool IsLocal() const { return false; }
 };
@@ -33,10 +36,12 @@ public:
 
     Task<std::optional<DateTime>> ReadAsync() override;
     float FirstReadDelay() const override { return 2; }
+    bool WasAnswerRefused() const override { return _wasRefused; }
 
 private:
     Deps _deps;
     std::string _url;
+    bool _wasRefused = false;
 };
 
 /// The game's own clock, where no server tells the time.

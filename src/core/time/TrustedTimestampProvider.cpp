@@ -35,6 +35,8 @@ std::optional<DateTime> TrustedTimestampProvider::TryGetUtcNow() {
     return std::nullopt;
 }
 
+bool TrustedTimestampProvider::IsUnconfirmed() const { return !_cachedTrustedTime && _deps.source.WasAnswerRefused(); }
+
 void TrustedTimestampProvider::TellUnavailable() {
     if (_cachedTrustedTime || std::exchange(_toldUnavailable, true)) return;
     GameLogger::Log(Tag, "[TrustedTimestampProvider] No trusted time yet");

@@ -36,6 +36,8 @@ public:
     std::optional<DateTime> TryGetUtcNow();
     /// Whether the time now comes from the source.
     bool IsTrusted() const { return _cachedTrustedTime.has_value(); }
+    /// Whether there is no trusted time because the source's last answer was refused.
+    bool IsUnconfirmed() const;
 
 private:
     Task<> FetchFirstAsync();

@@ -35,8 +35,7 @@ public:
     bool IsActive() const override { return _parts.feature.IsActive(); }
     std::optional<ShowGlobalInfoCommand> Refusal() const override {
         if (!IsActive()) return ShowGlobalInfoCommand{Loc::Get(_parts.notRunningKey)};
-        if (!_parts.clock.TryGetUtcNow())
-            return ShowGlobalInfoCommand{Loc::Get(LocKeys::PleaseCheckYourInternetConnection)};
+        if (!_parts.clock.TryGetUtcNow()) return ShowGlobalInfoCommand{Loc::Get(LocKeys::NoTrustedTime(_parts.clock))};
         return ScreenRefusal();
     }
     void Open() override;

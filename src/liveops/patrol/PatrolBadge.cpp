@@ -36,7 +36,7 @@ std::string_view PatrolBadge::Caption() const { return Loc::View("Patrol/Badge")
 // Once the patrol has been claimed, its time is paid for, so it waits for a clock that can be trusted.
 Task<> PatrolBadge::Open() {
     if (_deps.data.GetLastClaimTimestamp() != 0 && !_deps.clock.TryGetUtcNow()) {
-        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(LocKeys::PleaseCheckYourInternetConnection)});
+        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(LocKeys::NoTrustedTime(_deps.clock))});
         co_return;
     }
     co_await _deps.popup.Execute();

@@ -20,7 +20,7 @@ bool PatrolCardSource::IsActive() const { return _deps.ftue.HasSeenPatrolIntro()
 std::optional<ShowGlobalInfoCommand> PatrolCardSource::Refusal() const {
     if (!IsActive()) return ShowGlobalInfoCommand{Loc::Get("GetHeroCards/VeilgateWatchIsNotUnlocked")};
     if (_deps.data.GetLastClaimTimestamp() != 0 && !_deps.clock.TryGetUtcNow())
-        return ShowGlobalInfoCommand{Loc::Get(LocKeys::PleaseCheckYourInternetConnection)};
+        return ShowGlobalInfoCommand{Loc::Get(LocKeys::NoTrustedTime(_deps.clock))};
     return std::nullopt;
 }
 

@@ -109,7 +109,7 @@ Task<> LobbyBadgeColumn::Open(std::size_t index) {
     const LobbyBadgeInfo info = badge.Info();
     if (!info.tapName.Empty()) UIAnalytics::Track(UIAnalytics::Screen::Battle, info.tapName);
     if (info.needsClock && !badge.HasTrustedTime(_deps.clock)) {
-        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(LocKeys::PleaseCheckYourInternetConnection)});
+        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(LocKeys::NoTrustedTime(_deps.clock))});
         co_return;
     }
     {

@@ -552,11 +552,13 @@ TEST_P(TimeServerOnceAhead, PaysTheTrueNextDayMinutesAfterTheTrueAnswers) {
 
     Restart({.elapsedHours = 0.1, .reboot = GetParam()});
     // After a reboot nothing counts the source's last answer on, so there is no trusted time until the true answers
-    // have agreed.
+    // have agreed, and the game says why.
     EXPECT_EQ(Get<ITimestampProvider>().TryGetUtcNow().has_value(), !GetParam());
+    EXPECT_EQ(Get<ITimestampProvider>().IsTimeUnconfirmed(), GetParam());
     RunSeconds(static_cast<float>(HeldClock::SecondsToAgreeBehind) + 15);
     const DateTime real = Real.AddSeconds(host.Clock().MonotonicSeconds());
     EXPECT_NEAR((Get<ITimestampProvider>().TryGetUtcNow().value() - real).TotalSeconds(), 0, 5);
+    EXPECT_FALSE(Get<ITimestampProvider>().IsTimeUnconfirmed());
     const Claims back = Look();
     EXPECT_FALSE(back.loginCalendar);
     EXPECT_EQ(back.loginDays, claimed.loginDays);
@@ -751,6 +753,7 @@ TEST_P(TimeServerAfterYearsAway, PaysTheTrueDayAtOnce) {
     Restart({.elapsedHours = GetParam() * 24, .reboot = true});
     const DateTime real = Real.AddSeconds(host.Clock().MonotonicSeconds());
     EXPECT_NEAR((Get<ITimestampProvider>().TryGetUtcNow().value_or(DateTime()) - real).TotalSeconds(), 0, 5);
+    EXPECT_FALSE(Get<ITimestampProvider>().IsTimeUnconfirmed());
     RunSeconds(20);
     ExpectTheDayPays(claimed);
     ClaimEverything();

@@ -5,6 +5,7 @@
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
+#include "core/time/ITimestampProvider.h"
 #include "meta/screens/profile/PlayerNameChangePopup.h"
 #include "meta/services/profile/ProfileAnalytics.h"
 #include "meta/services/profile/ProfileService.h"
@@ -14,7 +15,7 @@
 namespace vg {
 namespace {
 
-std::string Explain(ChangeNameResult result, const ProfileService& profile) {
+std::string Explain(ChangeNameResult result, const ProfileService& profile, ITimestampProvider& clock) {
     using enum ChangeNameResult;
     const ProfileConfig& config = profile.Config();
     switch (result) {
@@ -25,7 +26,7 @@ std::string Explain(ChangeNameResult result, const ProfileService& profile) {
     case SameName: return Loc::Get("PlayerNameChange/SameName");
     case ForbiddenWord: return Loc::Get("PlayerNameChange/NameNotAllowed");
     case DuplicateName: return Loc::Get("PlayerNameChange/NameTaken");
-    case NoInternet: return Loc::Get(LocKeys::PleaseCheckYourInternetConnection);
+    case NoInternet: return Loc::Get(LocKeys::NoTrustedTime(clock));
     default: return Loc::Get("PlayerNameChange/SomethingWentWrongPleaseTry");
     }
 }
@@ -61,7 +62,7 @@ Task<> PlayerNameChangeHandler::HandleConfirm(std::string newName) {
         _deps.router.Publish(ShowInsufficientCurrencyCommand{CollectableIconType::Gem, price});
         co_return;
     }
-    _deps.router.Publish(ShowGlobalInfoCommand{Explain(result, _deps.profile)});
+    _deps.router.Publish(ShowGlobalInfoCommand{Explain(result, _deps.profile, _deps.clock)});
     if (result != ChangeNameResult::Success) co_return;
 
     if (price > 0) _deps.analytics.LogNameChangeSpend(price);

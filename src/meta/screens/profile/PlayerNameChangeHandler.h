@@ -6,6 +6,7 @@
 
 namespace vg {
 
+class ITimestampProvider;
 class PlayerNameChangePopup;
 class PopupLoader;
 class ProfileAnalytics;
@@ -20,6 +21,7 @@ public:
         ProfileService& profile;
         ProfileAnalytics& analytics;
         Router& router;
+        ITimestampProvider& clock;
     };
     explicit PlayerNameChangeHandler(Deps deps) : _deps(deps) {}
 

@@ -64,7 +64,7 @@ VeilgateBoosterSection MonthlyCardOffer::BuildVeilgateBoosterSection() const {
 
 Task<PurchaseResult> MonthlyCardOffer::Buy(MonthlyPackType type) {
     if (!_deps.clock.TryGetUtcNow()) {
-        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(LocKeys::PleaseCheckYourInternetConnection)});
+        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(LocKeys::NoTrustedTime(_deps.clock))});
         co_return {};
     }
     LogEvent(CardId(type), "attempt");

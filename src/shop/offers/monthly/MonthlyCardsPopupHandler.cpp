@@ -59,7 +59,7 @@ void MonthlyCardsPopupHandler::HandleClaim() {
 
 void MonthlyCardsPopupHandler::HandleDailyGiftsClaim() {
     const auto now = _deps.clock.TryGetUtcNow();
-    if (!now) return Tell(LocKeys::PleaseCheckYourInternetConnection);
+    if (!now) return Tell(LocKeys::NoTrustedTime(_deps.clock));
     if (_deps.dailyGems.GetButtonState(*now) != DailyGemsButtonState::Free)
         return Tell("MonthlyCards/AllDailyGemsClaimedCome");
     _deps.offer.LogEvent("daily_gem", "claim_daily");
@@ -71,7 +71,7 @@ void MonthlyCardsPopupHandler::HandleDailyGiftsClaim() {
 // The time is read before the advert, and the claim made with it afterwards.
 Task<> MonthlyCardsPopupHandler::HandleDailyGemsAdClaim() {
     const auto now = _deps.clock.TryGetUtcNow();
-    if (!now) co_return Tell(LocKeys::PleaseCheckYourInternetConnection);
+    if (!now) co_return Tell(LocKeys::NoTrustedTime(_deps.clock));
     if (_deps.dailyGems.GetAdClaimsRemaining(*now) < 1) co_return Tell("MonthlyCards/AllAdGemsClaimedCome");
     if (!_deps.ads.IsRewardedReady()) co_return Tell("LimitedTimeOffer/AdNotReady");
     _deps.offer.LogEvent("daily_gem", "claim_ad");
