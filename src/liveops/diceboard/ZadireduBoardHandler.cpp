@@ -182,10 +182,10 @@ Task<> ZadireduBoardHandler::Execute() {
     // A player who left the board in the jail comes back to its throws.
     if (_deps.board.IsInJail()) Spawn(ResumeJail(_visit));
     // Any other close ends the visit once the popup has gone.
-    Spawn([](ZadireduBoardHandler& handler, Future<bool> hidden) -> Task<> {
+    Spawn([](Handle<ZadireduBoardHandler> handler, Future<bool> hidden) -> Task<> {
         co_await hidden;
-        handler.HandleClosed();
-    }(*this, shown));
+        if (handler) handler->HandleClosed();
+    }(Handle<ZadireduBoardHandler>(*this), shown));
     co_await _closed;
 }
 

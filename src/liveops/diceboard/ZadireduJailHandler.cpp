@@ -15,7 +15,7 @@ Task<JailDiceResult> ZadireduJailHandler::Show() {
         .AttemptsRemaining = _deps.data.GetData().jailAttemptsRemaining,
         .OnRoll = [scope = Handle<TaskScope>(*this), this, popup, done]() -> Future<> {
             if (!scope) return {};
-            return Spawn(HandleRoll(*popup, done));
+            return Spawn(HandleRoll(popup, done));
         },
         .OnClose = Bind([done] { done.Complete(JailDiceResult{}); }),
     }));
@@ -27,12 +27,14 @@ Task<JailDiceResult> ZadireduJailHandler::Show() {
     co_return co_await done;
 }
 
-Task<> ZadireduJailHandler::HandleRoll(ZadireduJailPopup& popup, TaskSource<JailDiceResult> done) {
+Task<> ZadireduJailHandler::HandleRoll(Handle<ZadireduJailPopup> popup, TaskSource<JailDiceResult> done) {
     JailDiceResult result;
     for (;;) {
         result = _deps.service.RollJailDice();
         const int attempts = _deps.data.GetData().jailAttemptsRemaining;
-        co_await popup.ShowResult(result, attempts);
+        // The popup may go with its scene while the dice tumble.
+        if (!popup) co_return;
+        co_await popup->ShowResult(result, attempts);
         GameLogger::Log(ZadireduBoardService::Tag, "[Zadiredu] Jail roll: {0} & {1}, matched: {2}, attempts left: {3}",
                         result.Dice1, result.Dice2, result.Matched, attempts);
         // Closed meanwhile, as by the end of the event: the call has answered already.
@@ -40,7 +42,7 @@ Task<> ZadireduJailHandler::HandleRoll(ZadireduJailPopup& popup, TaskSource<Jail
         if (result.Matched || attempts <= 0 || result.Dice1 == 0) break;
     }
     done.Complete(result);
-    popup.Hide();
+    if (popup) popup->Hide();
 }
 
 } // namespace vg

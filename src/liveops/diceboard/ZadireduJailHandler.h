@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Lifetime.h"
 #include "base/container/Handler.h"
 #include "liveops/diceboard/ZadireduBoardService.h"
 
@@ -22,7 +23,7 @@ public:
 
     Task<JailDiceResult> Show();
     /// The popup's roll callback.
-    Task<> HandleRoll(ZadireduJailPopup& popup, TaskSource<JailDiceResult> done);
+    Task<> HandleRoll(Handle<ZadireduJailPopup> popup, TaskSource<JailDiceResult> done);
 
 private:
     Deps _deps;
