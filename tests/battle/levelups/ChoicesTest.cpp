@@ -163,6 +163,20 @@ TEST_F(ChoicesTest, AutoPlayWaitsForAFingerAndForTheItemList) {
     EXPECT_EQ(ItemsGained(), 1u);
 }
 
+TEST_F(ChoicesTest, TheItemListsCloseHintStartsInFullSightAtEachOpening) {
+    ReachLevel(1);
+    for (int opening = 0; opening < 2; ++opening) {
+        TapWhenReady("viewItemsButton");
+        ASSERT_TRUE(RunUntil([this] { return TryFindShown("tapToCloseText") != nullptr; }));
+        RunFrames(2);
+        EXPECT_FLOAT_EQ(TryFindShown("tapToCloseText")->Alpha(), 1) << "opening " << opening;
+        RunSeconds(1.2f);
+        EXPECT_LT(TryFindShown("tapToCloseText")->Alpha(), 0.9f);
+        TypeKey(Key::Escape);
+        RunSeconds(1);
+    }
+}
+
 TEST_F(ChoicesTest, TheHintSaysWhetherAutoPlayWillPick) {
     ReachLevel(1);
     ASSERT_TRUE(RunUntil([this] { return TryFindShown("card0") != nullptr; }));

@@ -21,14 +21,23 @@ constexpr float PromptFadeDelay = 0.5f;
 } // namespace
 
 ObtainedItemsPopup::ObtainedItemsPopup(Node& node) : PopupBase(node), _grid(node.Add<AcquiredItemsGrid>()) {
-    Tweens::Fade(Find("tapToCloseText"), 0, PromptFadeSeconds)
-        .Delayed(PromptFadeDelay)
-        .Eased(Ease::InQuad)
-        .Forever(LoopMode::Yoyo)
-        .Unscaled();
     OnTap("backgroundButton", [this] { OnClosePressed(); });
     Listen(_grid.OnItemClicked, [] { UIAnalytics::Track(UIAnalytics::Screen::InGame, ObtainedItemsItemTap); });
 }
+
+void ObtainedItemsPopup::OnActivated() {
+    // The popup is kept between openings: each one starts the prompt again from full sight.
+    Node& prompt = Find("tapToCloseText");
+    _promptFade.Stop();
+    prompt.SetAlpha(1);
+    _promptFade = Tweens::Fade(prompt, 0, PromptFadeSeconds)
+                      .Delayed(PromptFadeDelay)
+                      .Eased(Ease::InQuad)
+                      .Forever(LoopMode::Yoyo)
+                      .Unscaled();
+}
+
+void ObtainedItemsPopup::OnDeactivated() { _promptFade.Stop(); }
 
 void ObtainedItemsPopup::OnShow(const ObtainedItemsPopupData& data) {
     _grid.Fill(data.entries);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/levelups/acquired/AcquiredItemsResolver.h"
+#include "engine/tween/Tween.h"
 #include "ui/popups/PopupBase.h"
 
 namespace vg {
@@ -22,9 +23,12 @@ public:
     void OnClosePressed() override;
 
 private:
+    void OnActivated() override;
+    void OnDeactivated() override;
     void OnShow(const ObtainedItemsPopupData& data) override;
 
     AcquiredItemsGrid& _grid;
+    Tween _promptFade;
 };
 
 /// Shows the list as it stands now, until the player closes it.
