@@ -11,7 +11,6 @@
 #include "liveops/bounty/VeilgateBountyPopup.h"
 #include "liveops/coincave/CoinCavePopup.h"
 #include "liveops/coincave/WinLoseCoinCavePopup.h"
-#include "liveops/diceboard/BuyDicePopup.h"
 #include "liveops/diceboard/ZadireduInfoPopup.h"
 #include "liveops/diceboard/ZadireduJailPopup.h"
 #include "liveops/diceboard/ZadireduPopup.h"
@@ -163,7 +162,6 @@ constexpr std::array Table{
     Keyed<ZadireduPopup>(),
     Keyed<ZadireduJailPopup>(),
     Keyed<ZadireduInfoPopup>(),
-    Keyed<BuyDicePopup>(),
     Keyed<TreasureHuntPopup>(),
     Keyed<TreasureCavePopup>(),
     Keyed<TreasureHuntMagicMovePopup>(),

@@ -47,7 +47,9 @@ TEST_F(PopupPreloads, EveryPopupOfTheTableLoadsAsItsClassUnderItsOwnKey) {
         EXPECT_TRUE(loader.IsCached(entry.key)) << entry.key;
         popups.insert(loader.FindCached(entry.key));
     }
-    EXPECT_EQ(keys.size(), 88u);
+    EXPECT_EQ(keys.size(), 87u);
+    // Only the dice board makes its dice purchase, with the offer of the moment.
+    EXPECT_FALSE(keys.contains("Popup_BuyDice"));
     // Two purchase popups share a class, and each keeps its own asset.
     EXPECT_EQ(popups.size(), keys.size());
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
