@@ -25,6 +25,7 @@ namespace vg {
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
@@ -172,7 +173,7 @@ TEST_F(Importer, ReadsTheShapesOfCells) {
     AddSheet("chapterRange", "1,,1,,,e,x,,,-10 to 2.5,1to3,\"1-4,2-10\"\n1,,2,,,e,3,,,,,\"-5-5,0-10\"\n");
     AddSheet("coinCaveWaveRange", ",2,3,Boss,,e,1,1.5,9,1,2,0,1,2-5,,4 to 6,,,,,,25%\n");
     AddSheet("itemRange", "I,i,Fine,\"a , b\",N/A,x||y,,,,,,,,1\nJ,j,Fine,,,,,,,,,,,0\n");
-    AddSheet("avatarUnlockRange", "a,HERO_unlock,x||y\n");
+    AddSheet("avatarUnlockRange", "a,HERO_unlock,x||y\nb,kill,N/A|boss,3\nc,Soon\n");
     AddSheet("dailyQuestsRange", "login,a,5,,1\n99,b,6,,1\n1,c,7,,1\n");
     ASSERT_TRUE(Reader().ReadAll());
 
@@ -186,7 +187,14 @@ TEST_F(Importer, ReadsTheShapesOfCells) {
     EXPECT_THAT(database.items.at(0).type, ElementsAre("a", "b"));
     EXPECT_THAT(database.items.at(0).requires_, ElementsAre("x", "y"));
     EXPECT_TRUE(database.items.at(0).blocks.empty() && database.items.at(1).requires_.empty());
-    EXPECT_EQ(database.avatarUnlocks.at(0).type, AvatarUnlockType::HeroUnlock);
+    // Avatar ids are every piece between bars, the empty ones and "N/A" too.
+    EXPECT_THAT(database.avatarUnlocks,
+                ElementsAre(AllOf(Field(&AvatarUnlockConfig::type, AvatarUnlockType::HeroUnlock),
+                                  Field(&AvatarUnlockConfig::unlockIds, ElementsAre("x", "", "y"))),
+                            AllOf(Field(&AvatarUnlockConfig::type, AvatarUnlockType::Kill),
+                                  Field(&AvatarUnlockConfig::unlockIds, ElementsAre("N/A", "boss"))),
+                            AllOf(Field(&AvatarUnlockConfig::type, AvatarUnlockType::Unlocked),
+                                  Field(&AvatarUnlockConfig::unlockIds, testing::IsEmpty()))));
     // A kind is its member's exact name or number; anything else is the first kind.
     EXPECT_THAT(database.dailyQuests,
                 ElementsAre(Field(&DailyQuestConfig::id, "Login_5"), Field(&DailyQuestConfig::id, "Login_6"),

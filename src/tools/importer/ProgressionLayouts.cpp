@@ -77,12 +77,21 @@ template <class Quest> std::optional<Quest> ReadQuest(const SheetRow& row) {
                   .rewardAmount = row[4].Int()}};
 }
 
+/// Every piece between the bars, empty ones too; none for an empty cell. Unlike `Cell::List`, "N/A" is an id here.
+std::vector<std::string> UnlockIds(const Cell& cell) {
+    std::vector<std::string> ids;
+    const std::string text = cell.Text();
+    if (text.empty()) return ids;
+    for (const std::string_view id : StringUtils::Split(text, '|')) ids.emplace_back(id);
+    return ids;
+}
+
 std::optional<AvatarUnlockConfig> ReadAvatarUnlock(const SheetRow& row) {
     if (!row.Has(1)) return std::nullopt;
     return AvatarUnlockConfig{
         .avatarId = row[0].Text(),
         .type = NameOrNumber<AvatarUnlockType>(StringUtils::ReplaceAll(row[1].Text(), "_", ""), LetterCase::Ignore),
-        .unlockIds = row.Optional(2).List("|"),
+        .unlockIds = UnlockIds(row.Optional(2)),
         .amount = row.Optional(3).IntOr(0),
         .description = row.Optional(4).Text()};
 }
