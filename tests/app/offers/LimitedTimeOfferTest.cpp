@@ -1,5 +1,7 @@
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/SheetDatabase.h"
+#include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
 #include "data/events/LiveopsDataRepo.h"
 #include "data/offers/LimitedTimeOfferDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
@@ -83,7 +85,7 @@ TEST_F(LimitedTimeOffers, TheHeroScreenFindsOnlyARunningStreamThatSellsHeroCards
                                         {"h", 0, "lto", "hero", 86400, 0, "hero_sale"}};
     auto& offers = Get<LimitedTimeOfferFactory>();
     streams = offers.CreateFeatures(config);
-    const HeroOfferCardSource heroCards({offers, app->Root().Tasks()});
+    const HeroOfferCardSource heroCards({offers, Clock(), app->Root().Tasks()});
     StartCycle("s1");
     EXPECT_EQ(offers.TryGetActiveHeroOffer(), nullptr) << "a gear sale sells no hero cards";
     EXPECT_FALSE(heroCards.IsActive());
@@ -95,6 +97,11 @@ TEST_F(LimitedTimeOffers, TheHeroScreenFindsOnlyARunningStreamThatSellsHeroCards
     EXPECT_EQ(offers.TryGetActiveHeroOffer(), &hero);
     EXPECT_TRUE(heroCards.IsActive());
     EXPECT_FALSE(heroCards.Refusal());
+    Clock().isTrusted = false;
+    EXPECT_EQ(heroCards.Refusal().value_or(ShowGlobalInfoCommand{}).text,
+              Loc::Get(LocKeys::PleaseCheckYourInternetConnection))
+        << "the offer's popup counts down on a time that can't be trusted";
+    Clock().isTrusted = true;
     hero.OnStateChanged(LiveOpState::Active, LiveOpState::PendingComplete, {});
     EXPECT_EQ(offers.TryGetActiveHeroOffer(), nullptr);
 }

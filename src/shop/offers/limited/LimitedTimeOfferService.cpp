@@ -4,6 +4,7 @@
 #include "base/records/EnumNames.h"
 #include "config/remote/RemoteConfig.h"
 #include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
 #include "core/time/GameCalendar.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/events/EventContext.h"
@@ -230,8 +231,9 @@ HeroCardSourceInfo HeroOfferCardSource::Describe() const {
 }
 
 std::optional<ShowGlobalInfoCommand> HeroOfferCardSource::Refusal() const {
-    if (IsActive()) return std::nullopt;
-    return ShowGlobalInfoCommand{Loc::Get("GetHeroCards/LimitedTimeHeroOfferIs")};
+    if (!IsActive()) return ShowGlobalInfoCommand{Loc::Get("GetHeroCards/LimitedTimeHeroOfferIs")};
+    if (!_deps.clock.TryGetUtcNow()) return ShowGlobalInfoCommand{Loc::Get(LocKeys::NoTrustedTime(_deps.clock))};
+    return std::nullopt;
 }
 
 void HeroOfferCardSource::Open() {

@@ -122,11 +122,12 @@ private:
     std::vector<std::unique_ptr<LimitedTimeOfferService>> _streams;
 };
 
-/// The hero screen's way to a running hero offer.
+/// The hero screen's way to a running hero offer, once the time can be trusted.
 class HeroOfferCardSource final : public IHeroCardSource {
 public:
     struct Deps {
         LimitedTimeOfferFactory& offers;
+        ITimestampProvider& clock;
         TaskScope& tasks;
     };
     explicit HeroOfferCardSource(Deps deps) : _deps(deps) {}
