@@ -4,6 +4,8 @@
 #include "base/math/Rect.h"
 #include "base/tasks/Task.h"
 
+#include <span>
+
 namespace vg {
 
 // What the run needs of the presentation.
@@ -29,6 +31,16 @@ public:
     virtual Future<> ShowIntroduction() = 0;
     /// Closes it as the player would. Nothing happens while it isn't showing.
     virtual void CloseIntroduction() = 0;
+};
+
+/// The hero's experience bar. The level controller feeds it: the thresholds once, and the run's total on every change.
+class IXpBar {
+public:
+    virtual ~IXpBar() = default;
+    /// The experience that ends each level, as a running total.
+    virtual void UpdateXpLevels(std::span<const int> levels) = 0;
+    /// The bar never goes back: a total below what it shows is ignored.
+    virtual void UpdateXp(float totalXp) = 0;
 };
 
 /// The walls of a boss's arena. Showing one shape fades the other out.

@@ -2,6 +2,7 @@
 #include "battle/presentation/effects/DamageNumberStyleConfig.h"
 #include "battle/presentation/effects/DamageTextContainerViewNew.h"
 #include "battle/presentation/effects/FxSpriteAnimatorView.h"
+#include "battle/presentation/hud/BarSwapController.h"
 #include "battle/presentation/hud/BattleHud.h"
 #include "battle/presentation/popups/BattlePopups.h"
 #include "battle/presentation/world/BattleScenery.h"
@@ -15,6 +16,7 @@ void InstallPresentation(BattleInstaller& battle) {
     Scope& services = battle.services;
     services.Add<BattleScenery>().As<IArenaWalls, IGameplayListener>();
     services.Add<BattleHud>().As<IBattleHud, IHUDBlocker, IGameplayListener>();
+    services.AddPart<IXpBar>([](Resolver& resolver) -> IXpBar& { return resolver.Get<BattleHud>().XpBar(); });
     services.Add<BattlePopups>().As<IBattlePopups>();
 
     AddDesignerAsset<DamageNumberStyles>(services, "DamageNumbers");

@@ -1,5 +1,6 @@
 #include "battle/context/AcquisitionLog.h"
 #include "battle/context/IBattleControls.h"
+#include "battle/context/IBattleHud.h"
 #include "battle/context/IPauseController.h"
 #include "battle/context/LevelUpPorts.h"
 #include "battle/context/RunLoadout.h"
@@ -313,6 +314,37 @@ TEST_F(ChoicesTest, LeavingTheBattleTakesAnOpenChoiceAlong) {
     AbortBattle();
     RunSeconds(4);
     EXPECT_FALSE(TryFindShown("Popup_ItemSelection") || TryFindShown("Popup_ItemList"));
+}
+
+struct RecordedXpBar final : IXpBar {
+    std::vector<int> levels;
+    int levelHandOvers = 0;
+    float target = -1;
+    void UpdateXpLevels(std::span<const int> given) override {
+        levels.assign(given.begin(), given.end());
+        ++levelHandOvers;
+    }
+    void UpdateXp(float totalXp) override { target = totalXp; }
+};
+
+// The level controller feeds the HUD's bar: the table's thresholds once, as it is made, and the run's total whenever it
+// changes, a restored total too.
+struct XpBarFeedTest : BattleFixture {};
+
+TEST_F(XpBarFeedTest, TheLevelControllerFeedsTheExperienceBar) {
+    StartBattle([](Scope& battle) { battle.Add<RecordedXpBar>().As<IXpBar>(); });
+    ASSERT_TRUE(RunUntil([this] { return GetWorld().Frame() > 2; }));
+    const RecordedXpBar& bar = Get<RecordedXpBar>();
+    std::vector<int> thresholds;
+    for (const auto& row : Get<SheetDatabase>().levelXp) thresholds.push_back(row.cumulativeXp);
+    EXPECT_EQ(bar.levels, thresholds);
+
+    GetWorld().Get<XPLevelsComponent>(Hero()).xp = 7;
+    RunFrames(2);
+    EXPECT_EQ(bar.target, 7);
+    Get<IRunLevels>().RestoreFromSave(3, 1234);
+    EXPECT_EQ(bar.target, 1234);
+    EXPECT_EQ(bar.levelHandOvers, 1);
 }
 
 } // namespace

@@ -44,7 +44,7 @@ struct NoLevelUps final : IRunLevels, IItemOffers, IStartingChoices {
     void QueueBargainSelection(int) override {}
 };
 
-struct NoHud final : IBattleHud, IHUDBlocker, IArenaWalls {
+struct NoHud final : IBattleHud, IHUDBlocker, IArenaWalls, IXpBar {
     void SetJoystickActive(bool) override {}
     Future<> ShowIntroduction() override { return {}; }
     void CloseIntroduction() override {}
@@ -54,6 +54,8 @@ struct NoHud final : IBattleHud, IHUDBlocker, IArenaWalls {
     void ShowCircle(Vec2, float) override {}
     void SetPreviewMode(bool) override {}
     void Hide() override {}
+    void UpdateXpLevels(std::span<const int>) override {}
+    void UpdateXp(float) override {}
 };
 
 struct NoPopups final : IBattlePopups {
@@ -71,7 +73,7 @@ struct NoPopups final : IBattlePopups {
 void InstallBattleSubstitutes(Scope& scope) {
     scope.Add<IdleHero>().As<IHeroPresenter>();
     scope.Add<NoLevelUps>().As<IRunLevels, IItemOffers, IStartingChoices>();
-    scope.Add<NoHud>().As<IBattleHud, IHUDBlocker, IArenaWalls>();
+    scope.Add<NoHud>().As<IBattleHud, IHUDBlocker, IArenaWalls, IXpBar>();
     scope.Add<NoPopups>().As<IBattlePopups>();
     AssetFiles& files = scope.Get<AssetFiles>();
     files.AddOverlay(*files.PathOf("fixtures/battle"));

@@ -1,22 +1,34 @@
 #include "battle/levelups/xp/LevelXpController.h"
 
 #include "base/signals/Router.h"
+#include "battle/context/IBattleHud.h"
 #include "battle/context/IHeroPresenter.h"
 #include "battle/context/RunLoadout.h"
 #include "battle/levelups/queue/ChoiceQueue.h"
 #include "config/tables/SheetDatabase.h"
 #include "meta/tutorial/IFTUEService.h"
 
+#include <vector>
+
 namespace vg {
+
+LevelXpController::LevelXpController(Deps deps) : _deps(deps) {
+    std::vector<int> thresholds;
+    thresholds.reserve(_deps.tables.levelXp.size());
+    for (const auto& row : _deps.tables.levelXp) thresholds.push_back(row.cumulativeXp);
+    _deps.xpBar.UpdateXpLevels(thresholds);
+}
 
 void LevelXpController::UpdateXp(float totalXp) {
     _xp = totalXp;
+    _deps.xpBar.UpdateXp(totalXp);
     while (HasEarnedNextLevel()) LevelUp();
 }
 
 void LevelXpController::RestoreFromSave(int level, float totalXp) {
     _level = level;
     _xp = totalXp;
+    _deps.xpBar.UpdateXp(totalXp);
 }
 
 bool LevelXpController::HasEarnedNextLevel() const {

@@ -8,10 +8,12 @@ namespace vg {
 
 class ChoiceQueue;
 class IHeroPresenter;
+class IXpBar;
 struct RunLoadout;
 struct SheetDatabase;
 
-/// Turns the run's experience into levels, and queues an item choice for each one passed.
+/// Turns the run's experience into levels, and queues an item choice for each one passed. It also feeds the HUD's
+/// experience bar: the levels' thresholds when it is made, and the run's total whenever it is told one.
 class LevelXpController final : public IXpView, public IRunLevels {
 public:
     struct Deps {
@@ -21,8 +23,9 @@ public:
         Lazy<ILevelUpHooks> run;
         Lazy<IHeroPresenter> hero;
         Router& router;
+        IXpBar& xpBar;
     };
-    explicit LevelXpController(Deps deps) : _deps(deps) {}
+    explicit LevelXpController(Deps deps);
 
     void UpdateXp(float totalXp) override;
     /// The levels passed so far, from 0.

@@ -2,8 +2,6 @@
 
 #include "base/math/Math.h"
 #include "battle/context/BaseWaveGameMode.h"
-#include "config/tables/ItemRows.h"
-#include "config/tables/SheetDatabase.h"
 #include "core/text/Loc.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Image.h"
@@ -92,35 +90,21 @@ void BossHealthBarView::Hide() { SetDrawn(_sprites, _texts, false); }
 BarSwapController::BarSwapController(Node& node, Deps deps)
     : Behaviour(node),
       _display(deps.world, With<PlayerTagComponent>),
-      _experience(deps.world, With<PlayerTagComponent>),
-      _xpBarView(Find("xpBar").Add<XPBarView>()),
-      _bossHealthBarView(Find("bossBar").Add<BossHealthBarView>()),
-      _tables(deps.tables),
-      _hasXp(deps.mode.Settings().enableXpGeneration) {
+      _xpBarView(Find<XPBarView>("xpBar")),
+      _bossHealthBarView(Find("bossBar").Add<BossHealthBarView>()) {
     // The bar is there for the whole run or not at all, by whether the mode gives experience.
-    _xpBarView.GetNode().SetActive(_hasXp);
+    _xpBarView.GetNode().SetActive(deps.mode.Settings().enableXpGeneration);
     // Nothing of the boss's bar is drawn before the first frame that reads the hero's bar mode.
     _bossHealthBarView.Hide();
 }
 
 void BarSwapController::Initialize() {
     _xpBarView.Initialize();
-    std::vector<int> thresholds;
-    for (const auto& row : _tables.levelXp) thresholds.push_back(row.cumulativeXp);
-    _xpBarView.UpdateXpLevels(thresholds);
-    _gainedXp = 0;
     _bossHealthBarView.Initialize();
     _shownName.clear();
     _shownBoss.reset();
     _shownFill = -1;
     _initialized = true;
-}
-
-// Each gain sets the bar's target, before the bar's own late update, so that it shows in the frame that brings it.
-void BarSwapController::OnUpdate() {
-    if (!_initialized) return;
-    const XPLevelsComponent* experience = _experience.Single();
-    if (experience && experience->xp != _gainedXp) _xpBarView.UpdateXp(_gainedXp = experience->xp);
 }
 
 void BarSwapController::OnLateUpdate() {

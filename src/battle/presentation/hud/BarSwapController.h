@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/context/IBattleHud.h"
 #include "combat/components/Hero.h"
 #include "engine/ecs/Filter.h"
 #include "engine/scene/Behaviour.h"
@@ -15,20 +16,17 @@ class BaseWaveGameMode;
 class FillBar;
 class Image;
 class Label;
-struct SheetDatabase;
 
-/// The way to the hero's next level in the run. It is handed the levels' thresholds and a target, and catches up with
-/// the target once a frame.
-class XPBarView final : public Behaviour {
+/// The way to the hero's next level in the run. The level controller hands it the levels' thresholds and a target,
+/// and it catches up with the target once a frame.
+class XPBarView final : public Behaviour, public IXpBar {
 public:
     explicit XPBarView(Node& node);
 
-    /// Back to level 1 with an empty bar.
+    /// Back to level 1 with an empty bar. The thresholds stay.
     void Initialize();
-    /// The experience that ends each level, as a running total.
-    void UpdateXpLevels(std::span<const int> levels);
-    /// The bar never goes back: a target below what it shows is ignored.
-    void UpdateXp(float totalXp) { _targetXp = totalXp; }
+    void UpdateXpLevels(std::span<const int> levels) override;
+    void UpdateXp(float totalXp) override { _targetXp = totalXp; }
     void AddXP(float amount) { _targetXp += amount; }
     void OnLevelUpdated();
     /// Only the bar's pictures and labels: its node stays as it is.
@@ -73,13 +71,13 @@ private:
     std::vector<Label*> _texts;
 };
 
-/// Fills the bar at the top of the screen: the boss's health while one lives, and the hero's experience otherwise.
+/// Shows one of the bars at the top of the screen: the boss's health while one lives, and the hero's experience
+/// otherwise.
 class BarSwapController final : public Behaviour {
 public:
     struct Deps {
         World& world;
         const BaseWaveGameMode& mode;
-        const SheetDatabase& tables;
     };
     BarSwapController(Node& node, Deps deps);
 
@@ -87,18 +85,12 @@ public:
     void Initialize();
 
 private:
-    void OnUpdate() override;
     void OnLateUpdate() override;
 
     Filter<BarDisplayComponent> _display;
-    Filter<XPLevelsComponent> _experience;
     XPBarView& _xpBarView;
     BossHealthBarView& _bossHealthBarView;
-    const SheetDatabase& _tables;
-    bool _hasXp;
     bool _initialized = false;
-    /// The run's experience as last handed to the bar.
-    float _gainedXp = 0;
     /// Whether the boss's bar was last shown; none at first, so that the first frame always sets both bars.
     std::optional<bool> _shownBoss;
     /// The boss's name as last written into its bar.

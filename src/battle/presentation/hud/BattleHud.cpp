@@ -21,7 +21,8 @@ BattleHud::BattleHud(Deps deps)
     : _deps(deps),
       _root(deps.scene.Root().Instantiate("battle/hud")),
       _joystick(_root.Find("joystick").Add<JoystickController>()),
-      _introduction(_root.Find("introduction").Add<IntroductionCanvasController>()) {
+      _introduction(_root.Find("introduction").Add<IntroductionCanvasController>()),
+      _xpBar(_root.Find("xpBar").Add<XPBarView>()) {
     // While the game waits for the first drag, a pause button would only read as a button to start.
     _introduction.HideWhileShown(_root.Find("pauseButton"));
 }

@@ -12,6 +12,7 @@ class IntroductionCanvasController;
 class JoystickController;
 class Node;
 class Scene;
+class XPBarView;
 
 /// All that lies over a battle, on the prefab "battle/hud". Its pieces read the world by themselves.
 class BattleHud final : public IBattleHud, public IHUDBlocker, public IGameplayListener {
@@ -33,6 +34,9 @@ public:
     void BlockHUD() override;
     void ReleaseHUD() override;
 
+    /// There from the start, so that the level controller can hand it the thresholds as soon as it is made.
+    XPBarView& XpBar() const { return _xpBar; }
+
 private:
     void AddDeveloperOverlay();
 
@@ -40,6 +44,7 @@ private:
     Node& _root;
     JoystickController& _joystick;
     IntroductionCanvasController& _introduction;
+    XPBarView& _xpBar;
 };
 
 } // namespace vg
