@@ -61,7 +61,8 @@ const DailyPay DailyPays[] = {
     {"MonthlyCard",
      [](DataFixture& game, DateTime now) {
          auto& card = game.Get<MonthlyCardDataRepo>();
-         return WatchAll([&] { return card.CanClaimDailyReward(now); }, [&] { card.RecordDailyClaim(now); });
+         return WatchAll([&] { return card.CanClaimDailyReward(now); },
+                         [&] { card.SetLastClaimTimestamp(now.ToUnixSeconds()); });
      }},
     {"TreasureHuntAdvert",
      [](DataFixture& game, DateTime) {

@@ -46,15 +46,14 @@ public:
 
     /// Once a game day. Whether the card is active is a separate question.
     bool CanClaimDailyReward(DateTime now) const;
-    /// The card's gift of the game day of `now` was claimed.
-    void RecordDailyClaim(DateTime now) {
-        _runtimeData.paidDays.insert(GameDayOf(now));
-        Store(_runtimeData.monthlyCardLastClaimTimestamp, now.ToUnixSeconds());
-    }
-    /// A card begins or ends: the next card's gift is due at once.
-    void ForgetDailyClaims() {
-        _runtimeData.paidDays = {};
-        Store(_runtimeData.monthlyCardLastClaimTimestamp, 0);
+    /// The card's gift of the game day that holds `unixTimestamp` was claimed; 0 when a card begins or ends, so that
+    /// the next card's gift is due at once.
+    void SetLastClaimTimestamp(std::int64_t unixTimestamp) {
+        if (unixTimestamp == 0)
+            _runtimeData.paidDays = {};
+        else
+            _runtimeData.paidDays.insert(GameDayOf(DateTime::FromUnixSeconds(unixTimestamp)));
+        Store(_runtimeData.monthlyCardLastClaimTimestamp, unixTimestamp);
     }
 
 private:

@@ -93,7 +93,7 @@ bool MonthlyCardService::Activate(MonthlyPackType type) {
     if (type == MonthlyPackType::VeilgateBooster)
         _deps.analytics.LogEvent("veilgate_booster_activated",
                                  {{"source", "cheat"}, {"duration_days", SubscriptionDurationDays}});
-    if (type == MonthlyPackType::MonthlyCard) _deps.cards.ForgetDailyClaims();
+    if (type == MonthlyPackType::MonthlyCard) _deps.cards.SetLastClaimTimestamp(0);
     GameLogger::Log(Tag, "[MonthlyCard] {0} activated. Expires: {1}", EnumName(type), expiry.ToString());
     return true;
 }
@@ -107,7 +107,7 @@ void MonthlyCardService::Deactivate(MonthlyPackType type) {
         return;
     }
     _deps.cards.SetExpiry(type, 0);
-    if (type == MonthlyPackType::MonthlyCard) _deps.cards.ForgetDailyClaims();
+    if (type == MonthlyPackType::MonthlyCard) _deps.cards.SetLastClaimTimestamp(0);
     GameLogger::Log(Tag, "[MonthlyCard] {0} deactivated", EnumName(type));
 }
 
@@ -118,7 +118,7 @@ bool MonthlyCardService::CanClaimDailyReward() {
 std::optional<std::vector<Reward>> MonthlyCardService::ClaimDailyReward() {
     const auto now = _deps.clock.TryGetUtcNow();
     if (!now || !IsActive(MonthlyPackType::MonthlyCard) || !_deps.cards.CanClaimDailyReward(*now)) return std::nullopt;
-    _deps.cards.RecordDailyClaim(*now);
+    _deps.cards.SetLastClaimTimestamp(now->ToUnixSeconds());
     GameLogger::Log(Tag, "[MonthlyCard] Daily reward claimed: {0} gems, {1} betterKey", Config().dailyFreeGems,
                     Config().dailyFreeBetterKey);
     return std::vector{Reward::Gem(Config().dailyFreeGems), Reward::BetterKey(Config().dailyFreeBetterKey)};
