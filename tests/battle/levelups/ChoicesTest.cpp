@@ -237,6 +237,8 @@ TEST_F(ChoicesTest, TheTrainPaysOnceByHandAndOnAutoPlay) {
     EventBus::Publish(TriggerLuckyTrainEvent{});
     TapWhenReady("startButton");
     TapWhenReady("claimButton");
+    ASSERT_TRUE(RunUntil([this] { return !IsPaused(); }, 1));
+    EXPECT_GT(Shown("popupContainer").Scale().x, 0.5f) << "the battle goes on while the train scales away";
     ASSERT_TRUE(PlaysOnWithin(1));
     EXPECT_EQ(ItemsGained(), 5u);
     const int coins = Own<GameDataComponent>().coinsCollected;

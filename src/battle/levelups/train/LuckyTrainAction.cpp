@@ -31,12 +31,12 @@ constexpr float SecondsToAdmire = 1;
 
 Task<> LuckyTrainAction::Run() {
     Guard pause = PauseBattle();
-    const Guard audio = PlayRideAudio();
+    Guard audio = PlayRideAudio();
     _draw = Draw();
     GameLogger::Log(Tag, "[LuckyTrainPopup] Lucky Train opened - reward: {0}, item index: {1}", EnumName(_draw.reward),
                     _draw.headIndex);
     Node& node = _deps.scene.Root().Instantiate("battle/LuckyTrainGameplayPopup");
-    const Guard onScreen = EncounterView::KeepOnScreen(node);
+    Guard onScreen = EncounterView::KeepOnScreen(node);
     auto& popup = node.Add<LuckyTrainPopup>(_draw);
     if (IsAutoPlayOn()) PressButtonsLater(popup);
 
@@ -48,8 +48,10 @@ Task<> LuckyTrainAction::Run() {
     co_await ShowResult();
     GrantPrizes();
     Report("get");
-    co_await popup.Hide();
-
+    // The battle goes on at once, while the popup scales away and then goes by itself.
+    popup.Hide();
+    onScreen.Dismiss();
+    audio.Release();
     pause.Release();
     // The hero must have the items before anything else is rolled.
     co_await GetScheduler().NextFrame();

@@ -103,9 +103,12 @@ void LuckyTrainPopup::SkipSpin() {
     Stop(true);
 }
 
-Future<> LuckyTrainPopup::Hide() {
+void LuckyTrainPopup::Hide() {
     Tweens::Fade(GetNode(), 0, _deps.config.hideDuration).Eased(Ease::InQuad).Unscaled();
-    return Tweens::Scale(_container, 0.f, _deps.config.hideDuration).Eased(Ease::InBack).Unscaled().Done();
+    Tweens::Scale(_container, 0.f, _deps.config.hideDuration)
+        .Eased(Ease::InBack)
+        .Unscaled()
+        .OnComplete([&node = GetNode()] { node.Destroy(); });
 }
 
 void LuckyTrainPopup::OnUpdate() {

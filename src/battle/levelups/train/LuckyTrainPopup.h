@@ -42,7 +42,8 @@ public:
     Future<> WhenStarted() const { return _started.GetFuture(); }
     /// True when the spin was skipped.
     Future<bool> WhenStopped() const { return _stopped.GetFuture(); }
-    Future<> Hide();
+    /// Scales away, and then takes its node away.
+    void Hide();
 
 private:
     void OnUpdate() override;
