@@ -37,7 +37,11 @@ Task<> EnergyHandler::HandleAdClaim() {
     const EnergyAdResult result = co_await _deps.refills.ClaimWithAd();
     _popup->ShowRemainingClaims(_deps.refills.GetRemainingClaims());
     switch (result) {
-    case EnergyAdResult::Rewarded: _popup->Hide(); break;
+    case EnergyAdResult::Rewarded:
+        // It goes with the claims it has left, and without the pass's card.
+        _popup->HideBooster();
+        _popup->Hide();
+        break;
     case EnergyAdResult::NoClaimsLeft:
         _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Energy/NoMoreClaimsForToday")});
         break;

@@ -45,6 +45,8 @@ void EnergyPopup::ShowRemainingClaims(int claims) {
     SetButtonSkin(Find("claimEnergyButton"), claims > 0 ? ButtonColorPreset::Blue : ButtonColorPreset::Gray);
 }
 
+void EnergyPopup::HideBooster() { _booster.GetNode().SetActive(false); }
+
 void EnergyPopup::OnShow(const EnergyPopupData& data) {
     Find<Label>("adEnergyText").SetText(fmt::format("x {}", data.energyForAd));
     Find<Label>("gemEnergyText").SetText(fmt::format("x {}", data.energyForGems));

@@ -34,6 +34,7 @@ public:
 
     void OnBackPressed() override;
     void ShowRemainingClaims(int claims);
+    void HideBooster();
 
 private:
     void OnShow(const EnergyPopupData& data) override;
