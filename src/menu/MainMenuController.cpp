@@ -6,6 +6,7 @@
 #include "core/boot/IBootProgress.h"
 #include "core/messages/AudioMessages.h"
 #include "core/messages/OverlayMessages.h"
+#include "core/messages/SceneMessages.h"
 #include "core/scenes/SceneTransitionController.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -37,6 +38,8 @@ Task<> Survive(Task<> step) {
 
 MainMenuController::MainMenuController(Node& node, Deps deps) : Behaviour(node), _deps(deps) {
     Keep(_deps.router.Subscribe<ShowSplashCommand>([this] { ShowSplash(); }));
+    // What waits for the lobby is not kept for the player's return: that brings its own steps.
+    Keep(_deps.router.Subscribe<SceneTransitionCommand>([this] { _deps.lobby.ClearAllActions(); }));
     Listen(_deps.transitions.OnMenuVisibleChanged, this, &MainMenuController::SetVisible);
     Listen(_deps.transitions.OnMenuInteractableChanged, this, &MainMenuController::SetInteractable);
     ShowSplash();
@@ -56,6 +59,8 @@ Task<> MainMenuController::StartUp() {
 Task<> MainMenuController::PlayIntroCutscene() {
     _intro = _layers.CreateChild("Intro");
     auto& cutscene = _intro->Add<IntroCutsceneController>();
+    co_await NextFrame();
+    cutscene.ShowCanvas();
     co_await cutscene.Spawn(cutscene.PlayAsync(Bind(this, &MainMenuController::ShowMainUI)));
 }
 
@@ -88,6 +93,7 @@ void MainMenuController::ShowSplash() {
 }
 
 Task<> MainMenuController::HideSplash() {
+    if (!_splash) co_return;
     co_await Tweens::Fade(*_splash, 0, SplashFadeSeconds).Delayed(SplashHoldSeconds).Unscaled();
     _splash->Destroy();
 }

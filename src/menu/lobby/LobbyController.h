@@ -21,6 +21,8 @@ public:
 
     /// Drops what still waits from before a battle: whatever of it is still due comes up again.
     void SetupLobbyActions(PanelGroup& blocker, ActionTriggerSource source);
+    /// Drops the steps that wait. The one that runs is left to finish.
+    void ClearAllActions() { _actions.ClearAllActions(); }
     /// Once a frame, while the lobby has the player: the next step starts in the frame after the last one is done.
     void ProcessQueue() { _actions.ProcessQueue(); }
     /// Steps are queued or one is running.
