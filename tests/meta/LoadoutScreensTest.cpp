@@ -582,13 +582,22 @@ TEST_F(LoadoutScreensTest, AnEmptyBagAndAnEmptyMergeGridShowOneEmptyRow) {
     EXPECT_TRUE(noCellShown(Shown("inventory/cellRow")));
     EXPECT_EQ(TryFindShown("inventory/emptyNote"), nullptr);
 
-    LogCapture logs;
-    Tap("gearSection/mergeButton");
-    EXPECT_TRUE(noCellShown(Shown("ingredients/cellRow")));
-    EXPECT_EQ(TryFindShown("ingredients/emptyNote"), nullptr);
-    EXPECT_THAT(logs.lines,
-                Contains(HasSubstr("[Adapter] UpdateItems: Total rows=1, Total cells=0, Items=0, Materials=0")));
-    EXPECT_THAT(logs.lines, Contains(HasSubstr("[Adapter] UpdateViewsHolder: Row with 0 cells")));
+    // The popup's first showing sets its grid up; later ones update it, and say so.
+    for (const bool first : {true, false}) {
+        LogCapture logs;
+        Tap("gearSection/mergeButton");
+        EXPECT_TRUE(noCellShown(Shown("ingredients/cellRow")));
+        EXPECT_EQ(TryFindShown("ingredients/emptyNote"), nullptr);
+        const auto updated =
+            Contains(HasSubstr("[Adapter] UpdateItems: Total rows=1, Total cells=0, Items=0, Materials=0"));
+        if (first)
+            EXPECT_THAT(logs.lines, Not(updated));
+        else
+            EXPECT_THAT(logs.lines, updated);
+        EXPECT_THAT(logs.lines, Contains(HasSubstr("[Adapter] UpdateViewsHolder: Row with 0 cells")));
+        Tap("Popup_EquipmentMerge/closeButton");
+        RunSeconds(0.5f);
+    }
 }
 
 TEST_F(LoadoutScreensTest, AbilitiesAboveThePieceRarityReadInTheLockedColour) {
@@ -628,6 +637,32 @@ TEST_F(LoadoutScreensTest, TheMergeGridPutsWhatHelpsFirst) {
     EXPECT_THAT(Grid(), ElementsAre("eqp_smg+", "material-", "eqp_pistol-"));
     Policy().Drop(unit);
     EXPECT_FALSE(Policy().CanMerge());
+}
+
+TEST_F(LoadoutScreensTest, TheMergeGridCutsItsCellsIntoRowsOfFiveAndPutsTheBaseBehindWhatCanStillJoinIt) {
+    std::vector<std::string> guids;
+    for (int count = 0; count < 3; ++count) guids.push_back(Gear().AddItem("eqp_smg", Normal, 1));
+    for (int count = 0; count < 8; ++count) Gear().AddItem("eqp_pistol", Rare, 1);
+    auto& gear = Get<EquipmentMergePolicy>();
+    const auto sizes = [&gear] {
+        std::vector<std::size_t> rows;
+        for (const EquipmentMergeRowItem& row : gear.BuildEquippedItemRows({})) rows.push_back(row.Cells.size());
+        return rows;
+    };
+    EXPECT_THAT(sizes(), ElementsAre(5u, 5u, 1u));
+
+    // The first row's first three: the pistols, of another id, come last.
+    const auto guidsInGrid = [&gear] {
+        std::vector<std::string> shown;
+        const std::vector<EquipmentMergeRowItem> rows = gear.BuildEquippedItemRows({});
+        for (const EquipmentCellModel& cell : rows.at(0).Cells) shown.push_back(cell.ItemModel->Data.ItemGuid);
+        shown.resize(3);
+        return shown;
+    };
+    ASSERT_TRUE(gear.TryPick({.guid = guids[0]}));
+    EXPECT_THAT(guidsInGrid(), ElementsAre(guids[1], guids[2], guids[0]));
+    ASSERT_TRUE(gear.TryPick({.guid = guids[2]}));
+    EXPECT_THAT(guidsInGrid(), ElementsAre(guids[1], guids[0], guids[2]));
 }
 
 TEST_F(LoadoutScreensTest, MergingAllWhirlsPiecesOfLowRarityAndNoneOfTheSTier) {
@@ -737,7 +772,8 @@ TEST_F(LoadoutScreensTest, AnIngredientTakenOffTheBenchFreesItsSocketForTheNext)
         ReleasePointer();
         Settle();
     };
-    for (const int column : {0, 1, 2}) pick(column);
+    // The base and the chosen pieces go behind those that can still join, so the next one is always the first.
+    for (int count = 0; count < 3; ++count) pick(0);
     ASSERT_TRUE(Policy().CanMerge());
     // A copy looks as its cell did when it was tapped, the mark that it can merge included.
     EXPECT_NE(TryFindShown("baseItemSlot/cell/notificationIcon"), nullptr);
@@ -746,7 +782,7 @@ TEST_F(LoadoutScreensTest, AnIngredientTakenOffTheBenchFreesItsSocketForTheNext)
     EXPECT_FALSE(Policy().CanMerge());
     EXPECT_EQ(TryFindShown("furtherSlot1/cell"), nullptr);
     // The copy flies for half a second, a little larger than its cell.
-    PressAt(Shown("ingredients/cellRow").Children()[1]->WorldPosition());
+    PressAt(Shown("ingredients/cellRow").Children()[0]->WorldPosition());
     ReleasePointer();
     RunSeconds(0.4f);
     EXPECT_NE(Shown("furtherSlot1/cell").WorldPosition(), Shown("furtherSlot1").WorldPosition());
@@ -933,8 +969,8 @@ TEST_F(LoadoutScreensTest, WithNoStatsAtTheSlotLevelTheMonitorSaysSoAndTheMergeS
     };
     OpenTab();
     Tap("gearSection/mergeButton");
-    for (const int column : {0, 1, 2}) {
-        PressAt(Shown("ingredients/cellRow").Children()[column]->WorldPosition());
+    for (int count = 0; count < 3; ++count) {
+        PressAt(Shown("ingredients/cellRow").Children()[0]->WorldPosition());
         ReleasePointer();
         Settle();
     }

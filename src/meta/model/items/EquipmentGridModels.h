@@ -54,4 +54,9 @@ struct EquipmentCellModel {
     static EquipmentCellModel FromMaterial(MaterialItemModel material) { return {true, std::nullopt, material}; }
 };
 
+/// One row of the merge grid: one to five cells, or none for the empty row.
+struct EquipmentMergeRowItem {
+    std::vector<EquipmentCellModel> Cells = {};
+};
+
 } // namespace vg

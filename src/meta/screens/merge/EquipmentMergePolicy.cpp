@@ -10,12 +10,14 @@
 #include "config/visuals/MergeAnimationColors.h"
 #include "core/text/Loc.h"
 #include "data/loadout/EquipmentDataRepo.h"
+#include "meta/kit/items/ChunkedGrid.h"
 #include "meta/kit/items/ItemDescriber.h"
 #include "meta/kit/items/ItemInfoService.h"
 #include "meta/kit/visuals/ItemFaces.h"
 #include "meta/model/items/EquipmentUtil.h"
 #include "meta/model/items/MergeAnimationCommands.h"
 #include "meta/model/items/RarityLadder.h"
+#include "meta/screens/merge/EquipmentMergeGrid.h"
 #include "meta/services/equipment/EquipmentMergeService.h"
 #include "meta/services/equipment/EquipmentSorter.h"
 #include "platform/analytics/UIAnalytics.h"
@@ -25,6 +27,8 @@ namespace vg {
 namespace {
 constexpr auto EquipmentMergeAllTap = UIAnalytics::Tap::Quiet("equipment_merge_all");
 constexpr auto EquipmentMergeClaimTap = UIAnalytics::Tap::Quiet("equipment_merge_claim");
+/// Cells in a row of the merge grid.
+constexpr std::size_t ItemsPerRow = 5;
 
 /// The colour a base rarity is named in: the configured one, or the built-in one where that is left white.
 std::string RequirementColour(const MergeAnimationRarityColorConfig& colors, EquipmentBaseRarity rarity) {
@@ -163,9 +167,7 @@ MergePolicy::Traits EquipmentMergePolicy::GetTraits() const {
                     .sockets = "[Merge] Showing {0} slot container for {1} additional items",
                     .previews = "[Merge] Showing {0} required material previews",
                     .monitor = "[Merge] Monitor updated: {0} | {1} {2} -> {3}",
-                    .animationMonitor = "[MergeAnim] Monitor updated: {0} | max level {1} -> {2} | {3} {4} -> {5}",
-                    .gridFilled = "[Adapter] UpdateItems: Total rows={0}, Total cells={1}, Items={2}, Materials={3}",
-                    .rowDrawn = "[Adapter] UpdateViewsHolder: Row with {0} cells"},
+                    .animationMonitor = "[MergeAnim] Monitor updated: {0} | max level {1} -> {2} | {3} {4} -> {5}"},
             .copyScale = 1.03f};
 }
 
@@ -173,57 +175,209 @@ Subscription EquipmentMergePolicy::SubscribeToChanges(std::function<void()> list
     return _deps.repo.OnDataChanged.Subscribe([listener](const EquipmentData&) { listener(); });
 }
 
-std::vector<MergeIngredient> EquipmentMergePolicy::ListIngredients(std::optional<EquipmentType> slotFilter) const {
-    const EquipmentUtil::Configs& configs = _deps.tables.database.equipments;
-    std::vector<EquipmentItemData> pieces = Owned();
-    std::erase_if(pieces, [&](const EquipmentItemData& item) {
-        const EquipmentConfig* config = EquipmentUtil::FindEquipmentConfig(configs, item.ItemId);
-        return !config || !_deps.merges.ShouldShowSlot(config->slot) || (slotFilter && config->slot != *slotFilter);
-    });
-    EquipmentSorter::Sort(pieces, EquipmentSortMode::ByQuality, configs);
+namespace {
 
-    const bool takesMaterials = _deps.merges.GetRequirement().canUseMaterial;
+/// The gear merge popup's grid, fed with the rows that the policy builds.
+class EquipmentMergeGrid final : public MergeGrid {
+public:
+    EquipmentMergeGrid(const EquipmentMergePolicy& policy, const EquipmentMergeService& merges, ChunkedGrid& grid,
+                       const ItemFaces& faces, OnTap onTap)
+        : _policy(policy), _merges(merges), _adapter(grid, faces), _onTap(std::move(onTap)) {
+        _itemTaps = _adapter.OnItemSelected.Subscribe([this](const Node& cell, const EquipmentItemModel& model) {
+            _onTap(_policy.IngredientOf(EquipmentCellModel::FromItem(model)), cell);
+        });
+        _materialTaps =
+            _adapter.OnMaterialSelected.Subscribe([this](const Node& cell, const MaterialItemModel& material) {
+                _onTap(_policy.IngredientOf(EquipmentCellModel::FromMaterial(material)), cell);
+            });
+    }
+
+    void Refresh(std::optional<EquipmentType> slotFilter) override {
+        std::vector<EquipmentMergeRowItem> rows = _policy.BuildEquippedItemRows(slotFilter);
+        _adapter.SetSelectionService(&_merges);
+        _adapter.UpdateItems(std::move(rows));
+    }
+
+private:
+    const EquipmentMergePolicy& _policy;
+    const EquipmentMergeService& _merges;
+    EquipmentMergeGridAdapter _adapter;
+    OnTap _onTap;
+    Subscription _itemTaps;
+    Subscription _materialTaps;
+};
+
+} // namespace
+
+std::unique_ptr<MergeGrid> EquipmentMergePolicy::MakeGrid(ChunkedGrid& grid, MergeGrid::OnTap onTap) {
+    return std::make_unique<EquipmentMergeGrid>(*this, _deps.merges, grid, _deps.faces, std::move(onTap));
+}
+
+std::vector<MergeIngredient> EquipmentMergePolicy::ListIngredients(std::optional<EquipmentType> slotFilter) const {
+    const auto mergeable = _deps.merges.CheckMergeable();
     std::vector<MergeIngredient> list;
-    AppendPieces(list, pieces, Rank::Mergeable);
-    AppendMaterials(list, true);
-    AppendPieces(list, pieces, Rank::Candidate);
-    if (takesMaterials) AppendMaterials(list, false);
-    AppendPieces(list, pieces, Rank::Other);
-    if (!takesMaterials) AppendMaterials(list, false);
-    LogCells(list);
+    for (const EquipmentMergeRowItem& row : BuildEquippedItemRows(slotFilter))
+        for (const EquipmentCellModel& cell : row.Cells) list.push_back(IngredientOf(cell, mergeable));
     return list;
 }
 
-void EquipmentMergePolicy::LogCells(const std::vector<MergeIngredient>& list) const {
-    const auto count = [&list](bool isPiece, bool locked) {
-        return std::ranges::count_if(list, [&](const MergeIngredient& cell) {
-            return cell.guid.empty() != isPiece && cell.marks.locked == locked;
-        });
-    };
-    if (!_deps.merges.IsInMergeMode()) {
-        GameLogger::Log("MERGE", "[Merge] Added {0} equipment cells", count(true, false) + count(true, true));
-        GameLogger::Log("MERGE", "[Merge] Added {0} material cells", count(false, false) + count(false, true));
-        return;
-    }
-    GameLogger::Log("MERGE", "[Merge] Separated {0} selectable, {1} non-selectable material cells", count(false, false),
-                    count(false, true));
-    GameLogger::Log("MERGE", "[Merge] Separated {0} selectable, {1} non-selectable equipment cells", count(true, false),
-                    count(true, true));
+MergeIngredient EquipmentMergePolicy::IngredientOf(const EquipmentCellModel& cell) const {
+    return IngredientOf(cell, _deps.merges.CheckMergeable());
 }
 
-void EquipmentMergePolicy::AppendMaterials(std::vector<MergeIngredient>& list, bool selectable) const {
-    std::vector<MaterialData> stacks = _deps.repo.GetData().materials;
-    EquipmentSorter::SortMaterials(stacks, _deps.sortSettings.CurrentMode());
-    for (const auto& [slot, rarity, count] : stacks) {
-        if (!_deps.merges.ShouldShowSlot(slot) || _deps.merges.IsMaterialSelectable(slot, rarity) != selectable)
-            continue;
-        const MergeIngredient unit{.name = "material",
-                                   .face = _deps.faces.Material(slot, rarity),
-                                   .marks = {.locked = !selectable},
-                                   .slot = slot,
-                                   .rarity = rarity};
-        list.insert(list.end(), std::max(0, count - _deps.merges.GetMaterialSelectionCount(slot, rarity)), unit);
+MergeIngredient
+EquipmentMergePolicy::IngredientOf(const EquipmentCellModel& cell,
+                                   const MergeService<EquipmentItemData>::MergeableCheck& mergeable) const {
+    const CellMarks marks =
+        EquipmentMergeGridAdapter::MarksOf(cell, EquipmentMergeGridAdapter::LookOf(cell, &_deps.merges, &mergeable));
+    if (cell.IsMaterial) {
+        const MaterialItemModel& material = *cell.MaterialModel;
+        return {.name = "material",
+                .face = _deps.faces.Material(material.EquipmentType, material.Rarity),
+                .marks = marks,
+                .slot = material.EquipmentType,
+                .rarity = material.Rarity};
     }
+    const EquipmentItemData& piece = cell.ItemModel->Data;
+    return {.guid = piece.ItemGuid, .name = piece.ItemId, .face = FaceOf(piece), .marks = marks};
+}
+
+std::vector<EquipmentMergeRowItem>
+EquipmentMergePolicy::BuildEquippedItemRows(std::optional<EquipmentType> slotFilter) const {
+    Cells ordered;
+    const auto append = [&ordered](Cells& cells) {
+        ordered.insert(ordered.end(), std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
+    };
+    if (!_deps.merges.IsInMergeMode()) {
+        auto [mergeable, others] = SplitMergeable(CollectEquipmentCells(slotFilter));
+        Cells materials = CollectMaterialCells();
+        GameLogger::Log("MERGE", "[Merge] Added {0} material cells", materials.size());
+        SortEquipmentCellsByQuality(mergeable);
+        SortEquipmentCellsByQuality(others);
+        SortMaterialCells(materials);
+        append(mergeable);
+        append(others);
+        append(materials);
+    } else {
+        auto [selectableMaterials, otherMaterials] = CollectMaterialCellsSeparated();
+        auto [candidates, others] = CollectEquipmentCellsSeparated(slotFilter);
+        SortMaterialCells(selectableMaterials);
+        SortMaterialCells(otherMaterials);
+        auto [mergeable, rest] = SplitMergeable(std::move(candidates));
+        SortEquipmentCellsByQuality(mergeable);
+        SortEquipmentCellsByQuality(rest);
+        SortEquipmentCellsByQuality(others);
+        append(mergeable);
+        // Only a plus merge takes materials.
+        if (_deps.merges.GetRequirement().type == MergeType::PlusMerge) {
+            append(selectableMaterials);
+            append(rest);
+            append(otherMaterials);
+            append(others);
+        } else {
+            append(rest);
+            append(selectableMaterials);
+            append(others);
+            append(otherMaterials);
+        }
+    }
+
+    std::vector<EquipmentMergeRowItem> rows;
+    for (std::size_t first = 0; first < ordered.size(); first += ItemsPerRow) {
+        const auto from = ordered.begin() + static_cast<std::ptrdiff_t>(first);
+        rows.push_back({{from, from + static_cast<std::ptrdiff_t>(std::min(ItemsPerRow, ordered.size() - first))}});
+    }
+    return rows;
+}
+
+auto EquipmentMergePolicy::CollectEquipmentCells(std::optional<EquipmentType> slotFilter) const -> Cells {
+    const EquipmentUtil::Configs& configs = _deps.tables.database.equipments;
+    std::vector<EquipmentItemModel> models;
+    for (const EquipmentItemData& piece : Owned()) {
+        const EquipmentConfig* config = EquipmentUtil::FindEquipmentConfig(configs, piece.ItemId);
+        if (!config || !_deps.merges.ShouldShowSlot(config->slot) || (slotFilter && config->slot != *slotFilter))
+            continue;
+        models.push_back({piece, config->slot, false});
+    }
+    EquipmentSorter::Sort(models, _deps.sortSettings.CurrentMode(), configs, &_deps.merges);
+    Cells cells;
+    cells.reserve(models.size());
+    for (EquipmentItemModel& model : models) cells.push_back(EquipmentCellModel::FromItem(std::move(model)));
+    if (!_deps.merges.IsInMergeMode()) GameLogger::Log("MERGE", "[Merge] Added {0} equipment cells", cells.size());
+    return cells;
+}
+
+auto EquipmentMergePolicy::CollectMaterialCells() const -> Cells {
+    Cells cells;
+    for (const auto& [slot, rarity, count] : _deps.repo.GetData().materials) {
+        if (count < 1 || !_deps.merges.ShouldShowSlot(slot)) continue;
+        const int free = count - _deps.merges.GetMaterialSelectionCount(slot, rarity);
+        cells.insert(cells.end(), static_cast<std::size_t>(std::max(0, free)),
+                     EquipmentCellModel::FromMaterial({slot, rarity, 1}));
+    }
+    return cells;
+}
+
+auto EquipmentMergePolicy::CollectEquipmentCellsSeparated(std::optional<EquipmentType> slotFilter) const
+    -> std::pair<Cells, Cells> {
+    std::pair<Cells, Cells> lists;
+    for (EquipmentCellModel& cell : CollectEquipmentCells(slotFilter)) {
+        const EquipmentItemData& piece = cell.ItemModel->Data;
+        const bool candidate = _deps.merges.IsBaseItem(piece.ItemGuid) || _deps.merges.IsItemSelected(piece.ItemGuid) ||
+                               _deps.merges.IsItemSelectable(piece);
+        (candidate ? lists.first : lists.second).push_back(std::move(cell));
+    }
+    GameLogger::Log("MERGE", "[Merge] Separated {0} selectable, {1} non-selectable equipment cells", lists.first.size(),
+                    lists.second.size());
+    return lists;
+}
+
+auto EquipmentMergePolicy::CollectMaterialCellsSeparated() const -> std::pair<Cells, Cells> {
+    std::pair<Cells, Cells> lists;
+    for (EquipmentCellModel& cell : CollectMaterialCells()) {
+        const MaterialItemModel& unit = *cell.MaterialModel;
+        const bool selectable = _deps.merges.IsMaterialSelectable(unit.EquipmentType, unit.Rarity);
+        (selectable ? lists.first : lists.second).push_back(std::move(cell));
+    }
+    GameLogger::Log("MERGE", "[Merge] Separated {0} selectable, {1} non-selectable material cells", lists.first.size(),
+                    lists.second.size());
+    return lists;
+}
+
+auto EquipmentMergePolicy::SplitMergeable(Cells cells) const -> std::pair<Cells, Cells> {
+    const auto mergeable = _deps.merges.CheckMergeable();
+    std::pair<Cells, Cells> lists;
+    for (EquipmentCellModel& cell : cells)
+        (mergeable(cell.ItemModel->Data) ? lists.first : lists.second).push_back(std::move(cell));
+    return lists;
+}
+
+void EquipmentMergePolicy::SortEquipmentCellsByQuality(Cells& cells) const {
+    if (cells.size() < 2) return;
+    const EquipmentUtil::Configs& configs = _deps.tables.database.equipments;
+    std::vector<EquipmentItemData> pieces;
+    pieces.reserve(cells.size());
+    for (const EquipmentCellModel& cell : cells) pieces.push_back(cell.ItemModel->Data);
+    EquipmentSorter::Sort(pieces, EquipmentSortMode::ByQuality, configs);
+    cells.clear();
+    for (EquipmentItemData& piece : pieces) {
+        const EquipmentType slot = EquipmentUtil::GetSlot(configs, piece.ItemId);
+        cells.push_back(EquipmentCellModel::FromItem({std::move(piece), slot, false}));
+    }
+}
+
+void EquipmentMergePolicy::SortMaterialCells(Cells& cells) const {
+    if (cells.size() < 2) return;
+    std::vector<MaterialData> materials;
+    materials.reserve(cells.size());
+    for (const EquipmentCellModel& cell : cells) {
+        const MaterialItemModel& unit = *cell.MaterialModel;
+        materials.push_back({unit.EquipmentType, unit.Rarity, unit.Count});
+    }
+    EquipmentSorter::SortMaterials(materials, _deps.sortSettings.CurrentMode());
+    cells.clear();
+    for (const auto& [slot, rarity, count] : materials)
+        cells.push_back(EquipmentCellModel::FromMaterial({slot, rarity, count}));
 }
 
 bool EquipmentMergePolicy::TryPick(const MergeIngredient& ingredient) {

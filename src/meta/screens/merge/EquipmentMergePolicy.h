@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/model/items/EquipmentGridModels.h"
 #include "meta/screens/merge/PieceMergePolicy.h"
 
 namespace vg {
@@ -34,7 +35,14 @@ public:
 
     Traits GetTraits() const override;
     Subscription SubscribeToChanges(std::function<void()> listener) override;
+    /// The cells of `BuildEquippedItemRows`, in their order, as the grid draws them.
     std::vector<MergeIngredient> ListIngredients(std::optional<EquipmentType> slotFilter) const override;
+    std::unique_ptr<MergeGrid> MakeGrid(ChunkedGrid& grid, MergeGrid::OnTap onTap) override;
+    /// The grid's rows of five: outside a merge the pieces that can be merged, the other pieces, then every unit of
+    /// material; in a merge, what the base can take first and what it can't last.
+    std::vector<EquipmentMergeRowItem> BuildEquippedItemRows(std::optional<EquipmentType> slotFilter) const;
+    /// What a tap on the cell picks or drops.
+    MergeIngredient IngredientOf(const EquipmentCellModel& cell) const;
     bool TryPick(const MergeIngredient& ingredient) override;
     void Drop(const MergeIngredient& ingredient) override;
     bool Merge() override;
@@ -57,9 +65,20 @@ private:
     MergedItemInfo InfoOf(const EquipmentItemData& item, bool autoEquip = false) const;
     ItemFace FaceOf(const MergedItemInfo& item) const;
 
-    /// One ingredient for each unit that isn't on the bench.
-    void AppendMaterials(std::vector<MergeIngredient>& list, bool selectable) const;
-    void LogCells(const std::vector<MergeIngredient>& list) const;
+    using Cells = std::vector<EquipmentCellModel>;
+    /// The owned pieces that the slot and the filter let through, in the order of the sort mode.
+    Cells CollectEquipmentCells(std::optional<EquipmentType> slotFilter) const;
+    /// One cell for each unit that isn't on the bench.
+    Cells CollectMaterialCells() const;
+    /// Those the merge can take, and the others.
+    std::pair<Cells, Cells> CollectEquipmentCellsSeparated(std::optional<EquipmentType> slotFilter) const;
+    std::pair<Cells, Cells> CollectMaterialCellsSeparated() const;
+    /// Those that could be merged, and the others.
+    std::pair<Cells, Cells> SplitMergeable(Cells cells) const;
+    void SortEquipmentCellsByQuality(Cells& cells) const;
+    void SortMaterialCells(Cells& cells) const;
+    MergeIngredient IngredientOf(const EquipmentCellModel& cell,
+                                 const MergeService<EquipmentItemData>::MergeableCheck& mergeable) const;
 
     Deps _deps;
 };

@@ -3,15 +3,18 @@
 #include "base/Subscription.h"
 #include "meta/kit/items/ItemCell.h"
 #include "meta/kit/items/ItemDetails.h"
+#include "meta/screens/merge/MergeGrid.h"
 #include "platform/analytics/UIAnalytics.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace vg {
 
+class ChunkedGrid;
 struct MergeAnimationColors;
 
 /// A piece, or one unit of a material, that a merge could take.
@@ -76,8 +79,6 @@ public:
         std::string_view previews = {};           ///< further ingredients needed
         std::string_view monitor = {};            ///< name, stat, before, after
         std::string_view animationMonitor = {};   ///< name, max level before and after, stat, before, after
-        std::string_view gridFilled = {};         ///< rows, cells, pieces, materials
-        std::string_view rowDrawn = {};           ///< cells
     };
     /// What is merely different between the two.
     struct Traits {
@@ -97,6 +98,8 @@ public:
     virtual Subscription SubscribeToChanges(std::function<void()> listener) = 0;
     /// In the order of the grid: what helps most comes first. Runes know no slots.
     virtual std::vector<MergeIngredient> ListIngredients(std::optional<EquipmentType> slotFilter) const = 0;
+    /// What fills a merge popup's grid, one for each popup. By default the cells of `ListIngredients`, in its order.
+    virtual std::unique_ptr<MergeGrid> MakeGrid(ChunkedGrid& grid, MergeGrid::OnTap onTap);
 
     /// Makes it the base piece if there is none, or else adds it to the merge.
     virtual bool TryPick(const MergeIngredient& ingredient) = 0;

@@ -9,6 +9,7 @@
 #include "meta/kit/items/ItemDescriber.h"
 #include "meta/kit/visuals/EquipmentVisualConfig.h"
 #include "meta/screens/merge/MergeBench.h"
+#include "meta/screens/merge/MergeGrid.h"
 #include "meta/screens/merge/MergeMonitor.h"
 #include "meta/screens/merge/MergeSlotFilter.h"
 #include "ui/popups/ConfirmationPopup.h"
@@ -39,10 +40,6 @@ MergePopup::MergePopup(Node& node, Deps deps)
       _grid(Find("ingredients").Add<ChunkedGrid>()),
       _bench(Find("bench").Add<MergeBench>()) {
     if (Node* dropdown = node.TryFind("slotFilter")) SetUpFilter(*dropdown);
-    _grid.SetRowListener([this](std::size_t cells) {
-        const MergePolicy::LogWords words = Policy().GetTraits().log;
-        Log(words.tag, words.rowDrawn, cells);
-    });
     OnTap("mergeButton", [this] { OnMergeButtonPressed(); });
     Listen(_bench.OnIngredientTapped,
            [this](const MergeIngredient& ingredient, std::size_t socket) { Drop(ingredient, socket); });
@@ -52,6 +49,11 @@ MergePopup::MergePopup(Node& node, Deps deps)
 void MergePopup::OnClosePressed() { IsInMergeMode() ? ResetAllState() : Hide(); }
 
 void MergePopup::OnShow(const MergePopupData&) {
+    // The grid is made once, for the kind of merge that the popup is opened for.
+    if (!_cells)
+        _cells = Policy().MakeGrid(_grid, [this](const MergeIngredient& ingredient, const Node& cell) {
+            ingredient.marks.chosen ? Drop(ingredient) : Pick(ingredient, cell);
+        });
     _changes = Policy().SubscribeToChanges([this] { Refresh(); });
     ResetAllState();
 }
@@ -85,20 +87,7 @@ void MergePopup::Refresh() {
 
     Find("mergeButton").SetActive(Policy().CanMerge());
 
-    const auto bind = [this](Node& cell, const MergeIngredient& ingredient) {
-        cell.GetOrAdd<ItemCell>().Show(ingredient.name, ingredient.face, ingredient.marks, [this, &cell, ingredient] {
-            ingredient.marks.chosen ? Drop(ingredient) : Pick(ingredient, cell);
-        });
-    };
-    std::vector<MergeIngredient> ingredients = Policy().ListIngredients(_filter ? _filter->Current() : std::nullopt);
-    const auto materials =
-        std::ranges::count_if(ingredients, [](const MergeIngredient& cell) { return cell.guid.empty(); });
-    const std::size_t cells = ingredients.size();
-    // With no cells, the grid shows one empty row.
-    const std::size_t rows = std::max<std::size_t>(1, (cells + _grid.CellsPerRow() - 1) / _grid.CellsPerRow());
-    const MergePolicy::LogWords words = Policy().GetTraits().log;
-    Log(words.tag, words.gridFilled, rows, cells, cells - static_cast<std::size_t>(materials), materials);
-    _grid.Show({ChunkedGrid::GroupOf(std::move(ingredients), bind)});
+    _cells->Refresh(_filter ? _filter->Current() : std::nullopt);
 }
 
 void MergePopup::Pick(const MergeIngredient& ingredient, const Node& source) {
@@ -165,6 +154,8 @@ void MergePopup::OnMergeButtonPressed() {
                                                                         Loc::Get("EquipmentMerge/YouReAboutToMerge"),
                                                                         merge));
 }
+
+MergePopup::~MergePopup() = default;
 
 bool MergePopup::IsInMergeMode() const { return Policy().GetPlan().has_value(); }
 

@@ -3,12 +3,14 @@
 #include "core/enums/EquipmentEnums.h"
 #include "ui/popups/PopupBase.h"
 
+#include <memory>
 #include <optional>
 
 namespace vg {
 
 class ChunkedGrid;
 class MergeBench;
+class MergeGrid;
 class MergePolicy;
 class MergeSlotFilter;
 class PopupLoader;
@@ -31,6 +33,7 @@ public:
         PopupLoader& popups;
     };
     MergePopup(Node& node, Deps deps);
+    ~MergePopup() override;
 
     /// Gives up the merge at hand first, if there is one.
     void OnClosePressed() override;
@@ -53,6 +56,8 @@ private:
 
     Deps _deps;
     ChunkedGrid& _grid;
+    /// What fills the grid, made on the first showing.
+    std::unique_ptr<MergeGrid> _cells;
     MergeBench& _bench;
     /// Null when the prefab has none.
     MergeSlotFilter* _filter = nullptr;

@@ -2,6 +2,8 @@
 
 #include "config/tables/EquipmentRows.h"
 #include "data/loadout/EquipmentData.h"
+#include "meta/model/items/EquipmentGridModels.h"
+#include "meta/services/equipment/EquipmentMergeService.h"
 
 namespace vg::EquipmentSorter {
 namespace {
@@ -37,6 +39,19 @@ void Sort(std::vector<EquipmentItemData>& items, EquipmentSortMode mode, const E
           const GuidSet& betterGuids) {
     SortByKey(items, [&](const EquipmentItemData& item) {
         return std::pair(HighFirst(betterGuids.contains(item.ItemGuid)), KeyOf(item, mode, equipments));
+    });
+}
+
+void Sort(std::vector<EquipmentItemModel>& models, EquipmentSortMode mode, const EquipmentUtil::Configs& equipments,
+          const EquipmentMergeService* mergeService) {
+    const bool merging = mergeService && mergeService->IsInMergeMode();
+    const auto stateOf = [&](const EquipmentItemData& piece) {
+        if (!merging) return 0;
+        if (mergeService->IsBaseItem(piece.ItemGuid) || mergeService->IsItemSelected(piece.ItemGuid)) return 1;
+        return mergeService->IsItemSelectable(piece) ? 0 : 2;
+    };
+    SortByKey(models, [&](const EquipmentItemModel& model) {
+        return std::pair(stateOf(model.Data), KeyOf(model.Data, mode, equipments));
     });
 }
 

@@ -9,6 +9,8 @@
 
 namespace vg {
 
+class EquipmentMergeService;
+struct EquipmentItemModel;
 struct MaterialData;
 struct ScrollData;
 
@@ -35,6 +37,10 @@ Key RewardKeyOf(std::string_view itemId, EquipmentBaseRarity rarity, int level,
 /// The pieces of `betterGuids` lead.
 void Sort(std::vector<EquipmentItemData>& items, EquipmentSortMode mode, const EquipmentUtil::Configs& equipments,
           const GuidSet& betterGuids = {});
+/// In a merge, the pieces that can still be added first, then the base and the chosen ones, then the rest; each group,
+/// and the whole list outside a merge or without a service, in the order of `mode`.
+void Sort(std::vector<EquipmentItemModel>& models, EquipmentSortMode mode, const EquipmentUtil::Configs& equipments,
+          const EquipmentMergeService* mergeService);
 void SortScrolls(std::vector<ScrollData>& scrolls);
 void SortMaterials(std::vector<MaterialData>& materials, EquipmentSortMode mode);
 
