@@ -9,6 +9,8 @@
 #include "battle/weapons/skills/GrenadeSystems.h"
 #include "combat/components/Elements.h"
 #include "combat/views/EntityViewSystem.h"
+#include "engine/world/LineRenderer.h"
+#include "engine/world/SpriteRenderer.h"
 #include "tests/battle/projectiles/ShotFixture.h"
 
 namespace vg {
@@ -249,6 +251,24 @@ TEST_F(BulletTest, AViewThatIsUsedAgainForgetsItsSize) {
     Step();
     ASSERT_EQ(&node(), &first);
     EXPECT_EQ(first.Scale().x, 1);
+}
+
+TEST_F(BulletTest, ABeamIsDrawnAsItsLinesInPlaceOfItsPictureInEveryUse) {
+    const auto node = [&]() -> Node& {
+        return dynamic_cast<Behaviour&>(*world.Get<EntityViewComponent>(bullets.First()).entityViewRef).GetNode();
+    };
+    for (const int use : {1, 2}) {
+        world.Publish(
+            SpawnBeamBulletRequest{.position = {}, .normalizedDirection = {0, 1}, .projectileId = "beam_bullet"});
+        Step();
+        const Node& beam = node();
+        EXPECT_FALSE(beam.Find<SpriteRenderer>("picture").IsEnabled()) << use;
+        const auto lines = beam.GetAllInChildren<LineRenderer>();
+        ASSERT_FALSE(lines.empty());
+        for (const LineRenderer* line : lines) EXPECT_TRUE(line->IsEnabled()) << use;
+        ReleaseEntity(world, bullets.First());
+        Step();
+    }
 }
 
 TEST_F(BulletTest, AnEnemyShotPassesEnemiesAndOnlyHurtsTheHero) {
