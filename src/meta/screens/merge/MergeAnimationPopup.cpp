@@ -145,7 +145,8 @@ Task<> MergeAnimationPopup::RevealProducts() {
         Tweens::Scale(card, 1.f, AppearDuration).Eased(Ease::OutBack).Unscaled();
         _deps.router.Publish(PlayUiSfxEvent{UiSfxId::RewardEarn});
         // A full row brings the bottom of the list in sight; the offset is held to the list as it now stands.
-        if ((index + 1) % ProductsPerRow == 0) list.SmoothScrollTo(std::numeric_limits<float>::max(), ScrollDuration);
+        if ((index + 1) % ProductsPerRow == 0)
+            list.SmoothScrollTo(std::numeric_limits<float>::max(), ScrollDuration, {}, Ease::OutQuad);
         if (index + 1 < faces.size()) co_await DelayUnscaled(DelayBetweenItems);
     }
 }
