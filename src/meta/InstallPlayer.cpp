@@ -64,7 +64,7 @@ void InstallLoadout(Scope& scope) {
     scope.Add<HeroAnalytics>();
     scope.Add<HeroService>();
     scope.Add<SelectedHeroProvider>().As<ISelectedHeroProvider>();
-    scope.Add<MetaProgressionService>();
+    scope.Add<MetaProgressionService>().Eager();
 
     scope.Add<SavedLoadout>();
     scope.Add<LoadoutRules>();

@@ -201,8 +201,13 @@ protected:
         case 2: heroes.LevelUp(id); break;
         case 3: heroes.LevelUpToMax(id); break;
         case 4: heroes.TryLevelDown(id); break;
-        default:
-            evolution.TryBuy(Get<EvolutionRepo>().GetData().evolutionLevels + random.Range(-1, 1), random.Chance(0.3f));
+        default: {
+            const int position = Get<EvolutionRepo>().GetData().evolutionLevels + random.Range(-1, 1);
+            const bool isMajor = random.Chance(0.3f);
+            const EvolutionTrack track = evolution.BuildTrack();
+            if (position >= 0 && position < std::ssize(track.cells))
+                evolution.OnUnlockRequested(MetaProgressionService::RequestFor(track, position, isMajor));
+        }
         }
     }
 

@@ -1,4 +1,5 @@
 #include "base/files/KeyValueSettings.h"
+#include "base/signals/Router.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/EvolutionConfig.h"
 #include "config/tables/HeroRows.h"
@@ -303,6 +304,12 @@ TEST_F(EvolutionTest, StepsAreSoldInOrderUpToTheAccountLevel) {
     auto& evolution = Get<MetaProgressionService>();
     auto& inventory = Get<InventoryDataRepo>();
     const auto& shortfalls = Record<ShowInsufficientCurrencyCommand>();
+    const auto& purchases = Record<EvolutionBuyEvent>();
+    // As the buy button of the step at that place of the table asks.
+    const auto buy = [&](int position, bool isMajor) {
+        return evolution.OnUnlockRequested(
+            MetaProgressionService::RequestFor(evolution.BuildTrack(), position, isMajor));
+    };
 
     const EvolutionTrack track = evolution.BuildTrack();
     EXPECT_EQ(track.reachedRows, 2);
@@ -312,24 +319,48 @@ TEST_F(EvolutionTest, StepsAreSoldInOrderUpToTheAccountLevel) {
     EXPECT_EQ(track.cells[1].level, 1);
     EXPECT_EQ(track.cells[2].level, 2);
 
-    EXPECT_FALSE(evolution.TryBuy(0, false));
+    EXPECT_FALSE(buy(0, false));
     EXPECT_EQ(shortfalls.at(0).required, 10);
 
     inventory.AddCoins(360);
-    EXPECT_TRUE(evolution.TryBuy(1, true)) << "a major upgrade doesn't wait for the minor steps";
-    EXPECT_FALSE(evolution.TryBuy(1, true));
-    EXPECT_FALSE(evolution.TryBuy(1, false));
-    EXPECT_TRUE(evolution.TryBuy(0, false));
-    EXPECT_FALSE(evolution.TryBuy(0, false));
-    EXPECT_TRUE(evolution.TryBuy(1, false));
-    EXPECT_FALSE(evolution.TryBuy(2, false));
+    EXPECT_TRUE(buy(1, true)) << "a major upgrade doesn't wait for the minor steps";
+    EXPECT_FALSE(buy(1, true));
+    EXPECT_FALSE(buy(1, false));
+    EXPECT_TRUE(buy(0, false));
+    EXPECT_FALSE(buy(0, false));
+    EXPECT_TRUE(buy(1, false));
+    EXPECT_FALSE(buy(2, false));
 
     inventory.AddExp(100);
-    EXPECT_TRUE(evolution.TryBuy(2, false));
-    EXPECT_TRUE(evolution.TryBuy(2, true));
+    EXPECT_TRUE(buy(2, false));
+    EXPECT_TRUE(buy(2, true));
     EXPECT_EQ(inventory.GetData().coins, 0);
     EXPECT_EQ(Get<EvolutionRepo>().GetData().topUnlockedMajorConfigIndex, 7);
     EXPECT_EQ(Get<EvolutionRepo>().GetData().majorUpgradeLevels, 2);
+    // Sent on with the step's number from 1, and a major upgrade's own index.
+    ASSERT_EQ(purchases.size(), 5u);
+    EXPECT_EQ(purchases.front().ItemIndex, 2);
+    EXPECT_EQ(purchases.front().ConfigIndex, 3);
+    EXPECT_EQ(purchases.back().ItemIndex, 3);
+    EXPECT_EQ(purchases.back().Cost, 200);
+}
+
+TEST_F(EvolutionTest, APurchaseThatTheCoinsNoLongerCoverChangesNothing) {
+    Tables().evolutionConfigsV2 = {{.index = 1, .level = 1, .nextLevelCoins = 10, .hpUpgrade = 5}};
+    Boot();
+    const auto& updates = Record<EvolutionUpdateEvent>();
+    Get<InventoryDataRepo>().AddCoins(9);
+    Get<Router>().Publish(EvolutionBuyEvent{.Cost = 10, .ItemIndex = 1});
+    EXPECT_EQ(Get<EvolutionRepo>().GetData().evolutionLevels, 0);
+    EXPECT_EQ(Get<InventoryDataRepo>().GetData().coins, 9);
+    EXPECT_TRUE(updates.empty());
+
+    Get<InventoryDataRepo>().AddCoins(1);
+    Get<Router>().Publish(EvolutionBuyEvent{.Cost = 10, .ItemIndex = 1});
+    EXPECT_EQ(Get<EvolutionRepo>().GetData().evolutionLevels, 1);
+    EXPECT_EQ(Get<InventoryDataRepo>().GetData().coins, 0);
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_FALSE(updates.front().IsMajor);
 }
 
 } // namespace

@@ -31,6 +31,8 @@ EvolutionController::EvolutionController(Node& node, Deps deps)
     Listen(_deps.inventory.OnDataChanged, this, &EvolutionController::UpdateEvolutionList);
     Listen(_list.OnStepClicked, this, &EvolutionController::OpenTooltip);
     Listen(_tooltip.OnBuyClicked, this, &EvolutionController::Buy);
+    Keep(_deps.router.Subscribe<EvolutionUnlockEvent>(
+        [this](const EvolutionUnlockEvent& request) { _deps.progression.OnUnlockRequested(request); }));
     Keep(_deps.router.Subscribe<EvolutionUpdateEvent>(this, &EvolutionController::CelebratePurchase));
 
     ScrollView& scroll = Find<ScrollView>("track");
@@ -80,14 +82,14 @@ void EvolutionController::OpenTooltip(EvolutionStep step) {
 void EvolutionController::Buy(EvolutionStep step) {
     UIAnalytics::Track(UIAnalytics::Screen::Evolution, step.isMajor ? EvolutionMajorBuyTap : EvolutionMinorBuyTap);
     // A purchase that goes through closes the tooltip itself.
-    _deps.progression.TryBuy(step.position, step.isMajor);
+    _deps.router.Publish(MetaProgressionService::RequestFor(_track, step.position, step.isMajor));
 }
 
 Task<> EvolutionController::CelebratePurchase(EvolutionUpdateEvent purchase) {
     if (!_isShown) co_return;
     _clickBlocker.SetActive(true);
     Guard blocking([this] { _clickBlocker.SetActive(false); });
-    co_await _list.PlayUpgradeAnimation(_deps.progression.BuildTrack(), purchase.isMajor);
+    co_await _list.PlayUpgradeAnimation(_deps.progression.BuildTrack(), purchase.IsMajor);
     blocking.Release();
     UpdateEvolutionList();
 }
