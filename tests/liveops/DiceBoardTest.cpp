@@ -1219,6 +1219,33 @@ TEST_F(DiceBoardTest, ACellsTipStandsOverTheCellAndAJumpToTheShopLeavesTheBoard)
     EXPECT_EQ(closes(), 1);
 }
 
+// A cell that lays nothing in this lap shows nothing, and a gate given no length still has the one road cell that the
+// token travels.
+TEST_F(DiceBoardTest, ACellThatLaysNothingShowsNothingAndAGateOfNoLengthHasARoadCell) {
+    std::vector<ZadireduBoardCell>& layout = Get<ZadireduEventRemoteConfig>().features[0].boardLayout;
+    layout[7].cellType = "Gem";
+    layout[5].veilgateLength = 0;
+    Reload();
+    Enter("s1");
+    const auto open = Factory<ZadireduBoardHandler>(scope).Execute();
+    RunSeconds(1);
+    auto* popup = Popups().GetOrLoad<ZadireduPopup>();
+    ASSERT_TRUE(popup && popup->IsShowing());
+    const auto tile = [&](CellPosition at) {
+        return popup->Board().FindCell(at)->Find<SpriteRenderer>("tile").GetSprite();
+    };
+    EXPECT_TRUE(tile(At(6)));
+    EXPECT_FALSE(tile(At(7)));
+    EXPECT_FALSE(popup->Board().FindCell(At(7))->Find("icon").IsActiveSelf());
+    const auto road = [&](CellPosition at) {
+        return popup->Board().FindCell(at)->Get<ZadireduCellView>().IsVeilgateRoad();
+    };
+    EXPECT_TRUE(road(At(5, 1)));
+    EXPECT_FALSE(road(At(6, 1)));
+    popup->OnClosePressed();
+    RunSeconds(1);
+}
+
 TEST_F(DiceBoardTest, TheTokenWearsTheCharacterOfItsSeasonsTheme) {
     ZadireduEventRemoteConfig& remote = Get<ZadireduEventRemoteConfig>();
     remote.features[1].themeKey = ZadireduThemeKeys::Island;

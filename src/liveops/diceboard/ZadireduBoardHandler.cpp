@@ -72,13 +72,13 @@ int Sum(const std::vector<Reward>& rewards, RewardKind kind) {
     return sum;
 }
 
-/// The cells of every gate's road.
+/// The cells of every gate's road, as the token travels them: one at least.
 std::vector<CellPosition> RoadCells(const std::vector<ZadireduBoardCell>& layout) {
     std::vector<CellPosition> road;
     for (const ZadireduBoardCell& gate : layout) {
         if (gate.cellType != Util::CellTypeVeilgate) continue;
         int index = Util::FindCellIndex(layout, gate.specialNext);
-        for (int left = gate.veilgateLength; index >= 0 && left > 0; --left) {
+        for (int left = std::max(gate.veilgateLength, 1); index >= 0 && left > 0; --left) {
             road.push_back(layout[index].position);
             index = Util::FindCellIndex(layout, layout[index].next);
         }
@@ -122,11 +122,9 @@ std::vector<EventBoardCell> ZadireduBoardHandler::BuildCells() const {
             shown = RewardCellLook(_deps.cells, *reward, _deps.display.ToRewardItemData(*reward).face,
                                    reward->kind == RewardKind::HeroShard ? _deps.heroes.GetTier(reward->itemId)
                                                                          : HeroTier::Normal);
-        } else {
-            shown.tile = _deps.cells.fallbackBackground;
         }
         // A collected fragment shows the reward lying there; its mark comes only with the finding, until the next
-        // redraw.
+        // redraw. A cell that lays nothing in this lap shows nothing.
         shown.position = cell.position;
         cells.push_back(std::move(shown));
     }
