@@ -59,6 +59,48 @@ TEST_F(CloudSaveTest, LostSavesComeBackButNewerLocalOnesStay) {
 }
 
 // The count of sessions is one record among the others: losing it alone must not give the rest up for the cloud's.
+// The start says what it finds in the cloud in the order in which it finds it out: first whose save it is, then
+// which side is ahead, and then each record that it takes from the cloud.
+TEST_F(CloudSaveTest, TheStartTellsWhatItFindsInTheCloudInItsOrder) {
+    const auto startLines = [this] {
+        std::vector<std::string> said;
+        int restoredOne = 0;
+        for (const std::string& line : std::exchange(log.lines, {})) {
+            constexpr std::string_view Head = "[CLOUD_SYNC] [CloudSync] ";
+            if (!line.starts_with(Head)) continue;
+            std::string words = line.substr(Head.size());
+            if (words.starts_with("Restored ") && words.find(' ', 9) == std::string::npos) {
+                ++restoredOne;
+                continue;
+            }
+            words = words.substr(0, std::min({words.find(':'), words.find(" —"), words.find(" =")}));
+            said.push_back(words);
+            if (words.starts_with("Initial sync complete")) break;
+        }
+        if (restoredOne > 0) said.push_back("Restored " + std::to_string(restoredOne) + " one by one");
+        return said;
+    };
+    log.lines.clear();
+    Restart();
+    EXPECT_THAT(startLines(),
+                testing::ElementsAre("Starting initial sync", "Phase 1", "Phase 1", "ApplyIdentitySyncFailure...",
+                                     "Set accountUserId", "Initial sync complete"));
+
+    Get<InventoryDataRepo>().AddCoins(777);
+    ASSERT_TRUE(Upload());
+    LoseTheSaves();
+    log.lines.clear();
+    Restart();
+    const std::vector<std::string> said = startLines();
+    ASSERT_GE(said.size(), 2u);
+    EXPECT_THAT(said, testing::ElementsAre(
+                          "Starting initial sync", "Phase 1", "Phase 1", "Phase 1", "Identity unchanged",
+                          "Comparing session counts", "Cloud has higher progress, restoring...", "Phase 2",
+                          testing::StartsWith("Restored "), "Initial sync complete", testing::StartsWith("Restored ")));
+    EXPECT_EQ(said[8].substr(0, said[8].find(" repos")), said[10].substr(0, said[10].find(" one")));
+    EXPECT_EQ(Coins(), 777);
+}
+
 TEST_F(CloudSaveTest, ALostSessionCountGivesUpNoLocalRecord) {
     const auto lose = [this](std::string_view how) {
         if (how != "damaged") dataFolder.Remove("sync_metadata.json");

@@ -30,32 +30,39 @@ Task<> CloudSyncService::InitialSyncAsync() {
 
     std::optional<SyncMetadata> cloud;
     if (_deps.cloud.IsAvailable()) {
-        cloud = co_await CompareAsync();
-        // Neither the cloud's metadata nor the news that it has none: nothing is known of the cloud.
-        if (_standing == Standing::Unknown) GameLogger::Log(Tag, "[CloudSync] ApplyIdentitySyncFailure...");
+        cloud = co_await LoadCloudMetadataAsync();
+        if (!cloud) GameLogger::Log(Tag, "[CloudSync] ApplyIdentitySyncFailure...");
     } else {
         GameLogger::Log(Tag, "[CloudSync] Cloud unavailable — proceeding offline");
     }
 
-    if (cloud) ApplyIdentityMigration(*cloud);
-    if (_deps.metadata.GetAccountUserId().empty()) {
-        _deps.metadata.SetAccountUserId(_deps.authentication.UserId());
-        GameLogger::Log(Tag, "[CloudSync] Set accountUserId: {0}", _deps.metadata.GetAccountUserId());
-    }
+    if (cloud)
+        ApplyIdentityMigration(*cloud);
+    else
+        EnsureAccountUserIdSet();
     LogSyncPhase("cloud_light_sync", 4);
 
-    if (_standing == Standing::CloudAhead) {
-        GameLogger::Log(Tag, "[CloudSync] Cloud has higher progress, restoring...");
-        if (co_await RestoreAllFromCloudAsync()) {
-            _standing = Standing::LocalCurrent;
-            _sessionsBeforeThis = _deps.metadata.GetSessionCount();
+    if (cloud) {
+        Compare(*cloud);
+        if (_standing == Standing::CloudAhead) {
+            GameLogger::Log(Tag, "[CloudSync] Cloud has higher progress, restoring...");
+            if (co_await RestoreAllFromCloudAsync()) {
+                _standing = Standing::LocalCurrent;
+                _sessionsBeforeThis = _deps.metadata.GetSessionCount();
+            }
         }
+        LogSyncPhase("cloud_heavy_sync", 5);
     }
-    if (cloud) LogSyncPhase("cloud_heavy_sync", 5);
 
     CountThisSession();
     GameLogger::Log(Tag, "[CloudSync] Initial sync complete — sessionCount={0}, elapsed={1:.2f}s",
                     _deps.metadata.GetSessionCount(), _deps.clock.MonotonicSeconds() - *_syncStartTime);
+}
+
+void CloudSyncService::EnsureAccountUserIdSet() {
+    if (!_deps.metadata.GetAccountUserId().empty()) return;
+    _deps.metadata.SetAccountUserId(_deps.authentication.UserId());
+    GameLogger::Log(Tag, "[CloudSync] Set accountUserId: {0}", _deps.metadata.GetAccountUserId());
 }
 
 // A session doesn't count while the cloud is known to be ahead, so that the next boot still restores. A count that
@@ -79,6 +86,12 @@ Task<std::optional<CloudObjects>> CloudSyncService::LoadWithTimeoutAsync(std::ve
 }
 
 Task<std::optional<SyncMetadata>> CloudSyncService::CompareAsync() {
+    std::optional<SyncMetadata> cloud = co_await LoadCloudMetadataAsync();
+    if (cloud) Compare(*cloud);
+    co_return cloud;
+}
+
+Task<std::optional<SyncMetadata>> CloudSyncService::LoadCloudMetadataAsync() {
     const std::vector keys{std::string(_deps.metadata.CloudKey())};
     GameLogger::Log(Tag, "[CloudSync] Phase 1: Loading cloud metadata (key: {0}, timeout: {1}ms)...", keys.front(),
                     CloudSyncTimeoutMs);
@@ -90,25 +103,27 @@ Task<std::optional<SyncMetadata>> CloudSyncService::CompareAsync() {
         co_return std::nullopt;
     }
     try {
-        const auto cloud = FromJsonText<SyncMetadata>(objects->begin()->second, "cloud metadata");
+        auto cloud = FromJsonText<SyncMetadata>(objects->begin()->second, "cloud metadata");
         GameLogger::Log(Tag, "[CloudSync] Phase 1: Cloud metadata — sessionCount={0}, accountUserId={1}",
                         cloud.sessionCount, cloud.accountUserId.empty() ? "(null)" : cloud.accountUserId);
-        GameLogger::Log(Tag, "[CloudSync] Comparing session counts: local={0}, cloud={1}", _sessionsBeforeThis,
-                        cloud.sessionCount);
-        if (_isCountLost) {
-            // The records that were read as saved are this device's newest: they stay, and count on from the cloud's
-            // count, which the server asks an upload to reach.
-            GameLogger::LogWarning(Tag, "[CloudSync] The local session count was lost; local data stays");
-            _sessionsBeforeThis = std::max(_sessionsBeforeThis, cloud.sessionCount);
-        }
-        _standing = cloud.sessionCount > _sessionsBeforeThis ? Standing::CloudAhead : Standing::LocalCurrent;
-        if (_standing == Standing::LocalCurrent)
-            GameLogger::Log(Tag, "[CloudSync] Local has current or higher progress");
         co_return cloud;
     } catch (const Error& error) {
         GameLogger::LogError(Tag, "[CloudSync] Metadata load failed: {0}", error.what());
         co_return std::nullopt;
     }
+}
+
+void CloudSyncService::Compare(const SyncMetadata& cloud) {
+    GameLogger::Log(Tag, "[CloudSync] Comparing session counts: local={0}, cloud={1}", _sessionsBeforeThis,
+                    cloud.sessionCount);
+    if (_isCountLost) {
+        // The records that were read as saved are this device's newest: they stay, and count on from the cloud's
+        // count, which the server asks an upload to reach.
+        GameLogger::LogWarning(Tag, "[CloudSync] The local session count was lost; local data stays");
+        _sessionsBeforeThis = std::max(_sessionsBeforeThis, cloud.sessionCount);
+    }
+    _standing = cloud.sessionCount > _sessionsBeforeThis ? Standing::CloudAhead : Standing::LocalCurrent;
+    if (_standing == Standing::LocalCurrent) GameLogger::Log(Tag, "[CloudSync] Local has current or higher progress");
 }
 
 void CloudSyncService::ApplyIdentityMigration(const SyncMetadata& cloud) {
@@ -122,8 +137,9 @@ void CloudSyncService::ApplyIdentityMigration(const SyncMetadata& cloud) {
     else
         GameLogger::Log(Tag, "[CloudSync] Identity unchanged: {0}", before);
     _deps.authentication.MigrateToAccountId(cloud.accountUserId);
-    if (const std::string& after = _deps.authentication.UserId(); after != before)
-        _deps.analytics.LogEvent("reinstall", {{"before_user_id", before}, {"after_user_id", after}});
+    const std::string& after = _deps.authentication.UserId();
+    if (after != before) _deps.analytics.LogEvent("reinstall", {{"before_user_id", before}, {"after_user_id", after}});
+    _deps.metadata.SetAccountUserId(after);
 }
 
 Task<bool> CloudSyncService::RestoreAllFromCloudAsync() {
@@ -145,6 +161,7 @@ bool CloudSyncService::ApplyAll(const CloudObjects& objects) {
             if (object == objects.end()) continue;
             if (auto local = repository->GetJsonForCloud()) replaced.emplace_back(repository, std::move(*local));
             repository->SetDataFromCloud(object->second);
+            GameLogger::Log(Tag, "[CloudSync] Restored {0}", object->first);
         }
         return true;
     } catch (const std::exception& error) {

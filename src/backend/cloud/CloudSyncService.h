@@ -46,7 +46,12 @@ private:
     Task<std::optional<CloudObjects>> LoadWithTimeoutAsync(std::vector<std::string> keys, bool isMetadata);
     /// Updates the standing, and gives the cloud's metadata if it has any.
     Task<std::optional<SyncMetadata>> CompareAsync();
+    /// Gives the cloud's metadata; with none found, the local save stands.
+    Task<std::optional<SyncMetadata>> LoadCloudMetadataAsync();
+    void Compare(const SyncMetadata& cloud);
     void ApplyIdentityMigration(const SyncMetadata& cloud);
+    /// Without the cloud's word, the save belongs to the account that is logged in here.
+    void EnsureAccountUserIdSet();
     Task<bool> RestoreAllFromCloudAsync();
     bool ApplyAll(const CloudObjects& objects);
     void CountThisSession();
