@@ -47,8 +47,8 @@ void LobbyBadgeColumn::Add(ILobbyBadge& badge) {
     node.Add<HighlightTarget>().SetTargetId(info.highlight);
     Listen(node.Get<Button>().OnClick, [this, index = _entries.size()] { return Open(index); });
     Node* caption = node.TryFind("caption");
-    _entries.push_back(
-        {badge, node, node.Find<Image>("icon"), caption ? &caption->Get<Label>() : nullptr, node.Find("redDot")});
+    _entries.push_back({badge, node, node.Find<Image>("icon"), caption ? &caption->Get<Label>() : nullptr,
+                        node.Find("redDot"), info.shakesWithNews});
     badge.Attach(node);
 }
 
@@ -65,15 +65,17 @@ void LobbyBadgeColumn::Refresh(Entry& entry) {
         entry.icon.SetSprite(icon);
         entry.shownIcon = icon;
     }
+    // The label keeps its text when it is handed the same one.
+    if (entry.caption) entry.caption->SetText(entry.badge.Caption());
+
     // News waits for the next shake of the clock's rhythm, rather than joining one halfway through.
+    if (!entry.shakes) return;
     const float now = GetScheduler().Time();
     if (!hasNotification)
         entry.shakeFrom.reset();
     else if (!entry.shakeFrom)
         entry.shakeFrom = now + ShakePeriod - std::fmod(now, ShakePeriod);
     entry.icon.GetNode().SetRotation(entry.shakeFrom && now >= *entry.shakeFrom ? ShakeDegrees(now) : 0);
-    // The label keeps its text when it is handed the same one.
-    if (entry.caption) entry.caption->SetText(entry.badge.Caption());
 }
 
 float LobbyBadgeColumn::MeasureWidth() const { return GetNode().Size().x; }

@@ -43,6 +43,7 @@ private:
         /// Missing from a badge that shows its words in its own way.
         Label* caption;
         Node& dot;
+        bool shakes;
         /// The sprite that the icon shows, so that it is looked up only when it changes.
         std::optional<std::string> shownIcon = {};
         /// When the icon starts shaking for the news it has now; none without news.

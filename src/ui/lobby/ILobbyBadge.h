@@ -32,6 +32,8 @@ struct LobbyBadgeInfo {
     bool raisesHeader = false;
     /// Comes after all the badges of its side that don't, whatever the order of registration.
     bool goesLast = false;
+    /// Its icon shakes now and then while it has news.
+    bool shakesWithNews = false;
     /// Its looks. One of a badge's own holds an "icon" and a "redDot", may leave out the "caption", and has the rest
     /// filled by what `Attach` adds.
     std::string_view prefab = "menu/badge";

@@ -766,8 +766,9 @@ TEST_F(MainMenu, TheTrialTabWearsADotWhileAnyOfItsCardsDoesTheArenasToo) {
     EXPECT_FALSE(Shows("trialTab/redDot"));
 }
 
-// All badges shake together, every 2.3 s by the game clock: news that comes during a shake waits for the next.
-TEST_F(MainMenu, ABadgeWithNewsShakesFromTheNextBeatOfTheClock) {
+// The chapter rewards' badge shakes every 2.3 s by the game clock: news that comes during a shake waits for the next.
+// No other badge shakes for its news.
+TEST_F(MainMenu, TheChapterRewardsBadgeWithNewsShakesFromTheNextBeatOfTheClockAndNoOtherBadgeDoes) {
     LoadFixture("mid");
     Open();
     FollowToTheEnd();
@@ -781,17 +782,28 @@ TEST_F(MainMenu, ABadgeWithNewsShakesFromTheNextBeatOfTheClock) {
     constexpr float Beat = 2.3f;
     RunSeconds(Beat - std::fmod(Get<Scheduler>().Time(), Beat) + 0.02f);
     claims.ClearAllClaims();
+    // The other badges that have news.
+    std::vector<const Node*> others;
+    for (const char* column : {"leftBadges", "rightBadges"})
+        Screen().Shown("lobby").Find(column).ForEachInTree([&](const Node& node) {
+            if (node.Name() == "redDot" && node.IsActiveInHierarchy() && node.Parent()->Name() != "chapterRewardsBadge")
+                others.push_back(&node.Parent()->Find("icon"));
+        });
+    ASSERT_FALSE(others.empty());
+    float othersSwing = 0;
     const auto largestSwing = [&](float seconds) {
         float largest = 0;
         for (const float end = Get<Scheduler>().Time() + seconds; Get<Scheduler>().Time() < end;) {
             RunFrames();
             largest = std::max(largest, std::abs(icon.Rotation()));
+            for (const Node* other : others) othersSwing = std::max(othersSwing, std::abs(other->Rotation()));
         }
         return largest;
     };
     EXPECT_EQ(largestSwing(Beat - 0.1f), 0);
     EXPECT_TRUE(Shows("chapterRewardsBadge/redDot"));
     EXPECT_GT(largestSwing(0.3f), 1);
+    EXPECT_EQ(othersSwing, 0);
 }
 
 TEST_F(MainMenu, TheShopTellsItsTabsDotEveryFrameWhileAnotherTabIsUp) {

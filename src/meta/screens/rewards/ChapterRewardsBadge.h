@@ -18,7 +18,7 @@ public:
     explicit ChapterRewardsBadge(Deps deps) : _deps(deps) {}
 
     LobbyBadgeInfo Info() const override {
-        return {.name = "chapterRewardsBadge", .tapName = OpenTap, .raisesHeader = true};
+        return {.name = "chapterRewardsBadge", .tapName = OpenTap, .raisesHeader = true, .shakesWithNews = true};
     }
     bool IsVisible() override { return true; }
     bool HasNotification() const override { return _deps.milestones.HasClaimableReward(); }
