@@ -4,19 +4,28 @@
 #include "base/records/EnumNames.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vg {
 
-HighlightTarget::HighlightTarget(Node& node, Deps deps) : Behaviour(node) { deps.registry.Register(*this); }
+HighlightTarget::HighlightTarget(Node& node, Deps deps) : Behaviour(node), _registry(deps.registry) {
+    _registry.Register(*this);
+}
+
+void HighlightTarget::SetTargetId(HighlightTargetId id) {
+    _targetId = id;
+    _registry._isDirty = true;
+}
 
 void HighlightTargets::Register(HighlightTarget& target) {
     std::erase_if(_targets, [](const auto& known) { return !known; });
     _targets.emplace_back(target);
+    _isDirty = true;
 }
 
 Node* HighlightTargets::Find(HighlightTargetId id) {
     if (id == HighlightTargetId::None) return nullptr;
-    ReportDuplicates();
+    if (std::exchange(_isDirty, false)) ReportDuplicates();
     for (const Handle<HighlightTarget>& target : _targets)
         if (target && target->TargetId() == id) return &target->GetNode();
     return nullptr;

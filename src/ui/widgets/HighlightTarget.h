@@ -17,9 +17,10 @@ public:
     HighlightTarget(Node& node, Deps deps);
 
     HighlightTargetId TargetId() const { return _targetId; }
-    void SetTargetId(HighlightTargetId id) { _targetId = id; }
+    void SetTargetId(HighlightTargetId id);
 
 private:
+    HighlightTargets& _registry;
     HighlightTargetId _targetId = HighlightTargetId::None;
 };
 
@@ -34,7 +35,7 @@ public:
 class HighlightTargets final {
 public:
     /// The node of that name, active or not; null when there is none. Two with one name, whatever
-    /// name is asked for, are logged once a run.
+    /// name is asked for, are logged once a run, by the first lookup after either was named.
     Node* Find(HighlightTargetId id);
 
 private:
@@ -46,6 +47,9 @@ private:
 
     std::vector<Handle<HighlightTarget>> _targets;
     std::vector<HighlightTargetId> _reportedDuplicates;
+    /// A target was added or named again since the names were last compared. A lookup of a settled registry, which a
+    /// tour makes every frame, walks the targets once.
+    bool _isDirty = true;
 };
 
 } // namespace vg
