@@ -155,6 +155,19 @@ TEST_F(PatrolTest, QuickEarningsHaveDailyLimitsThatTheBoosterLiftsAndLeaveThePat
     EXPECT_EQ(quick.GetRemainingAdClaims(), 2);
 }
 
+TEST_F(PatrolTest, QuickClaimsTakenBeforeTheTimeIsTrustedCountForTheirDay) {
+    Clock().trusted = false;
+    Get<EnergyService>().AddEnergy(100, "test");
+    EXPECT_TRUE(quick.ClaimWithEnergy());
+    EXPECT_TRUE(quick.ClaimWithAdComplete());
+    Clock().trusted = true;
+    EXPECT_EQ(quick.GetRemainingEnergyClaims(), 4);
+    EXPECT_EQ(quick.GetRemainingAdClaims(), 1);
+    SetClock(DateTime(2026, 1, 6, 16));
+    EXPECT_EQ(quick.GetRemainingEnergyClaims(), 5);
+    EXPECT_EQ(quick.GetRemainingAdClaims(), 2);
+}
+
 // The text of the energy claims left colours the count that it is given, green while there is one, red after.
 TEST_F(PatrolTest, TheEnergyClaimsLeftAreColouredByTheirOwnText) {
     Open<PatrolQuickEarningPopup>(PatrolQuickEarningPopup::Key);

@@ -44,16 +44,23 @@ bool PatrolQuickEarningService::CanClaimWithAd() { return GetRemainingAdClaims()
 
 std::optional<PatrolClaimResult> PatrolQuickEarningService::ClaimWithEnergy() {
     if (!CanClaimWithEnergy() || !_deps.energy.TrySpendEnergy(EnergyCost, "patrol")) return std::nullopt;
-    ++_deps.patrol.GetData().quickEnergyClaimsUsed;
-    _deps.patrol.Commit();
+    CountClaim(&PatrolData::quickEnergyClaimsUsed);
     return Grant("patrol_daily_instant_collect", "daily_instant_collect");
 }
 
 std::optional<PatrolClaimResult> PatrolQuickEarningService::ClaimWithAdComplete() {
     if (!CanClaimWithAd()) return std::nullopt;
-    ++_deps.patrol.GetData().quickAdsWatched;
-    _deps.patrol.Commit();
+    CountClaim(&PatrolData::quickAdsWatched);
     return Grant("patrol_rewarded_instant_collect", "rewarded_instant_collect");
+}
+
+// A claim taken before any game day's counts began, while the time couldn't be trusted, belongs to the day that it
+// was taken in: the counts of that day don't start afresh once the time is trusted.
+void PatrolQuickEarningService::CountClaim(int PatrolData::* count) {
+    PatrolData& data = _deps.patrol.GetData();
+    ++(data.*count);
+    if (data.lastQuickResetTimestamp == 0) data.lastQuickResetTimestamp = _deps.clock.GetUtcNow().ToUnixSeconds();
+    _deps.patrol.Commit();
 }
 
 Future<std::optional<PatrolClaimResult>> PatrolQuickEarningService::ClaimWithAd() {

@@ -15,6 +15,7 @@ class IFTUEService;
 class ITimestampProvider;
 class IVeilgateBoosterProvider;
 class KeyValueSettings;
+struct PatrolData;
 class PatrolDataRepo;
 class PatrolRewardService;
 class PatrolService;
@@ -71,6 +72,7 @@ public:
 
 private:
     void ResetIfNeeded();
+    void CountClaim(int PatrolData::* count);
     PatrolClaimResult Grant(std::string_view source, std::string_view type);
     Task<std::optional<PatrolClaimResult>> WatchAd();
 
