@@ -40,7 +40,15 @@ Task<> TreasureHuntExchangeFlow::ShowExchange() {
     _context.reset();
 }
 
+// The shop shows what the purchase left once its rewards have been shown, and also after a quantity popup that
+// bought nothing.
 Task<> TreasureHuntExchangeFlow::Buy(int index) {
+    co_await BuyUnits(index);
+    if (auto* shop = _deps.popups.GetOrLoad<EventExchangePopup>(); shop && _exchange)
+        shop->Refresh(_exchange->GetCurrency(), BuildExchangeCards(*_exchange, _deps.rewardFactory, _deps.display));
+}
+
+Task<> TreasureHuntExchangeFlow::BuyUnits(int index) {
     auto* popup = _deps.popups.GetOrLoad<EventExchangeQuantityPopup>();
     if (!_exchange || !popup || _visit.Closed()) co_return;
     const int most = _exchange->MostAffordable(index);
@@ -71,8 +79,6 @@ Task<> TreasureHuntExchangeFlow::Buy(int index) {
         {_deps.rewardFactory.Create(
             {item.rewardId, static_cast<int>(std::min<std::int64_t>(amount, std::numeric_limits<int>::max()))})},
         TreasureHuntRewardSources::TreasureHuntExchange);
-    if (auto* shop = _deps.popups.GetOrLoad<EventExchangePopup>(); shop && _exchange)
-        shop->Refresh(_exchange->GetCurrency(), BuildExchangeCards(*_exchange, _deps.rewardFactory, _deps.display));
     if (!granted.empty() && !_visit.Closed()) co_await _deps.rewards.Create()->Execute(std::move(granted));
 }
 

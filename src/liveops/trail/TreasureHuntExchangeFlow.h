@@ -41,6 +41,8 @@ public:
 
 private:
     Task<> Buy(int index);
+    /// Asks how many units, and buys, grants and shows them.
+    Task<> BuyUnits(int index);
 
     Deps _deps;
     TreasureHuntVisit& _visit;
