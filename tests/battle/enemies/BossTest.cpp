@@ -19,6 +19,8 @@
 #include "tests/base/support/LogCapture.h"
 #include "tests/battle/enemies/EnemyFixture.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <optional>
 #include <set>
@@ -186,6 +188,52 @@ TEST_F(BossTest, EveryOrdinaryHitSquashesABossAnew) {
     EXPECT_LT(squashed.Scale().x, 1) << "the second hit starts a squash of its own";
     Play(squashSeconds);
     EXPECT_EQ(squashed.Scale(), Vec2(1, 1));
+}
+
+TEST_F(BossTest, ABossShowsTheIconOfTheOneElementThatColoursItAlone) {
+    const Entity shooter = SpawnEnemy("boss_shooter");
+    Play(2);
+    const Node& view = ViewOf(shooter);
+    const auto shown = [&] {
+        std::vector<std::string> icons;
+        for (const char* icon : {"freezeVfx", "shockVfx", "burnVfx", "poisonVfx", "slowVfx"})
+            if (view.Find(icon).IsActiveSelf()) icons.emplace_back(icon);
+        return icons;
+    };
+    IDamageView& damage = *world.Get<DamageViewComponent>(shooter).damageViewRef;
+    world.Add<PoisonComponent>(shooter);
+    world.Set(shooter, SlowEffectComponent{.remainingDuration = 100, .speedMultiplier = 0.5f});
+    Play(2 * FrameTime);
+    EXPECT_THAT(shown(), testing::ElementsAre("poisonVfx")) << "no slow icon on a boss";
+
+    DamageContext burn = DamageContext::Default(1);
+    burn.isBurning = true;
+    damage.OnDamage(burn);
+    Play(2 * FrameTime);
+    EXPECT_THAT(shown(), testing::ElementsAre("burnVfx")) << "the burn's glow outranks the poison";
+    Play(0.3f);
+    EXPECT_THAT(shown(), testing::ElementsAre("poisonVfx")) << "the flames go with the glow";
+
+    damage.OnDamage(DamageContext::Default(1));
+    Play(FrameTime);
+    EXPECT_THAT(shown(), testing::IsEmpty()) << "a hit's flash shows no icon";
+}
+
+TEST_F(BossTest, TheShooterTurnsToTheHeroUntilItIsGone) {
+    const Entity shooter = SpawnEnemy("boss_shooter");
+    Play(2);
+    const Node& flip = ViewOf(shooter).Find("flipTransform");
+    const auto heroTo = [&](float side) {
+        world.Get<MovementComponent>(hero).worldPosition = PositionOf(shooter) + Vec2{side * 5, 0};
+        Play(2 * FrameTime);
+        return Sign(flip.Scale().x);
+    };
+    const float left = heroTo(-1);
+    EXPECT_EQ(heroTo(1), -left);
+    Hurt(shooter, FullHealth);
+    Play(2 * FrameTime);
+    ASSERT_TRUE(world.Has<IsDeadTagComponent>(shooter));
+    EXPECT_EQ(heroTo(-1), left) << "dying";
 }
 
 TEST_F(BossTest, ABlobFlinchesAtEveryHitInFlightAndAtNoneAsItComes) {

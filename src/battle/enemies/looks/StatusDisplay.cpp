@@ -53,8 +53,9 @@ bool IsFrozenSolid(const World& world, Entity enemy) { return IsFrozenSolid(worl
 
 bool IsStunnedByShock(const World& world, Entity enemy) { return IsStunnedByShock(world.HoldingsOf(enemy)); }
 
-StatusDisplay::StatusDisplay(Node& view, const StatusLookConfig& config)
-    : _config(config),
+StatusDisplay::StatusDisplay(Node& view, const StatusLookConfig& config, Icons icons)
+    : _iconRule(icons),
+      _config(config),
       _squashed(view.Find("damageTransform")),
       _renderers(_squashed.GetAllInChildren<SpriteRenderer>()),
       _icons{&view.Find("freezeVfx"), &view.Find("shockVfx"), &view.Find("burnVfx"), nullptr,
@@ -99,8 +100,17 @@ void StatusDisplay::Follow(const Holdings& entity, float deltaTime) {
     const bool isGolden = entity.Has<GoldenEnemyTagComponent>();
     if (strongest != _strongest || isGolden != _isGolden) Paint(strongest, isGolden);
 
-    // The glow comes with each tick of a burn, but the flames stay between them.
-    statuses[IndexOf(EnemyStatus::Burn)] |= entity.Has<BurningComponent>();
+    if (_iconRule == Icons::StrongestAlone) {
+        Statuses icons{};
+        if (strongest == EnemyStatus::Freeze || strongest == EnemyStatus::Shock || strongest == EnemyStatus::Burn ||
+            strongest == EnemyStatus::Poison)
+            icons[IndexOf(strongest)] = true;
+        icons[IndexOf(EnemyStatus::Linked)] = statuses[IndexOf(EnemyStatus::Linked)];
+        statuses = icons;
+    } else {
+        // The glow comes with each tick of a burn, but the flames stay between them.
+        statuses[IndexOf(EnemyStatus::Burn)] |= entity.Has<BurningComponent>();
+    }
     _wantedIcons = _areIconsSuppressed || entity.Has<IsDeadTagComponent>() ? Statuses{} : statuses;
     if (_isLinkIconSuppressed) _wantedIcons[IndexOf(EnemyStatus::Linked)] = false;
 

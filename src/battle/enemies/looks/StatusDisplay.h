@@ -25,8 +25,16 @@ enum class EnemyStatus { Freeze, Shock, Burn, Hit, Poison, Slow, Linked, None };
 /// elements. It touches the scene only when something changes, so a crowd of these costs little.
 class StatusDisplay final {
 public:
+    /// Which element icons show at once, beside the link icon.
+    enum class Icons {
+        /// One for every element that holds, the flames for as long as the burn lasts, and the slow icon.
+        EachStatus,
+        /// Only that of the element which gives the colour: none for a hit, and the flames only with a burn's glow.
+        StrongestAlone,
+    };
+
     /// The view holds a "damageTransform" with the sprites to colour, and the icons of views/parts/statuses.
-    StatusDisplay(Node& view, const StatusLookConfig& config);
+    StatusDisplay(Node& view, const StatusLookConfig& config, Icons icons = Icons::EachStatus);
 
     /// Back to a body that nothing has touched.
     void Reset();
@@ -64,6 +72,7 @@ private:
     Statuses _shownIcons{};
     Statuses _wantedIcons{};
     bool _isGolden = false;
+    Icons _iconRule;
     bool _areIconsSuppressed = false;
     bool _isLinkIconSuppressed = false;
     EnemyStatus _strongest = EnemyStatus::None;

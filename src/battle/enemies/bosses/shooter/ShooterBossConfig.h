@@ -69,6 +69,16 @@ struct ShooterBossConfig {
     int verticalBouncyWaveCount = 1;
     float verticalBouncyWaveLifetime = 10;
     float verticalWavyTurretLifetime = 10;
+
+    [[nodiscard]] int GetBouncyWaveCount(bool isVertical) const {
+        return isVertical ? verticalBouncyWaveCount : bouncyWaveCount;
+    }
+    [[nodiscard]] float GetBouncyWaveLifetime(bool isVertical) const {
+        return isVertical ? verticalBouncyWaveLifetime : bouncyWaveLifetime;
+    }
+    [[nodiscard]] float GetWavyTurretLifetime(bool isVertical) const {
+        return isVertical ? verticalWavyTurretLifetime : wavyTurretLifetime;
+    }
 };
 BOOST_DESCRIBE_STRUCT(ShooterBossConfig, (),
                       (initialState, bouncyWaveToBouncyWave, bouncyWaveToRingOfDeath, bouncyWaveToWavyTurret,

@@ -54,8 +54,7 @@ Task<> ShooterBossView::WavyTurret() {
                                                    .direction = TowardsHero(),
                                                    .damage = Damage(_config.wavyTurretDamageMultiplier),
                                                    .speed = _config.wavyTurretSpeed,
-                                                   .lifetime = IsVerticalLevel() ? _config.verticalWavyTurretLifetime
-                                                                                 : _config.wavyTurretLifetime,
+                                                   .lifetime = _config.GetWavyTurretLifetime(IsVerticalLevel()),
                                                    .ownerEntityId = GetEntity()});
         return Task<>{};
     });
@@ -79,16 +78,14 @@ Task<> ShooterBossView::CastWave() {
     co_await Wait(_config.bouncyWaveAnimationDelay);
 
     const bool isVertical = IsVerticalLevel();
-    for (const Vec2& direction :
-         RingDirections(TowardsHero(), isVertical ? _config.verticalBouncyWaveCount : _config.bouncyWaveCount)) {
+    for (const Vec2& direction : RingDirections(TowardsHero(), _config.GetBouncyWaveCount(isVertical))) {
         for (const Vec2& offset : WaveOffsets(_config, direction))
             _world.Publish(SpawnRigidbodyBulletRequest{.bulletId = _config.bouncyWaveBulletId,
                                                        .position = Position() + offset,
                                                        .direction = direction,
                                                        .damage = Damage(_config.bouncyWaveDamageMultiplier),
                                                        .speed = _config.bouncyWaveSpeed,
-                                                       .lifetime = isVertical ? _config.verticalBouncyWaveLifetime
-                                                                              : _config.bouncyWaveLifetime,
+                                                       .lifetime = _config.GetBouncyWaveLifetime(isVertical),
                                                        .ownerEntityId = GetEntity()});
     }
     co_await Wait(ClipLength(WaveClip));

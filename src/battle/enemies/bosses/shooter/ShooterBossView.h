@@ -13,7 +13,11 @@ public:
 
 private:
     Task<> Fight() override;
-    Task<> Die() override { return PlayThrough("Boss_Shooter_Death 1"); }
+    /// It goes on turning to the hero as it dies.
+    Task<> Die() override {
+        WatchHero();
+        return PlayThrough("Boss_Shooter_Death 1");
+    }
 
     Task<> BouncyWave();
     Task<> RingOfDeath();
