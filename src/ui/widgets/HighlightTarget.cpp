@@ -49,7 +49,7 @@ void HighlightTargets::ReportDuplicate(const HighlightTarget& first, const Highl
     if (std::ranges::count(_reportedDuplicates, id) > 0) return;
     _reportedDuplicates.push_back(id);
     GameLogger::LogError("UI",
-                         "[HighlightTarget] Duplicate id {} on '{}' and '{}' — Find() result is non-deterministic.",
+                         "[HighlightTarget] Duplicate id {0} on '{1}' and '{2}' — Find() result is non-deterministic.",
                          EnumName(id), first.GetNode().Path(), second.GetNode().Path());
 }
 

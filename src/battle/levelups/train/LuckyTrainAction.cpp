@@ -100,7 +100,7 @@ Task<> LuckyTrainAction::ShowResult() {
     try {
         co_await _deps.popups.ShowUntilClosed<LuckyTrainResultPopup>({_draw.WonItems(), _draw.coins, autoClaim});
     } catch (const std::exception& error) {
-        GameLogger::LogError(Tag, "Failed to show Lucky Train result popup: {}", error.what());
+        GameLogger::LogError(Tag, "Failed to show Lucky Train result popup: {0}", error.what());
     }
 }
 
@@ -111,7 +111,7 @@ void LuckyTrainAction::GrantPrizes() {
         _world.Publish(ItemRequest{item.id});
         GameLogger::Log(Tag, "[LuckyTrainResultPopup] Applied item {0}: {1}", index++, item.id);
     }
-    GameLogger::Log(Tag, "[LuckyTrainResultPopup] Applied {} items to player", _draw.ItemCount());
+    GameLogger::Log(Tag, "[LuckyTrainResultPopup] Applied {0} items to player", _draw.ItemCount());
 }
 
 void LuckyTrainAction::Report(std::string_view type) const {

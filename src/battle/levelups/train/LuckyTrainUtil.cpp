@@ -13,10 +13,15 @@ namespace {
 
 using enum LuckyTrainReward;
 
+// The chances of the outcomes without an iron rune that says otherwise: 65 %, 25 % and 10 %.
+constexpr int DefaultWeight1x = 65;
+constexpr int DefaultWeight3x = 25;
+constexpr int DefaultWeight5x = 10;
+
 struct OutcomeWeights {
-    int one = 65;
-    int three = 25;
-    int five = 10;
+    int one = DefaultWeight1x;
+    int three = DefaultWeight3x;
+    int five = DefaultWeight5x;
 };
 
 OutcomeWeights WeightsOf(const IronRuneComponent* rune) {
