@@ -22,12 +22,14 @@
 #include "liveops/diceboard/BuyDicePopup.h"
 #include "liveops/diceboard/InstallDiceBoard.h"
 #include "liveops/diceboard/MagicDicePopup.h"
+#include "liveops/diceboard/MagicDiceRollHandler.h"
 #include "liveops/diceboard/ZadireduBoardAnalytics.h"
 #include "liveops/diceboard/ZadireduBoardHandler.h"
 #include "liveops/diceboard/ZadireduBoardService.h"
 #include "liveops/diceboard/ZadireduBoardUtil.h"
 #include "liveops/diceboard/ZadireduCellLook.h"
 #include "liveops/diceboard/ZadireduCellView.h"
+#include "liveops/diceboard/ZadireduDicePurchaseHandler.h"
 #include "liveops/diceboard/ZadireduInfoPopup.h"
 #include "liveops/diceboard/ZadireduIntroHandler.h"
 #include "liveops/diceboard/ZadireduJailHandler.h"
@@ -526,6 +528,8 @@ TEST_F(DiceBoardTest, DiceAreBoughtWithGemsOrNotAtAll) {
     Enter("s1");
     auto& wallet = Get<InventoryDataRepo>();
     wallet.AddGems(1000);
+    const auto purchase = Factory<ZadireduDicePurchaseHandler>(scope).Create();
+    const auto& shortfalls = Record<ShowInsufficientCurrencyCommand>();
     struct Case {
         std::string_view name;
         int quantity, cost;
@@ -545,10 +549,49 @@ TEST_F(DiceBoardTest, DiceAreBoughtWithGemsOrNotAtAll) {
         SCOPED_TRACE(test.name);
         const int dice = data.GetData().diceCount;
         const int magic = data.GetData().magicDiceCount;
-        EXPECT_EQ(board.TryExecutePurchase(test.quantity, test.cost, test.magic), test.bought);
+        EXPECT_EQ(purchase->TryExecutePurchase(test.quantity, test.cost, test.magic), test.bought);
         EXPECT_EQ(wallet.GetData().gems, test.gemsLeft);
         EXPECT_EQ(data.GetData().diceCount - dice + data.GetData().magicDiceCount - magic, test.bought);
     }
+    // Only gems falling short offer the shop's, for the whole price.
+    std::vector<int> required;
+    for (const ShowInsufficientCurrencyCommand& shortfall : shortfalls) {
+        EXPECT_EQ(shortfall.context, "zadiredu_dice");
+        required.push_back(shortfall.required);
+    }
+    EXPECT_THAT(required, ElementsAre(600, std::numeric_limits<int>::max()));
+}
+
+// The magic picker answers the face chosen, or a close; the purchase, the dice it granted already, or nothing.
+TEST_F(DiceBoardTest, TheSideHandlersAnswerWhatThePlayerChose) {
+    Enter("s1");
+    const auto roll = [this](std::string_view tap) {
+        const Future<MagicDiceRollResult> answer =
+            Factory<MagicDiceRollHandler>(scope).Run(&MagicDiceRollHandler::TryRoll);
+        Settle();
+        TapOn(fmt::format("Popup_MagicDice/{}", tap));
+        Settle();
+        return answer.IsPending() ? MagicDiceRollResult{.SelectedNumber = -1} : answer.Result();
+    };
+    EXPECT_EQ(roll("face4"), (MagicDiceRollResult{MagicDiceRollStatus::Selected, 4}));
+    EXPECT_EQ(roll("closeButton"), MagicDiceRollResult{});
+
+    Get<InventoryDataRepo>().AddGems(150);
+    const auto buy = [this](std::string_view tap) {
+        const Future<std::optional<std::vector<Reward>>> answer =
+            Factory<ZadireduDicePurchaseHandler>(scope).Run(&ZadireduDicePurchaseHandler::TryPurchase, false);
+        Settle();
+        TapOn(fmt::format("Popup_BuyDice/{}", tap));
+        Settle();
+        EXPECT_FALSE(answer.IsPending());
+        return answer.IsPending() ? std::nullopt : answer.Result();
+    };
+    const int dice = data.GetData().diceCount;
+    const std::optional<std::vector<Reward>> bought = buy("purchaseButton");
+    ASSERT_TRUE(bought);
+    EXPECT_THAT(*bought, ElementsAre(Reward::EventDie(1)));
+    EXPECT_EQ(data.GetData().diceCount, dice + 1) << "granted by the purchase, not by its caller";
+    EXPECT_EQ(buy("closeButton"), std::nullopt);
 }
 
 /// What a run of play has been paid, counted from what each call says it did.
@@ -573,6 +616,7 @@ TEST_F(DiceBoardTest, ARandomRunNeverPaysMoreThanTheRules) {
     Reload();
     auto& milestones = Get<ZadireduMilestoneService>();
     auto& wallet = Get<InventoryDataRepo>();
+    const auto purchase = Factory<ZadireduDicePurchaseHandler>(scope).Create();
     for (unsigned seed = 1; seed <= 4; ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
@@ -604,7 +648,7 @@ TEST_F(DiceBoardTest, ARandomRunNeverPaysMoreThanTheRules) {
                 const int quantity = below(7) - 1;
                 const int cost = below(5) == 0 ? -150 : 150;
                 const bool magic = below(4) == 0;
-                const int bought = board.TryExecutePurchase(quantity, magic ? 1000 : cost, magic);
+                const int bought = purchase->TryExecutePurchase(quantity, magic ? 1000 : cost, magic);
                 (magic ? paid.magicDice : paid.dice) += bought;
                 paid.gems -= static_cast<std::int64_t>(bought) * (magic ? 1000 : cost);
                 break;

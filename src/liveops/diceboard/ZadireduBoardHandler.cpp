@@ -18,12 +18,15 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/SpriteRenderer.h"
+#include "liveops/diceboard/BuyDicePopup.h"
 #include "liveops/diceboard/MagicDicePopup.h"
+#include "liveops/diceboard/MagicDiceRollHandler.h"
 #include "liveops/diceboard/ZadireduBoardAnalytics.h"
 #include "liveops/diceboard/ZadireduBoardService.h"
 #include "liveops/diceboard/ZadireduBoardUtil.h"
 #include "liveops/diceboard/ZadireduCellLook.h"
 #include "liveops/diceboard/ZadireduCellView.h"
+#include "liveops/diceboard/ZadireduDicePurchaseHandler.h"
 #include "liveops/diceboard/ZadireduInfoPopup.h"
 #include "liveops/diceboard/ZadireduJailHandler.h"
 #include "liveops/diceboard/ZadireduJailPopup.h"
@@ -91,6 +94,8 @@ std::vector<CellPosition> RoadCells(const std::vector<ZadireduBoardCell>& layout
 ZadireduBoardHandler::ZadireduBoardHandler(Deps deps)
     : _deps(deps),
       _jail(deps.jail.Create()),
+      _magicDice(deps.magicDice.Create()),
+      _purchase(deps.purchase.Create()),
       _side(deps.side.Create(static_cast<TaskScope&>(*this),
                              ZadireduSideFlows::Visit{
                                  .track = [this](Popup* popup) { _sidePopups.push_back(popup); },
@@ -245,7 +250,7 @@ ZadireduPopupData ZadireduBoardHandler::BuildPopupData() {
         .getTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
         .onRoll = Bind(this, &ZadireduBoardHandler::HandleRoll),
         .onMagicRoll = Bind(this, &ZadireduBoardHandler::HandleMagicRoll),
-        .onBuy = Bind([this] { return _side->Buy(false); }),
+        .onBuy = Bind([this] { return BuyDice(false); }),
         .onQuests = Bind([this] { return _side->ShowTasks(); }),
         .onInfo = Bind(this, &ZadireduBoardHandler::HandleInfo),
         .onFragments = Bind([this](Vec2 at) { return HandleFragments(at); }),
@@ -291,7 +296,7 @@ void ZadireduBoardHandler::RefreshMilestones() {
 Task<> ZadireduBoardHandler::HandleRoll() {
     if (_rolling) co_return;
     if (_deps.data.GetData().diceCount <= 0) {
-        co_await _side->Buy(false);
+        co_await BuyDice(false);
         co_return;
     }
     const int pot = _deps.data.GetStartTileAmount();
@@ -304,33 +309,23 @@ Task<> ZadireduBoardHandler::HandleRoll() {
 Task<> ZadireduBoardHandler::HandleMagicRoll() {
     if (_rolling) co_return;
     // The player picks a face first, with or without magic dice: one who has none is offered them for that face.
-    auto* popup = _deps.popups.GetOrLoad<MagicDicePopup>();
-    if (!popup) co_return;
-    _sidePopups.push_back(popup);
-    // The answer comes with the choice or the close, as the picker starts to fade; a picker put away by any other
-    // means answers nothing.
-    const TaskSource<int> answered;
-    const Future<bool> shown = Spawn(popup->ShowUntilClosed({
-        .ThemeKey = _deps.board.ActiveThemeKey(),
-        .DiceIcon = _deps.display.ToRewardItemData(Reward::EventMagicDie(1)).face.icon,
-        .MagicDiceCount = _deps.data.GetData().magicDiceCount,
-        .OnNumberSelected = Bind([answered](int value) { answered.Complete(value); }),
-        .OnClose = Bind([answered] { answered.Complete(0); }),
-    }));
-    Spawn([](Future<bool> hidden, TaskSource<int> answer) -> Task<> {
-        co_await hidden;
-        answer.Complete(0);
-    }(shown, answered));
-    const int chosen = co_await answered;
-    if (chosen < 1 || _rolling || !_popup || !_popup->IsShowing()) co_return;
+    if (auto* picker = _deps.popups.GetOrLoad<MagicDicePopup>()) _sidePopups.push_back(picker);
+    const MagicDiceRollResult chosen = co_await _magicDice->TryRoll();
+    if (chosen.Status != MagicDiceRollStatus::Selected || _rolling || !_popup || !_popup->IsShowing()) co_return;
     const int pot = _deps.data.GetStartTileAmount();
-    DiceRollResult result = _deps.board.TryMagicRollAndMove(chosen);
+    DiceRollResult result = _deps.board.TryMagicRollAndMove(chosen.SelectedNumber);
     if (result.Status != DiceRollStatus::Success) {
-        if (_deps.data.GetData().magicDiceCount <= 0) co_await _side->Buy(true);
+        if (_deps.data.GetData().magicDiceCount <= 0) co_await BuyDice(true);
         co_return;
     }
     _deps.boardAnalytics.LogMagicLand(LandingOf(result));
     co_await PlayRoll(std::move(result), pot, _visit);
+}
+
+Task<> ZadireduBoardHandler::BuyDice(bool magic) {
+    if (auto* popup = _deps.popups.GetOrLoad<BuyDicePopup>()) _sidePopups.push_back(popup);
+    const std::optional<std::vector<Reward>> bought = co_await _purchase->TryPurchase(magic);
+    if (bought) co_await _deps.rewards.Create()->Execute(*bought);
 }
 
 // The board takes no taps until the whole roll has played, the jail and the rewards included; a roll cut short by a

@@ -13,6 +13,7 @@ namespace vg {
 
 class BasicRewardHandler;
 class HeroService;
+class MagicDiceRollHandler;
 class PopupLoader;
 class RewardDisplayService;
 class RewardFactory;
@@ -21,6 +22,7 @@ class ZadireduBoardAnalytics;
 class ZadireduBoardDataRepo;
 class ZadireduBoardService;
 class ZadireduCellView;
+class ZadireduDicePurchaseHandler;
 class ZadireduJailHandler;
 class ZadireduLiveopsService;
 class ZadireduMilestoneService;
@@ -52,6 +54,8 @@ public:
         Router& router;
         Factory<ZadireduSideFlows> side;
         Factory<ZadireduJailHandler> jail;
+        Factory<MagicDiceRollHandler> magicDice;
+        Factory<ZadireduDicePurchaseHandler> purchase;
     };
     explicit ZadireduBoardHandler(Deps deps);
     ~ZadireduBoardHandler() override;
@@ -69,6 +73,8 @@ private:
     void RefreshMilestones();
     Task<> HandleRoll();
     Task<> HandleMagicRoll();
+    /// Offers dice or magic dice for gems, and shows what was bought.
+    Task<> BuyDice(bool magic);
     Task<> HandleInfo();
     Task<> HandleFragments(Vec2 at);
     Task<> HandleMilestone(int stepIndex);
@@ -95,6 +101,8 @@ private:
 
     Deps _deps;
     std::shared_ptr<ZadireduJailHandler> _jail;
+    std::shared_ptr<MagicDiceRollHandler> _magicDice;
+    std::shared_ptr<ZadireduDicePurchaseHandler> _purchase;
     std::unique_ptr<ZadireduSideFlows> _side;
     ZadireduCellViewStateFactory _states;
     ZadireduPopup* _popup = nullptr;

@@ -5,11 +5,9 @@
 #include "core/enums/BaseRarity.h"
 #include "core/util/SeededRandomService.h"
 #include "data/events/ZadireduBoardDataRepo.h"
-#include "data/player/InventoryDataRepo.h"
 #include "liveops/diceboard/ZadireduBoardUtil.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/diceboard/ZadireduRewardSources.h"
-#include "liveops/events/EventPrice.h"
 #include "liveops/events/EventWeightedPick.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
@@ -304,21 +302,6 @@ void ZadireduBoardService::CollectAllFragments() {
     for (const ZadireduBoardCell& cell : config->boardLayout)
         if (cell.cellType == Util::CellTypeFrag && !_deps.data.IsFragmentCollected(cell.position))
             _deps.data.CollectFragment(cell.position);
-}
-
-std::optional<std::int64_t> ZadireduBoardService::PurchaseTotal(int quantity, int costPerDie) {
-    return EventPriceTotal(quantity, costPerDie);
-}
-
-int ZadireduBoardService::TryExecutePurchase(int quantity, int costPerDie, bool isMagicDice) {
-    const std::optional<std::int64_t> total = PurchaseTotal(quantity, costPerDie);
-    if (!total || !_deps.inventory.RemoveGems(*total)) return 0;
-    _deps.analytics.LogSpendEvent("gem", isMagicDice ? "veilgate_board_magicDie" : "veilgate_board_die", *total);
-    if (isMagicDice)
-        GrantMagicDice(quantity, "veilgate_board_purchase");
-    else
-        GrantDice(quantity, "veilgate_board_purchase");
-    return quantity;
 }
 
 // The flag is asked again after the advert, since two taps may both have started one.

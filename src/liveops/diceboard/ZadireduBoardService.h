@@ -17,7 +17,6 @@ namespace vg {
 class FeatureUnlockService;
 class IAdmonService;
 class IAnalyticsService;
-class InventoryDataRepo;
 class RewardFactory;
 class RewardGrantService;
 class SeededRandomService;
@@ -65,7 +64,6 @@ public:
         ZadireduBoardDataRepo& data;
         IAnalyticsService& analytics;
         const FeatureUnlockService& features;
-        InventoryDataRepo& inventory;
         IAdmonService& ads;
     };
     explicit ZadireduBoardService(Deps deps) : _deps(deps) {}
@@ -91,12 +89,6 @@ public:
     bool HasUnclaimedFragmentReward() const;
     std::optional<std::vector<Reward>> ForceClaimFragmentReward();
     void CollectAllFragments();
-
-    /// Pays for dice or magic dice with gems and grants them, in one call. The number bought, or 0 when the gems
-    /// fall short or the price or the quantity is below 1.
-    int TryExecutePurchase(int quantity, int costPerDie, bool isMagicDice);
-    /// The gems that so many dice cost, or nothing for a price or quantity below 1.
-    static std::optional<std::int64_t> PurchaseTotal(int quantity, int costPerDie);
 
     /// The tasks' advert, which pays one magic die once a season. Run it in the root scope.
     Task<bool> WatchAdForMagicDie();

@@ -19,8 +19,8 @@ class ZadireduBoardService;
 class ZadireduQuestService;
 struct ZadireduThemeRegistry;
 
-/// The dice board's side popups, for one visit: dice bought for gems, and the tasks with their daily advert and
-/// their shortcuts, which close the board as the player leaves.
+/// The dice board's tasks for one visit, with their daily advert and their shortcuts, which close the board as the
+/// player leaves.
 class ZadireduSideFlows final {
 public:
     struct Deps {
@@ -42,12 +42,10 @@ public:
     };
     ZadireduSideFlows(Deps deps, TaskScope& scope, Visit visit);
 
-    Task<> Buy(bool magic);
     Task<> ShowTasks() { return _taskList.Show(); }
 
 private:
     Deps _deps;
-    TaskScope& _scope;
     Visit _visit;
     EventTaskList<ZadireduBoardDataRepo, ZadireduQuestConfig> _taskList;
 };
