@@ -28,7 +28,8 @@ TEST_F(GetHeroCardsTest, ListsRegisteredPlacesInOrderAndLeavesOnlyForOneThatIsOp
     Boot();
     const auto& toasts = Record<ShowGlobalInfoCommand>();
     const auto& trips = Record<NavigateToTabCommand>();
-    const Future<> flow = Factory<GetHeroCardsHandler>(scope).Execute("hero_mia");
+    int navigations = 0;
+    const Future<> flow = Factory<GetHeroCardsHandler>(scope).Execute("hero_mia", [&navigations] { ++navigations; });
     Settle();
     const auto goToFirstPlace = [this] {
         PressAt(ScreenRect(Shown("sources").Children().front()->Find("goButton")).Center());
@@ -39,6 +40,7 @@ TEST_F(GetHeroCardsTest, ListsRegisteredPlacesInOrderAndLeavesOnlyForOneThatIsOp
     goToFirstPlace();
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_TRUE(trips.empty());
+    EXPECT_EQ(navigations, 0) << "a toast leaves for nowhere";
     EXPECT_TRUE(flow.IsPending());
 
     Get<ArenaSource>().isOpen = true;
@@ -46,6 +48,7 @@ TEST_F(GetHeroCardsTest, ListsRegisteredPlacesInOrderAndLeavesOnlyForOneThatIsOp
     ASSERT_EQ(trips.size(), 1u);
     EXPECT_EQ(trips[0].tab, MainMenuTab::Trial);
     EXPECT_EQ(Get<ArenaSource>().visits, 1);
+    EXPECT_EQ(navigations, 1);
     EXPECT_FALSE(flow.IsPending());
 }
 

@@ -12,7 +12,8 @@
 
 namespace vg {
 
-Task<> GetHeroCardsHandler::Execute(std::string heroId) {
+Task<> GetHeroCardsHandler::Execute(std::string heroId, std::function<void()> onNavigate) {
+    _onNavigate = std::move(onNavigate);
     co_await _deps.popups.ShowUntilClosed<GetHeroCardsPopup>(
         {.title = Loc::Format("GetHeroCards/Cards", _deps.heroes.GetDisplayInfo(heroId).name),
          .cardReward = _deps.display.ToRewardItemData(Reward::HeroShard(heroId, 1)),
@@ -43,6 +44,7 @@ void GetHeroCardsHandler::GoTo(IHeroCardSource& source) {
         _deps.router.Publish(*refusal);
         return;
     }
+    if (_onNavigate) _onNavigate();
     _deps.popups.FindCached(GetHeroCardsPopup::Key)->Hide();
     _deps.router.Publish(NavigateToTabCommand{source.Describe().tab});
     source.Open();

@@ -23,14 +23,16 @@ public:
     };
     explicit GetHeroCardsHandler(Deps deps) : _deps(std::move(deps)) {}
 
-    /// Completes when the popup has closed.
-    Task<> Execute(std::string heroId);
+    /// Completes when the popup has closed. `onNavigate`, when given, runs as a place's button leaves for that place,
+    /// before the popup hides.
+    Task<> Execute(std::string heroId, std::function<void()> onNavigate = {});
 
 private:
     std::vector<GetHeroCardsRowModel> BuildRows();
     void GoTo(IHeroCardSource& source);
 
     Deps _deps;
+    std::function<void()> _onNavigate;
 };
 
 } // namespace vg

@@ -41,7 +41,7 @@ HeroesScreenController::HeroesScreenController(Node& node, Deps deps, Node& sect
 
     Listen(Find<Button>("levelDownButton").OnClick, [this] { _deps.levelDown.Execute(_focusedId); });
     Listen(Find<Button>("previewButton").OnClick, this, &HeroesScreenController::LaunchPreview);
-    Listen(Find<Button>("getCardsButton").OnClick, this, &HeroesScreenController::ShowGetCards);
+    Listen(Find<Button>("getCardsButton").OnClick, [this] { ShowGetCards(); });
 
     Listen(_levelUpPanel.LevelUpClicked, [this] { AnswerLevelUp(_deps.heroes.LevelUp(_focusedId)); });
     Listen(_levelUpPanel.MaxLevelUpClicked, [this] { AnswerLevelUp(_deps.heroes.LevelUpToMax(_focusedId) > 0); });
@@ -143,7 +143,8 @@ void HeroesScreenController::StarUp() {
     if (_deps.heroes.TryUpgradeStar(_focusedId))
         ShowUpgrade();
     else if (_deps.heroes.GetStarUpgradeCost(_focusedId))
-        ShowGetCards();
+        // Leaving for a place that pays shards leaves the star-up panel behind too.
+        ShowGetCards(Bind(this, &HeroesScreenController::CloseLevelUpPanel));
     else
         _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("Heroes/AlreadyAtMaxStars")});
 }
@@ -153,9 +154,9 @@ void HeroesScreenController::ShowUpgrade() {
     _levelUpPanel.Refresh(BuildOffer());
 }
 
-void HeroesScreenController::ShowGetCards() {
+void HeroesScreenController::ShowGetCards(std::function<void()> onNavigate) {
     // A held star-up button goes on asking while the popup is up.
-    if (!_getCardsFlow.IsPending()) _getCardsFlow = _deps.getCards.Execute(_focusedId);
+    if (!_getCardsFlow.IsPending()) _getCardsFlow = _deps.getCards.Execute(_focusedId, std::move(onNavigate));
 }
 
 } // namespace vg

@@ -59,7 +59,8 @@ private:
     void AnswerLevelUp(bool gained);
     void StarUp();
     void ShowUpgrade();
-    void ShowGetCards();
+    /// `onNavigate` runs as the popup leaves for a place.
+    void ShowGetCards(std::function<void()> onNavigate = {});
 
     Deps _deps;
     Node& _sectionTabs;
