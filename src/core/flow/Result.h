@@ -12,15 +12,13 @@ template <class TValue, class TError> struct [[nodiscard]] Result {
     TError error{};
 
     Result() = default;
+    Result(bool isSuccess, TValue result, TError reason)
+        : success(isSuccess), value(std::move(result)), error(reason) {}
     /// Implicit, so that an operation can simply return its value.
     Result(TValue result) : success(true), value(std::move(result)) {}
 
     static Result Ok(TValue result) { return Result(std::move(result)); }
-    static Result Fail(TError reason) {
-        Result failure;
-        failure.error = reason;
-        return failure;
-    }
+    static Result Fail(TError reason) { return Result(false, TValue{}, reason); }
 };
 
 } // namespace vg
