@@ -19,6 +19,12 @@ TableRanks RanksOf(std::string_view itemId, const EquipmentUtil::Configs& equipm
     return {static_cast<int>(config->slot), HighFirst(EquipmentUtil::IsSTierType(config->type))};
 }
 
+/// 0 for a piece that can still join the merge, 1 for its base and the pieces chosen, 2 for the rest.
+int GetSelectionState(const EquipmentItemData& piece, const EquipmentMergeService& merges) {
+    if (merges.IsBaseItem(piece.ItemGuid) || merges.IsItemSelected(piece.ItemGuid)) return 1;
+    return merges.IsItemSelectable(piece) ? 0 : 2;
+}
+
 } // namespace
 
 Key KeyOf(const EquipmentItemData& item, EquipmentSortMode mode, const EquipmentUtil::Configs& equipments) {
@@ -45,13 +51,9 @@ void Sort(std::vector<EquipmentItemData>& items, EquipmentSortMode mode, const E
 void Sort(std::vector<EquipmentItemModel>& models, EquipmentSortMode mode, const EquipmentUtil::Configs& equipments,
           const EquipmentMergeService* mergeService) {
     const bool merging = mergeService && mergeService->IsInMergeMode();
-    const auto stateOf = [&](const EquipmentItemData& piece) {
-        if (!merging) return 0;
-        if (mergeService->IsBaseItem(piece.ItemGuid) || mergeService->IsItemSelected(piece.ItemGuid)) return 1;
-        return mergeService->IsItemSelectable(piece) ? 0 : 2;
-    };
     SortByKey(models, [&](const EquipmentItemModel& model) {
-        return std::pair(stateOf(model.Data), KeyOf(model.Data, mode, equipments));
+        return std::pair(merging ? GetSelectionState(model.Data, *mergeService) : 0,
+                         KeyOf(model.Data, mode, equipments));
     });
 }
 
