@@ -150,6 +150,18 @@ TEST_F(ChoicesTest, AShortOfferLeavesNoCardOfTheOfferBefore) {
     EXPECT_EQ(TextOf("card2/itemName"), ItemCardText::Of(table[2]).name);
 }
 
+TEST_F(ChoicesTest, AnItemOfAnUnknownQualityIsOfferedAsOfNoRarity) {
+    ReachLevel(1);
+    ASSERT_TRUE(RunUntil([this] { return TryFindShown("card2") != nullptr; }));
+    Item odd = Get<SheetDatabase>().items.front();
+    odd.quality = "Shiny";
+    const Item* const offer[] = {&odd};
+    Get<PopupLoader>().GetOrLoad<ItemSelectionPopup>()->ShowItems(offer);
+    RunSeconds(1.5f);
+    ASSERT_TRUE(TryFindShown("card0/header"));
+    EXPECT_EQ(TextOf("card0/headerText"), Loc::Get("Common/None"));
+}
+
 TEST_F(ChoicesTest, AutoPlayWaitsForAFingerAndForTheItemList) {
     SwitchAutoPlayOn();
     ReachLevel(1);
