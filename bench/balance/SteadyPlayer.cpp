@@ -68,7 +68,7 @@ void SteadyPlayer::FollowTours() {
     const EvolutionTrack track = evolution.BuildTrack();
     if (!track.cells.empty() && track.cells.front().evolutionState == EvolutionState::Available &&
         track.cells.front().canAffordEvolution)
-        evolution.TryBuy(0, false);
+        evolution.OnUnlockRequested(MetaProgressionService::RequestFor(track, 0, false));
 }
 
 void SteadyPlayer::SwapWeapon(const std::string& itemId) {
@@ -151,9 +151,15 @@ std::vector<SteadyPlayer::Upgrade> SteadyPlayer::AffordableUpgrades() {
     const EvolutionTrack track = evolution.BuildTrack();
     for (int position = 0; const EvolutionCellData& cell : track.cells) {
         if (cell.evolutionState == EvolutionState::Available && cell.canAffordEvolution)
-            upgrades.push_back({cell.cost, [&evolution, position] { evolution.TryBuy(position, false); }});
+            upgrades.push_back({cell.cost, [&evolution, position] {
+                                    evolution.OnUnlockRequested(
+                                        MetaProgressionService::RequestFor(evolution.BuildTrack(), position, false));
+                                }});
         if (cell.majorUpgradeState == EvolutionMajorUpgradeState::Available && cell.canAffordMajorUpgrade)
-            upgrades.push_back({*cell.majorCost, [&evolution, position] { evolution.TryBuy(position, true); }});
+            upgrades.push_back({*cell.majorCost, [&evolution, position] {
+                                    evolution.OnUnlockRequested(
+                                        MetaProgressionService::RequestFor(evolution.BuildTrack(), position, true));
+                                }});
         ++position;
     }
     return upgrades;
