@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <tuple>
 
 namespace vg {
 namespace {
@@ -53,6 +54,21 @@ TEST_F(Pvp_MatchHudTest, AResultThatCantBeSentCanAlwaysBeRetriedOrGivenUp) {
     EXPECT_FALSE(Shows("submitFailed"));
     Press("retryButton"); // An answer counts once.
     EXPECT_EQ(retries, 1);
+}
+
+TEST_F(Pvp_MatchHudTest, TheResultShowsEachSidesChangeInItsColourAndCountsItIntoTheRating) {
+    controller.ShowMatchResult({.victory = true,
+                                .player = {.rating = 1000, .ratingWinDelta = 25, .ratingLossDelta = 30},
+                                .opponent = {.rating = 980, .ratingWinDelta = 20, .ratingLossDelta = 18}},
+                               [] {});
+    const auto text = [this](std::string_view label) { return hud.Find<Label>(label).Text(); };
+    RunSeconds(flow.resultOpenDuration);
+    EXPECT_EQ(std::tuple(text("blueRating"), text("blueDelta"), text("redRating"), text("redDelta")),
+              std::tuple("1000", "+25", "980", "-18"));
+    EXPECT_NE(hud.Find<Label>("blueDelta").GetColor(), hud.Find<Label>("redDelta").GetColor());
+    RunSeconds(flow.ratingCountDelay + flow.ratingCountDuration + 0.1f);
+    EXPECT_EQ(std::tuple(text("blueRating"), text("redRating")), std::tuple("1025", "962"));
+    EXPECT_FALSE(Shows("blueDelta") || Shows("redDelta"));
 }
 
 // Ratings and their changes at the limits of an int, as a record read by the game gives them: the count-up stays

@@ -5,7 +5,6 @@
 #include "base/signals/Router.h"
 #include "config/tables/SheetDatabase.h"
 #include "config/visuals/ItemVisuals.h"
-#include "config/visuals/LeagueIconDatabaseSo.h"
 #include "core/messages/AudioMessages.h"
 #include "core/messages/SettingsMessages.h"
 #include "core/text/Loc.h"
@@ -20,6 +19,7 @@
 #include "meta/screens/profile/AvatarUI.h"
 #include "pvp/components/Match.h"
 #include "pvp/scene/PvpArena_LearnedSkillsPopup.h"
+#include "pvp/scene/Pvp_MatchResultView.h"
 #include "pvp/scene/Pvp_PauseScreenRowView.h"
 #include "pvp/scene/Pvp_SkillItemView.h"
 #include "pvp/sim/PvpMatch.h"
@@ -44,16 +44,14 @@ Pvp_MatchHudController::Pvp_MatchHudController(Node& node, const PvpUiFlowConfig
       _flow(flow),
       _camera(arenaCamera),
       _animator(node.Get<Animator>()),
+      _matchResult(Find("result").Add<Pvp_MatchResultView>(flow)),
       _learnedSkills(Find("learnedSkills").Add<PvpArena_LearnedSkillsPopup>()) {
     Listen(Find<Button>("pauseButton").OnClick, [this] { PauseClicked.Emit(); });
     Listen(Find<Button>("resumeButton").OnClick, [this] { ResumeClicked.Emit(); });
     Listen(Find<Button>("quitButton").OnClick, [this] { QuitClicked.Emit(); });
-    Listen(Find<Button>("confirmButton").OnClick, this, &Pvp_MatchHudController::OnConfirmClicked);
-    Listen(Find<Button>("learnedSkillsButton").OnClick,
+    Listen(_matchResult.LearnedSkillsClicked,
            [this] { _learnedSkills.Show({_playerHeroes, _opponentHeroes, _tables}); });
-    Listen(Find<Button>("retryButton").OnClick, [this] { AnswerSubmitFailed(true); });
     Listen(Find<Button>("soundButton").OnClick, this, &Pvp_MatchHudController::ToggleSound);
-    Listen(Find<Button>("abandonButton").OnClick, [this] { AnswerSubmitFailed(false); });
 }
 
 void Pvp_MatchHudController::Initialize(const Pvp_MatchIntroModel& model, const SheetDatabase& tables,
@@ -243,85 +241,13 @@ void Pvp_MatchHudController::RefreshRoundHud() {
 
 void Pvp_MatchHudController::ShowMatchResult(const Pvp_MatchResultModel& model, std::function<void()> onConfirm) {
     SetPauseAvailable(false);
-    _onConfirm = std::move(onConfirm);
-    Find("result").SetActive(true);
-    Find<Button>("confirmButton").SetInteractable(true);
-    Find<Label>("result/bannerText").SetText(Loc::Get(model.victory ? "PvP/VICTORY" : "World/DEFEAT"));
-    for (const auto& [victoryLook, defeatLook] :
-         {std::pair{"victoryRibbon", "defeatRibbon"}, std::pair{"victoryCrest", "defeatCrest"},
-          std::pair{"victoryPill", "defeatPill"}, std::pair{"victoryVs", "defeatVs"}}) {
-        Find(fmt::format("result/{}", victoryLook)).SetActive(model.victory);
-        Find(fmt::format("result/{}", defeatLook)).SetActive(!model.victory);
-    }
-    Find("result/crestRays").SetActive(model.victory);
-    ShowLeague(static_cast<LeagueType>(model.league));
-    Find("blueResultAvatar").GetOrAdd<AvatarUI>().Show(model.player.avatarKey);
-    Find("redResultAvatar").GetOrAdd<AvatarUI>().Show(model.opponent.avatarKey);
-    Find<Label>("result/blueName").SetText(model.player.username);
-    Find<Label>("result/redName").SetText(model.opponent.username);
-    const int blueDelta = model.victory ? model.player.ratingWinDelta : -model.player.ratingLossDelta;
-    const int redDelta = model.victory ? -model.opponent.ratingLossDelta : model.opponent.ratingWinDelta;
-    SetRating("blue", model.player.rating, blueDelta);
-    SetRating("red", model.opponent.rating, redDelta);
+    _matchResult.Prime(model, std::move(onConfirm));
     PlayClip(model.victory ? StateGameWin : StateGameLose);
-    Spawn(CountRatings(model.player.rating, blueDelta, model.opponent.rating, redDelta));
+    _matchResult.PlayRatingCountDelayed(_flow.resultOpenDuration);
 }
-
-void Pvp_MatchHudController::ShowLeague(LeagueType league) {
-    const auto& leagues = Service<LeagueIconDatabaseSo>();
-    Find<Label>("result/leagueText").SetText(leagues.GetDisplayName(league));
-    const std::string_view icon = leagues.GetIcon(league);
-    Node& iconNode = Find("result/leagueIcon");
-    iconNode.SetActive(!icon.empty());
-    if (!icon.empty()) iconNode.Get<Image>().SetSprite(icon);
-}
-
-void Pvp_MatchHudController::SetRating(std::string_view side, int total, int change) {
-    Find<Label>(fmt::format("result/{}Rating", side)).SetText(fmt::format("{}", total));
-    auto& delta = Find<Label>(fmt::format("result/{}Delta", side));
-    delta.GetNode().SetActive(change != 0);
-    if (change == 0) return;
-    delta.SetText(change > 0 ? fmt::format("+{}", change) : fmt::format("{}", change));
-    delta.SetColor(ThemeColor(change > 0 ? "ratingGain" : "ratingLoss"));
-}
-
-Task<> Pvp_MatchHudController::CountRatings(int blueRating, int blueDelta, int redRating, int redDelta) {
-    co_await DelayUnscaled(_flow.resultOpenDuration + _flow.ratingCountDelay);
-    co_await Tweens::Value(GetNode(), 0.f, 1.f, _flow.ratingCountDuration,
-                           [this, blueRating, blueDelta, redRating, redDelta](float p) {
-                               const int blueLeft =
-                                   static_cast<int>(std::nearbyint((1 - p) * static_cast<float>(blueDelta)));
-                               const int redLeft =
-                                   static_cast<int>(std::nearbyint((1 - p) * static_cast<float>(redDelta)));
-                               SetRating("blue", blueRating + blueDelta - blueLeft, blueLeft);
-                               SetRating("red", redRating + redDelta - redLeft, redLeft);
-                           })
-        .Eased(Ease::InOutQuad)
-        .Unscaled();
-    Find("result/blueDelta").SetActive(false);
-    Find("result/redDelta").SetActive(false);
-}
-
-void Pvp_MatchHudController::OnConfirmClicked() {
-    Find<Button>("confirmButton").SetInteractable(false);
-    if (auto confirm = std::exchange(_onConfirm, nullptr)) confirm();
-}
-
-void Pvp_MatchHudController::EnableConfirm() { Find<Button>("confirmButton").SetInteractable(true); }
 
 void Pvp_MatchHudController::ShowSubmitFailed(std::function<void()> onRetry, std::function<void()> onAbandon) {
-    _onRetry = std::move(onRetry);
-    _onAbandon = std::move(onAbandon);
-    Find("submitFailed").SetActive(true);
-}
-
-void Pvp_MatchHudController::AnswerSubmitFailed(bool retry) {
-    // The dialog closes before the answer runs, so that a retry that fails again can open it anew.
-    Find("submitFailed").SetActive(false);
-    auto retryAction = std::exchange(_onRetry, nullptr);
-    auto abandonAction = std::exchange(_onAbandon, nullptr);
-    if (retry && retryAction) retryAction();
-    if (!retry && abandonAction) abandonAction();
+    _matchResult.ShowSubmitFailed(std::move(onRetry), std::move(onAbandon));
 }
 
 } // namespace vg

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/signals/Signal.h"
-#include "core/enums/LeagueType.h"
 #include "engine/scene/Behaviour.h"
 #include "pvp/scene/PvpHudRecords.h"
 
@@ -15,6 +14,7 @@ class Animator;
 class Camera;
 class Label;
 class PvpArena_LearnedSkillsPopup;
+class Pvp_MatchResultView;
 class PvpMatch;
 struct SheetDatabase;
 
@@ -45,25 +45,18 @@ public:
     void SetPauseAvailable(bool available);
     void SetPauseOverlayVisible(bool visible);
     void RefreshSkillRows(std::span<const Pvp_HeroDisplay> player, std::span<const Pvp_HeroDisplay> opponent);
+    /// Opens the result panel, plays the win or the loss, and has the panel count the ratings once it is open.
     void ShowMatchResult(const Pvp_MatchResultModel& model, std::function<void()> onConfirm);
-    /// The only way on from a result that could not be sent: try again, or give it up.
+    /// The result panel's dialog for a result that could not be sent.
     void ShowSubmitFailed(std::function<void()> onRetry, std::function<void()> onAbandon);
-    /// Lets the result be confirmed again, after a submission that ended without leaving.
-    void EnableConfirm();
 
 private:
     void OnLateUpdate() override;
     void RefreshRoundHud();
     void PopulatePanel(std::string_view panel, std::span<const Pvp_HeroDisplay> heroes);
-    /// Its name and its icon; a league without an icon shows only its name.
-    void ShowLeague(LeagueType league);
     /// Each side's combat and lineup power under its name on the intro.
     void ShowPowers(const PvpMatchPowers& powers);
-    void SetRating(std::string_view side, int total, int change);
-    Task<> CountRatings(int blueRating, int blueDelta, int redRating, int redDelta);
     void PlayClip(std::string_view clip);
-    void OnConfirmClicked();
-    void AnswerSubmitFailed(bool retry);
     [[nodiscard]] bool IsSoundEnabled() const;
     void ShowSoundState();
     void ToggleSound();
@@ -79,10 +72,8 @@ private:
     int _lastBlueScore = -1;
     int _lastRedScore = -1;
     int _lastSeconds = -1;
-    std::function<void()> _onConfirm;
-    std::function<void()> _onRetry;
-    std::function<void()> _onAbandon;
     bool _isMusicDucked = false;
+    Pvp_MatchResultView& _matchResult;
     PvpArena_LearnedSkillsPopup& _learnedSkills;
     /// The lineups as last shown, for the learned skills to open on.
     std::vector<Pvp_HeroDisplay> _playerHeroes;
