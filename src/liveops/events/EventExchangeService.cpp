@@ -36,7 +36,7 @@ bool EventExchangeService::ExecutePurchase(int itemIndex) {
     _provider.SpendCurrency(item.cost);
     _provider.IncrementPurchaseCount(item.rewardId);
     _provider.OnPurchaseComplete(item.rewardId, item.rewardAmount, item.cost);
-    GameLogger::Log("EXCHANGE", "[Exchange] Purchased {} x{} for {}", item.rewardId, item.rewardAmount, item.cost);
+    GameLogger::Log("EXCHANGE", "[Exchange] Purchased {0} x{1} for {2}", item.rewardId, item.rewardAmount, item.cost);
     return true;
 }
 
