@@ -28,11 +28,15 @@ void InvulnerabilitySystem::OnUpdate(float deltaTime) {
 }
 
 void PlayerDodgeSystem::OnUpdate(float deltaTime) {
-    const auto countDown = [deltaTime](float& timer) { timer = std::max(timer - deltaTime, 0.f); };
+    // The hit cooldown runs on below zero, since only its sign is asked; the other two stop once they have run out.
+    const auto countDownWhileRunning = [deltaTime](float& timer) {
+        if (timer > 0) timer -= deltaTime;
+    };
     for (auto [hero, cooldown] : _heroes) {
-        countDown(cooldown.hitCooldownTimer);
-        if (auto* belt = _world.Find<BeltComponent>(hero)) countDown(belt->invulnerabilityCooldownRemaining);
-        if (auto* bulwark = _world.Find<BulwarkComponent>(hero)) countDown(bulwark->cooldownRemaining);
+        cooldown.hitCooldownTimer -= deltaTime;
+        if (auto* belt = _world.Find<BeltComponent>(hero))
+            countDownWhileRunning(belt->invulnerabilityCooldownRemaining);
+        if (auto* bulwark = _world.Find<BulwarkComponent>(hero)) countDownWhileRunning(bulwark->cooldownRemaining);
     }
 
     for (const PlayerDamageRequest& request : _world.Consume<PlayerDamageRequest>()) {
