@@ -130,6 +130,22 @@ TEST_F(PlayerStatsTest, HeroesCountOnceTheirFeatureOpensAndAPreviewStandsIn) {
         << "the second place deals half";
 }
 
+TEST_F(PlayerStatsTest, TheHeroIdFallsBackToTheSavedChoiceAndThenToTheDefault) {
+    struct Nobody final : ISelectedHeroProvider {
+        std::optional<HeroData> GetSelectedHero() const override { return std::nullopt; }
+        std::vector<HeroData> GetOwnedHeroes() const override { return {}; }
+    } nobody;
+    auto& provider = Get<SelectedHeroProvider>();
+    EXPECT_EQ(provider.GetSelectedOrDefaultHeroId(), "hero_joe");
+    Get<HeroDataRepo>().UnlockHero("hero_mia", 0, 1);
+    {
+        const Guard previewing = provider.SetProviderOverride(nobody);
+        EXPECT_EQ(provider.GetSelectedOrDefaultHeroId(), "hero_mia");
+    }
+    Get<HeroDataRepo>().GetData().heroes.front().id.clear();
+    EXPECT_EQ(provider.GetSelectedOrDefaultHeroId(), "hero_joe");
+}
+
 TEST_F(PlayerStatsTest, EffectFilesFillTheComponentsByName) {
     const auto& decorator = Get<LoadoutDecorator>();
     const Loadout loadout{.gear = {{"eqp_shotgun", EquipmentRarity::Epic, EquipmentType::Weapon},

@@ -7,9 +7,17 @@
 
 namespace vg {
 
+namespace {
+
+const HeroData* FindSavedSelection(const HeroDataRepo& heroes) {
+    return FindRow(heroes.GetData().heroes, &HeroData::selected, true);
+}
+
+} // namespace
+
 std::optional<HeroData> SelectedHeroProvider::GetSelectedHero() const {
     if (_override) return _override->GetSelectedHero();
-    const HeroData* selected = FindRow(_deps.heroes.GetData().heroes, &HeroData::selected, true);
+    const HeroData* selected = FindSavedSelection(_deps.heroes);
     return selected ? std::optional(*selected) : std::nullopt;
 }
 
@@ -21,8 +29,10 @@ std::vector<HeroData> SelectedHeroProvider::GetOwnedHeroes() const {
 }
 
 std::string SelectedHeroProvider::GetSelectedOrDefaultHeroId() const {
-    const std::optional<HeroData> hero = GetSelectedHero();
-    return hero ? hero->id : std::string(HeroUtil::DefaultHeroId);
+    // A stand-in that names nobody leaves the saved choice in place, and a choice without a name counts as none.
+    if (const std::optional<HeroData> hero = GetSelectedHero(); hero && !hero->id.empty()) return hero->id;
+    const HeroData* saved = FindSavedSelection(_deps.heroes);
+    return saved && !saved->id.empty() ? saved->id : std::string(HeroUtil::DefaultHeroId);
 }
 
 Guard SelectedHeroProvider::SetProviderOverride(const ISelectedHeroProvider& provider) {
