@@ -66,6 +66,27 @@ TEST_F(LimitedTimeOffers, EachSubTypeIsOneStreamWhoseOffersSellOutAtTheirCapInAC
     EXPECT_EQ(Gear().GetPurchaseCount("gear_small"), 0);
 }
 
+TEST_F(LimitedTimeOffers, TheScheduleIsCheckedWholeBeforeItsStreamsAreMade) {
+    RemoteConfig& config = Get<RemoteConfig>();
+    config.timedEventsConfig.anchors = {{"a", 0, "lto", "gear", 86400, 0, "gear_sale"},
+                                        {"b", 0, "lto", "gear", 86400, 0, "gear_sale"},
+                                        {"c", 0, "lto", "", 86400, 0, "gear_sale"},
+                                        {"d", 0, "tower", "gear", 86400, 0, ""},
+                                        {"e", 0, "lto", "hero", 86400, 0, "hero_sale"}};
+    log.lines.clear();
+    streams = Get<LimitedTimeOfferFactory>().CreateFeatures(config);
+    std::vector<std::string> told;
+    for (const std::string& line : log.lines)
+        for (const char* mark : {"duplicate event_sub_type 'gear'", "anchor 'c' is missing", "anchor 'd' has",
+                                 "created instance 'lto_gear'", "created instance 'lto_hero'"})
+            if (line.find(mark) != std::string::npos) told.emplace_back(mark);
+    EXPECT_THAT(told, testing::ElementsAre("duplicate event_sub_type 'gear'", "anchor 'c' is missing", "anchor 'd' has",
+                                           "created instance 'lto_gear'", "created instance 'lto_hero'"));
+    EXPECT_EQ(log.errors.size(), 3u);
+    EXPECT_EQ(streams.size(), 2u);
+    log.errors.clear();
+}
+
 TEST_F(LimitedTimeOffers, AStreamOpensByItselfOnceAGameDayWhileItHasSomethingToBuy) {
     PanelGroup& blocker = Get<Stage>().PersistentScene().Root().CreateChild().Add<PanelGroup>();
     StartCycle("s1");

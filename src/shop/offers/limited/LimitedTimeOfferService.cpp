@@ -165,25 +165,26 @@ void LimitedTimeOfferService::RecordAutoPopupShown() {
 
 std::vector<ILiveopsFeature*> LimitedTimeOfferFactory::CreateFeatures(const RemoteConfig& remoteConfig) {
     _streams.clear();
-    std::set<std::string> subTypes;
-    for (const TimedEventAnchor& anchor : remoteConfig.timedEventsConfig.anchors) {
+    const std::vector<TimedEventAnchor>& anchors = remoteConfig.timedEventsConfig.anchors;
+    // The whole schedule is checked before any stream is made, so its faults are told together.
+    std::set<std::string, std::less<>> checked;
+    for (const TimedEventAnchor& anchor : anchors) {
         const bool isOffer = anchor.event_type == "lto";
-        if (!isOffer && !anchor.event_sub_type.empty()) {
+        if (!isOffer && !anchor.event_sub_type.empty())
             GameLogger::LogError(
                 Tag, "[LTO] anchor '{0}' has event_sub_type='{1}' but event_type '{2}' does not support sub-types",
                 anchor.anchor_id, anchor.event_sub_type, anchor.event_type);
-            continue;
-        }
-        if (!isOffer) continue;
-        if (anchor.event_sub_type.empty()) {
+        else if (isOffer && anchor.event_sub_type.empty())
             GameLogger::LogError(Tag, "[LTO] lto anchor '{0}' is missing event_sub_type", anchor.anchor_id);
-            continue;
-        }
-        if (!subTypes.insert(anchor.event_sub_type).second) {
+        else if (isOffer && !checked.insert(anchor.event_sub_type).second)
             GameLogger::LogError(Tag, "[LTO] duplicate event_sub_type '{0}' across lto anchors (anchor '{1}' skipped)",
                                  anchor.event_sub_type, anchor.anchor_id);
+    }
+    std::set<std::string, std::less<>> subTypes;
+    for (const TimedEventAnchor& anchor : anchors) {
+        if (anchor.event_type != "lto" || anchor.event_sub_type.empty() ||
+            !subTypes.insert(anchor.event_sub_type).second)
             continue;
-        }
         _streams.push_back(std::make_unique<LimitedTimeOfferService>(
             LimitedTimeOfferService::Deps{_deps.cycles, _deps.player, _deps.segments, _deps.clock, _deps.runes,
                                           _deps.heroes},
