@@ -3,6 +3,7 @@
 #include "base/log/GameLogger.h"
 #include "meta/kit/items/ChunkedGrid.h"
 #include "meta/kit/visuals/ItemFaces.h"
+#include "meta/screens/merge/MergeItemViews.h"
 
 #include <algorithm>
 
@@ -72,27 +73,35 @@ EquipmentMergeCellLook EquipmentMergeGridAdapter::LookOf(const EquipmentCellMode
     return {.isLocked = true};
 }
 
-CellMarks EquipmentMergeGridAdapter::MarksOf(const EquipmentCellModel& cell, const EquipmentMergeCellLook& look) {
-    if (cell.IsMaterial) return {.chosen = look.isSelected, .locked = look.isLocked};
-    const bool greyed = look.isLocked || look.isSelected || look.isBaseItem;
-    return {.mergeable = look.showNotification && !greyed,
-            .equipped = cell.ItemModel->Data.IsEquipped,
-            .chosen = look.isSelected || look.isBaseItem,
-            .locked = look.isLocked};
+void EquipmentMergeGridAdapter::UpdateViewsUnified(Node& place, const EquipmentCellModel& model) {
+    Node& pieceNode = *place.Children()[0];
+    Node& materialNode = *place.Children()[1];
+    const EquipmentMergeCellLook look = LookOf(model, _selectionService, _mergeable ? &*_mergeable : nullptr);
+    pieceNode.SetActive(!model.IsMaterial);
+    materialNode.SetActive(model.IsMaterial);
+    if (model.IsMaterial)
+        MaterialView(materialNode).UpdateView(*model.MaterialModel, look.isLocked, look.isSelected);
+    else
+        PieceView(pieceNode).UpdateView(*model.ItemModel, look.isLocked, look.isSelected, look.isBaseItem,
+                                        look.showNotification);
 }
 
-void EquipmentMergeGridAdapter::UpdateViewsUnified(Node& cell, const EquipmentCellModel& model) {
-    const CellMarks marks = MarksOf(model, LookOf(model, _selectionService, _mergeable ? &*_mergeable : nullptr));
-    ItemCell& view = cell.GetOrAdd<ItemCell>();
-    if (model.IsMaterial) {
-        const MaterialItemModel material = *model.MaterialModel;
-        view.Show("material", _faces.Material(material.EquipmentType, material.Rarity), marks,
-                  [this, &cell, material] { OnMaterialSelected.Emit(cell, material); });
-        return;
-    }
-    const EquipmentItemModel piece = *model.ItemModel;
-    view.Show(piece.Data.ItemId, _faces.Gear(piece.Data.ItemId, piece.Data.Rarity), marks,
-              [this, &cell, piece] { OnItemSelected.Emit(cell, piece); });
+EquipmentMergeItemView& EquipmentMergeGridAdapter::PieceView(Node& node) {
+    if (auto* view = node.TryGet<EquipmentMergeItemView>()) return *view;
+    auto& view = node.Add<EquipmentMergeItemView>(_faces);
+    _cellTaps.push_back(view.OnClicked.Subscribe([this, &view] {
+        if (view.ItemModel()) OnItemSelected.Emit(view.GetNode(), *view.ItemModel());
+    }));
+    return view;
+}
+
+MaterialMergeItemView& EquipmentMergeGridAdapter::MaterialView(Node& node) {
+    if (auto* view = node.TryGet<MaterialMergeItemView>()) return *view;
+    auto& view = node.Add<MaterialMergeItemView>(_faces);
+    _cellTaps.push_back(view.OnClicked.Subscribe([this, &view] {
+        if (view.MaterialModel()) OnMaterialSelected.Emit(view.GetNode(), *view.MaterialModel());
+    }));
+    return view;
 }
 
 } // namespace vg

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/signals/Signal.h"
-#include "meta/kit/items/ItemCell.h"
 #include "meta/model/items/EquipmentGridModels.h"
 #include "meta/services/equipment/EquipmentMergeService.h"
 
@@ -11,7 +10,9 @@
 namespace vg {
 
 class ChunkedGrid;
+class EquipmentMergeItemView;
 class ItemFaces;
+class MaterialMergeItemView;
 class Node;
 
 /// How a cell of the gear merge grid looks under the merge at hand.
@@ -23,8 +24,9 @@ struct EquipmentMergeCellLook {
     bool showNotification = false;
 };
 
-/// The gear merge popup's grid: rows of pieces and material units, each cell drawn as the merge service sees it.
-/// The popup builds the rows; a tap on a cell that isn't locked is told with its model.
+/// The gear merge popup's grid: rows of pieces and material units, each cell drawn as the merge service sees it. Each
+/// place of a row holds a piece's cell and a material's, and shows the one its model calls for. The popup builds the
+/// rows; a tap on a cell that isn't locked is told with the cell and its model.
 class EquipmentMergeGridAdapter final {
 public:
     EquipmentMergeGridAdapter(ChunkedGrid& grid, const ItemFaces& faces);
@@ -43,16 +45,16 @@ public:
     /// with it.
     static EquipmentMergeCellLook LookOf(const EquipmentCellModel& cell, const EquipmentMergeService* service,
                                          const MergeableCheck* mergeable);
-    /// The marks that a cell of that look shows: a check on the base and the chosen ones, a grey cover on those and on
-    /// the locked ones, and the mergeable mark on none of them.
-    static CellMarks MarksOf(const EquipmentCellModel& cell, const EquipmentMergeCellLook& look);
-
     Signal<Node, EquipmentItemModel> OnItemSelected;
     Signal<Node, MaterialItemModel> OnMaterialSelected;
 
 private:
     void SetRows(std::vector<EquipmentMergeRowItem> rows);
-    void UpdateViewsUnified(Node& cell, const EquipmentCellModel& model);
+    /// Draws the cell at one place of a row.
+    void UpdateViewsUnified(Node& place, const EquipmentCellModel& model);
+    /// The views of a place, made as it is first drawn.
+    EquipmentMergeItemView& PieceView(Node& node);
+    MaterialMergeItemView& MaterialView(Node& node);
 
     ChunkedGrid& _grid;
     const ItemFaces& _faces;
@@ -61,6 +63,7 @@ private:
     std::optional<MergeableCheck> _mergeable;
     std::vector<EquipmentMergeRowItem> _data;
     bool _isInitialized = false;
+    Subscriptions _cellTaps;
 };
 
 } // namespace vg

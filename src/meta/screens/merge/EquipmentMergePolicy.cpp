@@ -177,6 +177,16 @@ Subscription EquipmentMergePolicy::SubscribeToChanges(std::function<void()> list
 
 namespace {
 
+/// The marks that a cell of that look shows, and that its copy on the bench takes with it.
+CellMarks MarksOf(const EquipmentCellModel& cell, const EquipmentMergeCellLook& look) {
+    if (cell.IsMaterial) return {.chosen = look.isSelected, .locked = look.isLocked};
+    const bool greyed = look.isLocked || look.isSelected || look.isBaseItem;
+    return {.mergeable = look.showNotification && !greyed,
+            .equipped = cell.ItemModel->Data.IsEquipped,
+            .chosen = look.isSelected || look.isBaseItem,
+            .locked = look.isLocked};
+}
+
 /// The gear merge popup's grid, fed with the rows that the policy builds.
 class EquipmentMergeGrid final : public MergeGrid {
 public:
@@ -228,8 +238,7 @@ MergeIngredient EquipmentMergePolicy::IngredientOf(const EquipmentCellModel& cel
 MergeIngredient
 EquipmentMergePolicy::IngredientOf(const EquipmentCellModel& cell,
                                    const MergeService<EquipmentItemData>::MergeableCheck& mergeable) const {
-    const CellMarks marks =
-        EquipmentMergeGridAdapter::MarksOf(cell, EquipmentMergeGridAdapter::LookOf(cell, &_deps.merges, &mergeable));
+    const CellMarks marks = MarksOf(cell, EquipmentMergeGridAdapter::LookOf(cell, &_deps.merges, &mergeable));
     if (cell.IsMaterial) {
         const MaterialItemModel& material = *cell.MaterialModel;
         return {.name = "material",

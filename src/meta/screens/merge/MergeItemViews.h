@@ -1,0 +1,80 @@
+#pragma once
+
+#include "base/signals/Signal.h"
+#include "engine/scene/Behaviour.h"
+#include "meta/model/items/EquipmentGridModels.h"
+
+#include <optional>
+
+namespace vg {
+
+class Button;
+class ItemCard;
+class ItemFaces;
+
+/// A cell of a merge grid, on the kit's `<item-cell>`: its button, its lock, its check mark and its grey cover. While
+/// the cell is enabled, a tap that its button takes raises `OnClicked`.
+class MergeItemViewBase : public Behaviour {
+public:
+    explicit MergeItemViewBase(Node& node);
+
+    virtual bool IsMaterial() const = 0;
+    /// Shows the grey cover where the cell has a background to cover.
+    virtual void UpdateGrayedOutState(bool showOverlay);
+    virtual bool ShouldShowGrayedBackground() const = 0;
+    void SetInteractable(bool interactable);
+
+    Signal<MergeItemViewBase*> OnClicked;
+
+protected:
+    /// The lock, the check mark, and whether a tap is taken: none on a locked cell.
+    void ShowMarks(bool isLocked, bool isChecked);
+    ItemCard& Card() const { return _card; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    ItemCard& _card;
+    Button& _button;
+    Node& _lockIcon = Find("lockIcon");
+    Node& _checkIcon = Find("checkIcon");
+    Node& _grayedOutBackground = Find("grayedOutBackground");
+    Subscription _click;
+};
+
+/// A piece in the gear merge grid. The node takes the piece's id, so that a script can find it.
+class EquipmentMergeItemView final : public MergeItemViewBase {
+public:
+    EquipmentMergeItemView(Node& node, const ItemFaces& faces);
+
+    bool IsMaterial() const override { return false; }
+    bool ShouldShowGrayedBackground() const override;
+    /// The model it was last drawn with.
+    const std::optional<EquipmentItemModel>& ItemModel() const { return _currentModel; }
+
+    void UpdateView(const EquipmentItemModel& model, bool isLocked, bool isSelected, bool isBaseItem,
+                    bool showNotification);
+
+private:
+    const ItemFaces& _faces;
+    std::optional<EquipmentItemModel> _currentModel;
+};
+
+/// One unit of a material in the gear merge grid, named "material".
+class MaterialMergeItemView final : public MergeItemViewBase {
+public:
+    MaterialMergeItemView(Node& node, const ItemFaces& faces);
+
+    bool IsMaterial() const override { return true; }
+    bool ShouldShowGrayedBackground() const override;
+    const std::optional<MaterialItemModel>& MaterialModel() const { return _currentMaterial; }
+
+    void UpdateView(const MaterialItemModel& material, bool isLocked, bool isSelected);
+
+private:
+    const ItemFaces& _faces;
+    std::optional<MaterialItemModel> _currentMaterial;
+};
+
+} // namespace vg
