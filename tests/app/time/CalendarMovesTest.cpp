@@ -295,8 +295,9 @@ protected:
         return static_cast<int>(host.Clock().MonotonicSeconds() / interval) + 1;
     }
 
-    /// What pays by the game day, and didn't pay this one, pays.
-    void ExpectTheDayPays(const Claims& claimed) {
+    /// What pays by the game day, and didn't pay this one, pays. `quickClaimsTaken`: the day's quick claims were
+    /// taken on this very day, while its time couldn't be trusted, and stay taken.
+    void ExpectTheDayPays(const Claims& claimed, bool quickClaimsTaken = false) {
         const Claims day = Look();
         EXPECT_GT(day.loginDays, claimed.loginDays);
         EXPECT_TRUE(day.loginCalendar);
@@ -305,7 +306,10 @@ protected:
         EXPECT_GT(day.arenaTickets, 0);
         EXPECT_GT(day.raceTickets, 0);
         EXPECT_GT(day.questsToClaim, 0);
-        EXPECT_GT(day.quickClaims, 0);
+        if (quickClaimsTaken)
+            EXPECT_EQ(day.quickClaims, 0);
+        else
+            EXPECT_GT(day.quickClaims, 0);
         EXPECT_TRUE(day.freeGems);
         EXPECT_GT(day.gemAdverts, 0);
         EXPECT_GT(day.revivals, 0);
@@ -724,7 +728,8 @@ TEST_P(TimeServerDownAtTheFirstStart, PaysNothingUntilItAnswers) {
 
     Restart({.elapsedHours = 0.1});
     RunSeconds(ServerRetrySeconds);
-    ExpectTheDayPays(away);
+    // Quick claims need no trusted time: with the calendar right they were taken in the true day, which keeps them.
+    ExpectTheDayPays(away, GetParam() == 0);
     // Energy counts from the first trusted time.
     Restart({.elapsedHours = 1});
     EXPECT_GT(Look().energy, 0);
