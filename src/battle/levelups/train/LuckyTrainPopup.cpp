@@ -76,8 +76,6 @@ void LuckyTrainPopup::StartSpin() {
             Find("tapToContinueButton").SetActive(IsSpinning() && !_draw.isForced);
         });
 
-    Find("introText").SetActive(false);
-    _coinParent.SetActive(true);
     Find("glows").SetActive(true);
     PlaceGlows(_trail.Head());
     Find<ParticleEmitter>("headerGlowParticle").Play();
