@@ -327,6 +327,28 @@ TEST_F(PlatformServicesTest, TheSoftAskRestsBetweenShowingsAndAllowingSchedulesT
     EXPECT_TRUE(scheduled.empty());
 }
 
+TEST_F(PlatformServicesTest, AReminderScheduledAgainIsCancelledFirstAndAGrantedPermissionAnswersAtOnce) {
+    Start();
+    auto& notifications = Get<NotificationService>();
+    log.lines.clear();
+    notifications.ScheduleNotification(7, "Again", "soon", 60);
+    notifications.ScheduleNotification(7, "Again", "soon", 0);
+    notifications.ScheduleNotification(7, "Again", "later", 90);
+    std::vector<std::string> told;
+    for (const std::string& line : log.lines)
+        if (line.find("[ID:7]") != std::string::npos) told.push_back(line.substr(line.find("Notification")));
+    ASSERT_EQ(told.size(), 4u) << "a delay under a second does nothing at all";
+    EXPECT_EQ(told[0], "Notification cancelled [ID:7]");
+    EXPECT_THAT(told[1], testing::StartsWith("Notification scheduled [ID:7] \"Again\" at "));
+    EXPECT_EQ(told[2], "Notification cancelled [ID:7]");
+    EXPECT_THAT(told[3], testing::EndsWith("(in 90s)"));
+
+    notifications.OpenNotificationSettings();
+    const Task<bool> allowed = notifications.RequestNotificationPermissionAsync();
+    ASSERT_TRUE(allowed.IsCompleted()) << "nothing to ask once it is allowed";
+    EXPECT_TRUE(allowed.Result());
+}
+
 TEST_F(PlatformServicesTest, AHeldBatchOfRemindersReachesTheDiskWholeWhenItEnds) {
     Start();
     auto& notifications = Get<NotificationService>();

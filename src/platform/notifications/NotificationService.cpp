@@ -27,6 +27,8 @@ NotificationService::~NotificationService() {
 }
 
 Task<bool> NotificationService::RequestNotificationPermissionAsync() {
+    if (CheckPermissionStatus() == NotificationPermissionStatus::Granted) co_return true;
+    // The request is answered on a later frame, as the system's prompt would be.
     if (co_await CheckPermissionStatusAsync() == NotificationPermissionStatus::NotDetermined) Grant();
     co_return _centre.permission == NotificationPermissionStatus::Granted;
 }
@@ -39,6 +41,8 @@ Task<NotificationPermissionStatus> NotificationService::CheckPermissionStatusAsy
 void NotificationService::ScheduleNotification(int notificationId, std::string_view title, std::string_view body,
                                                std::int64_t secondsUntilFire) {
     if (secondsUntilFire < 1) return;
+    const Guard oneWrite = HoldWrites();
+    CancelNotification(notificationId);
     const std::int64_t fireTime = SaturatingAdd(_deps.clock.UtcNow().ToUnixSeconds(), secondsUntilFire);
     _centre.scheduled[notificationId] = {std::string(title), std::string(body), fireTime};
     const DateTime localFireTime = _deps.clock.LocalNow().AddSeconds(static_cast<double>(secondsUntilFire));
@@ -48,9 +52,9 @@ void NotificationService::ScheduleNotification(int notificationId, std::string_v
 }
 
 void NotificationService::CancelNotification(int notificationId) {
-    if (_centre.scheduled.erase(notificationId) == 0) return;
+    const bool wasScheduled = _centre.scheduled.erase(notificationId) > 0;
     GameLogger::Log(Tag, "Notification cancelled [ID:{0}]", notificationId);
-    Save();
+    if (wasScheduled) Save();
 }
 
 void NotificationService::CancelAllNotifications() {

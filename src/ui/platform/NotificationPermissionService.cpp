@@ -34,15 +34,26 @@ void NotificationPermissionService::ShowPermissionPopupIfNeeded() {
     const std::int64_t now = _deps.time.GetUtcNow().ToUnixSeconds();
     if (!CanShowPermissionPopup(now)) return;
 
-    const auto allow = _deps.tasks.Bind(this, &NotificationPermissionService::RequestSystemNotificationPermission);
-    auto* popup = _deps.popups.GetOrLoad<NotificationPermissionPopup>(PopupKeys::NotificationPermissionPopup);
-    if (!popup) {
-        GameLogger::LogError("NOTIFICATION", "[NotificationPermission] Failed to load notification permission popup");
-        return;
+    ShowPermissionPopup(now);
+}
+
+void NotificationPermissionService::ShowPermissionPopup(std::int64_t now) {
+    try {
+        const auto allow = _deps.tasks.Bind(this, &NotificationPermissionService::RequestSystemNotificationPermission);
+        auto* popup = _deps.popups.GetOrLoad<NotificationPermissionPopup>(PopupKeys::NotificationPermissionPopup);
+        if (!popup) {
+            GameLogger::LogError("NOTIFICATION",
+                                 "[NotificationPermission] Failed to load notification permission popup");
+            return;
+        }
+        // Counted once it is up: a popup that could not open has not asked anything.
+        if (!popup->Show({allow})) return;
+        _deps.settings.SetInt(DisplayCountKey, _deps.settings.GetInt(DisplayCountKey) + 1);
+        _deps.settings.SetString(LastTimestampKey, std::to_string(now));
+    } catch (const std::exception& error) {
+        GameLogger::LogError("NOTIFICATION", "[NotificationPermission] Error showing permission popup: {0}",
+                             error.what());
     }
-    if (!popup->Show({allow})) return;
-    _deps.settings.SetInt(DisplayCountKey, _deps.settings.GetInt(DisplayCountKey) + 1);
-    _deps.settings.SetString(LastTimestampKey, std::to_string(now));
 }
 
 Task<> NotificationPermissionService::RequestSystemNotificationPermission() {

@@ -29,6 +29,7 @@ public:
 
 private:
     bool CanShowPermissionPopup(std::int64_t now) const;
+    void ShowPermissionPopup(std::int64_t now);
     Task<> RequestSystemNotificationPermission();
 
     Deps _deps;
