@@ -122,8 +122,9 @@ class Window(ProgramTest):
             self.xdotool("keydown", key, "sleep", 0.3, "keyup", key)
 
     def test_a_new_player_clicks_and_steers_into_the_first_battle(self):
+        # The HUD keeps to the window's corners, so the pause button is found in the window that it is clicked in.
         skip, pause = self.places(None, "wait-for skipButton\nlocate skipButton\ntap skipButton\n"
-                                        "wait 5\nkey w down\nlocate pauseButton")
+                                        "wait 5\nkey w down\nwindow 760x400\nwait 1\nlocate pauseButton")
         self.open()
         self.until_event("video_end", lambda: self.click(skip))
         self.assertEqual(self.count_events("video_skip"), 1)

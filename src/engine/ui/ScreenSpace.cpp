@@ -1,8 +1,8 @@
 #include "engine/ui/ScreenSpace.h"
 
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PanelGroup.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/world/Camera.h"
 
 namespace vg {
@@ -28,7 +28,7 @@ Rect ScreenRect(const Node& node, const Rect& local) { return LocalToScreen(node
 Rect ScreenRect(const Node& node) { return ScreenRect(node, node.LocalRect()); }
 
 Rect VisibleScreenRect(const Node& node) {
-    Rect visible = ScreenRect(node).Intersection({{0, 0}, node.Services().Get<UiSystem>().ScreenSize()});
+    Rect visible = ScreenRect(node).Intersection(node.Services().Get<Screen>().DeviceRect());
     for (const Node* below = &node; below->Parent(); below = below->Parent()) {
         if (const auto* canvas = below->TryGet<Canvas>(); canvas && canvas->IsLayer()) break;
         if (below->Parent()->TryGet<ClipRect>()) visible = visible.Intersection(ScreenRect(*below->Parent()));

@@ -16,7 +16,8 @@ bool IsShown(const Node& node);
 /// The upright bounds of a rectangle of the node's own space; by default, of the node's rectangle.
 Rect ScreenRect(const Node& node, const Rect& local);
 Rect ScreenRect(const Node& node);
-/// What the screen's edges and the clipping above the node leave of `ScreenRect`.
+/// What the window's edges and the clipping above the node leave of `ScreenRect`. The window may reach past the canvas
+/// at its sides, and what is drawn there is in sight too.
 Rect VisibleScreenRect(const Node& node);
 
 /// None when the node is scaled to nothing.

@@ -10,6 +10,7 @@
 #include "battle/presentation/effects/EffectsViews.h"
 #include "battle/presentation/hud/BarSwapController.h"
 #include "battle/presentation/hud/GameplayCanvasManager.h"
+#include "battle/presentation/hud/HUDContainer.h"
 #include "battle/presentation/hud/ItemsDebugView.h"
 #include "battle/presentation/hud/LevelUpView.h"
 #include "battle/presentation/hud/StatsDebugView.h"
@@ -32,12 +33,14 @@
 #include "engine/ecs/Filter.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScreenSpace.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 #include "tests/base/support/LogCapture.h"
@@ -194,6 +197,55 @@ TEST_F(PresentationTest, TheBarsSetUpAgainShowTheBossAfresh) {
     EXPECT_EQ(name.Text(), "Ironhorn");
     EXPECT_FLOAT_EQ(bossBar.Get<FillBar>().Value(), 0.5f);
     EXPECT_TRUE(name.IsEnabled()) << "the boss's bar is drawn again";
+}
+
+// The HUD's groups stand at the corners and the top of the window's safe area, and a window of another shape than the
+// reference one shows them smaller: a tall phone by its width, a tablet by its height.
+TEST_F(PresentationTest, TheHudStandsAtTheWindowsEdgesAndShrinksOffTheReferenceShape) {
+    Screen& screen = Get<Screen>();
+    const Camera& camera = Get<Camera>();
+    struct Case {
+        PixelSize window;
+        /// What the screen's shape leaves of the HUD's size.
+        float aspect;
+        /// Covered by a notch at the top.
+        float notch = 0;
+    };
+    for (const Case& each : {Case{{1080, 1920}, 1}, Case{{1440, 2560}, 1}, Case{{1080, 2400}, 0.8f},
+                             Case{{1536, 2048}, 0.75f}, Case{{2880, 2560}, 0.5f}, Case{{1080, 2400}, 0.8f, 120}}) {
+        screen.SetUnsafeMargins({}, {0, each.notch});
+        screen.Resize(each.window);
+        RunFrames(2);
+        const std::string at = fmt::format("{}x{} notch {}", each.window.width, each.window.height, each.notch);
+        const Rect device = screen.DeviceRect();
+        const float top = device.max.y - each.notch;
+        const auto& group = Shown("topLeftGroup").Get<HUDContainer>();
+        EXPECT_NEAR(group.LastCalculatedScale(), 0.5f * 0.8f * each.aspect * camera.OrthographicSize() / 10, 1e-4f)
+            << at;
+        // On the canvas the tall phone's HUD keeps its size, as the canvas is as wide as the screen.
+        const float shown = screen.Size().y / 2560 * each.aspect;
+        const Rect pause = ScreenRect(Shown("pauseButton"));
+        EXPECT_NEAR(pause.min.x, device.min.x + 40 * shown, 0.5f) << at;
+        EXPECT_NEAR(pause.max.y, top - 40 * shown, 0.5f) << at;
+        EXPECT_NEAR(pause.Width(), 136 * shown, 0.5f) << at;
+        const Rect bar = ScreenRect(Shown("xpBar"));
+        EXPECT_NEAR(bar.Center().x, device.Center().x, 0.5f) << at;
+        EXPECT_NEAR(bar.Width(), 1344 * shown, 0.5f) << at;
+        EXPECT_NEAR(bar.max.y, top - 208 * shown, 0.5f) << at;
+        const Rect kills = ScreenRect(Shown("killCounter"));
+        EXPECT_NEAR(kills.max.x, device.max.x - 52 * shown, 0.5f) << at;
+    }
+
+    // On a tablet the pause button lies beyond the canvas's edge, where a finger still reaches it.
+    screen.SetUnsafeMargins({}, {});
+    screen.Resize({1536, 2048});
+    RunFrames(2);
+    const Rect pause = ScreenRect(Shown("pauseButton"));
+    ASSERT_LT(pause.max.x, 0);
+    PressAt(pause.Center());
+    ReleasePointer();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(TryFindShown("Popup_Pause"));
 }
 
 // The bar is handed its thresholds and a target, and jumps to the target in the next frame, never back.

@@ -4,6 +4,7 @@
 #include "battle/presentation/hud/ActiveSkillButton.h"
 #include "battle/presentation/hud/BarSwapController.h"
 #include "battle/presentation/hud/GameplayCanvasManager.h"
+#include "battle/presentation/hud/HUDContainer.h"
 #include "battle/presentation/hud/HUDController.h"
 #include "battle/presentation/hud/HudButtons.h"
 #include "battle/presentation/hud/IntroductionCanvasController.h"
@@ -12,10 +13,25 @@
 #include "battle/presentation/hud/JoystickController.h"
 #include "battle/presentation/hud/StatsDebugView.h"
 #include "battle/presentation/hud/WaveIndicatorController.h"
+#include "engine/scene/PrefabElement.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/PanelGroup.h"
 
 namespace vg {
+namespace {
+
+/// The groups that the prefab marks stand against the screen, and their pieces marked with a scale of their own take
+/// it.
+void PlaceGroups(Node& root) {
+    root.ForEachInTree([](Node& node) {
+        const PrefabElement* source = node.Source();
+        if (!source) return;
+        if (source->Has("data-hud-anchor")) node.Add<HUDContainer>(HUDContainer::Settings::Read(source));
+        if (source->Has("data-hud-scale")) node.Add<HUDElement>(true, source->Float("data-hud-scale"));
+    });
+}
+
+} // namespace
 
 BattleHud::BattleHud(Deps deps)
     : _deps(deps),
@@ -25,6 +41,7 @@ BattleHud::BattleHud(Deps deps)
       _xpBar(_root.Find("xpBar").Add<XPBarView>()) {
     // While the game waits for the first drag, a pause button would only read as a button to start.
     _introduction.HideWhileShown(_root.Find("pauseButton"));
+    PlaceGroups(_root);
 }
 
 void BattleHud::OnGameplayActivated() {
