@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace vg {
@@ -68,7 +69,9 @@ void XPBarView::UpdateBar() {
 }
 
 void XPBarView::OnLevelUpdated() {
-    _levelText.SetText(Loc::Get("Gameplay/LVL") + " " + std::to_string(_currentLevel + 1));
+    _levelTextBuilder.clear();
+    fmt::format_to(std::back_inserter(_levelTextBuilder), "{} {}", Loc::View("Gameplay/LVL"), _currentLevel + 1);
+    _levelText.SetText({_levelTextBuilder.data(), _levelTextBuilder.size()});
 }
 
 void XPBarView::Show() { SetDrawn(_sprites, _texts, true); }

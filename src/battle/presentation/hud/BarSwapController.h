@@ -5,6 +5,8 @@
 #include "engine/ecs/Filter.h"
 #include "engine/scene/Behaviour.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 #include <span>
 #include <string>
@@ -49,6 +51,8 @@ private:
     int _currentLevel = 0;
     /// Where each level begins: the first at 0.
     std::vector<int> _levels{0};
+    /// The level's text is built here, so that writing it allocates nothing.
+    fmt::memory_buffer _levelTextBuilder;
 };
 
 /// A boss's name and what is left of its health.

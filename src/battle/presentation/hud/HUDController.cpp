@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 
+#include <iterator>
 #include <utility>
 
 namespace vg {
@@ -19,6 +20,12 @@ constexpr Color PulseColor{1, 0, 0, 1};
 
 } // namespace
 
+void NumberText::Write(Label& label, int value) {
+    _builder.clear();
+    fmt::format_to(std::back_inserter(_builder), "{}", value);
+    label.SetText({_builder.data(), _builder.size()});
+}
+
 CoinPanelView::CoinPanelView(Node& node) : Behaviour(node), _coinText(Find<Label>("amountText")) {
     _coinText.SetText("0");
 }
@@ -28,7 +35,7 @@ void CoinPanelView::Show(int coins) {
     if (coins == _coinsCollected) return;
     const bool grew = coins > _coinsCollected && _coinsCollected >= 0;
     _coinsCollected = coins;
-    _coinText.SetText(std::to_string(coins));
+    _number.Write(_coinText, coins);
     if (!grew) return;
     _pop.Complete();
     _pop = Tweens::Scale(_coinText.GetNode(), CoinPopScale, CoinPopDuration).Looped(2, LoopMode::Yoyo);
@@ -53,7 +60,7 @@ void HUDController::OnLateUpdate() {
 }
 
 void HUDController::UpdateKillCountDisplay(int totalKills) {
-    if (std::exchange(_lastKillCount, totalKills) != totalKills) _killCountText.SetText(std::to_string(totalKills));
+    if (std::exchange(_lastKillCount, totalKills) != totalKills) UpdateTextDirect(_killCountText, totalKills);
 }
 
 void HUDController::UpdateTimer() {

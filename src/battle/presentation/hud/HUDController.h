@@ -6,9 +6,20 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
 
+#include <fmt/format.h>
+
 namespace vg {
 
 class Label;
+
+/// Writes a number into a label through a builder that it keeps, so that no text is allocated for it.
+class NumberText final {
+public:
+    void Write(Label& label, int value);
+
+private:
+    fmt::memory_buffer _builder;
+};
 
 /// The run's coins. The number pops whenever it grows.
 class CoinPanelView final : public Behaviour {
@@ -19,6 +30,7 @@ public:
 
 private:
     Label& _coinText;
+    NumberText _number;
     Tween _pop;
     /// Nothing is shown yet: the first count is written, even 0.
     int _coinsCollected = -1;
@@ -34,6 +46,7 @@ public:
 
 private:
     void OnLateUpdate() override;
+    void UpdateTextDirect(Label& text, int value) { _numberText.Write(text, value); }
     void UpdateCoinDisplay(int currentCoins) { _coins.Show(currentCoins); }
     void UpdateKillCountDisplay(int totalKills);
     void UpdateTimer();
@@ -51,6 +64,7 @@ private:
     Node& _durationTimerRoot = Find("durationTimer");
     Color _originalTimerColor;
     Tween _pulse;
+    NumberText _numberText;
     int _lastKillCount = -1;
     int _lastDisplayedSeconds = -1;
 };
