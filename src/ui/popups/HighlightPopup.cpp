@@ -1,6 +1,7 @@
 #include "ui/popups/HighlightPopup.h"
 
 #include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
 #include "engine/scene/PrefabElement.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -27,7 +28,13 @@ HighlightPopup::HighlightPopup(Node& node, Deps deps) : PopupBase(node), _deps(d
                prefab.Float("data-finger-tap-distance", _config.fingerTapDistance),
                prefab.Float("data-finger-tap-duration", _config.fingerTapDuration),
                prefab.Float("data-finger-offset", _config.fingerOffset),
-               prefab.Float("data-bubble-pulse-duration", _config.bubblePulseDuration)};
+               prefab.Float("data-bubble-pulse-duration", _config.bubblePulseDuration),
+               _config.bubblePulseEase};
+    if (prefab.Has("data-bubble-pulse-ease")) {
+        const auto ease = ParseEnum<Ease>(prefab.Text("data-bubble-pulse-ease"));
+        if (!ease) prefab.Fail(fmt::format("\"{}\" is not an ease", prefab.Text("data-bubble-pulse-ease")));
+        _config.bubblePulseEase = *ease;
+    }
     // The markers follow the target without being its children, so that they outlive it.
     _markers.Add<Canvas>(_config.highlightSortOrder + 1);
 }
@@ -121,7 +128,9 @@ void HighlightPopup::SetupBubbleAndFinger(const Node& target, const HighlightVis
         _bubble.SetAlpha(1 - look.bubblePulseFadeOut * t);
     };
     pulse(0);
-    Tweens::Value(_bubble, 0.f, 1.f, _config.bubblePulseDuration, pulse).Eased(Ease::InOutSine).Forever(LoopMode::Yoyo);
+    Tweens::Value(_bubble, 0.f, 1.f, _config.bubblePulseDuration, pulse)
+        .Eased(_config.bubblePulseEase)
+        .Forever(LoopMode::Yoyo);
 }
 
 void HighlightPopup::OnTargetClicked() {

@@ -24,6 +24,7 @@ private:
         float fingerTapDuration = 0.5f;
         float fingerOffset = 100;
         float bubblePulseDuration = 1;
+        Ease bubblePulseEase = Ease::InOutSine;
     };
 
     /// All that was done to the present target, undone when this is destroyed.
