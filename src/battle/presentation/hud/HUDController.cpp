@@ -1,6 +1,7 @@
 #include "battle/presentation/hud/HUDController.h"
 
 #include "core/text/TimeSpanExtensions.h"
+#include "engine/ecs/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 
@@ -43,7 +44,9 @@ void CoinPanelView::Show(int coins) {
 
 HUDController::HUDController(Node& node, Deps deps)
     : Behaviour(node),
+      _world(deps.world),
       _gameData(deps.world),
+      _waveProgress(deps.world),
       _gameState(deps.world),
       _timedMode(deps.world, With<GameEndOnWaveDuration>),
       _coins(Find("coinPanel").Add<CoinPanelView>()),
@@ -57,6 +60,13 @@ void HUDController::OnLateUpdate() {
         UpdateKillCountDisplay(run->totalKillCount);
     }
     UpdateTimer();
+}
+
+bool HUDController::TryGetProgress(EnhancedWaveProgressComponent& progress) const {
+    const Entity holder = _waveProgress.First();
+    const auto* found = _world.IsAlive(holder) ? _world.Find<EnhancedWaveProgressComponent>(holder) : nullptr;
+    progress = found ? *found : EnhancedWaveProgressComponent{};
+    return found != nullptr;
 }
 
 void HUDController::UpdateKillCountDisplay(int totalKills) {

@@ -44,6 +44,9 @@ public:
     };
     HUDController(Node& node, Deps deps);
 
+    /// The run's wave progress, when the entity that holds it lives; otherwise a zeroed record and false.
+    bool TryGetProgress(EnhancedWaveProgressComponent& progress) const;
+
 private:
     void OnLateUpdate() override;
     void UpdateTextDirect(Label& text, int value) { _numberText.Write(text, value); }
@@ -55,7 +58,9 @@ private:
     void StopTimerPulse();
     void ShowUrgency(float urgency);
 
+    World& _world;
     Filter<GameDataComponent> _gameData;
+    Filter<EnhancedWaveProgressComponent> _waveProgress;
     Filter<GameplayStateComponent> _gameState;
     Filter<> _timedMode;
     CoinPanelView& _coins;
