@@ -90,6 +90,21 @@ TEST_F(EnemyViewTest, ShowsTheStrongestStatusAsColourAndAllAsIcons) {
     EXPECT_NE(ViewOf(bug).Get<RigidBody>().Type(), BodyType::Dynamic);
 }
 
+TEST_F(EnemyViewTest, ABurnsFlamesAndTintLastTheGlowOfEachTickAndGoOffBetweenTicks) {
+    const Entity bug = SpawnEnemy("enemy_bug");
+    world.Add<BurningComponent>(bug);
+    for (int tick = 0; tick < 2; ++tick) {
+        Hit(bug, {.isBurning = true});
+        Step();
+        EXPECT_TRUE(Shows(bug, "burnVfx")) << tick;
+        EXPECT_EQ(LookOf(bug).effect, MaterialEffect::Tint) << tick;
+        RunSeconds(0.25f);
+        EXPECT_FALSE(Shows(bug, "burnVfx")) << tick;
+        EXPECT_EQ(LookOf(bug).color.a, 0) << tick;
+    }
+    EXPECT_TRUE(world.Has<BurningComponent>(bug));
+}
+
 TEST(EnemyDrawOrderTest, EachKindHasABandOfItsOwnAndWhatAilsAnEnemyBringsItForwards) {
     for (const auto& [hash, order] : {std::pair{1234, 1350}, {-1234, 670}, {500, 1010}, {-99, 20}, {99, 2000}})
         EXPECT_EQ(EnemyDrawOrder::BaseOf(hash), order) << hash;

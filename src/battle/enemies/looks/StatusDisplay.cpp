@@ -107,9 +107,6 @@ void StatusDisplay::Follow(const Holdings& entity, float deltaTime) {
             icons[IndexOf(strongest)] = true;
         icons[IndexOf(EnemyStatus::Linked)] = statuses[IndexOf(EnemyStatus::Linked)];
         statuses = icons;
-    } else {
-        // The glow comes with each tick of a burn, but the flames stay between them.
-        statuses[IndexOf(EnemyStatus::Burn)] |= entity.Has<BurningComponent>();
     }
     _wantedIcons = _areIconsSuppressed || entity.Has<IsDeadTagComponent>() ? Statuses{} : statuses;
     if (_isLinkIconSuppressed) _wantedIcons[IndexOf(EnemyStatus::Linked)] = false;

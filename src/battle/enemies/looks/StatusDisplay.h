@@ -27,7 +27,7 @@ class StatusDisplay final {
 public:
     /// Which element icons show at once, beside the link icon.
     enum class Icons {
-        /// One for every element that holds, the flames for as long as the burn lasts, and the slow icon.
+        /// One for every element that holds, the flames with each glow of a burn, and the slow icon.
         EachStatus,
         /// Only that of the element which gives the colour: none for a hit, and the flames only with a burn's glow.
         StrongestAlone,
