@@ -16,6 +16,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/world/SortingGroup.h"
+#include "engine/world/SpriteRenderer.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/battle/enemies/EnemyFixture.h"
 
@@ -219,6 +220,34 @@ TEST_F(BossTest, ABossShowsTheIconOfTheOneElementThatColoursItAlone) {
     EXPECT_THAT(shown(), testing::IsEmpty()) << "a hit's flash shows no icon";
 }
 
+TEST_F(BossTest, ADyingBossKeepsShowingWhatAilsItButNoLink) {
+    const Entity charger = SpawnEnemy("boss_charger");
+    Play(2);
+    const Node& view = ViewOf(charger);
+    const auto shows = [&](const char* icon) { return view.Find(icon).IsActiveSelf(); };
+    const auto colour = [&] {
+        return view.Find("damageTransform").GetAllInChildren<SpriteRenderer>().front()->GetMaterial().color;
+    };
+    const StatusLookConfig& looks = Get<EnemyLookConfig>().boss;
+    world.Add<PoisonComponent>(charger);
+    world.Set(charger, ShockingComponent{.timeRemaining = 100});
+    world.Set(charger, LinkedComponent{.timeRemaining = 100});
+    Play(2 * FrameTime);
+    ASSERT_TRUE(shows("shockVfx") && shows("linkIcon"));
+
+    Hurt(charger, FullHealth);
+    Play(2 * FrameTime);
+    ASSERT_TRUE(world.Has<IsDeadTagComponent>(charger) && world.IsAlive(charger));
+    EXPECT_TRUE(shows("shockVfx"));
+    EXPECT_EQ(colour(), looks.shock);
+    EXPECT_FALSE(shows("linkIcon"));
+    world.Remove<ShockingComponent>(charger);
+    Play(0.3f);
+    ASSERT_TRUE(world.IsAlive(charger)) << "still dying";
+    EXPECT_TRUE(shows("poisonVfx") && !shows("shockVfx")) << "the shock over";
+    EXPECT_EQ(colour(), looks.poison);
+}
+
 TEST_F(BossTest, TheShooterTurnsToTheHeroUntilItIsGone) {
     const Entity shooter = SpawnEnemy("boss_shooter");
     Play(2);
@@ -276,6 +305,17 @@ TEST_F(BossTest, AFrozenBossFallsOnlyOnceItThaws) {
     world.Remove<FreezingComponent>(charger);
     Play(5);
     EXPECT_FALSE(world.IsAlive(charger));
+
+    const Entity falling = SpawnEnemy("boss_charger");
+    Play(2.5f);
+    Hurt(falling, FullHealth);
+    Play(2 * FrameTime);
+    world.Set(falling, FreezingComponent{.timeRemaining = 100});
+    Play(5);
+    EXPECT_TRUE(world.IsAlive(falling)) << "its fall held by the ice";
+    world.Remove<FreezingComponent>(falling);
+    Play(5);
+    EXPECT_FALSE(world.IsAlive(falling));
 }
 
 TEST_F(BossTest, RocksThatAreFallingOutlastTheCharger) {

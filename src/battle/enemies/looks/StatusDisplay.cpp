@@ -108,8 +108,9 @@ void StatusDisplay::Follow(const Holdings& entity, float deltaTime) {
         icons[IndexOf(EnemyStatus::Linked)] = statuses[IndexOf(EnemyStatus::Linked)];
         statuses = icons;
     }
-    _wantedIcons = _areIconsSuppressed || entity.Has<IsDeadTagComponent>() ? Statuses{} : statuses;
-    if (_isLinkIconSuppressed) _wantedIcons[IndexOf(EnemyStatus::Linked)] = false;
+    // What ails a body stays on it while it dies; only the link goes with its life.
+    _wantedIcons = _areIconsSuppressed ? Statuses{} : statuses;
+    if (_isLinkIconSuppressed || entity.Has<IsDeadTagComponent>()) _wantedIcons[IndexOf(EnemyStatus::Linked)] = false;
 
     _hitEffectTimer -= deltaTime;
     _burnEffectTimer -= deltaTime;
@@ -117,14 +118,8 @@ void StatusDisplay::Follow(const Holdings& entity, float deltaTime) {
 }
 
 StatusDisplay::Statuses StatusDisplay::Read(const Holdings& entity) const {
-    const bool isAlive = !entity.Has<IsDeadTagComponent>();
-    return {isAlive && IsFrozenSolid(entity),
-            isAlive && IsStunnedByShock(entity),
-            _burnEffectTimer > 0,
-            _hitEffectTimer > 0,
-            isAlive && entity.Has<PoisonComponent>(),
-            IsSlowed(entity),
-            entity.Has<LinkedComponent>()};
+    return {IsFrozenSolid(entity),         IsStunnedByShock(entity), _burnEffectTimer > 0,         _hitEffectTimer > 0,
+            entity.Has<PoisonComponent>(), IsSlowed(entity),         entity.Has<LinkedComponent>()};
 }
 
 void StatusDisplay::ShowIcons() { Show(_wantedIcons); }

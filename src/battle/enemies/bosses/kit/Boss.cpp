@@ -50,8 +50,8 @@ void Boss::OnSpawned() {
 void Boss::OnUpdate() {
     if (_act == Act::Waiting) return;
     _status.Update(_world, GetEntity(), DeltaTime());
-    // Ice holds the boss whole: it neither acts nor falls until it thaws.
-    const bool isFrozen = _act == Act::Fighting && IsFrozenSolid(_world, GetEntity());
+    // Ice holds the boss whole: until it thaws it neither acts, nor falls, nor goes on with a fall.
+    const bool isFrozen = IsFrozenSolid(_world, GetEntity());
     if (!isFrozen && _act == Act::Fighting && IsDefeated()) {
         _act = Act::Dying;
         Interrupt();
@@ -75,7 +75,6 @@ void Boss::LocateHero() {
 Task<> Boss::Perish() {
     Face({});
     AcquireColliderLock(ColliderLockType::Death);
-    SetIconsSuppressed(true);
     _deathBurst.SetActive(true);
     co_await Die();
     AddAll<IsDestroyedComponent>();
