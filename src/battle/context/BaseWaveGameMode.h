@@ -14,18 +14,28 @@ namespace vg {
 
 class World;
 
-/// Which ways back from death a mode allows.
-struct RevivalPermission {
+/// Which ways back from death a mode allows, one bit each.
+enum class RevivalPermission {
+    None = 0,
     /// By gear and runes, without asking.
-    bool gameLogic = true;
+    GameLogic = 1,
     /// Once a run, for an advert, gems or a revival coin.
-    bool revivalCoinOrOffer = false;
+    RevivalCoinOrOffer = 2,
 };
+
+constexpr RevivalPermission operator|(RevivalPermission a, RevivalPermission b) {
+    return static_cast<RevivalPermission>(static_cast<int>(a) | static_cast<int>(b));
+}
+
+/// Whether `permission` holds the bit of `way`.
+constexpr bool Allows(RevivalPermission permission, RevivalPermission way) {
+    return (static_cast<int>(permission) & static_cast<int>(way)) != 0;
+}
 
 struct GameModeSettings {
     bool endOnDuration = false;
     bool endOnWavesComplete = true;
-    RevivalPermission revival;
+    RevivalPermission revival = RevivalPermission::GameLogic;
     bool showWaveHUD = true;
     bool useHighDensityXpBatching = false;
     bool useCorpseExplosionBatching = false;

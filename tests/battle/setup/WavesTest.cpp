@@ -1,3 +1,4 @@
+#include "battle/context/ActiveWaves.h"
 #include "battle/context/IPlayableAreaService.h"
 #include "battle/context/RunHandlers.h"
 #include "battle/setup/waves/CoinCaveSystem.h"
@@ -99,6 +100,15 @@ struct WavesTest : SystemFixture {
     Entity hero = AddHero();
     Filter<HealthComponent> enemies{world, With<EnemyTagComponent>};
 };
+
+TEST(ActiveWavesTest, TheRunLastsAsLongAsTheLongestRowOfEachGroupTogether) {
+    const auto row = [](int group, int seconds) { return WaveConfig{.waveGroup = group, .maxDuration = seconds}; };
+    const ActiveWaves waves({row(1, 30), row(2, 60), row(1, 45)});
+    EXPECT_EQ(waves.ComputeTotalWaveDuration(), 105);
+    EXPECT_EQ(waves.GetWaveConfig(1)->maxDuration, 30) << "a group's first row in table order";
+    EXPECT_EQ(waves.GetWaveConfig(3), nullptr);
+    EXPECT_EQ(ActiveWaves(std::vector<WaveConfig>{}).ComputeTotalWaveDuration(), 0);
+}
 
 TEST_F(WavesTest, GroupsEndByKillsByTimeAndByTheBossAndPayTheWholePurse) {
     mode._itemWeight.win = 1000;

@@ -48,7 +48,7 @@ const ItemWeight* NearestRowUpTo(const std::vector<ItemWeight>& rows, int chapte
 } // namespace
 
 ChapterGameMode::ChapterGameMode(Deps deps) : _deps(deps), _chapter(deps.player.GetData().selectedChapter) {
-    _settings.revival.revivalCoinOrOffer = true;
+    _settings.revival = RevivalPermission::GameLogic | RevivalPermission::RevivalCoinOrOffer;
     const auto isOwn = [this](const auto& row) { return row.chapter == _chapter; };
     std::ranges::copy_if(deps.tables.waveV3Configs, std::back_inserter(_waves), isOwn);
     std::ranges::copy_if(deps.tables.triggerEvents, std::back_inserter(_triggerEvents), isOwn);

@@ -25,15 +25,17 @@ constexpr int LargestCoinBurst = 3;
 void DeathFlow::Die(RevivalSource autoRevivalSource) {
     if (_deps.session.isResolved) return;
     const RevivalPermission permission =
-        _deps.loadout.isTutorialRun ? RevivalPermission{.gameLogic = false} : _deps.mode.Settings().revival;
+        _deps.loadout.isTutorialRun ? RevivalPermission::None : _deps.mode.Settings().revival;
 
-    if (permission.gameLogic && autoRevivalSource != RevivalSource::None) {
+    if (Allows(permission, RevivalPermission::GameLogic) && autoRevivalSource != RevivalSource::None) {
         _deps.tasks.Spawn(AutoRevive(autoRevivalSource));
         return;
     }
     // From here on, closing the game loses the run: it is no way around a death.
     _deps.checkpoint.ClearSession();
-    _deps.tasks.Spawn(permission.revivalCoinOrOffer && !_deps.session.coinRevivalUsed ? OfferRevival() : Lose());
+    _deps.tasks.Spawn(Allows(permission, RevivalPermission::RevivalCoinOrOffer) && !_deps.session.coinRevivalUsed
+                          ? OfferRevival()
+                          : Lose());
 }
 
 Task<> DeathFlow::AutoRevive(RevivalSource source) {
