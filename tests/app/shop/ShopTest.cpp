@@ -410,21 +410,26 @@ TEST_F(Shop, TapsHurryTheRevealAlong) {
     EXPECT_EQ(Screen().TextOf("toast"), "Not enough gems");
 }
 
-TEST_F(Shop, TheSGradeContentsListTheTopPiecesSlotBySlotInTheTablesOrder) {
-    // Turned round, so that the tables' order is no longer that of the ids.
-    std::ranges::reverse(Get<SheetDatabaseSo>().database.equipments);
+TEST_F(Shop, TheSGradeContentsListTheTopPiecesSlotBySlotAndWithinASlotByIdFromTheLast) {
+    // Turned round, so that neither the tables' order nor its reverse is that of the ids.
+    auto& equipments = Get<SheetDatabaseSo>().database.equipments;
+    std::ranges::reverse(equipments);
+    std::vector<std::pair<EquipmentType, std::string>> top;
+    for (const EquipmentConfig& gear : equipments)
+        if (EquipmentUtil::IsSTierType(gear.type) && !gear.epicBonus.empty()) top.emplace_back(gear.slot, gear.id);
+    ASSERT_GE(top.size(), 2u);
+    std::ranges::sort(
+        top, [](const auto& a, const auto& b) { return a.first != b.first ? a.first < b.first : a.second > b.second; });
     std::vector<std::string> expected;
-    for (const EquipmentType slot : EnumValues<EquipmentType>)
-        for (const EquipmentConfig& gear : Get<SheetDatabaseSo>().database.equipments)
-            if (EquipmentUtil::IsSTierType(gear.type) && !gear.epicBonus.empty() && gear.slot == slot)
-                expected.push_back(gear.id);
-    ASSERT_GE(expected.size(), 2u);
+    for (const auto& [slot, id] : top) expected.push_back(id);
     OpenShop();
     Tap("sGradeChest/contentsButton");
     std::vector<std::string> shown;
     for (const Node* button : Screen().Shown("Popup_SGradeItemDetail/itemButtons").Children())
         if (button->IsActiveSelf() && button->Name() != "buttonTemplate") shown.push_back(button->Name());
     EXPECT_EQ(shown, expected);
+    const EquipmentConfig& first = *EquipmentUtil::FindEquipmentConfig(equipments, expected.front());
+    EXPECT_EQ(Screen().TextOf("Popup_SGradeItemDetail/ribbon"), first.name);
 }
 
 TEST_F(Shop, QuestCountersAddUpOrKeepTheirBest) {

@@ -52,9 +52,13 @@ void ItemInfoService::ShowPrizes(std::vector<Reward> prizes) const {
 }
 
 void ItemInfoService::ShowGearPrizes(std::vector<Reward> prizes) const {
-    // Slot by slot, each slot's pieces in the order of the tables.
-    std::ranges::stable_sort(prizes, {}, [this](const Reward& prize) {
+    // Slot by slot from the weapon on; within a slot, the ids from the last to the first in ordinal order.
+    const auto slotOf = [this](const Reward& prize) {
         return EquipmentUtil::GetSlot(_deps.tables.database.equipments, prize.itemId);
+    };
+    std::ranges::stable_sort(prizes, [&slotOf](const Reward& a, const Reward& b) {
+        const auto slotA = slotOf(a), slotB = slotOf(b);
+        return slotA != slotB ? slotA < slotB : a.itemId > b.itemId;
     });
     std::vector<ItemDetails> items;
     for (const Reward& prize : prizes)
