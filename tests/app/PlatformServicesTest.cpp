@@ -325,6 +325,11 @@ TEST_F(PlatformServicesTest, TheSoftAskRestsBetweenShowingsAndAllowingSchedulesT
     EXPECT_TRUE(scheduled.contains(1003));
     Get<Router>().Publish(SetNotificationsEnabledEvent{false});
     EXPECT_TRUE(scheduled.empty());
+
+    // The switch is the settings popup's; a start follows the system's permission alone.
+    Get<KeyValueSettings>().SetBool(SettingsKeys::Notifications, false);
+    Start();
+    EXPECT_TRUE(Get<NotificationService>().Scheduled().contains(1001));
 }
 
 TEST_F(PlatformServicesTest, AReminderScheduledAgainIsCancelledFirstAndAGrantedPermissionAnswersAtOnce) {

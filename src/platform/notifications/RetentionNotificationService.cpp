@@ -1,6 +1,5 @@
 #include "platform/notifications/RetentionNotificationService.h"
 
-#include "base/files/KeyValueSettings.h"
 #include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
 #include "base/time/IDeviceClock.h"
@@ -36,8 +35,8 @@ void RetentionNotificationService::OnConfigCompleted(const SheetDatabase&, const
         event.enabled ? ScheduleAllNotifications() : _deps.notifications.CancelAllNotifications();
         GameLogger::Log("NOTIFICATION", "Notifications {0}", event.enabled ? "enabled" : "disabled");
     });
-    if (_deps.notifications.CheckPermissionStatus() == NotificationPermissionStatus::Granted &&
-        _deps.settings.GetBool(SettingsKeys::Notifications, true))
+    // Every start lays the reminders out again where the system lets the game post, whatever the game's switch says.
+    if (_deps.notifications.CheckPermissionStatus() == NotificationPermissionStatus::Granted)
         ScheduleAllNotifications();
 }
 

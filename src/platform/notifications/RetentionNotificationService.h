@@ -7,15 +7,14 @@ namespace vg {
 
 class IDeviceClock;
 class INotificationService;
-class KeyValueSettings;
 class Router;
 
-/// Keeps three come-back reminders scheduled for the coming evenings, while the player wants notifications.
+/// Keeps three come-back reminders scheduled for the coming evenings: laid out at every start where the system lets
+/// the game post, and again or taken away, with every other notification, as the game's switch turns.
 class RetentionNotificationService final : public IBootstrapConfigurationCompleted {
 public:
     struct Deps {
         INotificationService& notifications;
-        KeyValueSettings& settings;
         IDeviceClock& clock;
         Router& router;
     };
