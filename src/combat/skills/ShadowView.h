@@ -15,10 +15,13 @@ private:
     void Equip() override;
     void SetArmed(bool isArmed) override;
     void Place() override;
+    void BeginAppearing() override;
+    [[nodiscard]] bool HasAppeared() override;
     void Follow() override;
     void OnAppeared() override;
 
     BodyGunMovement& _body;
+    float _appearSecondsLeft = 0;
 };
 
 } // namespace vg

@@ -15,20 +15,26 @@ void SummonedAllyView::Initialize() {
     Equip();
 }
 
-void SummonedAllyView::OnViewInitialized() { Enter(State::Appearing, HeroClips::Unlock); }
+void SummonedAllyView::OnViewInitialized() {
+    Enter(State::Appearing, HeroClips::Unlock);
+    Place();
+    BeginAppearing();
+}
 
 void SummonedAllyView::OnViewUpdated() {
-    // The rules end the entity once it has vanished; the look plays the death until then, wherever they put it.
-    Place();
+    // The rules end the entity once it has vanished; until then it plays its death where it fell.
     if (_state == State::Vanishing) return;
     if (Has<IsDeadTagComponent>()) return Enter(State::Vanishing, HeroClips::Death);
 
-    if (_state == State::Appearing && _animator.IsFinished()) {
+    Place();
+    if (_state == State::Appearing && HasAppeared()) {
         _state = State::Acting;
         OnAppeared();
     }
     Follow();
 }
+
+bool SummonedAllyView::HasAppeared() { return _animator.IsFinished(); }
 
 float SummonedAllyView::RotationSpeed() const { return GetNode().Source()->Float("data-rotation-speed", 5); }
 

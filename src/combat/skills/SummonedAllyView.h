@@ -31,8 +31,12 @@ private:
     /// Adds what the entity starts with.
     virtual void Equip() = 0;
     virtual void SetArmed(bool isArmed) = 0;
-    /// Once an update, while it vanishes too: it stands where its entity is.
+    /// As it appears, and once an update until it starts to vanish: it stands where its entity is.
     virtual void Place() = 0;
+    /// It has just started to appear, where its entity is.
+    virtual void BeginAppearing() {}
+    /// Asked once an update while it appears.
+    [[nodiscard]] virtual bool HasAppeared();
     /// Once an update, until it starts to vanish.
     virtual void Follow() = 0;
     /// The puppet is free for its walk or its idle.

@@ -616,10 +616,34 @@ TEST_F(SkillTest, TheShadowTrailsTheHeroAndACastRefreshesIt) {
     ASSERT_TRUE(world.Has<IsDeadTagComponent>(shadow));
     const Node& look = dynamic_cast<Behaviour&>(*world.Get<ReleaseComponent>(shadow).releasableRef).GetNode();
     EXPECT_LT(Distance(look.WorldPosition(), {4, -1.5f}), 0.01f);
+    // Once it is vanishing it stays where it fell.
+    OfHero<MovementComponent>().worldPosition = {8, 0};
+    Play(0.3f);
+    EXPECT_LT(Distance(look.WorldPosition(), {4, -1.5f}), 0.01f);
 
     Play(2);
     EXPECT_FALSE(OfHero<ShadowModeComponent>().isActive);
     EXPECT_EQ(CountOf<ShadowComponent>(), 0);
+}
+
+// While it appears its hands are empty and it faces the way it was cast, however the hero walks meanwhile.
+TEST_F(SkillTest, TheShadowAppearsFacingItsCastWithEmptyHands) {
+    ability.shadowEnabled = true;
+    ability.shadowDuration = 5;
+    OfHero<PlayerLastDirectionComponent>().direction = {1, 0};
+    Press();
+    const Entity shadow = Filter<ShadowComponent>(world).First();
+    const Node& look = dynamic_cast<Behaviour&>(*world.Get<ReleaseComponent>(shadow).releasableRef).GetNode();
+    const Node& body = look.Find("bodyFlip");
+    const Node& arm = look.Find("armFlip");
+    OfHero<MovementComponent>().direction = {-1, 0};
+    Play(0.5f);
+    EXPECT_GT(body.Scale().x, 0);
+    EXPECT_FALSE(arm.IsActiveInHierarchy());
+
+    Play(0.5f);
+    EXPECT_LT(body.Scale().x, 0);
+    EXPECT_TRUE(arm.IsActiveInHierarchy());
 }
 
 } // namespace
