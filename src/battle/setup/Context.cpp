@@ -147,6 +147,8 @@ void Context::ActivateGameplay() {
     for (IGameplayListener* listener : _deps.listeners) listener->OnGameplayActivated();
 }
 
+void Context::OnActivateHeroAbility() { _deps.world.Publish(ActivateHeroAbilityRequest{}); }
+
 void Context::FixedUpdate() {
     if (!_deps.pause.IsPaused()) _systems.FixedUpdate(Scheduler::FixedDeltaTime);
 }
@@ -157,7 +159,7 @@ void Context::Update() {
     _hasUpdatedThisFrame = !_deps.pause.IsPaused() && _deps.scheduler.DeltaTime() > 0;
     if (!_hasUpdatedThisFrame) return;
 
-    if (_deps.controls.IsAutoSelectOn()) _deps.world.Publish(ActivateHeroAbilityRequest{});
+    if (_deps.controls.IsAutoSelectOn()) OnActivateHeroAbility();
     _systems.Update(_deps.scheduler.DeltaTime());
     if (!_deps.pause.IsPaused()) _deps.actions.ProcessQueue();
 }

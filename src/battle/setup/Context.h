@@ -2,6 +2,7 @@
 
 #include "base/container/EntryPoints.h"
 #include "base/container/Resolver.h"
+#include "battle/context/IHeroAbilityActivator.h"
 #include "combat/components/Hero.h"
 #include "core/pools/PoolSizes.h"
 #include "engine/ecs/Filter.h"
@@ -26,7 +27,7 @@ struct SystemSlots;
 
 /// The heart of a battle: it starts everything in order, and then steps the world by hand, frame by frame, for as long
 /// as nothing holds a pause.
-class Context final : public IStartable {
+class Context final : public IStartable, public IHeroAbilityActivator {
 public:
     struct Deps {
         World& world;
@@ -50,6 +51,7 @@ public:
     ~Context() override;
 
     void Start() override;
+    void OnActivateHeroAbility() override;
     [[nodiscard]] int SystemCount() const { return _systems.Count(); }
 
 private:

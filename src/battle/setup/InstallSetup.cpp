@@ -53,7 +53,7 @@ void InstallRun(Scope& services) {
     services.Add<PerformanceReportingService>().As<IPerformanceReporter>();
     services.Add<SessionRestoreController>();
 
-    services.Add<Context>();
+    services.Add<Context>().As<IHeroAbilityActivator>();
     services.Add<RunSessionOpener>();
     services.Add<RunStartingItems>();
     services.Add<WaveGameModeCoordinator>();

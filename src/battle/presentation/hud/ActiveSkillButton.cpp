@@ -1,5 +1,6 @@
 #include "battle/presentation/hud/ActiveSkillButton.h"
 
+#include "battle/context/IHeroAbilityActivator.h"
 #include "battle/context/IPauseController.h"
 #include "config/visuals/HeroVisualConfig.h"
 #include "engine/ecs/World.h"
@@ -60,7 +61,7 @@ void ActiveSkillButton::ShowCooldown(const ActiveSkillComponent& skill) {
 }
 
 void ActiveSkillButton::Activate() {
-    if (!_deps.pause.IsPaused()) _deps.world.Publish(ActivateHeroAbilityRequest{});
+    if (!_deps.pause.IsPaused()) _deps.activator.OnActivateHeroAbility();
 }
 
 } // namespace vg

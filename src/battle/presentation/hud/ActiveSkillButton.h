@@ -10,6 +10,7 @@ namespace vg {
 
 class Button;
 class HeroUnlockProvider;
+class IHeroAbilityActivator;
 class Image;
 class Input;
 class IPauseController;
@@ -25,6 +26,7 @@ public:
         const HeroVisualConfig& heroVisualConfig;
         const Input& input;
         const IPauseController& pause;
+        IHeroAbilityActivator& activator;
     };
     ActiveSkillButton(Node& node, Deps deps);
 
