@@ -450,6 +450,34 @@ TEST_F(BossTest, AnAcidBallsPuddleSpreadsInTheFrameAfterItLands) {
     FAIL() << "no puddle";
 }
 
+TEST_F(BossTest, ASlugsNextAttackBeginsInTheFrameInWhichTheLastOneEnds) {
+    // Chase, spit and birth in turn, each tuned to end in the middle of a frame: a chase of 4 frames and an end delay
+    // of 2, a spit's wind-up of 2 and its end of 3, a birth of 4 in all.
+    auto& config = Defaults<SlugBossConfig>();
+    config.initialState = SlugInitialState::Chase;
+    config.chaseToChase = config.chaseToBirth = config.spitToChase = config.spitToSpit = 0;
+    config.birthToSpit = config.birthToBirth = 0;
+    config.chaseDuration = 3.5f * FrameTime;
+    config.chaseEndDelay = config.spitWindupDuration = 1.5f * FrameTime;
+    config.spitEndDelay = config.birthDuration = 2.5f * FrameTime;
+    config.birthEndDelay = FrameTime;
+    SpawnEnemy("boss_slug");
+    LogCapture log;
+    std::vector<int> starts;
+    for (int frame = 0; frame < 600 && starts.size() < 7; ++frame) {
+        const std::size_t seen = log.lines.size();
+        Play(FrameTime);
+        if (std::any_of(log.lines.begin() + static_cast<std::ptrdiff_t>(seen), log.lines.end(),
+                        [](const std::string& line) { return line.find("STATE ENTERED") != line.npos; }))
+            starts.push_back(frame);
+    }
+    ASSERT_EQ(starts.size(), 7u);
+    std::vector<int> lengths;
+    for (std::size_t attack = 1; attack < starts.size(); ++attack)
+        lengths.push_back(starts[attack] - starts[attack - 1]);
+    EXPECT_EQ(lengths, (std::vector{6, 5, 4, 6, 5, 4}));
+}
+
 TEST_F(BossTest, TheRobotsFanMayBeAnySize) {
     auto& config = Defaults<RobotBossConfig>();
     config.chaseToChase = config.chaseToShootSingle = config.chaseSpeed = 0;

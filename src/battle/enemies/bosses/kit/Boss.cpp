@@ -64,6 +64,7 @@ void Boss::OnUpdate() {
 void Boss::RunScript(float deltaTime) {
     LocateHero();
     if (_act == Act::Fighting) Review();
+    ++_frames;
     if (const auto tick = std::exchange(_nextTick, std::nullopt)) tick->Complete(deltaTime);
     if (_isWatchingHero) Turn(_heroPosition - Position());
 }
@@ -111,9 +112,11 @@ Task<> Boss::During(float seconds, std::function<void(Moment)> step) {
 
 Task<> Boss::Cycle(std::vector<Attack> attacks, std::size_t first) {
     for (std::size_t current = first;;) {
+        const std::uint64_t started = _frames;
         co_await attacks.at(current).perform();
-        // Even attacks that are tuned to take no time can't hang the game.
-        co_await Tick();
+        // The next attack is chosen, and begins, in the frame in which this one ended; one tuned to take no time waits
+        // for the next frame, so that it can't hang the game.
+        if (_frames == started) co_await Tick();
         WatchHero();
         const std::size_t next = PickByWeight(attacks[current].followUps, _random.Value());
         if (next != current && attacks[current].leave) attacks[current].leave();

@@ -8,6 +8,7 @@
 #include "engine/ecs/Filter.h"
 #include "engine/tween/Ease.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -131,6 +132,8 @@ private:
 
     mutable const IPlayableAreaService* _area = nullptr;
     std::optional<TaskSource<float>> _nextTick;
+    /// The frames in which the script has run.
+    std::uint64_t _frames = 0;
     Act _act = Act::Waiting;
     Vec2 _heroPosition;
     float _clipSpeed = 1;
