@@ -1,3 +1,4 @@
+#include "base/Error.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -9,6 +10,7 @@
 #include "tests/engine/support/ScreenActions.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 namespace vg {
 namespace {
@@ -53,6 +55,28 @@ TEST_F(UiControlsTest, ATapGoesToWhatIsInFrontAndAllowedToTakeIt) {
         Node& canvas = Show(fmt::format(R"(<tap name="back" anchor="fill"/>{})", xml));
         EXPECT_EQ(ClickAt(Middle), expected) << xml;
         canvas.Destroy();
+    }
+}
+
+TEST_F(UiControlsTest, ATestsTapThatCannotGetThroughFailsAndSaysWhy) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"(<tap name="target" size="400"/><tap name="cover" size="100"/>)", "clicked target"},
+        {R"(<tap name="target" size="100"/><tap name="cover" size="300"/>)", "/cover' lies over it"},
+        {R"(<node interactable="false"><tap name="target" size="100"/></node>)", "' is not interactable"},
+        {R"(<node name="target" size="100" solid="true"/>)", "only keeps taps from what lies behind"},
+    };
+    for (const auto& [xml, expected] : cases) {
+        Node& canvas = Show(xml);
+        std::string outcome;
+        try {
+            TapOn("target");
+            outcome = "clicked " + std::exchange(clicks, {});
+        } catch (const Error& error) {
+            outcome = error.what();
+        }
+        EXPECT_THAT(outcome, testing::HasSubstr(expected)) << xml;
+        canvas.Destroy();
+        RunFrames();
     }
 }
 

@@ -469,7 +469,7 @@ TEST_F(ItemWheelScreenTest, ALockedChestsBubbleGivesWayToAnothersAndClosesOnTheR
     EXPECT_FALSE(TryFindShown("chest1/tooltipView")) << "a second tap on the same chest closes it";
 
     TapOn("chest0/stepButton");
-    TapOn("totalSpinsText");
+    TapOn("tooltipBackdrop");
     EXPECT_FALSE(TryFindShown("chest0/tooltipView")) << "a tap on the row beside the chests closes it";
     EXPECT_FALSE(TryFindShown("tooltipBackdrop"));
     TapOn("spinX1Button");

@@ -931,7 +931,7 @@ TEST_F(LoadoutScreensTest, TheSlotFilterLogsHowItsOptionsLookOnEachResetAndEachO
     Tap("slotFilter/mainButton");
     EXPECT_EQ(looks(), expected("Belt", "belt"));
 
-    Tap("slotFilter/mainButton");
+    Tap("slotFilter/overlayButton");
     EXPECT_THAT(looks(), testing::IsEmpty()) << "on folding shut";
     Tap("Popup_EquipmentMerge/closeButton");
     RunSeconds(1);

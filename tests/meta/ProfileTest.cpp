@@ -215,7 +215,9 @@ TEST_F(ProfileTest, AllNewLevelsArePaidByOneClaim) {
     Get<InventoryDataRepo>().AddExp(15);
     const Future<> first = show();
     Settle();
-    Tap("claimButton");
+    // The claim waits for the rewards to appear.
+    ExpectTapRefused("claimButton");
+    Settle();
     RunSeconds(1);
     Tap("claimButton");
     EXPECT_FALSE(first.IsPending());
@@ -225,7 +227,8 @@ TEST_F(ProfileTest, AllNewLevelsArePaidByOneClaim) {
     Get<InventoryDataRepo>().AddExp(15);
     const Future<> showing = show();
     Settle();
-    Tap("claimButton");
+    ExpectTapRefused("claimButton");
+    Settle();
     PressBack();
     EXPECT_FALSE(show().IsPending());
     EXPECT_EQ(Gems(), 10) << "the rewards are still appearing";

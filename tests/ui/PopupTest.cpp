@@ -16,12 +16,12 @@ TEST_F(PopupTest, TakesOneAnswerAndOnlyOnceItIsFullyShown) {
     int confirmed = 0;
     const auto closed = Box().ShowUntilClosed(ConfirmationPopupData::Confirm("Title", "Text", [&] { ++confirmed; }));
     RunFrames(2);
-    TapOn("button1");
+    ExpectTapRefused("button1");
     EXPECT_EQ(confirmed, 0);
 
     RunSeconds(0.5f);
     TapOn("button1");
-    TapOn("button1");
+    ExpectTapRefused("button1");
     EXPECT_TRUE(closed.IsPending());
     RunSeconds(0.5f);
     EXPECT_EQ(confirmed, 1);

@@ -89,7 +89,7 @@ TEST_F(SharedPopupsTest, TheSmallPopupsCallBackForTheButtonThatClosedThem) {
     Open<InsufficientCurrencyPopup>(PopupKeys::InsufficientCurrencyPopup, gems);
     EXPECT_EQ(TextOf("titleText"), "Not enough gems");
     EXPECT_TRUE(TryFindShown("gemIcon") && !TryFindShown("coinIcon"));
-    TapAndSettle("messageText");
+    ExpectTapRefused("messageText");
     TapAndSettle("goToShopButton");
     Open<InsufficientCurrencyPopup>(PopupKeys::InsufficientCurrencyPopup, gems);
     TapAt({20, 20});
@@ -162,12 +162,16 @@ TEST_F(SharedPopupsTest, AHighlightLetsOnlyItsTargetBeTapped) {
         PopupKeys::HighlightPopup,
         {{Step(nullptr, "0"), Step(&menu.Find("play"), "1"), Step(&menu.Find("slots"), "2")}, Note("end")});
     EXPECT_EQ(Shown("finger").Rotation(), 180);
-    TapOn("slot");
+    ExpectTapRefused("slot");
     TapOn("play");
-    TapAndSettle("slot");
+    // Between the steps the cover takes every tap.
+    ExpectTapRefused("slot");
+    Settle();
     EXPECT_EQ(Shown("finger").Rotation(), 0);
     TapOn("slot");
-    TapAndSettle("slot");
+    // A second tap so soon, as the popup fades, does nothing more.
+    ExpectTapRefused("slot");
+    Settle();
     EXPECT_EQ(calls, "<1 play 1> <2 slot 2> end ");
     EXPECT_EQ(menu.GetAllInChildren<Canvas>().size(), 1U);
     EXPECT_FALSE(menu.Find("slots").TryGet<PointerHandler>());
@@ -184,7 +188,7 @@ TEST_F(SharedPopupsTest, AHighlightLightsTheFrameOfItsTargetButLetsOnlyTheTarget
     RunFrames();
     Open<HighlightPopup>(PopupKeys::HighlightPopup, {{Step(&menu.Find("target"), "1")}, Note("end")});
     EXPECT_TRUE(menu.Find("frame").TryGet<Canvas>());
-    TapOn("other");
+    ExpectTapRefused("other");
     TapAndSettle("target");
     EXPECT_EQ(calls, "<1 target 1> end ");
     EXPECT_EQ(menu.GetAllInChildren<Canvas>().size(), 1U);

@@ -52,7 +52,7 @@ TEST_F(WidgetTest, AButtonClicksOnceForAPressThatEndsWhereItWas) {
     ASSERT_FALSE(log.lines.empty());
     EXPECT_THAT(log.lines.back(),
                 testing::StartsWith("[UI] active:true, name:button, target:true, contains:true, rect:"));
-    TapOn("button");
+    ExpectTapRefused("button");
     EXPECT_EQ(clicks, 1) << "a double tap";
 
     Settle();

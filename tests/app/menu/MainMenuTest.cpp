@@ -103,6 +103,13 @@ protected:
         RunSeconds(3);
     }
 
+    /// Taps what a tour's ring marks, as a player does: the ring itself takes no taps, the control under it does.
+    void TapWhatTheRingMarks() {
+        Node& ring = Screen().Shown("Popup_Highlight/bubble");
+        Node* marked = Get<PointerRouter>().PressTargetAt(VisibleScreenRect(ring).Center());
+        ASSERT_TRUE(marked) << "nothing under the ring takes taps";
+        Screen().TapOn(*marked);
+    }
     /// Does the one thing that the lobby asks for next. False once it leaves the player alone.
     bool FollowTheLobby() {
         for (int waited = 0; waited < 20; ++waited) {
@@ -115,8 +122,12 @@ protected:
                   "Popup_ItemWheelIntro/closeButton"}) {
                 if (!Shows(path)) continue;
                 RunSeconds(0.4f);
-                Tap(path);
-                RunSeconds(0.6f);
+                const bool isRing = std::string_view(path) == "Popup_Highlight/bubble";
+                // A button may still wait out a delay of its own, such as the rewards' close: the next round tries
+                // again.
+                if (!isRing && !Screen().CanTap(path)) continue;
+                isRing ? TapWhatTheRingMarks() : Tap(path);
+                RunSeconds(isRing ? 1.2f : 0.6f);
                 return true;
             }
             if (IsLobbyFree()) return false;
@@ -657,7 +668,7 @@ TEST_F(MainMenu, TheShopsTourLeadsFromItsTabToItsKeyInOneHighlight) {
     RunSeconds(0.5f);
     const Popup* highlight = Get<PopupLoader>().FindCached("Popup_Highlight");
     ASSERT_TRUE(highlight);
-    Screen().TapOn("Popup_Highlight/bubble");
+    TapWhatTheRingMarks();
     bool stayedUp = true;
     for (int frame = 0; frame < 40; ++frame) {
         RunFrames();
@@ -665,7 +676,7 @@ TEST_F(MainMenu, TheShopsTourLeadsFromItsTabToItsKeyInOneHighlight) {
     }
     EXPECT_TRUE(stayedUp) << "the shade stays while the ring moves from the shop's tab to its key";
     EXPECT_THAT(Funnel(), testing::IsSupersetOf({39, 40, 41}));
-    Screen().TapOn("Popup_Highlight/bubble");
+    TapWhatTheRingMarks();
     RunSeconds(1);
     EXPECT_THAT(Funnel(), testing::IsSupersetOf({42, 43}));
 }

@@ -138,6 +138,8 @@ protected:
             ++restarts;
             Restart();
         } else {
+            // Its close button waits a moment before it takes taps.
+            ASSERT_TRUE(RunUntil([this] { return Screen().CanTap("Popup_Reward/closeButton"); }, 5)) << mode;
             Tap("Popup_Reward/closeButton");
         }
         Settle();

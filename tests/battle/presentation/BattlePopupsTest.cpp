@@ -84,7 +84,7 @@ TEST_F(BattlePopupsTest, ResultHandsTheRunBackOnConfirmAndTheNextRunStartsClean)
         EXPECT_EQ(finishes, finished);
         EXPECT_TRUE(TryFindShown("Popup_Win_Loose")) << "it waits to be taken down";
         EXPECT_FALSE(wasShown);
-        TapOn("confirmButton");
+        ExpectTapRefused("confirmButton");
         RunSeconds(3);
         EXPECT_EQ(finishes, finished) << "once a showing";
         Get<PopupLoader>().FindCached("Popup_Win_Loose")->Hide();
@@ -185,7 +185,7 @@ TEST_F(BattlePopupsTest, NoButtonAnswersDuringAPurchase) {
              {Coins(), {}, {.price = "$4.99", .purchaseRewardGems = 300}, [&] { return purchase.GetFuture(); }}),
          method);
     Tap("buyButton");
-    for (const char* button : {"revivalCoinButton", "showAdButton", "closeButton"}) Tap(button);
+    for (const char* button : {"revivalCoinButton", "showAdButton", "closeButton"}) ExpectTapRefused(button);
     TypeKey(Key::Escape);
     RunSeconds(0.5f);
     EXPECT_FALSE(method);

@@ -106,7 +106,7 @@ TEST_F(PresentationTest, TheTouchThatClosesTheIntroductionAlreadySteers) {
 TEST_F(PresentationTest, ABlockedHudTakesNoTaps) {
     {
         const Guard block = Get<IHUDBlocker>().Block();
-        TapOn("pauseButton");
+        ExpectTapRefused("pauseButton");
         RunSeconds(0.5f);
         EXPECT_FALSE(TryFindShown("Popup_Pause"));
     }
