@@ -112,6 +112,28 @@ struct WithDiceBoard : SideModesFixture {
         PressAt({30, 30});
         ReleasePointer();
     }
+    /// Each way out of one of the board's small popups answers as its close, once: the close button, a tap beside the
+    /// panel, the back key, and the event's end, which closes the board's popups as the close button would. `show`
+    /// shows the popup afresh; `closed` counts the close callback's calls.
+    void ExpectEveryWayOutToClose(Popup& popup, std::string_view closeButton, const std::function<void()>& show,
+                                  const int& closed) {
+        for (const std::string_view way : {"closeButton", "beside", "back", "end"}) {
+            SCOPED_TRACE(way);
+            show();
+            const int before = closed;
+            if (way == "back")
+                TypeKey(Key::Escape);
+            else if (way == "end")
+                popup.OnClosePressed();
+            else if (way == "beside")
+                TapBeside();
+            else
+                TapOn(closeButton);
+            Settle();
+            EXPECT_EQ(closed, before + 1);
+            EXPECT_FALSE(popup.IsShowing());
+        }
+    }
 };
 
 class DiceBoardTest : public WithDiceBoard {
@@ -1132,27 +1154,15 @@ TEST_F(WithDiceBoard, TheBuyDicePopupSellsBetweenItsBoundsAndLeavesByAnyWayOut) 
     EXPECT_EQ(closed, 0);
     EXPECT_FALSE(popup->IsShowing());
 
-    // Each way out answers as a close: the close button, a tap beside the panel, the back key, and the event's end,
-    // which closes the board's popups as the close button would.
-    for (const std::string_view way : {"closeButton", "beside", "back", "end"}) {
-        SCOPED_TRACE(way);
-        show(true);
-        EXPECT_EQ(text("titleText"), Loc::Get("Zadiredu/BuyMagicDice"));
-        EXPECT_EQ(text("subtitleText"), Loc::Get("Zadiredu/UseGemsToBuyMagic"));
-        EXPECT_EQ(Shown("Popup_BuyDice/headerIcon").Get<Image>().GetSprite()->name, theme.buyDiceMagicHeader);
-        const int before = closed;
-        if (way == "back")
-            TypeKey(Key::Escape);
-        else if (way == "end")
-            popup->OnClosePressed();
-        else if (way == "beside")
-            TapBeside();
-        else
-            TapOn("Popup_BuyDice/closeButton");
-        Settle();
-        EXPECT_EQ(closed, before + 1);
-        EXPECT_FALSE(popup->IsShowing());
-    }
+    ExpectEveryWayOutToClose(
+        *popup, "Popup_BuyDice/closeButton",
+        [&] {
+            show(true);
+            EXPECT_EQ(text("titleText"), Loc::Get("Zadiredu/BuyMagicDice"));
+            EXPECT_EQ(text("subtitleText"), Loc::Get("Zadiredu/UseGemsToBuyMagic"));
+            EXPECT_EQ(Shown("Popup_BuyDice/headerIcon").Get<Image>().GetSprite()->name, theme.buyDiceMagicHeader);
+        },
+        closed);
     EXPECT_THAT(bought, ElementsAre(2));
 }
 
@@ -1189,22 +1199,7 @@ TEST_F(WithDiceBoard, TheMagicDicePickerReportsAFaceOrAClose) {
     EXPECT_THAT(chosen, ElementsAre(4, 4));
     EXPECT_EQ(closed, 0);
 
-    for (const std::string_view way : {"closeButton", "beside", "back", "end"}) {
-        SCOPED_TRACE(way);
-        show(ZadireduThemeKeys::Default);
-        const int before = closed;
-        if (way == "back")
-            TypeKey(Key::Escape);
-        else if (way == "end")
-            popup->OnClosePressed();
-        else if (way == "beside")
-            TapBeside();
-        else
-            TapOn("Popup_MagicDice/closeButton");
-        Settle();
-        EXPECT_EQ(closed, before + 1);
-        EXPECT_FALSE(popup->IsShowing());
-    }
+    ExpectEveryWayOutToClose(*popup, "Popup_MagicDice/closeButton", [&] { show(ZadireduThemeKeys::Default); }, closed);
     EXPECT_THAT(chosen, ElementsAre(4, 4));
 }
 
