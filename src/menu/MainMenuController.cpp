@@ -110,7 +110,8 @@ void MainMenuController::SetInteractable(bool interactable) {
 }
 
 void MainMenuController::SetupLobbyActions(ActionTriggerSource source) {
-    if (_mainCanvas) _deps.lobby.SetupLobbyActions(_mainCanvas->Find<PanelGroup>("lobbyBlocker"), source);
+    if (!_mainCanvas) return;
+    RunLogged("LOBBY", [&] { _deps.lobby.SetupLobbyActions(_mainCanvas->Find<PanelGroup>("lobbyBlocker"), source); });
 }
 
 } // namespace vg

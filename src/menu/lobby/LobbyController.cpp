@@ -1,6 +1,5 @@
 #include "menu/lobby/LobbyController.h"
 
-#include "base/log/GameLogger.h"
 #include "menu/tutorial/TutorialActions.h"
 #include "meta/screens/profile/PlayerLevelUpService.h"
 #include "ui/lobby/LobbyAction.h"
@@ -16,9 +15,7 @@ void LobbyController::SetupLobbyActions(PanelGroup& blocker, ActionTriggerSource
 }
 
 void LobbyController::AddActionsOf(ILobbyActionProvider& provider, PanelGroup& blocker, ActionTriggerSource source) {
-    RunLogged("LOBBY", [&] {
-        for (auto& action : provider.GetLobbyActions(blocker, source)) _actions.AddAction(std::move(action));
-    });
+    for (auto& action : provider.GetLobbyActions(blocker, source)) _actions.AddAction(std::move(action));
 }
 
 } // namespace vg

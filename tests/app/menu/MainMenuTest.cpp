@@ -450,6 +450,23 @@ TEST_F(MainMenu, AFailingActionNeitherBlocksTheLobbyNorStopsTheNext) {
     EXPECT_TRUE(IsLobbyFree());
 }
 
+/// Can't say what it has due.
+struct BrokenFeature final : ILobbyActionProvider {
+    LobbyActions GetLobbyActions(PanelGroup&, ActionTriggerSource) override { throw Error("unreadable"); }
+};
+
+// The features listed after one that fails are asked again the next time; what came before it still runs.
+TEST_F(MainMenu, AFeatureThatFailsToSayWhatIsDueStopsTheOnesAfterItForThisTime) {
+    LoadFixture("mid");
+    Open([](Scope& root) {
+        root.Add<BrokenFeature>().As<ILobbyActionProvider>();
+        root.Add<FaultyFeature>().As<ILobbyActionProvider>();
+    });
+    EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("unreadable")));
+    EXPECT_FALSE(Get<FaultyFeature>().hasRunTheNext);
+    EXPECT_TRUE(IsLobbyFree());
+}
+
 TEST_F(MainMenu, TheToursComeInOrderAndEachStepIsReported) {
     OpenWithAllToursDue();
     FollowToTheEnd();
