@@ -18,13 +18,17 @@ MuzzleContainer::MuzzleContainer(Node& node) : Behaviour(node) {
 }
 
 Node* MuzzleContainer::GetMuzzle(std::string_view shapeId, ElementalType element) const {
+    // Of two flashes for the same bullet and element, the later child is the one shown.
+    Node* elemental = nullptr;
     Node* plain = nullptr;
     for (const ShapeIdMuzzleMapping& mapping : _muzzleMappings) {
         if (mapping.shapeId != shapeId) continue;
-        if (mapping.elementalFilter == element) return mapping.muzzle;
-        if (mapping.elementalFilter == ElementalType::None) plain = mapping.muzzle;
+        if (mapping.elementalFilter == ElementalType::None)
+            plain = mapping.muzzle;
+        else if (mapping.elementalFilter == element)
+            elemental = mapping.muzzle;
     }
-    return plain;
+    return elemental ? elemental : plain;
 }
 
 void MuzzleContainer::TriggerMuzzleAnimation(const Node& spawnPoint, std::string_view shapeId, ElementalType element) {
