@@ -104,6 +104,8 @@ public:
 
     /// All zero when the tables have no row to go by.
     [[nodiscard]] const ItemWeight& GetItemWeight() const { return _itemWeight; }
+    /// Whether the mode has a row of item odds of its own, even one of all zeros.
+    [[nodiscard]] bool HasItemWeight() const { return _hasItemWeight; }
     [[nodiscard]] const ItemWeight& GetBargainWeights() const { return _itemWeight; }
     [[nodiscard]] virtual BargainAppearChances GetBargainAppearChances() const { return {}; }
     /// The items that the hero starts with.
@@ -131,6 +133,7 @@ protected:
     std::vector<WaveConfig> _waves;
     std::vector<TriggerEvent> _triggerEvents;
     ItemWeight _itemWeight;
+    bool _hasItemWeight = false;
 };
 
 } // namespace vg

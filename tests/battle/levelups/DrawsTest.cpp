@@ -81,6 +81,7 @@ TEST_F(DrawsTest, CardsThatBlockEachOtherNeverComeTogether) {
 
 TEST_F(DrawsTest, RunesBendTheQualitiesAndThePicks) {
     mode._itemWeight = {.common = 100};
+    mode._hasItemWeight = true;
     loadout.firstChoiceLegendary = true;
     loadout.lowRarityStreakLimit = 3;
     Ids qualities;
@@ -93,6 +94,28 @@ TEST_F(DrawsTest, RunesBendTheQualitiesAndThePicks) {
     int firsts = 0;
     for (int offer = 0; offer < 1000; ++offer) firsts += pool.SelectTwoItems({}).front()->id == "favoured";
     EXPECT_NEAR(firsts, 500, 60);
+}
+
+TEST_F(DrawsTest, ARowOfZeroOddsRollsTheLowestQualityWhereNoRowRollsTheDefaults) {
+    const auto qualities = [this] {
+        IdSet seen;
+        for (int offer = 0; offer < 200; ++offer) seen.insert(pool.SelectThreeItems({}).front()->quality);
+        return seen;
+    };
+    mode._hasItemWeight = true;
+    EXPECT_EQ(qualities(), IdSet{"Fine"});
+    EXPECT_EQ(pool.SelectThreeItemsHighRarity({}).front()->quality, "Rare");
+    mode._hasItemWeight = false;
+    EXPECT_TRUE(qualities().contains("Rare"));
+}
+
+TEST_F(DrawsTest, ATrainSlotWithNothingToGiveCarriesAStandInNotABarredItem) {
+    mode._itemWeight = {.legendary = 1};
+    mode._hasItemWeight = true;
+    for (const char* id : {"Legendary1", "Legendary2", "Legendary3"}) pool.ExcludeItem(id);
+    const std::vector<Item> train = pool.SelectLuckyTrainItems({});
+    ASSERT_EQ(train.size(), 16u);
+    EXPECT_EQ(std::ranges::count(train, "fallback", &Item::id), 16);
 }
 
 TEST_F(DrawsTest, ATableOfTooFewItemsIsEkedOutWithStandInsThatLastTheBattle) {

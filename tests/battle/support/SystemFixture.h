@@ -10,8 +10,8 @@ namespace vg {
 
 /// A mode whose every answer a test may set.
 struct TestGameMode final : BaseWaveGameMode {
-    using BaseWaveGameMode::_itemWeight, BaseWaveGameMode::_settings, BaseWaveGameMode::_triggerEvents,
-        BaseWaveGameMode::_waves;
+    using BaseWaveGameMode::_itemWeight, BaseWaveGameMode::_hasItemWeight, BaseWaveGameMode::_settings,
+        BaseWaveGameMode::_triggerEvents, BaseWaveGameMode::_waves;
     EnemyMultipliers chapterMultipliers;
     int coinReward = 0;
 

@@ -25,9 +25,10 @@ constexpr std::size_t MaxOwnItemsOnTrain = 6;
 /// These change a build too much to be handed out unasked.
 constexpr std::string_view LuckyTrainExclusions[] = {"item_minigun", "item_katana"};
 
-const ItemWeight& OddsOrDefault(const ItemWeight& odds) {
-    static const ItemWeight Default{.common = 70, .fine = 20, .rare = 8, .epic = 2};
-    return odds.common + odds.fine + odds.rare + odds.epic + odds.legendary > 0 ? odds : Default;
+/// A row of all zeros is still the run's row, and rolls nothing but the lowest quality.
+const ItemWeight& OddsOrDefault(const BaseWaveGameMode& mode) {
+    static const ItemWeight Default{.chapter = 1, .type = "normal", .common = 70, .fine = 20, .rare = 8, .epic = 2};
+    return mode.HasItemWeight() ? mode.GetItemWeight() : Default;
 }
 
 bool IsLowRarity(ItemRarity rarity) { return rarity == Fine || rarity == Rare; }
@@ -76,6 +77,7 @@ ItemOffer ItemPoolManager::SelectTwoItems(Held held) {
 std::vector<Item> ItemPoolManager::SelectLuckyTrainItems(Held held) {
     GameLogger::Log(Tag, "[ItemPoolManager] SelectLuckyTrainItems called - Player items: {0}, Database: {1}",
                     held.size(), "OK");
+    GameLogger::Log(Tag, "[ItemPoolManager] Applied {0} Lucky Train exclusions", std::size(LuckyTrainExclusions));
     std::vector<Item> slots;
     // As if every slot were won, so that no two of them clash.
     std::vector<std::string> counted(held.begin(), held.end());
@@ -101,15 +103,19 @@ std::vector<Item> ItemPoolManager::SelectLuckyTrainItems(Held held) {
         const std::string_view quality = EnumName(RollQuality(Fine));
         Candidates& candidates = CandidatesOf(quality, held, counted);
         std::erase_if(candidates, IsKeptOffTrain);
-        const Item& item = candidates.empty() ? *GetFallbackItems(1).front() : PickWeighted(candidates);
-        if (candidates.empty())
-            GameLogger::Log(Tag, "[ItemPoolManager] Slot {0}: {1} (Fallback)", slots.size(), item.id);
-        else
-            GameLogger::Log(Tag, "[ItemPoolManager] Slot {0}: {1} (General Pool - {2})", slots.size(), item.id,
-                            quality);
+        if (candidates.empty()) {
+            // Nothing of that quality may be given: the slot carries a stand-in rather than break a rule.
+            const Item standIn = CreateDefaultItem("fallback");
+            GameLogger::Log(Tag, "[ItemPoolManager] Slot {0}: {1} (Fallback)", slots.size(), standIn.id);
+            fill(standIn);
+            continue;
+        }
+        const Item& item = PickWeighted(candidates);
+        GameLogger::Log(Tag, "[ItemPoolManager] Slot {0}: {1} (General Pool - {2})", slots.size(), item.id, quality);
         fill(item);
     }
     GameLogger::Log(Tag, "[ItemPoolManager] Lucky Train: {0} user slots filled (out of max 6)", ownSlots);
+    GameLogger::Log(Tag, "[ItemPoolManager] Removed {0} Lucky Train exclusions", std::size(LuckyTrainExclusions));
     return slots;
 }
 
@@ -136,7 +142,7 @@ float ItemPoolManager::WeightOf(ItemRarity rarity) const {
             if (bonus.skillRarity == quality) sum += bonus.percentage;
         return std::max(0.f, (1 + sum) * static_cast<float>(weight));
     };
-    const ItemWeight& odds = OddsOrDefault(_deps.mode.GetItemWeight());
+    const ItemWeight& odds = OddsOrDefault(_deps.mode);
     switch (rarity) {
     case Rare: return boosted("Rare", odds.rare);
     case Epic: return boosted("Epic", odds.epic);

@@ -52,8 +52,10 @@ ChapterGameMode::ChapterGameMode(Deps deps) : _deps(deps), _chapter(deps.player.
     const auto isOwn = [this](const auto& row) { return row.chapter == _chapter; };
     std::ranges::copy_if(deps.tables.waveV3Configs, std::back_inserter(_waves), isOwn);
     std::ranges::copy_if(deps.tables.triggerEvents, std::back_inserter(_triggerEvents), isOwn);
-    if (const ItemWeight* row = NearestRowUpTo(deps.tables.itemWeights, _chapter))
+    if (const ItemWeight* row = NearestRowUpTo(deps.tables.itemWeights, _chapter)) {
         _itemWeight = deps.rewardOverrides.ApplyOverride(*row);
+        _hasItemWeight = true;
+    }
 }
 
 EnemyMultipliers ChapterGameMode::GetWaveGroupMultipliers(int waveGroup) const {

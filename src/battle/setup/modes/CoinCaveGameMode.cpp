@@ -10,6 +10,7 @@ CoinCaveGameMode::CoinCaveGameMode(Deps deps, CoinCaveDifficulty difficulty) : _
     _waves = deps.tables.coinCaveWaveConfigs;
     _itemWeight = {
         .common = odds.common, .fine = odds.fine, .rare = odds.rare, .epic = odds.epic, .legendary = odds.legendary};
+    _hasItemWeight = true;
 }
 
 } // namespace vg

@@ -47,8 +47,10 @@ HeroPreviewGameMode::HeroPreviewGameMode(Deps deps, std::string heroName) : _dep
 
     _settings = {.showWaveHUD = false, .enableXpGeneration = false, .trackQuests = false, .includeMetaItems = false};
     _waves = RowsFor(deps.tables.heroPreviewWaveConfigs, _hero.id, "hero preview waves found");
-    if (const ItemWeight* first = FindRow(deps.tables.itemWeights, &ItemWeight::chapter, 1))
+    if (const ItemWeight* first = FindRow(deps.tables.itemWeights, &ItemWeight::chapter, 1)) {
         _itemWeight = first->Clone();
+        _hasItemWeight = true;
+    }
     _itemWeight.win = _itemWeight.xpReward = 0;
     _selectionOverride = deps.selection.SetProviderOverride(*this);
 }

@@ -29,6 +29,7 @@ RushArenaGameMode::RushArenaGameMode(Deps deps) : _config(deps.remote.rushArenaC
                    .bargainRareWeight = _config.bargainWeightRare,
                    .bargainEpicWeight = _config.bargainWeightEpic,
                    .bargainLegendaryWeight = _config.bargainWeightLegendary};
+    _hasItemWeight = true;
 }
 
 PoolSizes RushArenaGameMode::GetEnemyPoolSizes() const {
