@@ -49,6 +49,10 @@ TEST_F(LimitedTimeOffers, EachSubTypeIsOneStreamWhoseOffersSellOutAtTheirCapInAC
     ASSERT_EQ(streams.size(), 1u);
     EXPECT_EQ(Gear().LiveOpsType(), "lto_gear");
     StartCycle("s1");
+    host.Clock().Advance(TimeSpan::FromMilliseconds(400));
+    const TimeSpan left = Gear().GetTimeUntilExpiry();
+    EXPECT_EQ(left.TotalMilliseconds() % 1000, 0) << "whole seconds, as the cycle's end is given";
+    EXPECT_GE(left, TimeSpan::FromSeconds(3599));
     ASSERT_THAT(Gear().GetCurrentCycleOffers(), testing::SizeIs(2));
     EXPECT_EQ(Gear().GetPurchaseCap("gear_small"), 2);
     EXPECT_EQ(Gear().GetPurchaseCap("gear_ad"), 1);

@@ -151,7 +151,9 @@ bool LimitedTimeOfferService::HasClaimableAdOffer() {
 
 TimeSpan LimitedTimeOfferService::GetTimeUntilExpiry() const {
     if (!IsActive() || _cycleEnd <= 0) return {};
-    return std::max(TimeSpan(), DateTime::FromUnixSeconds(_cycleEnd) - _deps.clock.GetUtcNow());
+    // In whole seconds, as the cycle's end is given.
+    const std::int64_t left = _cycleEnd - _deps.clock.GetUtcNow().ToUnixSeconds();
+    return left > 0 ? TimeSpan::FromSeconds(static_cast<double>(left)) : TimeSpan();
 }
 
 bool LimitedTimeOfferService::CanAutoShowPopup(DateTime now) const {
