@@ -80,7 +80,7 @@ void BodyGunMovement::Show(const RigPose& pose) {
     } else if (_isDualWield) {
         for (std::size_t hand = 0; hand < _dualGuns.size(); ++hand)
             if (pose.gunDirections[hand] != Vec2{}) _dualGuns[hand].Aim(pose.gunDirections[hand], DeltaTime());
-    } else {
+    } else if (!pose.holdsAimWithoutTarget || Normalized(pose.aim) != Vec2{}) {
         _gun.Aim(pose.aim, DeltaTime());
     }
 }

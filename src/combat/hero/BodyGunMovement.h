@@ -38,6 +38,8 @@ struct RigPose {
     std::optional<Swing> swing;
     /// The body turns with the aim instead of the walk.
     bool faceAimDirection = false;
+    /// With no aim, the single gun stays pointing where it last did.
+    bool holdsAimWithoutTarget = false;
 };
 
 /// Works the puppet of a hero or its shadow: the walk, which way body and arms face, the weapon in hand and where it

@@ -44,7 +44,8 @@ void ShadowView::Follow() {
 
     RigPose pose{.movement = shadow.facing,
                  .aim = Get<GunDirectionComponent>().direction,
-                 .gunDirections = {shadow.gun0Direction, shadow.gun1Direction}};
+                 .gunDirections = {shadow.gun0Direction, shadow.gun1Direction},
+                 .holdsAimWithoutTarget = true};
     if (shadow.isSwinging) pose.swing = {.duration = shadow.swingDuration, .isLeft = shadow.isSwingingLeft};
     _body.Show(pose);
 }

@@ -627,7 +627,7 @@ TEST_F(SkillTest, TheShadowTrailsTheHeroAndACastRefreshesIt) {
 }
 
 // While it appears its hands are empty and it faces the way it was cast, however the hero walks meanwhile.
-TEST_F(SkillTest, TheShadowAppearsFacingItsCastWithEmptyHands) {
+TEST_F(SkillTest, TheShadowAppearsFacingItsCastWithEmptyHandsAndHoldsItsAim) {
     ability.shadowEnabled = true;
     ability.shadowDuration = 5;
     OfHero<PlayerLastDirectionComponent>().direction = {1, 0};
@@ -644,6 +644,17 @@ TEST_F(SkillTest, TheShadowAppearsFacingItsCastWithEmptyHands) {
     Play(0.5f);
     EXPECT_LT(body.Scale().x, 0);
     EXPECT_TRUE(arm.IsActiveInHierarchy());
+
+    // With nothing to aim at, its gun stays where it last pointed.
+    const Node& gun = look.Find("gun");
+    const Entity target = AddTarget({3, 3});
+    Play(1);
+    const float aimed = gun.Rotation();
+    EXPECT_NEAR(aimed, 45, 1);
+    world.Remove<EnemyTagComponent>(target);
+    Play(0.5f);
+    ASSERT_EQ(OfHero<GunDirectionComponent>().direction, Vec2{});
+    EXPECT_FLOAT_EQ(gun.Rotation(), aimed);
 }
 
 } // namespace
