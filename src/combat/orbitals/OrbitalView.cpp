@@ -1,6 +1,7 @@
 #include "combat/orbitals/OrbitalView.h"
 
 #include "combat/orbitals/OrbitalMotion.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/PrefabElement.h"
 #include "engine/world/SpriteRenderer.h"
 
@@ -17,6 +18,18 @@ void OrbitalView::Equip() {
     AddAll<OrbitalComponent>();
     Set(OrbitalCollisionComponent{
         .collisionRadius = _collisionRadius, .baseCollisionRadius = _collisionRadius, .layerMask = HitLayers()});
+}
+
+void OrbitalView::Present() {
+    Follow();
+    for (ParticleEmitter* effect : _effects) effect->Stop();
+    if (!_effects.empty()) Spawn(StartEffectsAsync());
+}
+
+Task<> OrbitalView::StartEffectsAsync() {
+    co_await NextFrame();
+    co_await NextFrame();
+    for (ParticleEmitter* effect : _effects) effect->Play();
 }
 
 void OrbitalView::Follow() {

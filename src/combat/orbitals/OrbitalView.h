@@ -8,9 +8,11 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace vg {
 
+class ParticleEmitter;
 class SpriteRenderer;
 
 /// One orbital. It follows its place on the ring, grows with its owner's damage, and spins unless it is a blade.
@@ -20,8 +22,10 @@ public:
 
 private:
     void Equip() override;
-    void Present() override { Follow(); }
+    void Present() override;
     void Follow() override;
+    /// Once the orbital has been placed for a couple of frames, so that no spark starts where the view last was.
+    Task<> StartEffectsAsync();
 
     float _collisionRadius;
     float _rotationSpeed;
@@ -29,6 +33,7 @@ private:
     Node& _rotor = Find("rotor");
     Node& _shadowOverlay = Find("shadowOverlay");
     Filter<ShadowModeComponent> _shadowMode{_world, With<PlayerTagComponent>};
+    std::vector<ParticleEmitter*> _effects = GetNode().GetAllInChildren<ParticleEmitter>();
 };
 
 /// Gives a blade the steel and the trail of its element, and keeps its edge in front when the ring runs backwards.

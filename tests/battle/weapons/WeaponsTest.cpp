@@ -98,6 +98,19 @@ TEST(OrbitalMotionTest, NewOrbitalsGoBetweenTheOldOnes) {
     }
 }
 
+TEST_F(OrbitalTest, AnOrbitalsSparksStartTwoFramesAfterItIsPlaced) {
+    Give(1, OrbitType::First, OrbitalEffectType::Fire);
+    Step();
+    ASSERT_EQ(orbitals.Count(), 1);
+    const auto* view = dynamic_cast<Behaviour*>(world.Get<EntityViewComponent>(orbitals.First()).entityViewRef);
+    const auto& sparks = view->GetNode().GetInChildren<ParticleEmitter>();
+    EXPECT_FALSE(sparks.IsPlaying());
+    Step();
+    EXPECT_FALSE(sparks.IsPlaying());
+    Step();
+    EXPECT_TRUE(sparks.IsPlaying());
+}
+
 TEST_F(OrbitalTest, HitsAnEnemyOnceATurnButANewcomerAtOnce) {
     const Entity first = AddVictim({0, 4});
     Give(1, OrbitType::Third);
