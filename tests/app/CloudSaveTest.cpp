@@ -42,6 +42,16 @@ struct CloudSaveTest : AppFixture {
         ASSERT_TRUE(Upload());
         LoseTheSaves();
     }
+    /// The errors of a start whose server fails after `goodCalls`: the read of whose save this is, at the second call,
+    /// or the read of the saves to restore, at the third. Waiting too long, or being offline, is no error.
+    static std::vector<std::string> StartErrors(Trouble trouble, bool isRestoring) {
+        const int failingCall = trouble.afterCalls + 1;
+        if (trouble.kind == Trouble::Kind::Slow || failingCall == 1 || (failingCall == 3 && !isRestoring)) return {};
+        const std::string why =
+            trouble.kind == Trouble::Kind::Offline ? "The server can't be reached" : "Internal error";
+        return {std::string("[CLOUD_SYNC] [CloudSync] ") +
+                (failingCall == 2 ? "Metadata load failed: " : "Progress sync failed: ") + why};
+    }
     void LoseTheSaves() {
         app.reset();
         for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path()))
@@ -82,9 +92,8 @@ TEST_F(CloudSaveTest, TheStartTellsWhatItFindsInTheCloudInItsOrder) {
     };
     log.lines.clear();
     Restart();
-    EXPECT_THAT(startLines(),
-                testing::ElementsAre("Starting initial sync", "Phase 1", "Phase 1", "ApplyIdentitySyncFailure...",
-                                     "Set accountUserId", "Initial sync complete"));
+    EXPECT_THAT(startLines(), testing::ElementsAre("Starting initial sync", "Phase 1", "Phase 1",
+                                                   "ApplyIdentitySyncFailure...", "Set accountUserId"));
 
     Get<InventoryDataRepo>().AddCoins(777);
     ASSERT_TRUE(Upload());
@@ -147,6 +156,7 @@ TEST_F(CloudSaveTest, TroubleAtAnyStepNeverCostsTheCloudCopy) {
         for (const int goodCalls : {0, 1, 2}) {
             SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " after " << goodCalls);
             Restart({kind, goodCalls});
+            EXPECT_EQ(std::exchange(log.errors, {}), StartErrors({kind, goodCalls}, true));
             EXPECT_EQ(Coins(), 0);
             EXPECT_FALSE(Upload());
             Get<LocalGameServer>().SetTrouble({});
@@ -168,6 +178,7 @@ TEST_F(CloudSaveTest, WhatIsPlayedInBadWeatherReachesTheCloudOnceItClears) {
         for (const int goodCalls : {0, 1, 2}) {
             SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " after " << goodCalls);
             Restart({kind, goodCalls});
+            EXPECT_EQ(std::exchange(log.errors, {}), StartErrors({kind, goodCalls}, false));
             const std::int64_t played = Coins() + 5;
             Get<InventoryDataRepo>().AddCoins(5);
             Get<Router>().Publish(RemoteSaveTriggerEvent{RemoteSaveTrigger::GameEnd});

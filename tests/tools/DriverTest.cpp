@@ -98,6 +98,17 @@ TEST_F(Driving, BadTextsAndLoggedErrorsFailTheRun) {
         EXPECT_FALSE(ShowsTextKey(honest)) << honest;
 }
 
+TEST_F(Driving, AnExpectedErrorIsNoFaultButMustCome) {
+    driver.Execute("expect-error the disk is full");
+    GameLogger::LogError("TEST", "Saving failed: the disk is full");
+    driver.Execute("wait 0");
+    GameLogger::LogError("TEST", "Something else went wrong");
+    EXPECT_THAT(FailureOf([&] { driver.Execute("wait 0"); }), HasSubstr("Something else went wrong"));
+
+    std::istringstream script("expect-error never said\nwait 0");
+    EXPECT_THAT(FailureOf([&] { driver.Play(script, "test"); }), HasSubstr("expected: never said"));
+}
+
 TEST_F(Driving, AControlUnderSomethingSolidFailsTheRun) {
     // The bar covers a quarter of the button, by itself or with a tab of its own there.
     for (const std::string bar : {R"(<image name="bar" y="-100" size="400 100" solid="true"/>)",

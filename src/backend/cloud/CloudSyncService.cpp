@@ -23,40 +23,34 @@ constexpr int CloudSyncTimeoutMs = 8000;
 
 Task<> CloudSyncService::InitialSyncAsync() {
     if (_syncStartTime) co_return;
+    GameLogger::Log(Tag, "[CloudSync] Starting initial sync — cloud available: {0}", _deps.cloud.IsAvailable());
     _syncStartTime = _deps.clock.MonotonicSeconds();
     _sessionsBeforeThis = _deps.metadata.GetSessionCount();
     _isCountLost = _deps.metadata.AwaitsRebuild();
-    GameLogger::Log(Tag, "[CloudSync] Starting initial sync — cloud available: {0}", _deps.cloud.IsAvailable());
+    if (!_deps.cloud.IsAvailable()) co_return ApplyOfflineSyncResult();
 
-    std::optional<SyncMetadata> cloud;
-    if (_deps.cloud.IsAvailable()) {
-        cloud = co_await LoadCloudMetadataAsync();
-        if (!cloud) GameLogger::Log(Tag, "[CloudSync] ApplyIdentitySyncFailure...");
-    } else {
-        GameLogger::Log(Tag, "[CloudSync] Cloud unavailable — proceeding offline");
-    }
-
-    if (cloud)
-        ApplyIdentityMigration(*cloud);
-    else
-        EnsureAccountUserIdSet();
-    LogSyncPhase("cloud_light_sync", 4);
-
-    if (cloud) {
-        Compare(*cloud);
-        if (_standing == Standing::CloudAhead) {
-            GameLogger::Log(Tag, "[CloudSync] Cloud has higher progress, restoring...");
-            if (co_await RestoreAllFromCloudAsync()) {
-                _standing = Standing::LocalCurrent;
-                _sessionsBeforeThis = _deps.metadata.GetSessionCount();
-            }
-        }
-        LogSyncPhase("cloud_heavy_sync", 5);
-    }
+    const auto identity = co_await PerformIdentitySyncAsync();
+    if (!identity.success) co_return ApplyIdentitySyncFailure();
+    ApplyIdentityMigration(identity.value);
+    (void)co_await PerformProgressSyncAsync(identity.value);
 
     CountThisSession();
     GameLogger::Log(Tag, "[CloudSync] Initial sync complete — sessionCount={0}, elapsed={1:.2f}s",
                     _deps.metadata.GetSessionCount(), _deps.clock.MonotonicSeconds() - *_syncStartTime);
+}
+
+void CloudSyncService::ApplyOfflineSyncResult() {
+    GameLogger::Log(Tag, "[CloudSync] Cloud unavailable — proceeding offline");
+    EnsureAccountUserIdSet();
+    CountThisSession();
+    LogSyncPhase("cloud_light_sync", 4);
+}
+
+void CloudSyncService::ApplyIdentitySyncFailure() {
+    GameLogger::Log(Tag, "[CloudSync] ApplyIdentitySyncFailure...");
+    EnsureAccountUserIdSet();
+    CountThisSession();
+    LogSyncPhase("cloud_light_sync", 4);
 }
 
 void CloudSyncService::EnsureAccountUserIdSet() {
@@ -74,43 +68,55 @@ void CloudSyncService::CountThisSession() {
     _deps.metadata.Commit();
 }
 
-Task<std::optional<CloudObjects>> CloudSyncService::LoadWithTimeoutAsync(std::vector<std::string> keys,
-                                                                         bool isMetadata) {
-    auto loaded = co_await WithTimeout(_deps.tasks, _deps.cloud.LoadAsync(Collection, std::move(keys)),
-                                       CloudSyncTimeoutMs / 1000.f);
-    if (!loaded && isMetadata)
-        GameLogger::LogWarning(Tag, "[CloudSync] Phase 1: Metadata load timed out after {0}ms", CloudSyncTimeoutMs);
-    else if (!loaded)
-        GameLogger::LogWarning(Tag, "[CloudSync] Load timed out after {0}ms", CloudSyncTimeoutMs);
-    co_return std::move(loaded).value_or(std::nullopt);
+Task<std::optional<CloudRead>> CloudSyncService::LoadWithTimeoutAsync(std::vector<std::string> keys) {
+    co_return co_await WithTimeout(_deps.tasks, _deps.cloud.LoadAsync(Collection, std::move(keys)),
+                                   CloudSyncTimeoutMs / 1000.f);
 }
 
-Task<std::optional<SyncMetadata>> CloudSyncService::CompareAsync() {
-    std::optional<SyncMetadata> cloud = co_await LoadCloudMetadataAsync();
-    if (cloud) Compare(*cloud);
-    co_return cloud;
-}
-
-Task<std::optional<SyncMetadata>> CloudSyncService::LoadCloudMetadataAsync() {
-    const std::vector keys{std::string(_deps.metadata.CloudKey())};
-    GameLogger::Log(Tag, "[CloudSync] Phase 1: Loading cloud metadata (key: {0}, timeout: {1}ms)...", keys.front(),
+Task<Result<IdentitySyncResult, CloudSyncError>> CloudSyncService::PerformIdentitySyncAsync(bool isForUpload) {
+    using Outcome = Result<IdentitySyncResult, CloudSyncError>;
+    const std::string key(_deps.metadata.CloudKey());
+    GameLogger::Log(Tag, "[CloudSync] Phase 1: Loading cloud metadata (key: {0}, timeout: {1}ms)...", key,
                     CloudSyncTimeoutMs);
-    const auto objects = co_await LoadWithTimeoutAsync(keys, true);
-    if (!objects) co_return std::nullopt;
-    if (objects->empty()) {
+    const std::optional<CloudRead> read = co_await LoadWithTimeoutAsync({key});
+    if (!read) {
+        GameLogger::LogWarning(Tag, "[CloudSync] Phase 1: Metadata load timed out after {0}ms", CloudSyncTimeoutMs);
+        co_return Outcome::Fail(CloudSyncError::MetadataLoadTimeout);
+    }
+    if (!read->objects) {
+        // Before an upload, a server out of reach is only the weather; the start must hear of it.
+        if (isForUpload)
+            GameLogger::LogWarning(Tag, "[CloudSync] Metadata load failed: {0}", read->failure);
+        else
+            GameLogger::LogError(Tag, "[CloudSync] Metadata load failed: {0}", read->failure);
+        co_return Outcome::Fail(CloudSyncError::MetadataLoadFailed);
+    }
+    const auto text = read->objects->find(key);
+    if (text == read->objects->end() || text->second.empty()) {
         GameLogger::Log(Tag, "[CloudSync] Phase 1: No cloud data found, will upload local on pause");
         _standing = Standing::LocalCurrent;
-        co_return std::nullopt;
+        co_return Outcome::Fail(CloudSyncError::NoCloudData);
     }
+
+    SyncMetadata cloud;
     try {
-        auto cloud = FromJsonText<SyncMetadata>(objects->begin()->second, "cloud metadata");
-        GameLogger::Log(Tag, "[CloudSync] Phase 1: Cloud metadata — sessionCount={0}, accountUserId={1}",
-                        cloud.sessionCount, cloud.accountUserId.empty() ? "(null)" : cloud.accountUserId);
-        co_return cloud;
+        cloud = FromJsonText<SyncMetadata>(text->second, "cloud metadata");
     } catch (const Error& error) {
         GameLogger::LogError(Tag, "[CloudSync] Metadata load failed: {0}", error.what());
-        co_return std::nullopt;
+        co_return Outcome::Fail(CloudSyncError::MetadataLoadFailed);
     }
+    GameLogger::Log(Tag, "[CloudSync] Phase 1: Cloud metadata — sessionCount={0}, accountUserId={1}",
+                    cloud.sessionCount, cloud.accountUserId.empty() ? "(null)" : cloud.accountUserId);
+    const bool isFromCloud = !cloud.accountUserId.empty();
+    std::string resolved = isFromCloud ? cloud.accountUserId : _deps.authentication.UserId();
+    GameLogger::Log(Tag, "[CloudSync] Phase 1: Identity resolved: {0} (source: {1})", resolved,
+                    isFromCloud ? "cloud" : "local");
+    co_return IdentitySyncResult(std::move(cloud), std::move(resolved));
+}
+
+Task<> CloudSyncService::CompareAsync() {
+    const auto identity = co_await PerformIdentitySyncAsync(true);
+    if (identity.success) Compare(identity.value.cloudMetadata);
 }
 
 void CloudSyncService::Compare(const SyncMetadata& cloud) {
@@ -126,29 +132,50 @@ void CloudSyncService::Compare(const SyncMetadata& cloud) {
     if (_standing == Standing::LocalCurrent) GameLogger::Log(Tag, "[CloudSync] Local has current or higher progress");
 }
 
-void CloudSyncService::ApplyIdentityMigration(const SyncMetadata& cloud) {
+void CloudSyncService::ApplyIdentityMigration(const IdentitySyncResult& identity) {
     const std::string before = _deps.authentication.UserId();
-    const bool isFromCloud = !cloud.accountUserId.empty();
-    const std::string& resolved = isFromCloud ? cloud.accountUserId : before;
-    GameLogger::Log(Tag, "[CloudSync] Phase 1: Identity resolved: {0} (source: {1})", resolved,
-                    isFromCloud ? "cloud" : "local");
+    const std::string& resolved = identity.resolvedAccountUserId;
     if (resolved != before)
         GameLogger::Log(Tag, "[CloudSync] Identity migration: {0} -> {1}", before, resolved);
     else
         GameLogger::Log(Tag, "[CloudSync] Identity unchanged: {0}", before);
-    _deps.authentication.MigrateToAccountId(cloud.accountUserId);
+    _deps.authentication.MigrateToAccountId(identity.cloudMetadata.accountUserId);
     const std::string& after = _deps.authentication.UserId();
     if (after != before) _deps.analytics.LogEvent("reinstall", {{"before_user_id", before}, {"after_user_id", after}});
     _deps.metadata.SetAccountUserId(after);
+    LogSyncPhase("cloud_light_sync", 4);
+}
+
+Task<Result<bool, CloudSyncError>> CloudSyncService::PerformProgressSyncAsync(IdentitySyncResult identity) {
+    Compare(identity.cloudMetadata);
+    bool isRestored = false;
+    if (_standing == Standing::CloudAhead) {
+        GameLogger::Log(Tag, "[CloudSync] Cloud has higher progress, restoring...");
+        isRestored = co_await RestoreAllFromCloudAsync();
+        if (isRestored) {
+            _standing = Standing::LocalCurrent;
+            _sessionsBeforeThis = _deps.metadata.GetSessionCount();
+        }
+    }
+    LogSyncPhase("cloud_heavy_sync", 5);
+    co_return isRestored;
 }
 
 Task<bool> CloudSyncService::RestoreAllFromCloudAsync() {
     std::vector<std::string> keys;
     for (const IRemoteSyncRepository* repository : _deps.repositories) keys.emplace_back(repository->CloudKey());
     GameLogger::Log(Tag, "[CloudSync] Phase 2: Loading {0} repos from cloud...", keys.size());
-    const auto objects = co_await LoadWithTimeoutAsync(std::move(keys), false);
-    if (!objects || !ApplyAll(*objects)) co_return false;
-    GameLogger::Log(Tag, "[CloudSync] Restored {0} repos from cloud", objects->size());
+    const std::optional<CloudRead> read = co_await LoadWithTimeoutAsync(std::move(keys));
+    if (!read) {
+        GameLogger::LogWarning(Tag, "[CloudSync] Load timed out after {0}ms", CloudSyncTimeoutMs);
+        co_return false;
+    }
+    if (!read->objects) {
+        GameLogger::LogError(Tag, "[CloudSync] Progress sync failed: {0}", read->failure);
+        co_return false;
+    }
+    if (!ApplyAll(*read->objects)) co_return false;
+    GameLogger::Log(Tag, "[CloudSync] Restored {0} repos from cloud", read->objects->size());
     co_return true;
 }
 

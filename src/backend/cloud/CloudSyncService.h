@@ -3,6 +3,8 @@
 #include "backend/cloud/IInitialCloudSync.h"
 #include "backend/server/ICloudSaveService.h"
 #include "base/container/Resolver.h"
+#include "core/flow/Result.h"
+#include "data/player/SyncMetadataRepo.h"
 
 namespace vg {
 
@@ -12,9 +14,20 @@ class IDeviceClock;
 class IRemoteSyncRepository;
 class SaveActions;
 class Scheduler;
-class SyncMetadataRepo;
 class TaskScope;
-struct SyncMetadata;
+
+/// Why the start could not learn from the cloud whose save this is. Offline, it doesn't ask.
+enum class CloudSyncError { CloudUnavailable = 0, MetadataLoadTimeout = 1, MetadataLoadFailed = 2, NoCloudData = 3 };
+
+/// What the cloud says of the save: its own metadata, and the account that the save belongs to.
+struct IdentitySyncResult {
+    IdentitySyncResult() = default;
+    IdentitySyncResult(SyncMetadata cloud, std::string resolvedId)
+        : cloudMetadata(std::move(cloud)), resolvedAccountUserId(std::move(resolvedId)) {}
+
+    SyncMetadata cloudMetadata;
+    std::string resolvedAccountUserId;
+};
 
 /// Keeps a copy of the whole save in the cloud. Nothing is merged: at boot, the side that has counted more sessions
 /// wins. No upload goes out until a comparison has shown that it won't overwrite a better save.
@@ -42,16 +55,20 @@ public:
 private:
     enum class Standing { Unknown, CloudAhead, LocalCurrent };
 
-    /// None when the read failed or timed out.
-    Task<std::optional<CloudObjects>> LoadWithTimeoutAsync(std::vector<std::string> keys, bool isMetadata);
-    /// Updates the standing, and gives the cloud's metadata if it has any.
-    Task<std::optional<SyncMetadata>> CompareAsync();
-    /// Gives the cloud's metadata; with none found, the local save stands.
-    Task<std::optional<SyncMetadata>> LoadCloudMetadataAsync();
-    void Compare(const SyncMetadata& cloud);
-    void ApplyIdentityMigration(const SyncMetadata& cloud);
+    void ApplyOfflineSyncResult();
+    void ApplyIdentitySyncFailure();
+    /// Whose save this is, by the cloud's metadata. With none found, the local save stands.
+    Task<Result<IdentitySyncResult, CloudSyncError>> PerformIdentitySyncAsync(bool isForUpload = false);
+    void ApplyIdentityMigration(const IdentitySyncResult& identity);
     /// Without the cloud's word, the save belongs to the account that is logged in here.
     void EnsureAccountUserIdSet();
+    /// True when the cloud was ahead and its copy has replaced the local one.
+    Task<Result<bool, CloudSyncError>> PerformProgressSyncAsync(IdentitySyncResult identity);
+    /// None when the read took too long.
+    Task<std::optional<CloudRead>> LoadWithTimeoutAsync(std::vector<std::string> keys);
+    /// Learns the standing before a first upload, when the start could not.
+    Task<> CompareAsync();
+    void Compare(const SyncMetadata& cloud);
     Task<bool> RestoreAllFromCloudAsync();
     bool ApplyAll(const CloudObjects& objects);
     void CountThisSession();

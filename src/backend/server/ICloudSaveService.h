@@ -5,12 +5,21 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vg {
 
 /// JSON texts by key.
 using CloudObjects = std::map<std::string, std::string>;
+
+/// What a read of the storage found. A failed read is not the same as finding nothing: it holds no objects, and why.
+struct CloudRead {
+    std::optional<CloudObjects> objects;
+    std::string failure;
+
+    static CloudRead Failed(std::string why) { return {std::nullopt, std::move(why)}; }
+};
 
 /// The player's storage on the game server.
 class ICloudSaveService {
@@ -21,8 +30,7 @@ public:
     /// False when the server can't be reached in time; the game then goes on offline.
     virtual Task<bool> LoginAsync() = 0;
     virtual Task<bool> SaveAsync(std::string collection, CloudObjects objects) = 0;
-    /// None when the read failed, which is not the same as finding nothing.
-    virtual Task<std::optional<CloudObjects>> LoadAsync(std::string collection, std::vector<std::string> keys) = 0;
+    virtual Task<CloudRead> LoadAsync(std::string collection, std::vector<std::string> keys) = 0;
     virtual Task<bool> DeleteAsync(std::string collection, std::vector<std::string> keys) = 0;
 };
 

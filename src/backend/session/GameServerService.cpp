@@ -90,20 +90,20 @@ Task<bool> GameServerService::SaveAsync(std::string collection, CloudObjects obj
     }
 }
 
-Task<std::optional<CloudObjects>> GameServerService::LoadAsync(std::string collection, std::vector<std::string> keys) {
+Task<CloudRead> GameServerService::LoadAsync(std::string collection, std::vector<std::string> keys) {
     if (!co_await EnsureConnectedAsync()) {
         GameLogger::LogWarning(Tag, "[GameServerService] Cannot load — not connected");
-        co_return std::nullopt;
+        co_return CloudRead::Failed("not connected");
     }
     GameLogger::Log(Tag, "[GameServerService] Loading {0} objects from {1}...", keys.size(), collection);
     try {
         CloudObjects found = co_await _deps.server.ReadObjectsAsync(_session, collection, keys);
         GameLogger::Log(Tag, "[GameServerService] Loaded {0}/{1} objects from {2}", found.size(), keys.size(),
                         collection);
-        co_return found;
+        co_return CloudRead{std::move(found), {}};
     } catch (const std::exception& error) {
         GameLogger::LogWarning(Tag, "[GameServerService] Load failed: {0}", error.what());
-        co_return std::nullopt;
+        co_return CloudRead::Failed(error.what());
     }
 }
 

@@ -65,7 +65,7 @@ public:
     bool IsAvailable() const override { return IsConnected(); }
     Task<bool> LoginAsync() override;
     Task<bool> SaveAsync(std::string collection, CloudObjects objects) override;
-    Task<std::optional<CloudObjects>> LoadAsync(std::string collection, std::vector<std::string> keys) override;
+    Task<CloudRead> LoadAsync(std::string collection, std::vector<std::string> keys) override;
     Task<bool> DeleteAsync(std::string collection, std::vector<std::string> keys) override;
 
     std::string Username() const override { return IsConnected() ? _session.username : std::string(); }

@@ -266,6 +266,8 @@ void SetServerWeather(Driver& driver, const ScriptLine& line) {
     driver.SetServerTrouble({kind->second, line.Count(1, 0)});
 }
 
+void ExpectError(Driver& driver, const ScriptLine& line) { driver.ExpectError(line.Rest(0)); }
+
 struct Command {
     /// The name and the arguments. Optional ones are in brackets, and TEXT takes the rest of the line.
     std::string_view usage;
@@ -334,6 +336,9 @@ constexpr Command Commands[]{
      AskForConsent},
     {"server WEATHER [CALLS]", "the game server is well, offline, slow or failing, after CALLS calls that go well",
      SetServerWeather},
+    {"expect-error TEXT",
+     "from now on an error that says this is no fault, but one must come before the next expect-error or the end",
+     ExpectError},
     {"saves FIXTURE", "as the first step: start from tests/fixtures/saves/FIXTURE", UseSaves},
     {"debug OPTION [VALUE]", "press an option of the developer panel, \"Category/Name\", or set its value",
      RunDebugOption},

@@ -60,6 +60,7 @@ void Driver::Play(std::istream& script, std::string_view name) {
     // Closing saves everything, which can fail like any step.
     _app.reset();
     ThrowLoggedError();
+    CheckExpectedErrorCame();
 }
 
 void Driver::Execute(std::string_view text) {
@@ -164,7 +165,23 @@ void Driver::WaitUntilReady() {
 void Driver::Write(LogLevel level, std::string_view line) {
     if (level != LogLevel::Error || _options.allowErrors) return;
     const std::scoped_lock lock(_errorMutex);
+    if (!_expectedError.empty() && line.find(_expectedError) != std::string_view::npos) {
+        _hasExpectedErrorCome = true;
+        return;
+    }
     _errors += fmt::format("\n  {}", line);
+}
+
+void Driver::ExpectError(std::string words) {
+    CheckExpectedErrorCame();
+    const std::scoped_lock lock(_errorMutex);
+    _expectedError = std::move(words);
+    _hasExpectedErrorCome = _options.allowErrors;
+}
+
+void Driver::CheckExpectedErrorCame() {
+    const std::scoped_lock lock(_errorMutex);
+    if (!_hasExpectedErrorCome) throw Error("the game never logged the error that was expected: {}", _expectedError);
 }
 
 void Driver::CheckScreen() {

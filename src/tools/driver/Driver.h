@@ -73,6 +73,9 @@ public:
     void ApplyServerTrouble();
     /// Copies a folder of saves in, before the game has started.
     void UseSaves(const std::string& folder);
+    /// From now on an error that says `words` is no fault, but the run fails unless one comes before the next
+    /// expectation or the end.
+    void ExpectError(std::string words);
 
     /// All waiting throws as soon as the game logs an error, shows a bad text or covers a control.
     void RunFrames(int count = 1);
@@ -87,12 +90,15 @@ public:
 private:
     void Write(LogLevel level, std::string_view line) override;
     void ThrowLoggedError();
+    void CheckExpectedErrorCame();
 
     DriverOptions _options;
     std::ostream& _output;
     Guard _removeDataFolder;
     std::mutex _errorMutex;
     std::string _errors;
+    std::string _expectedError;
+    bool _hasExpectedErrorCome = true;
     Random _dice;
     HeadlessHost _host;
     std::unique_ptr<App> _app;
