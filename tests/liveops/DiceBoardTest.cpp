@@ -981,6 +981,38 @@ TEST_F(WithDiceBoard, TheNewLapTurnsOverFromTheTopLeftAndIsDoneWithItsFarthestCe
     EXPECT_EQ(board.FindCell(At(0, 10))->Scale(), board.CellSize());
 }
 
+// A cell turns as a card does, gathering speed to its edge and slowing from it; a gate's icon and a glow turn
+// anticlockwise.
+TEST_F(WithDiceBoard, ACellTurnsOverFasterAtItsEdgeAndWhatSpinsTurnsAnticlockwise) {
+    Boot();
+    auto* popup = Popups().GetOrLoad<ZadireduPopup>();
+    ASSERT_TRUE(popup);
+    EventBoardView& board = popup->Board();
+    board.Build({{.position = At(0, 10),
+                  .tile = "diceboard/tile",
+                  .icon = "diceboard/tile",
+                  .glows = true,
+                  .spinsIcon = true}});
+    Node& cell = *board.FindCell(At(0, 10));
+    const Task<> flip =
+        board.FlipCell({.position = At(0, 10), .tile = "diceboard/tile_road"}, 0, 0.3f, {Ease::InSine, Ease::OutSine});
+    RunSeconds(0.1f);
+    // Two thirds of the way to the edge in time, a quarter turn eased in has gone half of its 90 degrees.
+    EXPECT_NEAR(cell.Scale().x / board.CellSize().x, std::cos(45 * Pi / 180), 0.03f);
+    RunSeconds(0.25f);
+    EXPECT_TRUE(flip.IsCompleted());
+
+    board.Build({{.position = At(0, 10),
+                  .tile = "diceboard/tile",
+                  .icon = "diceboard/tile",
+                  .glows = true,
+                  .spinsIcon = true}});
+    RunSeconds(0.5f);
+    Node& spun = *board.FindCell(At(0, 10));
+    EXPECT_NEAR(spun.Find("icon").Rotation(), 90, 3);
+    EXPECT_NEAR(spun.Find("glow").Rotation(), 90, 3);
+}
+
 TEST_F(WithDiceBoard, TheBoardPopupWearsItsThemeAndCountsTheDiceAsTheyStand) {
     Boot();
     ZadireduBoardTheme theme = Get<ZadireduThemeRegistry>().Get(ZadireduThemeKeys::Island);

@@ -434,7 +434,8 @@ Task<> ZadireduBoardHandler::PlayStartPass(CellPosition start, int pot, int visi
     // The token stays out of sight until the whole board has turned to the new lap.
     ZadireduPlayerController& token = _popup->Token();
     token.HideVisual();
-    co_await WhenAll(startCell->PlayStartPassAnim(pot), view.FlipWave(std::move(turned), {0, 10}, 0.05f, 0.3f));
+    co_await WhenAll(startCell->PlayStartPassAnim(pot),
+                     view.FlipWave(std::move(turned), {0, 10}, 0.05f, 0.3f, {Ease::InSine, Ease::OutSine}));
     if (visit != _visit) co_return;
     token.ShowVisual();
 }

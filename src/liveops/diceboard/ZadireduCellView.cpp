@@ -52,6 +52,4 @@ void ZadireduCellView::PlaySwitchIdleAnim() {
 
 void ZadireduCellView::PlayVeilgateRoadParticle() { _board.PlayCellEffect(_setup.position, "roadSparks"); }
 
-void ZadireduCellView::PlayEffect(std::string_view effect) { _board.PlayEffect(effect, _setup.position); }
-
 } // namespace vg

@@ -48,8 +48,6 @@ public:
     Task<> PlaySwitchExitAnim();
     void PlaySwitchIdleAnim();
     void PlayVeilgateRoadParticle();
-    /// One of the board's own effects, over this cell.
-    void PlayEffect(std::string_view effect);
 
 private:
     EventBoardView& _board;

@@ -27,14 +27,11 @@ public:
     Task<> OnExit(Cell, Token) override { co_return; }
 
 protected:
-    /// The token hops onto the cell, which flashes the board's effect, and takes the pose of the cell's kind.
-    static Task<> LandInPose(Cell cell, Token token, std::string_view effect,
-                             Task<> (ZadireduPlayerController::*pose)()) {
+    /// The token hops onto the cell and takes the pose of the cell's kind.
+    static Task<> LandInPose(Cell cell, Token token, Task<> (ZadireduPlayerController::*pose)()) {
         if (!cell || !token) co_return;
         co_await token->MoveToCell(cell->LocalPosition());
-        if (!cell || !token) co_return;
-        cell->PlayEffect(effect);
-        co_await (token.Get()->*pose)();
+        if (token) co_await (token.Get()->*pose)();
     }
 };
 
@@ -42,7 +39,7 @@ protected:
 class JailCellViewState final : public BasicCellViewState {
 public:
     Task<> OnLand(Cell cell, Token token) override {
-        return LandInPose(std::move(cell), std::move(token), "jailIn", &ZadireduPlayerController::PlayJailIn);
+        return LandInPose(std::move(cell), std::move(token), &ZadireduPlayerController::PlayJailIn);
     }
 };
 
@@ -50,7 +47,7 @@ public:
 class VeilgateCellViewState final : public BasicCellViewState {
 public:
     Task<> OnLand(Cell cell, Token token) override {
-        return LandInPose(std::move(cell), std::move(token), "veilgate", &ZadireduPlayerController::PlayVeilgateIn);
+        return LandInPose(std::move(cell), std::move(token), &ZadireduPlayerController::PlayVeilgateIn);
     }
 };
 

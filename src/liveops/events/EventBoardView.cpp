@@ -150,7 +150,7 @@ void EventBoardView::Draw(Node& node, const EventBoardCell& cell) const {
         sprite.SetSprite(cell.icon);
         icon.SetSize(cell.iconSize > 0 ? Vec2{cell.iconSize, cell.iconSize} : FitInto(sprite.GetSprite(), _iconBox));
         icon.SetLocalPosition({0, _iconY + cell.iconLift});
-        if (cell.spinsIcon) Tweens::Rotate(icon, -360, SpinSeconds).Eased(Ease::Linear).Forever();
+        if (cell.spinsIcon) Tweens::Rotate(icon, 360, SpinSeconds).Eased(Ease::Linear).Forever();
     }
 
     node.Find<WorldText>("amount").SetText(cell.amount);
@@ -161,7 +161,7 @@ void EventBoardView::Draw(Node& node, const EventBoardCell& cell) const {
     Tweens::Stop(glow);
     glow.SetRotation(0);
     glow.SetActive(cell.glows);
-    if (cell.glows) Tweens::Rotate(glow, -360, SpinSeconds).Eased(Ease::Linear).Forever();
+    if (cell.glows) Tweens::Rotate(glow, 360, SpinSeconds).Eased(Ease::Linear).Forever();
 }
 
 std::optional<CellPosition> EventBoardView::CellAtScreen(Vec2 screen) const {
@@ -234,17 +234,20 @@ Task<> EventBoardView::SpinCell(CellPosition position, float seconds) {
     if (Node* spun = FindCell(position)) spun->SetRotation(0);
 }
 
-Task<> EventBoardView::FlipCell(EventBoardCell cell, float delay, float seconds) {
+Task<> EventBoardView::FlipCell(EventBoardCell cell, float delay, float seconds, CellFlipEases eases) {
     Node* node = FindCell(cell.position);
     if (!node) co_return;
     const Handle<Node> held(node);
-    // The width follows the cosine of a half turn; the new face shows from the quarter on.
+    // The width follows the cosine of the angle turned: a quarter turn to the edge, where the new face comes, and a
+    // quarter turn back from the other side.
     bool turned = false;
     const Vec2 rest = _geometry.cellSize;
     co_await Tweens::Value(*node, 0.f, 1.f, seconds,
-                           [this, held, cell, turned, rest](float t) mutable {
+                           [this, held, cell, turned, rest, eases](float t) mutable {
                                if (!held) return;
-                               held->SetScale(Vec2{rest.x * std::abs(std::cos(t * Pi)), rest.y});
+                               const float quarters =
+                                   t < 0.5f ? ApplyEase(eases.toEdge, 2 * t) : 1 - ApplyEase(eases.fromEdge, 2 * t - 1);
+                               held->SetScale(Vec2{rest.x * std::abs(std::cos(quarters * Pi / 2)), rest.y});
                                if (!turned && t >= 0.5f) {
                                    turned = true;
                                    Draw(*held, cell);
@@ -256,13 +259,13 @@ Task<> EventBoardView::FlipCell(EventBoardCell cell, float delay, float seconds)
 }
 
 Task<> EventBoardView::FlipWave(std::vector<EventBoardCell> cells, CellPosition origin, float stepSeconds,
-                                float seconds) {
+                                float seconds, CellFlipEases eases) {
     std::vector<Task<>> flips;
     for (EventBoardCell& cell : cells) {
         // A cell may lie anywhere an int reaches, so its distance is counted wider.
         const auto away = [](int a, int b) { return std::abs(std::int64_t{a} - b); };
         const std::int64_t steps = away(cell.position.x, origin.x) + away(cell.position.y, origin.y);
-        flips.push_back(FlipCell(std::move(cell), stepSeconds * static_cast<float>(steps), seconds));
+        flips.push_back(FlipCell(std::move(cell), stepSeconds * static_cast<float>(steps), seconds, eases));
     }
     co_await WhenAll(std::move(flips));
 }

@@ -16,6 +16,12 @@ class CameraView;
 class Stage;
 
 /// What one cell of an event board shows.
+/// How a turning cell's angle runs: up to the edge in the first half of the turn, and from the edge back in the second.
+struct CellFlipEases {
+    Ease toEdge = Ease::Linear;
+    Ease fromEdge = Ease::Linear;
+};
+
 struct EventBoardCell {
     CellPosition position = {};
     std::string tile = {}; ///< The sprite of the cell itself.
@@ -110,10 +116,11 @@ public:
     /// A cell turns a full circle about its centre.
     Task<> SpinCell(CellPosition position, float seconds);
     /// Turns a cell over to its new look: it narrows to an edge and widens again, as a card turning.
-    Task<> FlipCell(EventBoardCell cell, float delay, float seconds);
+    Task<> FlipCell(EventBoardCell cell, float delay, float seconds, CellFlipEases eases = {});
     /// Turns the cells over in a wave that spreads from `origin` by one step of the grid every `stepSeconds`, each
     /// cell taking `seconds`; completes when the last one has turned.
-    Task<> FlipWave(std::vector<EventBoardCell> cells, CellPosition origin, float stepSeconds, float seconds);
+    Task<> FlipWave(std::vector<EventBoardCell> cells, CellPosition origin, float stepSeconds, float seconds,
+                    CellFlipEases eases = {});
 
 private:
     void OnDestroy() override;
