@@ -12,15 +12,18 @@
 #include "battle/setup/run/WaveGameModeCoordinator.h"
 #include "combat/components/Areas.h"
 #include "combat/components/Bullets.h"
+#include "combat/components/Damage.h"
 #include "combat/components/Debuffs.h"
 #include "combat/components/Elements.h"
 #include "combat/components/Enemies.h"
 #include "combat/components/Hero.h"
 #include "combat/components/HeroSkills.h"
 #include "combat/components/Lifecycle.h"
+#include "combat/components/Movement.h"
 #include "combat/components/Orbitals.h"
 #include "combat/components/Pickups.h"
 #include "combat/components/Shooters.h"
+#include "combat/components/Waves.h"
 #include "combat/shots/views/BulletConfigRegistry.h"
 #include "combat/shots/views/BulletLooks.h"
 #include "combat/views/ColliderEntityRegistry.h"
@@ -48,6 +51,8 @@ constexpr std::size_t CrowdBlastHits = 1024;
 constexpr std::size_t CrowdHits = 1024;
 /// The shots in flight over a crowd, each of which carries the elements of its hero's items.
 constexpr std::size_t CrowdShots = 960;
+/// Room that each store of what an ordinary enemy carries has from the start, so that a full wave grows none of them.
+constexpr std::size_t EnemyStoreRoom = 1024;
 /// The views made ahead for the katana's halves in one frame: a late chapter's few thousand take under a second.
 constexpr int HalvesViewsPerFrame = 64;
 
@@ -85,6 +90,12 @@ void Context::Start() {
     _deps.scene.Root().Add<FrameRelay>(*this);
     // Before the systems and views make their filters, whose tables then have room for as many.
     const int mostEnemies = _deps.mode.GetMostEnemiesAbout();
+    _deps.world.ReserveComponents<
+        MovementComponent, FacingComponent, CollisionDamageComponent, HealthComponent, DamageViewComponent,
+        DropXPComponent, IsSpawningTag, KatanaTagComponent, InitialHealthComponent, KnockbackComponent,
+        EntityViewComponent, DespawnableComponent, SpeedUpComponent, RotComponent, WaveEnemyComponent,
+        DropCoinComponent, DirectionalMovementComponent, SeparationComponent, Rigidbody2DComponent, AttackComponent,
+        EnemyProjectileComponent, GoldenEnemyTagComponent, WeakenedComponent, LinkedComponent>(EnemyStoreRoom);
     _deps.world.ReserveComponents<XPComponent, MagnetMovementComponent>(
         std::max(CrowdLeftovers, static_cast<std::size_t>(std::max(mostEnemies, 0))));
     _deps.world.ReserveComponents<AreaOfEffectComponent, AreaOfEffectDamageComponent, TimedDeathComponent,
