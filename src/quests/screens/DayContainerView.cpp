@@ -39,6 +39,7 @@ void DayContainerView::DrawDay(Node& day, const DayViewData& data) {
     if (data.State != DayState::Locked)
         for (RewardItemData& reward : rewards) reward.onClick = nullptr;
     ShowRewardTiles(day.Find("rewards"), rewards);
+    day.Get<Button>().SetInteractable(data.State == DayState::Unlocked);
     day.Find("claimedOverlay").SetActive(data.State == DayState::Claimed);
     day.Find("highlight").SetActive(data.State == DayState::Unlocked);
     day.Find("redDot").SetActive(data.State == DayState::Unlocked);
