@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PanelGroup.h"
+#include "engine/ui/RecyclingList.h"
 #include "meta/InstallLoadoutScreens.h"
 #include "meta/kit/items/ItemDescriber.h"
 #include "meta/kit/visuals/ItemFaces.h"
@@ -81,6 +82,13 @@ protected:
     }
 
     EquipmentDataRepo& Gear() { return Get<EquipmentDataRepo>(); }
+    /// A place of the merge grid's first row shown, the row's background aside.
+    const Node& MergeCell(std::size_t column) {
+        std::vector<const Node*> places;
+        for (const Node* child : Shown("ingredients/cellRow").Children())
+            if (child->Name() != "Background") places.push_back(child);
+        return *places.at(column);
+    }
     /// The amount or level in the corner of a tile.
     std::string Caption(std::string_view tiles, std::size_t index) {
         return Shown(tiles).Children()[index]->Find<Label>("cardCaption").Text();
@@ -577,7 +585,8 @@ TEST_F(LoadoutScreensTest, AnEmptyBagAndAnEmptyMergeGridShowOneEmptyRow) {
     Gear().GetData().materials.clear();
     OpenTab();
     const auto noCellShown = [](const Node& row) {
-        return std::ranges::none_of(row.Children(), [](const Node* cell) { return cell->IsActiveSelf(); });
+        return std::ranges::none_of(
+            row.Children(), [](const Node* cell) { return cell->Name() != "Background" && cell->IsActiveSelf(); });
     };
     EXPECT_TRUE(noCellShown(Shown("inventory/cellRow")));
     EXPECT_EQ(TryFindShown("inventory/emptyNote"), nullptr);
@@ -663,6 +672,33 @@ TEST_F(LoadoutScreensTest, TheMergeGridCutsItsCellsIntoRowsOfFiveAndPutsTheBaseB
     EXPECT_THAT(guidsInGrid(), ElementsAre(guids[1], guids[2], guids[0]));
     ASSERT_TRUE(gear.TryPick({.guid = guids[2]}));
     EXPECT_THAT(guidsInGrid(), ElementsAre(guids[1], guids[0], guids[2]));
+}
+
+TEST_F(LoadoutScreensTest, TheMergeGridsFirstAndLastRowBackgroundsReachBeyondTheRows) {
+    // The vertical offsets of each row's background, from the bottom edge to the top edge.
+    const auto reaches = [this] {
+        const RecyclingList& list = Shown("ingredients").GetInChildren<RecyclingList>();
+        std::vector<std::pair<float, float>> offsets;
+        for (int row = 0; row < list.RowCount(); ++row) {
+            const Node& background = list.RowNode(row)->Find("Background");
+            offsets.emplace_back(background.OffsetMin().y, background.OffsetMax().y);
+        }
+        return offsets;
+    };
+    Gear().GetData().materials.clear();
+    OpenTab();
+    // With no cells the one empty row keeps its background to itself.
+    Tap("gearSection/mergeButton");
+    EXPECT_THAT(reaches(), ElementsAre(std::pair(0.f, 0.f)));
+    Tap("Popup_EquipmentMerge/closeButton");
+    RunSeconds(0.5f);
+
+    for (int count = 0; count < 11; ++count) Gear().AddItem("eqp_pistol", Rare, 1);
+    Tap("gearSection/mergeButton");
+    EXPECT_THAT(reaches(), ElementsAre(std::pair(0.f, 1500.f), std::pair(0.f, 0.f), std::pair(-1500.f, 0.f)));
+    // The last row is drawn over the others, so that its background hides none of them.
+    const RecyclingList& list = Shown("ingredients").GetInChildren<RecyclingList>();
+    EXPECT_EQ(list.RowNode(2)->SiblingIndex() + 1, static_cast<int>(list.RowNode(2)->Parent()->Children().size()));
 }
 
 TEST_F(LoadoutScreensTest, MergingAllWhirlsPiecesOfLowRarityAndNoneOfTheSTier) {
@@ -768,7 +804,7 @@ TEST_F(LoadoutScreensTest, AnIngredientTakenOffTheBenchFreesItsSocketForTheNext)
     OpenTab();
     Tap("gearSection/mergeButton");
     const auto pick = [&](int column) {
-        PressAt(Shown("ingredients/cellRow").Children()[column]->WorldPosition());
+        PressAt(MergeCell(column).WorldPosition());
         ReleasePointer();
         Settle();
     };
@@ -782,7 +818,7 @@ TEST_F(LoadoutScreensTest, AnIngredientTakenOffTheBenchFreesItsSocketForTheNext)
     EXPECT_FALSE(Policy().CanMerge());
     EXPECT_EQ(TryFindShown("furtherSlot1/cell"), nullptr);
     // The copy flies for half a second, a little larger than its cell.
-    PressAt(Shown("ingredients/cellRow").Children()[0]->WorldPosition());
+    PressAt(MergeCell(0).WorldPosition());
     ReleasePointer();
     RunSeconds(0.4f);
     EXPECT_NE(Shown("furtherSlot1/cell").WorldPosition(), Shown("furtherSlot1").WorldPosition());
@@ -816,7 +852,7 @@ TEST_F(LoadoutScreensTest, ATappedUnitOfMaterialLeavesItsOwnSocketThoughTheOther
     Tap("gearSection/mergeButton");
     // The base piece stays first in the grid, and each unit taken leaves it.
     for (const int column : {0, 1, 1}) {
-        PressAt(Shown("ingredients/cellRow").Children()[column]->WorldPosition());
+        PressAt(MergeCell(column).WorldPosition());
         ReleasePointer();
         Settle();
     }
@@ -842,7 +878,7 @@ TEST_F(LoadoutScreensTest, TheSectionsMergeAllGreysWhileAMergeIsPutTogetherAndIt
 
     Tap("gearSection/mergeButton");
     EXPECT_EQ(TryFindShown("Popup_EquipmentMerge/mergeAllButton"), nullptr) << "the popup's footer has none";
-    PressAt(Shown("ingredients/cellRow").Children()[0]->WorldPosition());
+    PressAt(MergeCell(0).WorldPosition());
     ReleasePointer();
     Settle();
     ASSERT_TRUE(Policy().GetPlan());
@@ -943,7 +979,7 @@ TEST_F(LoadoutScreensTest, TheBenchMonitorComparesTheSlotStatAndShowsTheNewBonus
     for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_spiked_gloves", Normal, 1);
     OpenTab();
     Tap("gearSection/mergeButton");
-    PressAt(Shown("ingredients/cellRow").Children()[0]->WorldPosition());
+    PressAt(MergeCell(0).WorldPosition());
     ReleasePointer();
     Settle();
     const Node& gains = Shown("monitorDisplay/gains");
@@ -970,7 +1006,7 @@ TEST_F(LoadoutScreensTest, WithNoStatsAtTheSlotLevelTheMonitorSaysSoAndTheMergeS
     OpenTab();
     Tap("gearSection/mergeButton");
     for (int count = 0; count < 3; ++count) {
-        PressAt(Shown("ingredients/cellRow").Children()[0]->WorldPosition());
+        PressAt(MergeCell(0).WorldPosition());
         ReleasePointer();
         Settle();
     }
@@ -996,7 +1032,7 @@ TEST_F(LoadoutScreensTest, ARuneCopyTellsItsFlightAndItsSlotIsFreedBeforeItsRemo
     Tap("runeSection/mergeButton");
     LogCapture logs;
     const auto pick = [&](int column) {
-        PressAt(Shown("ingredients/cellRow").Children()[column]->WorldPosition());
+        PressAt(MergeCell(column).WorldPosition());
         ReleasePointer();
         Settle();
     };
@@ -1031,7 +1067,7 @@ TEST_F(LoadoutScreensTest, TheRuneMergeNamesTheRarityStillNeededInItsTextColour)
         OpenTab();
         Tap("runesTab");
         Tap("runeSection/mergeButton");
-        PressAt(Shown("ingredients/cellRow").Children()[0]->WorldPosition());
+        PressAt(MergeCell(0).WorldPosition());
         ReleasePointer();
         Settle();
         EXPECT_EQ(TextOf("requirementText"), rune.line);
@@ -1062,7 +1098,7 @@ TEST_F(LoadoutScreensTest, TheGearMergeNamesTheBaseRarityItsStepAndTheColourOfTh
         for (int count = 0; count < piece.owned; ++count) Gear().AddItem(piece.id, piece.rarity, 1);
         OpenTab();
         Tap("gearSection/mergeButton");
-        PressAt(Shown("ingredients/cellRow").Children()[0]->WorldPosition());
+        PressAt(MergeCell(0).WorldPosition());
         ReleasePointer();
         Settle();
         const std::optional<MergePlan> plan = Policy().GetPlan();
@@ -1081,7 +1117,7 @@ TEST_F(LoadoutScreensTest, TheRuneMergesResultOpensItsDetailsWithNoButton) {
     OpenTab();
     Tap("runesTab");
     Tap("runeSection/mergeButton");
-    PressAt(Shown("ingredients/cellRow").Children()[0]->WorldPosition());
+    PressAt(MergeCell(0).WorldPosition());
     ReleasePointer();
     Settle();
     Tap("Popup_RuneMerge/resultPreview");
@@ -1132,7 +1168,7 @@ TEST_F(LoadoutScreensTest, APieceThatMergesIntoNothingStartsNoMergeWhenTapped) {
     OpenTab();
     Tap("gearSection/mergeButton");
     const auto& toasts = Record<ShowGlobalInfoCommand>();
-    PressAt(Shown("ingredients/cellRow").Children()[0]->WorldPosition());
+    PressAt(MergeCell(0).WorldPosition());
     ReleasePointer();
     Settle();
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/signals/Signal.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Node.h"
 #include "meta/model/items/EquipmentGridModels.h"
 #include "meta/services/equipment/EquipmentMergeService.h"
 
@@ -14,6 +16,7 @@ class EquipmentMergeItemView;
 class ItemFaces;
 class MaterialMergeItemView;
 class Node;
+class RecyclingList;
 
 /// How a cell of the gear merge grid looks under the merge at hand.
 struct EquipmentMergeCellLook {
@@ -24,9 +27,46 @@ struct EquipmentMergeCellLook {
     bool showNotification = false;
 };
 
-/// The gear merge popup's grid: rows of pieces and material units, each cell drawn as the merge service sees it. Each
-/// place of a row holds a piece's cell and a material's, and shows the one its model calls for. The popup builds the
-/// rows; a tap on a cell that isn't locked is told with the cell and its model.
+/// The views of one row of a gear grid: what kind of row it is, and the rectangle "Background" behind it, if the row
+/// template has one.
+class BaseRowViewsHolder : public Behaviour {
+public:
+    explicit BaseRowViewsHolder(Node& node, EquipmentRowType rowType)
+        : Behaviour(node), RowType(rowType), Background(node.TryFind("Background")) {}
+
+    const EquipmentRowType RowType;
+    Node* const Background;
+};
+
+/// One row of the gear merge grid. Each place of the row holds a piece's view and a material's, and shows the one its
+/// cell calls for; a tap on a view is told with the view and the model it shows.
+class EquipmentMergeItemRowViewsHolder final : public BaseRowViewsHolder {
+public:
+    using MergeableCheck = EquipmentMergeService::MergeableCheck;
+
+    EquipmentMergeItemRowViewsHolder(Node& node, const ItemFaces& faces);
+
+    /// Draws the row's cells as `selectionService` sees them, none drawing them plain; `mergeable` is its check, given
+    /// with it. The places past the cells are hidden.
+    void UpdateViewsUnified(const std::vector<EquipmentCellModel>& cells, const EquipmentMergeService* selectionService,
+                            const MergeableCheck* mergeable);
+    std::size_t CellCount() const { return _cellCount; }
+
+    Signal<EquipmentMergeItemView*, EquipmentItemModel> OnCellSelected;
+    Signal<MaterialMergeItemView*, MaterialItemModel> OnMaterialSelected;
+
+private:
+    /// All of the row's views, hidden ones too, in the order of the row.
+    std::vector<EquipmentMergeItemView*> _equipmentCells;
+    std::vector<MaterialMergeItemView*> _materialCells;
+    std::size_t _cellCount = 0;
+    Subscriptions _taps;
+};
+
+/// The gear merge popup's grid: rows of pieces and material units in a recycling list, each cell drawn as the merge
+/// service sees it. The popup builds the rows; a tap on a cell that isn't locked is told with the cell and its model.
+/// The backgrounds of the first and the last row that hold cells reach far beyond them, so that the list dragged past
+/// either end shows no gap.
 class EquipmentMergeGridAdapter final {
 public:
     EquipmentMergeGridAdapter(ChunkedGrid& grid, const ItemFaces& faces);
@@ -45,24 +85,32 @@ public:
     /// with it.
     static EquipmentMergeCellLook LookOf(const EquipmentCellModel& cell, const EquipmentMergeService* service,
                                          const MergeableCheck* mergeable);
-    Signal<Node, EquipmentItemModel> OnItemSelected;
-    Signal<Node, MaterialItemModel> OnMaterialSelected;
+    /// The first and the last row that hold a cell; -1 while none does.
+    int FirstValidRowIndex() const { return _firstValidRowIndex; }
+    int LastValidRowIndex() const { return _lastValidRowIndex; }
+
+    Signal<EquipmentMergeItemView*, EquipmentItemModel> OnItemSelected;
+    Signal<MaterialMergeItemView*, MaterialItemModel> OnMaterialSelected;
+
+    /// How far the background of the first and the last row reaches beyond it.
+    static constexpr float BackgroundReach = 1500;
 
 private:
     void SetRows(std::vector<EquipmentMergeRowItem> rows);
-    /// Draws the cell at one place of a row.
-    void UpdateViewsUnified(Node& place, const EquipmentCellModel& model);
-    /// The views of a place, made as it is first drawn.
-    EquipmentMergeItemView& PieceView(Node& node);
-    MaterialMergeItemView& MaterialView(Node& node);
+    void UpdateViewsHolder(Node& row, int index);
+    /// Made the first time the list draws a row on its node.
+    EquipmentMergeItemRowViewsHolder& HolderOf(Node& row);
 
     ChunkedGrid& _grid;
+    RecyclingList& _list;
     const ItemFaces& _faces;
     const EquipmentMergeService* _selectionService = nullptr;
     /// Which pieces the owned ones could merge, counted once for each set of rows.
     std::optional<MergeableCheck> _mergeable;
     std::vector<EquipmentMergeRowItem> _data;
     bool _isInitialized = false;
+    int _firstValidRowIndex = -1;
+    int _lastValidRowIndex = -1;
     Subscriptions _cellTaps;
 };
 

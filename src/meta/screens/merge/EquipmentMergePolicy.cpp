@@ -18,6 +18,7 @@
 #include "meta/model/items/MergeAnimationCommands.h"
 #include "meta/model/items/RarityLadder.h"
 #include "meta/screens/merge/EquipmentMergeGrid.h"
+#include "meta/screens/merge/MergeItemViews.h"
 #include "meta/services/equipment/EquipmentMergeService.h"
 #include "meta/services/equipment/EquipmentSorter.h"
 #include "platform/analytics/UIAnalytics.h"
@@ -193,12 +194,13 @@ public:
     EquipmentMergeGrid(const EquipmentMergePolicy& policy, const EquipmentMergeService& merges, ChunkedGrid& grid,
                        const ItemFaces& faces, OnTap onTap)
         : _policy(policy), _merges(merges), _adapter(grid, faces), _onTap(std::move(onTap)) {
-        _itemTaps = _adapter.OnItemSelected.Subscribe([this](const Node& cell, const EquipmentItemModel& model) {
-            _onTap(_policy.IngredientOf(EquipmentCellModel::FromItem(model)), cell);
-        });
-        _materialTaps =
-            _adapter.OnMaterialSelected.Subscribe([this](const Node& cell, const MaterialItemModel& material) {
-                _onTap(_policy.IngredientOf(EquipmentCellModel::FromMaterial(material)), cell);
+        _itemTaps =
+            _adapter.OnItemSelected.Subscribe([this](EquipmentMergeItemView* cell, const EquipmentItemModel& model) {
+                _onTap(_policy.IngredientOf(EquipmentCellModel::FromItem(model)), cell->GetNode());
+            });
+        _materialTaps = _adapter.OnMaterialSelected.Subscribe(
+            [this](MaterialMergeItemView* cell, const MaterialItemModel& material) {
+                _onTap(_policy.IngredientOf(EquipmentCellModel::FromMaterial(material)), cell->GetNode());
             });
     }
 
