@@ -1290,6 +1290,40 @@ TEST_F(DiceBoardTest, ACellsTipStandsOverTheCellAndAJumpToTheShopLeavesTheBoard)
     EXPECT_EQ(closes(), 1);
 }
 
+// Whether a tapped cell tells of itself is the cell asset's to say: a coin cell that it lists tells of itself in the
+// player's language, and one that it leaves out shows the reward that lies on it, whatever the languages hold for it.
+TEST_F(DiceBoardTest, ACellTellsOfItselfExactlyWhenTheCellAssetListsItsType) {
+    std::vector<ZadireduCellTypeInfo>& listed = Get<ZadireduCellSprites>().cellTypeInfos;
+    std::erase_if(listed, [](const ZadireduCellTypeInfo& info) { return info.cellType == "Coin"; });
+    Enter("s1");
+    const auto open = Factory<ZadireduBoardHandler>(scope).Execute();
+    RunSeconds(1);
+    auto* popup = Popups().GetOrLoad<ZadireduPopup>();
+    ASSERT_TRUE(popup && popup->IsShowing());
+    const EventBoardView& view = popup->Board();
+    const std::optional<Vec2> coinCell = view.StudioToScreen(view.CellPoint(At(1)));
+    ASSERT_TRUE(coinCell);
+    const auto& tips = Record<ShowRewardInfoTooltipCommand>();
+    const auto& infos = Record<ShowInfoTooltipCommand>();
+    for (const bool isListed : {false, true}) {
+        SCOPED_TRACE(isListed ? "listed" : "not listed");
+        if (isListed) listed.push_back({"Coin", "Coin", "The coins on it."});
+        Get<Router>().Publish(HideTooltipCommand{});
+        RunSeconds(1);
+        const std::size_t tipsBefore = tips.size();
+        const std::size_t infosBefore = infos.size();
+        PressAt(*coinCell);
+        ReleasePointer();
+        Settle();
+        ASSERT_EQ(tips.size() - tipsBefore + infos.size() - infosBefore, 1u);
+        EXPECT_EQ(infos.size() - infosBefore, isListed ? 1u : 0u);
+        if (isListed)
+            EXPECT_EQ(infos.back().title, Loc::Get("ZadireduCell/Coin/Title")) << "the languages' words go first";
+    }
+    popup->OnClosePressed();
+    RunSeconds(1);
+}
+
 // A cell that lays nothing in this lap shows nothing, and a gate given no length still has the one road cell that the
 // token travels.
 TEST_F(DiceBoardTest, ACellThatLaysNothingShowsNothingAndAGateOfNoLengthHasARoadCell) {

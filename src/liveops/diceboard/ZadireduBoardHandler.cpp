@@ -491,8 +491,10 @@ Task<> ZadireduBoardHandler::HandleInfo() {
 // A tap on the chest claims it once every fragment is in; before that it tells what the fragments are for.
 Task<> ZadireduBoardHandler::HandleFragments(Vec2 at) {
     if (!_deps.board.HasUnclaimedFragmentReward()) {
-        const std::string key = _deps.board.FragmentCellKey();
-        _deps.router.Publish(ShowInfoTooltipCommand{_deps.cells.Title(key), _deps.cells.Description(key), at});
+        std::string title;
+        std::string description;
+        _deps.cells.TryGetCellTypeInfo(_deps.board.FragmentCellKey(), title, description);
+        _deps.router.Publish(ShowInfoTooltipCommand{std::move(title), std::move(description), at});
         co_return;
     }
     std::optional<std::vector<Reward>> chest = _deps.board.ForceClaimFragmentReward();
@@ -537,13 +539,15 @@ void ZadireduBoardHandler::HandleCell(CellPosition position, Vec2 tap) {
     // itself, it shows the reward that lies on it.
     const bool fragment = type == Util::CellTypeFrag;
     const std::string key = fragment ? _deps.board.EffectiveFragmentType() : type;
-    std::string title = _deps.cells.Title(key);
-    if (title.empty() || (fragment && _deps.data.IsFragmentCollected(position))) {
+    std::string title;
+    std::string description;
+    if (!_deps.cells.TryGetCellTypeInfo(key, title, description) ||
+        (fragment && _deps.data.IsFragmentCollected(position))) {
         if (const std::optional<Reward> reward = _deps.board.TryGetCellReward(position))
             _deps.router.Publish(ShowRewardInfoTooltipCommand{*reward, screen});
         return;
     }
-    _deps.router.Publish(ShowInfoTooltipCommand{std::move(title), _deps.cells.Description(key), screen});
+    _deps.router.Publish(ShowInfoTooltipCommand{std::move(title), std::move(description), screen});
 }
 
 void ZadireduBoardHandler::OnEventEnded() {

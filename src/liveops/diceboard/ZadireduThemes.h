@@ -126,18 +126,23 @@ struct ZadireduCellSprites {
             if (entry.cellType == cellType) return entry.size;
         return defaultIconSize;
     }
-    std::string Title(const std::string& cellType) const {
-        return Loc::Get(ZadireduCellTitle(cellType), Info(cellType).title);
-    }
-    std::string Description(const std::string& cellType) const {
-        return Loc::Get(ZadireduCellDescription(cellType), Info(cellType).description);
+    /// The words of a special cell in the player's language, the asset's own where the language has none. False,
+    /// with both emptied, for a type that the asset tells nothing of, whatever the languages hold for its keys.
+    bool TryGetCellTypeInfo(const std::string& cellType, std::string& title, std::string& description) const {
+        title.clear();
+        description.clear();
+        const ZadireduCellTypeInfo* info = Info(cellType);
+        if (!info) return false;
+        title = Loc::Get(ZadireduCellTitle(cellType), info->title);
+        description = Loc::Get(ZadireduCellDescription(cellType), info->description);
+        return true;
     }
 
 private:
-    ZadireduCellTypeInfo Info(std::string_view cellType) const {
+    const ZadireduCellTypeInfo* Info(std::string_view cellType) const {
         for (const ZadireduCellTypeInfo& info : cellTypeInfos)
-            if (info.cellType == cellType) return info;
-        return {};
+            if (info.cellType == cellType) return &info;
+        return nullptr;
     }
 };
 BOOST_DESCRIBE_STRUCT(ZadireduCellSprites, (),
