@@ -488,7 +488,7 @@ TEST_F(DiceBoardTest, TheTaskListWearsItsThemeAndEveryTaskInProgressGoesOnlyALog
     Settle();
     const Sprite* header = Shown("Popup_ZadireduQuest/headerImage").Get<Image>().GetSprite();
     ASSERT_NE(header, nullptr);
-    EXPECT_EQ(header->name, Get<ZadireduThemeRegistry>().Get(board.ActiveThemeKey()).questHeader);
+    EXPECT_EQ(header->name, Get<ZadireduThemeRegistrySo>().Get(board.ActiveThemeKey()).questHeader);
 }
 
 TEST_F(DiceBoardTest, AClaimOfATaskThatLeftTheSeasonWhileItsListWasOpenIsOnlyWarnedOf) {
@@ -744,8 +744,8 @@ TEST(DiceBoardAnalyticsTest, AKindIsToldByItsOwnWordOrItsNameInLowerCase) {
 }
 
 /// Every size of the asset differs, so that a reward dressed by the wrong one shows.
-ZadireduCellSprites CellAsset() {
-    ZadireduCellSprites look;
+ZadireduCellSpriteSo CellAsset() {
+    ZadireduCellSpriteSo look;
     look.backgroundSprites = {{"Start", "tile_start"}, {"Epic", "tile_epic"}, {"Frag", "tile_frag"}};
     look.cellTypeSprites = {{"Frag", "fragment"}, {"pFrag", "primal"}, {"Veilgate", "portal"}};
     look.iconSizes = {{"pFrag", 0.66f}};
@@ -790,7 +790,7 @@ TEST(EventBoardGeometryTest, CellsFillTheViewBetweenItsMarginsWithTheGridCentred
 }
 
 TEST(DiceBoardCells, RewardsAreSizedAndFramedByTheirKind) {
-    const ZadireduCellSprites look = CellAsset();
+    const ZadireduCellSpriteSo look = CellAsset();
     const ItemFace face{.background = "square", .icon = "picture"};
     struct Case {
         const char* name;
@@ -848,7 +848,7 @@ TEST(DiceBoardCells, RewardsAreSizedAndFramedByTheirKind) {
 }
 
 TEST(DiceBoardCells, SpecialCellsShowTheirTypeThePotAndTheirMotion) {
-    const ZadireduCellSprites look = CellAsset();
+    const ZadireduCellSpriteSo look = CellAsset();
     const EventBoardCell start = SpecialCellLook(look, "Start", "Start", 2);
     EXPECT_EQ(std::tuple(start.tile, start.icon, start.amount, start.glows, start.spinsIcon),
               std::tuple("tile_start", "", "x2", true, false));
@@ -868,13 +868,13 @@ TEST(DiceBoardThemes, TheLanguagesWordAThemesTextsButLeaveAnEmptyOneEmpty) {
     texts.source["ZadireduTheme/island/IntroEventName"] = "The Island Board";
     const Guard bound = Loc::Bind(texts);
 
-    const ZadireduBoardTheme worded{.themeKey = "island", .popupTitle = "isle", .introEventName = "isle"};
+    const ZadireduBoardThemeSo worded{.themeKey = "island", .popupTitle = "isle", .introEventName = "isle"};
     EXPECT_EQ(worded.PopupTitle(), "Island Board");
     EXPECT_EQ(worded.IntroEventName(), "The Island Board");
-    const ZadireduBoardTheme blank{.themeKey = "island"};
+    const ZadireduBoardThemeSo blank{.themeKey = "island"};
     EXPECT_EQ(blank.PopupTitle(), "");
     EXPECT_EQ(blank.IntroEventName(), "");
-    const ZadireduBoardTheme unworded{.themeKey = "reef", .popupTitle = "Reef"};
+    const ZadireduBoardThemeSo unworded{.themeKey = "reef", .popupTitle = "Reef"};
     EXPECT_EQ(unworded.PopupTitle(), "Reef");
 }
 
@@ -1015,7 +1015,7 @@ TEST_F(WithDiceBoard, ACellTurnsOverFasterAtItsEdgeAndWhatSpinsTurnsAnticlockwis
 
 TEST_F(WithDiceBoard, TheBoardPopupWearsItsThemeAndCountsTheDiceAsTheyStand) {
     Boot();
-    ZadireduBoardTheme theme = Get<ZadireduThemeRegistry>().Get(ZadireduThemeKeys::Island);
+    ZadireduBoardThemeSo theme = Get<ZadireduThemeRegistrySo>().Get(ZadireduThemeKeys::Island);
     theme.diceBackground = "ui/button_gray";
     auto* popup = Popups().GetOrLoad<ZadireduPopup>();
     ASSERT_TRUE(popup && popup->Show({.theme = theme}));
@@ -1151,7 +1151,7 @@ TEST_F(WithDiceBoard, TheBuyDicePopupSellsBetweenItsBoundsAndLeavesByAnyWayOut) 
     Boot();
     auto* popup = Popups().GetOrLoad<BuyDicePopup>();
     ASSERT_TRUE(popup);
-    const ZadireduBoardTheme& theme = Get<ZadireduThemeRegistry>().Get("default");
+    const ZadireduBoardThemeSo& theme = Get<ZadireduThemeRegistrySo>().Get("default");
     const auto text = [&](std::string_view name) {
         return Shown(fmt::format("Popup_BuyDice/{}", name)).Get<Label>().Text();
     };
@@ -1204,8 +1204,8 @@ TEST_F(WithDiceBoard, TheMagicDicePickerReportsAFaceOrAClose) {
     Boot();
     auto* popup = Popups().GetOrLoad<MagicDicePopup>();
     ASSERT_TRUE(popup);
-    ZadireduThemeRegistry& themes = Get<ZadireduThemeRegistry>();
-    for (ZadireduBoardTheme& theme : themes.themes)
+    ZadireduThemeRegistrySo& themes = Get<ZadireduThemeRegistrySo>();
+    for (ZadireduBoardThemeSo& theme : themes.themes)
         if (theme.themeKey == ZadireduThemeKeys::Island) theme.magicDiceHeader = "icons/event_die";
     ASSERT_NE(themes.Get(ZadireduThemeKeys::Default).magicDiceHeader,
               themes.Get(ZadireduThemeKeys::Island).magicDiceHeader);
@@ -1293,8 +1293,8 @@ TEST_F(DiceBoardTest, ACellsTipStandsOverTheCellAndAJumpToTheShopLeavesTheBoard)
 // Whether a tapped cell tells of itself is the cell asset's to say: a coin cell that it lists tells of itself in the
 // player's language, and one that it leaves out shows the reward that lies on it, whatever the languages hold for it.
 TEST_F(DiceBoardTest, ACellTellsOfItselfExactlyWhenTheCellAssetListsItsType) {
-    std::vector<ZadireduCellTypeInfo>& listed = Get<ZadireduCellSprites>().cellTypeInfos;
-    std::erase_if(listed, [](const ZadireduCellTypeInfo& info) { return info.cellType == "Coin"; });
+    std::vector<CellTypeInfo>& listed = Get<ZadireduCellSpriteSo>().cellTypeInfos;
+    std::erase_if(listed, [](const CellTypeInfo& info) { return info.cellType == "Coin"; });
     Enter("s1");
     const auto open = Factory<ZadireduBoardHandler>(scope).Execute();
     RunSeconds(1);
@@ -1355,7 +1355,7 @@ TEST_F(DiceBoardTest, TheTokenWearsTheCharacterOfItsSeasonsTheme) {
     ZadireduEventRemoteConfig& remote = Get<ZadireduEventRemoteConfig>();
     remote.features[1].themeKey = ZadireduThemeKeys::Island;
     Reload();
-    const ZadireduThemeRegistry& themes = Get<ZadireduThemeRegistry>();
+    const ZadireduThemeRegistrySo& themes = Get<ZadireduThemeRegistrySo>();
     auto* popup = Popups().GetOrLoad<ZadireduPopup>();
     ASSERT_TRUE(popup);
     const Node& token = popup->Board().Token();

@@ -38,7 +38,7 @@ void BuyDicePopup::OnShow(const BuyDicePopupData& data) {
     UpdateDisplay(data.MinQuantity);
 }
 
-void BuyDicePopup::ApplyTheme(const ZadireduBoardTheme& theme, bool isMagicDice) {
+void BuyDicePopup::ApplyTheme(const ZadireduBoardThemeSo& theme, bool isMagicDice) {
     Find<Image>("headerIcon").SetSprite(isMagicDice ? theme.buyDiceMagicHeader : theme.buyDiceRegularHeader);
 }
 

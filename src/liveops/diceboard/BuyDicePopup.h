@@ -11,8 +11,8 @@ namespace vg {
 
 class Router;
 class Slider;
-struct ZadireduBoardTheme;
-struct ZadireduThemeRegistry;
+struct ZadireduBoardThemeSo;
+struct ZadireduThemeRegistrySo;
 
 struct BuyDicePopupData {
     std::string ThemeKey;
@@ -32,7 +32,7 @@ public:
     static constexpr PopupKey Key = "Popup_BuyDice";
 
     struct Deps {
-        const ZadireduThemeRegistry& themes;
+        const ZadireduThemeRegistrySo& themes;
         Router& router;
     };
     BuyDicePopup(Node& node, Deps deps);
@@ -49,7 +49,7 @@ private:
     void OnBeforeShow() override;
     void OnHide() override { _eventEndedSub.Reset(); }
     void OnShow(const BuyDicePopupData& data) override;
-    void ApplyTheme(const ZadireduBoardTheme& theme, bool isMagicDice);
+    void ApplyTheme(const ZadireduBoardThemeSo& theme, bool isMagicDice);
     void UpdateDisplay(int quantity);
     void OnSliderChanged(float value) { UpdateDisplay(static_cast<int>(value)); }
     void OnDecrementClicked();

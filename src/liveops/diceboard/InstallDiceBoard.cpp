@@ -28,8 +28,8 @@ void InstallDiceBoard(Scope& scope) {
                                           {{RewardKind::EventPoint, Pay::By<&ZadireduBoardDataRepo::AddEventPoints>},
                                            {RewardKind::EventDie, Pay::By<&ZadireduBoardDataRepo::AddDice>},
                                            {RewardKind::EventMagicDie, Pay::By<&ZadireduBoardDataRepo::AddMagicDice>}});
-    AddDesignerAsset<ZadireduThemeRegistry>(scope, "ZadireduThemes");
-    AddDesignerAsset<ZadireduCellSprites>(scope, "ZadireduCellSprites");
+    AddDesignerAsset<ZadireduThemeRegistrySo>(scope, "ZadireduThemes");
+    AddDesignerAsset<ZadireduCellSpriteSo>(scope, "ZadireduCellSprites");
     scope.Add<ZadireduQuestService>();
     scope.Add<ZadireduLiveopsService>().As<ZadireduLiveopsService, ILiveopsFeature, IBootstrapConfigurationCompleted>();
     scope.Add<ZadireduMilestoneService>();

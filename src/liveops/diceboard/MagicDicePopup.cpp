@@ -23,7 +23,7 @@ void MagicDicePopup::OnShow(const MagicDicePopupData& data) {
     Find<Label>("countText").SetText(fmt::format("x{}", data.MagicDiceCount));
 }
 
-void MagicDicePopup::ApplyTheme(const ZadireduBoardTheme& theme) {
+void MagicDicePopup::ApplyTheme(const ZadireduBoardThemeSo& theme) {
     Find<Image>("headerImage").SetSprite(theme.magicDiceHeader);
 }
 

@@ -10,8 +10,8 @@
 namespace vg {
 
 class Router;
-struct ZadireduBoardTheme;
-struct ZadireduThemeRegistry;
+struct ZadireduBoardThemeSo;
+struct ZadireduThemeRegistrySo;
 
 struct MagicDicePopupData {
     std::string ThemeKey;
@@ -29,7 +29,7 @@ public:
     static constexpr int Faces = 6;
 
     struct Deps {
-        const ZadireduThemeRegistry& themes;
+        const ZadireduThemeRegistrySo& themes;
         Router& router;
     };
     MagicDicePopup(Node& node, Deps deps);
@@ -41,7 +41,7 @@ private:
     void OnBeforeShow() override;
     void OnHide() override { _eventEndedSub.Reset(); }
     void OnShow(const MagicDicePopupData& data) override;
-    void ApplyTheme(const ZadireduBoardTheme& theme);
+    void ApplyTheme(const ZadireduBoardThemeSo& theme);
     void OnDiceFaceClicked(int faceValue);
     void OnCloseClicked() { Answer(Data().OnClose); }
 

@@ -13,7 +13,7 @@ class ZadireduBoardService;
 class ZadireduLiveopsService;
 class ZadireduMilestoneService;
 class ZadireduQuestService;
-struct ZadireduThemeRegistry;
+struct ZadireduThemeRegistrySo;
 
 extern template class EventBadge<ZadireduLiveopsService, ZadireduBoardHandler, ZadireduSettleHandler>;
 
@@ -27,7 +27,7 @@ public:
         ZadireduBoardService& board;
         ZadireduBoardDataRepo& data;
         ZadireduAssetProvider& assets;
-        const ZadireduThemeRegistry& themes;
+        const ZadireduThemeRegistrySo& themes;
         Factory<ZadireduBoardHandler> handler;
         Factory<ZadireduSettleHandler> settle;
         Router& router;

@@ -146,7 +146,7 @@ Task<> ZadireduBoardHandler::Execute() {
     _deps.board.PrepareBoard();
     EventBoardView& view = _popup->Board();
     view.SetFilming(true);
-    const ZadireduBoardTheme& theme = _deps.themes.Get(_deps.board.ActiveThemeKey());
+    const ZadireduBoardThemeSo& theme = _deps.themes.Get(_deps.board.ActiveThemeKey());
     view.Studio().Find<SpriteRenderer>("backdrop").SetSprite(theme.boardBackground);
     view.Studio().Find<SpriteRenderer>("frame").SetSprite(theme.boardFrame);
     ZadireduPlayerController& token = _popup->Token();

@@ -29,8 +29,8 @@ class ZadireduMilestoneService;
 class ZadireduQuestService;
 class ZadireduSideFlows;
 struct DiceRollResult;
-struct ZadireduCellSprites;
-struct ZadireduThemeRegistry;
+struct ZadireduCellSpriteSo;
+struct ZadireduThemeRegistrySo;
 
 /// One visit to the dice board: it lays the board out, plays each roll on it, and runs the purchases, the jail, the
 /// tasks and the milestones from its popup. The rules have paid before anything is shown, so a roll that the end of
@@ -49,8 +49,8 @@ public:
         const HeroService& heroes;
         Factory<BasicRewardHandler> rewards;
         ZadireduBoardAnalytics& boardAnalytics;
-        const ZadireduThemeRegistry& themes;
-        const ZadireduCellSprites& cells;
+        const ZadireduThemeRegistrySo& themes;
+        const ZadireduCellSpriteSo& cells;
         Router& router;
         Factory<ZadireduSideFlows> side;
         Factory<ZadireduJailHandler> jail;

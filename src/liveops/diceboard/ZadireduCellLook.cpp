@@ -33,18 +33,18 @@ bool IsDraw(RewardKind kind) {
 
 std::string CellAmountText(int amount) { return amount < 1 ? std::string() : "x" + NumberFormatter::ToCompact(amount); }
 
-EventBoardCell SpecialCellLook(const ZadireduCellSprites& look, const std::string& cellType, const std::string& iconKey,
-                               int startPot) {
+EventBoardCell SpecialCellLook(const ZadireduCellSpriteSo& look, const std::string& cellType,
+                               const std::string& iconKey, int startPot) {
     const bool start = cellType == Util::CellTypeStart;
-    return {.tile = look.BackgroundOf(cellType),
-            .icon = look.IconOf(iconKey),
+    return {.tile = look.GetBackgroundSprite(cellType),
+            .icon = look.GetCellTypeSprite(iconKey),
             .amount = start ? CellAmountText(startPot) : std::string(),
-            .iconSize = look.IconSizeOf(iconKey),
+            .iconSize = look.GetIconSize(iconKey),
             .glows = start || cellType == Util::CellTypeSwitch || cellType == Util::CellTypeFrag,
             .spinsIcon = cellType == Util::CellTypeVeilgate};
 }
 
-EventBoardCell RewardCellLook(const ZadireduCellSprites& look, const Reward& reward, const ItemFace& face,
+EventBoardCell RewardCellLook(const ZadireduCellSpriteSo& look, const Reward& reward, const ItemFace& face,
                               HeroTier heroTier) {
     const bool rune = reward.runeRarity != RuneRarity::None;
     const bool gear = reward.rarity != EquipmentRarity::None;
@@ -64,7 +64,7 @@ EventBoardCell RewardCellLook(const ZadireduCellSprites& look, const Reward& rew
         iconSize = look.equipmentIconSize;
     else if (hero)
         iconSize = look.heroIconSize;
-    return {.tile = look.BackgroundOf(background),
+    return {.tile = look.GetBackgroundSprite(background),
             .icon = face.icon,
             .amount = CellAmountText(reward.amount),
             .frame = rune || draw ? face.background : std::string(),

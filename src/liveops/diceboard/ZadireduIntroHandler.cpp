@@ -20,7 +20,7 @@ ZadireduIntroHandler::ZadireduIntroHandler(Deps deps)
     : EventIntroHandler({deps.popups, deps.feature, deps.boardHandler, ZadireduIntroPopup}), _deps(deps) {}
 
 std::optional<EventIntroLook> ZadireduIntroHandler::Look() {
-    const ZadireduBoardTheme& theme = _deps.themes.Get(_deps.board.ActiveThemeKey());
+    const ZadireduBoardThemeSo& theme = _deps.themes.Get(_deps.board.ActiveThemeKey());
     return EventIntroLook{.headerSprite = theme.introBackground, .eventName = theme.IntroEventName()};
 }
 

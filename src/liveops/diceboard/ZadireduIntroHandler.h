@@ -8,7 +8,7 @@ class ZadireduAssetProvider;
 class ZadireduBoardHandler;
 class ZadireduBoardService;
 class ZadireduLiveopsService;
-struct ZadireduThemeRegistry;
+struct ZadireduThemeRegistrySo;
 
 extern template class EventIntroHandler<ZadireduLiveopsService, ZadireduBoardHandler>;
 
@@ -20,7 +20,7 @@ public:
         ZadireduLiveopsService& feature;
         ZadireduBoardService& board;
         ZadireduAssetProvider& assets;
-        const ZadireduThemeRegistry& themes;
+        const ZadireduThemeRegistrySo& themes;
         Factory<ZadireduBoardHandler> boardHandler;
     };
     explicit ZadireduIntroHandler(Deps deps);

@@ -30,7 +30,7 @@ ZadireduPlayerController::ZadireduPlayerController(Node& node, Deps deps)
       _character(_body.Find<SpriteRenderer>("character")),
       _trail(node.Find("trail")) {}
 
-void ZadireduPlayerController::ApplyTheme(const ZadireduBoardTheme& theme) {
+void ZadireduPlayerController::ApplyTheme(const ZadireduBoardThemeSo& theme) {
     _character.SetSprite(theme.characterSprite);
 }
 

@@ -9,7 +9,7 @@ namespace vg {
 class Animator;
 class Router;
 class SpriteRenderer;
-struct ZadireduBoardTheme;
+struct ZadireduBoardThemeSo;
 
 /// The player's token on the dice board, in the board's own space. It knows no rules: it hops or slides where it is
 /// sent, turns to the way it goes, plays its poses, and asks for its sounds. Each move completes when it has been seen
@@ -28,7 +28,7 @@ public:
     ZadireduPlayerController(Node& node, Deps deps);
 
     /// The character wears the theme's sprite.
-    void ApplyTheme(const ZadireduBoardTheme& theme);
+    void ApplyTheme(const ZadireduBoardThemeSo& theme);
 
     /// The outermost columns of the board, where a move straight up or down turns the token inwards.
     void SetBoardEdges(float leftEdgeX, float rightEdgeX);

@@ -38,7 +38,7 @@ ZadireduPopup::ZadireduPopup(Node& node)
 }
 
 void ZadireduPopup::OnShow(const ZadireduPopupData& data) {
-    const ZadireduBoardTheme& theme = data.theme;
+    const ZadireduBoardThemeSo& theme = data.theme;
     Find<Image>("headerImage").SetSprite(theme.popupHeader);
     Find<Image>("boardBehindImage").SetSprite(theme.boardBehindBackground);
     Find<Image>("milestoneRewardIcon").SetSprite(theme.milestoneRewardIcon);

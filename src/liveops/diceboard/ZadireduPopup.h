@@ -29,7 +29,7 @@ struct ZadireduMilestoneStepModel {
 struct ZadireduPopupData {
     /// What the popup wears: its header, the art behind the board, the milestones' icon, the title and the dice
     /// buttons' backgrounds.
-    ZadireduBoardTheme theme;
+    ZadireduBoardThemeSo theme;
     std::function<EventTimeStatus()> getTimeRemaining{};
     std::function<void()> onRoll{};
     std::function<void()> onMagicRoll{};

@@ -17,7 +17,7 @@ class RewardDisplayService;
 class Router;
 class ZadireduBoardService;
 class ZadireduQuestService;
-struct ZadireduThemeRegistry;
+struct ZadireduThemeRegistrySo;
 
 /// The dice board's tasks for one visit, with their daily advert and their shortcuts, which close the board as the
 /// player leaves.
@@ -30,7 +30,7 @@ public:
         ZadireduQuestService& quests;
         RewardDisplayService& display;
         Factory<BasicRewardHandler> rewards;
-        const ZadireduThemeRegistry& themes;
+        const ZadireduThemeRegistrySo& themes;
         TaskScope& tasks; ///< The root scope's, so that an advert pays even when the board is gone.
         Router& router;
     };

@@ -26,7 +26,7 @@ inline std::string ZadireduCellDescription(std::string_view cellType) {
 
 /// How the dice board and its popups dress for one theme of the configuration, a designer asset. Sprites are names
 /// of the atlas. The texts are the fallbacks of "ZadireduTheme/<key>/...".
-struct ZadireduBoardTheme {
+struct ZadireduBoardThemeSo {
     std::string themeKey{ZadireduThemeKeys::Default};
     std::string popupHeader;
     std::string boardBehindBackground;
@@ -56,50 +56,50 @@ private:
         return Loc::Get(ZadireduThemeText(themeKey, field), fallback);
     }
 };
-BOOST_DESCRIBE_STRUCT(ZadireduBoardTheme, (),
+BOOST_DESCRIBE_STRUCT(ZadireduBoardThemeSo, (),
                       (themeKey, popupHeader, boardBehindBackground, popupTitle, milestoneRewardIcon, boardBackground,
                        boardFrame, diceBackground, magicDiceBackground, buyDiceBackground, magicDiceHeader,
                        buyDiceRegularHeader, buyDiceMagicHeader, questHeader, introBackground, introEventName,
                        badgeSprite, characterSprite))
 
 /// The dice board's themes, a designer asset.
-struct ZadireduThemeRegistry {
-    std::vector<ZadireduBoardTheme> themes;
-    ZadireduBoardTheme defaultTheme;
+struct ZadireduThemeRegistrySo {
+    std::vector<ZadireduBoardThemeSo> themes;
+    ZadireduBoardThemeSo defaultTheme;
 
-    const ZadireduBoardTheme& Get(std::string_view themeKey) const {
+    const ZadireduBoardThemeSo& Get(std::string_view themeKey) const {
         return FindEventTheme(themes, defaultTheme, themeKey, "ZadireduThemeRegistry");
     }
 };
-BOOST_DESCRIBE_STRUCT(ZadireduThemeRegistry, (), (themes, defaultTheme))
+BOOST_DESCRIBE_STRUCT(ZadireduThemeRegistrySo, (), (themes, defaultTheme))
 
-struct ZadireduCellTypeSprite {
+struct CellTypeSprite {
     std::string cellType;
     std::string sprite;
 };
-BOOST_DESCRIBE_STRUCT(ZadireduCellTypeSprite, (), (cellType, sprite))
+BOOST_DESCRIBE_STRUCT(CellTypeSprite, (), (cellType, sprite))
 
-struct ZadireduIconSize {
+struct IconSizeEntry {
     std::string cellType;
     float size = 0.5f;
 };
-BOOST_DESCRIBE_STRUCT(ZadireduIconSize, (), (cellType, size))
+BOOST_DESCRIBE_STRUCT(IconSizeEntry, (), (cellType, size))
 
-struct ZadireduCellTypeInfo {
+struct CellTypeInfo {
     std::string cellType;
     std::string title;
     std::string description;
 };
-BOOST_DESCRIBE_STRUCT(ZadireduCellTypeInfo, (), (cellType, title, description))
+BOOST_DESCRIBE_STRUCT(CellTypeInfo, (), (cellType, title, description))
 
 /// The looks of the board's cells, a designer asset: a cell's background by its type or its reward's rarity, the
 /// icons of the special cells, how large icons and frames stand on a cell, and the words of the special cells, the
 /// fallbacks of "ZadireduCell/<type>/...". Sizes are in cell widths; an icon size of 0 fits the icon to the cell.
-struct ZadireduCellSprites {
-    std::vector<ZadireduCellTypeSprite> backgroundSprites;
+struct ZadireduCellSpriteSo {
+    std::vector<CellTypeSprite> backgroundSprites;
     std::string fallbackBackground = "diceboard/tile";
-    std::vector<ZadireduCellTypeSprite> cellTypeSprites;
-    std::vector<ZadireduIconSize> iconSizes;
+    std::vector<CellTypeSprite> cellTypeSprites;
+    std::vector<IconSizeEntry> iconSizes;
     float defaultIconSize = 0.5f;
     float runeFrameScale = 0.5f;
     float caseFrameScale = 0.5f;
@@ -108,21 +108,21 @@ struct ZadireduCellSprites {
     float randomIconYOffset = 0;
     float equipmentIconSize = 0;
     float heroIconSize = 0;
-    std::vector<ZadireduCellTypeInfo> cellTypeInfos;
+    std::vector<CellTypeInfo> cellTypeInfos;
 
-    const std::string& BackgroundOf(std::string_view cellType) const {
-        for (const ZadireduCellTypeSprite& entry : backgroundSprites)
+    const std::string& GetBackgroundSprite(std::string_view cellType) const {
+        for (const CellTypeSprite& entry : backgroundSprites)
             if (entry.cellType == cellType) return entry.sprite;
         return fallbackBackground;
     }
     /// Empty for a type that shows no icon.
-    std::string IconOf(std::string_view cellType) const {
-        for (const ZadireduCellTypeSprite& entry : cellTypeSprites)
+    std::string GetCellTypeSprite(std::string_view cellType) const {
+        for (const CellTypeSprite& entry : cellTypeSprites)
             if (entry.cellType == cellType) return entry.sprite;
         return {};
     }
-    float IconSizeOf(std::string_view cellType) const {
-        for (const ZadireduIconSize& entry : iconSizes)
+    float GetIconSize(std::string_view cellType) const {
+        for (const IconSizeEntry& entry : iconSizes)
             if (entry.cellType == cellType) return entry.size;
         return defaultIconSize;
     }
@@ -131,7 +131,7 @@ struct ZadireduCellSprites {
     bool TryGetCellTypeInfo(const std::string& cellType, std::string& title, std::string& description) const {
         title.clear();
         description.clear();
-        const ZadireduCellTypeInfo* info = Info(cellType);
+        const CellTypeInfo* info = Info(cellType);
         if (!info) return false;
         title = Loc::Get(ZadireduCellTitle(cellType), info->title);
         description = Loc::Get(ZadireduCellDescription(cellType), info->description);
@@ -139,13 +139,13 @@ struct ZadireduCellSprites {
     }
 
 private:
-    const ZadireduCellTypeInfo* Info(std::string_view cellType) const {
-        for (const ZadireduCellTypeInfo& info : cellTypeInfos)
+    const CellTypeInfo* Info(std::string_view cellType) const {
+        for (const CellTypeInfo& info : cellTypeInfos)
             if (info.cellType == cellType) return &info;
         return nullptr;
     }
 };
-BOOST_DESCRIBE_STRUCT(ZadireduCellSprites, (),
+BOOST_DESCRIBE_STRUCT(ZadireduCellSpriteSo, (),
                       (backgroundSprites, fallbackBackground, cellTypeSprites, iconSizes, defaultIconSize,
                        runeFrameScale, caseFrameScale, runeIconSize, randomIconSize, randomIconYOffset,
                        equipmentIconSize, heroIconSize, cellTypeInfos))
