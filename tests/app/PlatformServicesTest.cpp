@@ -10,6 +10,7 @@
 #include "core/scenes/SceneLoader.h"
 #include "data/offers/MonthlyCardDataRepo.h"
 #include "engine/audio/AudioDevice.h"
+#include "platform/ads/AdMediationService.h"
 #include "platform/ads/InterstitialGateService.h"
 #include "platform/ads/WrapperAdmonService.h"
 #include "platform/analytics/AnalyticsService.h"
@@ -134,6 +135,33 @@ TEST_F(PlatformServicesTest, AnAdvertPaysOnlyWhenWatchedAndOneAtATime) {
     Get<MonthlyCardConfig>() = {.isEnabled = true, .triggerStartLevel = 0};
     Get<MonthlyCardDataRepo>().SetAdFreeLifetime(true);
     EXPECT_TRUE(ads.ShowRewardedWithAdFreeAsync("reroll").Result().adFree);
+}
+
+// A rewarded advert is the player's own choice, so an interstitial on screen doesn't hold it back; the log says only
+// what the network did with it.
+TEST_F(PlatformServicesTest, ARewardedAdvertIsTriedEvenOverAnInterstitialAndTheLogSaysWhatBecameOfIt) {
+    Start();
+    auto& mediation = Get<AdMediationService>();
+    const auto interstitial = mediation.ShowInterstitialAsync("run_win");
+    RunSeconds(0.5f);
+    const auto over = mediation.ShowRewardedAsync("energy");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(over.Result());
+    const auto said = [this](std::string_view part) {
+        return std::ranges::count_if(log.lines,
+                                     [part](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("Rewarded ad failed to display")));
+    EXPECT_EQ(said("Rewarded ad displayed"), 0);
+    RunSeconds(3);
+    EXPECT_TRUE(interstitial.Result());
+
+    ASSERT_TRUE(RunUntil([&] { return mediation.IsReady(AdFormat::Rewarded); }));
+    const auto watched = mediation.ShowRewardedAsync("energy");
+    RunSeconds(6);
+    EXPECT_TRUE(watched.Result());
+    EXPECT_EQ(said("Rewarded ad displayed"), 1);
+    EXPECT_EQ(said("User earned reward: break 1"), 1);
 }
 
 TEST_F(PlatformServicesTest, InterstitialsKeepToTheirLimits) {

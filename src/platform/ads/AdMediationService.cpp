@@ -55,13 +55,21 @@ void AdMediationService::OnConfigCompleted(const SheetDatabase&, const RemoteCon
 }
 
 Task<> AdMediationService::StartAsync() {
-    GameLogger::Log(Tag, "Using production ad units: rewarded={0}, interstitial={1}",
-                    _deps.network.AdUnitId(AdFormat::Rewarded), _deps.network.AdUnitId(AdFormat::Interstitial));
-    co_await _deps.network.InitializeAsync(_hasAdvertisingConsent);
+    // A network that fails to start serves nothing for the rest of the run: every show is refused.
+    try {
+        GameLogger::Log(Tag, "Using production ad units: rewarded={0}, interstitial={1}",
+                        _deps.network.AdUnitId(AdFormat::Rewarded), _deps.network.AdUnitId(AdFormat::Interstitial));
+        co_await _deps.network.InitializeAsync(_hasAdvertisingConsent);
+    } catch (const std::exception& error) {
+        GameLogger::LogError(Tag, "The ad mediation could not start: {0}", std::string_view(error.what()));
+        co_return;
+    }
+    GameLogger::Log(Tag, "The ad mediation has started");
     for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial}) _deps.tasks.Spawn(LoadAsync(format));
 }
 
 Task<> AdMediationService::LoadAsync(AdFormat format) {
+    if (format == AdFormat::Interstitial && _deps.network.AdUnitId(format).empty()) co_return;
     const FormatLines& lines = LinesOf(format);
     for (int attempt = 1;; ++attempt) {
         try {
@@ -93,17 +101,25 @@ Future<bool> AdMediationService::ShowInterstitialAsync(std::string placement) {
 }
 
 Task<bool> AdMediationService::ShowAsync(AdFormat format, std::string placement) {
-    if (_isAnyAdShowing || !IsReady(format)) co_return false;
+    // Only an interstitial waits for the screen to be free of adverts: a rewarded one is asked for by the player.
+    if ((format == AdFormat::Interstitial && _isAnyAdShowing) || !IsReady(format)) co_return false;
     const Ad ad{format, *std::exchange(_loadedFrom[static_cast<int>(format)], std::nullopt), placement};
     const FormatLines& lines = LinesOf(format);
-    const AdCallbacks callbacks{.onClicked =
+    const AdCallbacks callbacks{.onDisplayed =
+                                    [this, ad, displayed = lines.displayed] {
+                                        GameLogger::Log(Tag, displayed, std::string_view(ad.network));
+                                        _isAnyAdShowing = true;
+                                        _deps.audio.SetPaused(true);
+                                    },
+                                .onClicked =
                                     [this, ad, clicked = lines.clicked] {
                                         GameLogger::Log(Tag, clicked, std::string_view(ad.network));
                                         LogRequest("click", ad);
                                     },
                                 .onRewardEarned =
-                                    [this, ad] {
+                                    [this, ad](const std::string& label, int amount) {
                                         _rewardEarned = true;
+                                        GameLogger::Log(Tag, "User earned reward: {0} {1}", label, amount);
                                         LogRequest("reward_gained", ad);
                                     },
                                 .onRevenuePaid = [this, ad](double dollars) { ReportRevenue(ad, dollars); }};
@@ -111,10 +127,11 @@ Task<bool> AdMediationService::ShowAsync(AdFormat format, std::string placement)
 
     bool succeeded = false;
     try {
-        const Guard showing = Guard::Raise(_isAnyAdShowing);
-        _deps.audio.SetPaused(true);
-        const Guard resumeSound([this] { _deps.audio.SetPaused(false); });
-        GameLogger::Log(Tag, lines.displayed, std::string_view(ad.network));
+        // Hidden or failed, the screen is free of adverts again and the sound comes back.
+        const Guard hidden([this] {
+            _isAnyAdShowing = false;
+            _deps.audio.SetPaused(false);
+        });
         co_await _deps.network.ShowAsync(format, placement, callbacks);
         GameLogger::Log(Tag, lines.closed, std::string_view(ad.network));
         succeeded = format == AdFormat::Interstitial || _rewardEarned;

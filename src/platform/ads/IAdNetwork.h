@@ -12,8 +12,11 @@ enum class AdFormat { Rewarded, Interstitial };
 
 /// What may happen while an advert is on screen, always on the main thread and before it is hidden.
 struct AdCallbacks {
+    /// The advert is on screen.
+    std::function<void()> onDisplayed;
     std::function<void()> onClicked;
-    std::function<void()> onRewardEarned;
+    /// What the network pays the player for watching, as its own record names it.
+    std::function<void(std::string label, int amount)> onRewardEarned;
     std::function<void(double dollars)> onRevenuePaid;
 };
 

@@ -10,10 +10,14 @@
 namespace vg {
 namespace {
 
+/// The name of what a watched break pays, as a network's reward record gives it.
+constexpr std::string_view LocalReward = "break";
+
 struct AdBreakData {
     float seconds = 0;
     /// Set for a break with a reward.
     std::function<void()> onWatched;
+    std::function<void()> onShown;
 };
 
 /// Counts down and closes itself. Closing it sooner forfeits the reward.
@@ -27,6 +31,7 @@ private:
     void OnShow(const AdBreakData& data) override {
         _remaining = data.seconds;
         Find("rewardNote").SetActive(static_cast<bool>(data.onWatched));
+        if (data.onShown) data.onShown();
     }
 
     void OnUpdate() override {
@@ -56,7 +61,11 @@ Task<std::string> LocalAdNetwork::LoadAsync(AdFormat) {
 }
 
 Task<> LocalAdNetwork::ShowAsync(AdFormat format, std::string, AdCallbacks callbacks) {
-    const AdBreakData data = format == AdFormat::Rewarded ? AdBreakData{5, callbacks.onRewardEarned} : AdBreakData{3};
+    AdBreakData data{.seconds = 3, .onShown = callbacks.onDisplayed};
+    if (format == AdFormat::Rewarded)
+        data = {.seconds = 5,
+                .onWatched = [earned = callbacks.onRewardEarned] { earned(std::string(LocalReward), 1); },
+                .onShown = callbacks.onDisplayed};
     if (!co_await _deps.popups.ShowUntilClosed<AdBreakPopup>(data)) throw Error("the break could not be shown");
     callbacks.onRevenuePaid(0);
 }

@@ -135,7 +135,7 @@ void Pvp_LightningStrikeSystem::ProcessEnemyHitEvents(Pvp_SeededRng& rng) {
         if (!rune || rune->lightningStrikeChainTriggerChance <= 0 || hit.sourceBulletGeneration >= chances.size())
             continue;
         ParentSpawn& spawn = GetOrRegisterParentSpawn(hit.sourceBulletParentEntityId);
-        // Each strike that a beam of the same strike has called halves the next one's chance.
+        // Each strike that beams of the same strike have already called scales the next one's chance down once more.
         float chance = rune->lightningStrikeChainTriggerChance * chances[hit.sourceBulletGeneration];
         for (int repeat = 0; repeat < spawn.count; ++repeat) chance *= _gameplay.lightningStrikeRepeatedSpawnMultiplier;
         if (chance <= 0 || !rng.Chance(chance)) continue;
