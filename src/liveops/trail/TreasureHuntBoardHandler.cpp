@@ -95,7 +95,8 @@ Task<> TreasureHuntBoardHandler::Execute() {
             .onMagicMove = Bind([this] { return ShowMagicMove(false); }),
             .onAutoModeChanged = Bind([this](bool on) { HandleAutoModeChanged(on, false); }),
             .onCell = Bind([this](CellPosition cell, Vec2 screen) {
-                if (!_moving) _visit->ShowCellInfo(false, _mainCells, cell, screen);
+                if (!_moving && !_visit->main->Controls().IsAutoMode())
+                    _visit->ShowCellInfo(false, _mainCells, cell, screen);
             }),
         };
         const Future<bool> shown = Spawn(main.ShowUntilClosed({
@@ -181,7 +182,7 @@ Task<> TreasureHuntBoardHandler::PlayMainMove(MoveResult result, bool roll) {
     TreasureHuntPopup& main = *visit.main;
     TrailMoveControls& controls = main.Controls();
     controls.SetInputBlocked(true);
-    const Guard unblock([this] {
+    Guard unblock([this] {
         const bool open = !_visit->Closed() && _visit->main->IsShowing();
         if (!_visit->Closed()) _visit->main->Controls().SetInputBlocked(false);
         GameLogger::Log(Tag, "[ForestTrail] AnimateMove finally — isAutoMode: {0}, popup: {1}",
@@ -189,6 +190,8 @@ Task<> TreasureHuntBoardHandler::PlayMainMove(MoveResult result, bool roll) {
     });
     if (roll) co_await controls.PlayDirectionRoll(result.Direction);
     if (visit.Closed()) co_return;
+    // The roll takes its blocker down as it ends; the move puts it back up until the move is over.
+    controls.SetInputBlocked(true);
     co_await visit.StepMarker(&main.Board(), &_mainCells, result.ToPosition);
     if (visit.Closed()) co_return;
     if (outcome.ReachedEnd) {
@@ -212,7 +215,9 @@ Task<> TreasureHuntBoardHandler::PlayMainMove(MoveResult result, bool roll) {
         RefreshMainBoard();
         GameLogger::Log(Tag, "[ForestTrail] New lap started, lap: {}", _deps.data.GetData().lapCount);
     }
+    // The move is over before the next one starts, which raises the blocker again at once.
     moving.Release();
+    unblock.Release();
     if (controls.IsAutoMode()) Spawn(MovePlayer());
 }
 

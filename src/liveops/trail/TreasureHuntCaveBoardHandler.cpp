@@ -95,12 +95,14 @@ Task<> TreasureHuntCaveBoardHandler::PlayMove(MoveResult result, bool roll) {
     TreasureCavePopup& popup = *_visit.cave;
     TrailMoveControls& controls = popup.Controls();
     controls.SetInputBlocked(true);
-    const Guard unblock([this] {
+    Guard unblock([this] {
         if (_visit.inCave) _visit.cave->Controls().SetInputBlocked(false);
     });
     const auto gone = [this] { return _visit.Closed() || !_visit.inCave; };
     if (roll) co_await controls.PlayDirectionRoll(result.Direction);
     if (gone()) co_return;
+    // The roll takes its blocker down as it ends; the move puts it back up until the move is over.
+    controls.SetInputBlocked(true);
     co_await _visit.StepMarker(&popup.Board(), &_cells, result.ToPosition);
     if (gone()) co_return;
     if (seed) {
@@ -111,7 +113,9 @@ Task<> TreasureHuntCaveBoardHandler::PlayMove(MoveResult result, bool roll) {
         if (gone()) co_return;
     }
     if (!outcome.ReachedEnd) {
+        // The move is over before the next one starts, which raises the blocker again at once.
         moving.Release();
+        unblock.Release();
         if (controls.IsAutoMode()) _visit.scope.Spawn(MoveCave());
         co_return;
     }
@@ -129,7 +133,7 @@ Task<> TreasureHuntCaveBoardHandler::PlayMove(MoveResult result, bool roll) {
 }
 
 void TreasureHuntCaveBoardHandler::ShowCellInfo(CellPosition position, Vec2 screen) {
-    if (!_moving) _visit.ShowCellInfo(true, _cells, position, screen);
+    if (!_moving && !_visit.cave->Controls().IsAutoMode()) _visit.ShowCellInfo(true, _cells, position, screen);
 }
 
 } // namespace vg

@@ -826,6 +826,24 @@ TEST_F(ForestTrailTest, ATapInAutoPlayStopsItAndMovesNothing) {
     EXPECT_EQ(data.GetData().totalPlayerMoveCount, moves) << "no move follows";
 }
 
+TEST_F(ForestTrailTest, AutoPlayKeepsTheBoardBlockedFromEachRollToTheEndOfItsMove) {
+    Visit();
+    data.GrantShears(6);
+    Factory<TreasureHuntBoardHandler>(scope).Execute();
+    RunSeconds(2);
+    auto& trail = *Popups().GetOrLoad<TreasureHuntPopup>();
+    const Node& blocker = trail.GetNode().Find("inputBlocker");
+    trail.Controls().SetAutoMode(true);
+    int unblockedMidMove = 0;
+    for (int frame = 0; frame < 240 && data.GetData().totalPlayerMoveCount < 4; ++frame) {
+        const int moves = data.GetData().totalPlayerMoveCount;
+        RunSeconds(1 / 60.f);
+        if (data.GetData().totalPlayerMoveCount == moves && moves >= 1 && !blocker.IsActiveSelf()) ++unblockedMidMove;
+    }
+    EXPECT_GE(data.GetData().totalPlayerMoveCount, 3);
+    EXPECT_EQ(unblockedMidMove, 0);
+}
+
 // The totals read as a bare "x" and the number, and the steppers stop at the bounds of what can be bought.
 TEST_F(WithForestTrail, TheExchangesQuantityCountsItsTotalsWithinItsBounds) {
     Boot();
