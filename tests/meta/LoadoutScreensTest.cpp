@@ -964,6 +964,9 @@ TEST_F(LoadoutScreensTest, TheSlotFilterLogsHowItsOptionsLookOnEachResetAndEachO
     ReleasePointer();
     Settle();
     EXPECT_THAT(looks(), testing::IsEmpty()) << "picking only closes the list";
+    // A slot is named by its icon alone on the button.
+    EXPECT_TRUE(TryFindShown("slotFilter/mainButton/icon"));
+    EXPECT_EQ(Shown("slotFilter/mainButton").Find<Label>("label").Text(), "");
     Tap("slotFilter/mainButton");
     EXPECT_EQ(looks(), expected("Belt", "belt"));
 

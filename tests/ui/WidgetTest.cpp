@@ -181,18 +181,32 @@ TEST_F(WidgetTest, ADropdownReportsANewChoiceAndClosesEitherWay) {
     EXPECT_EQ(TextOf("mainButton"), "Two");
 }
 
-TEST_F(WidgetTest, ADropdownNamesAChoiceWithAPictureByThePictureAlone) {
+TEST_F(WidgetTest, ADropdownShowsTheChoicesLabelAndPictureAndOpensAndClosesOnlyOnce) {
     auto& dropdown = Show(R"(<dropdown text="All"/>)").Add<DropdownController<int>>();
     const Sprite glove{.name = "glove"};
-    dropdown.SetOptions({{0, "All"}, {1, "Gloves", &glove}});
+    dropdown.SetOptions({{0, "All"}, {1, "Gloves", &glove}, {2, ""}});
 
     dropdown.SelectSilent(1);
     EXPECT_TRUE(TryFindShown("mainButton/icon"));
-    EXPECT_EQ(TextOf("mainButton/label"), "");
-
+    EXPECT_EQ(TextOf("mainButton/label"), "Gloves");
+    dropdown.SelectSilent(2);
+    EXPECT_FALSE(TryFindShown("mainButton/icon"));
+    EXPECT_FALSE(TryFindShown("mainButton/label"));
     dropdown.SelectSilent(0);
     EXPECT_FALSE(TryFindShown("mainButton/icon"));
     EXPECT_EQ(TextOf("mainButton/label"), "All");
+
+    // Opening an open list again neither restarts it nor tells the screen that it opened.
+    struct Counting final : DropdownController<int> {
+        using DropdownController::DropdownController;
+        void OnOpened() override { ++openings; }
+        int openings = 0;
+    };
+    auto& counting = Show(R"(<dropdown text="All"/>)").Add<Counting>();
+    counting.SetOptions({{0, "All"}});
+    counting.Open();
+    counting.Open();
+    EXPECT_EQ(counting.openings, 1);
 }
 
 TEST_F(WidgetTest, ACountdownFollowsTheGameClockAndFinishesOnce) {

@@ -22,14 +22,14 @@ Dropdown::Dropdown(Node& node) : Behaviour(node), _emptyFace{_mainButton.Find<La
 }
 
 void Dropdown::Open() {
-    if (_faces.empty()) return;
+    if (_isOpen || _faces.empty()) return;
     SetOpen(true);
     OnOpened();
 }
 
 void Dropdown::CloseImmediate() {
     _fold = 0;
-    Close();
+    SetOpen(false);
 }
 
 void Dropdown::SetFaces(std::vector<Face> faces) {
@@ -46,9 +46,10 @@ void Dropdown::ShowSelection(std::optional<int> index) {
     _selectedIndex = index;
     for (int i = 0; i < OptionCount(); ++i) ShowSelected(*_rows[i], i == index);
     const Face& face = index ? _faces[*index] : _emptyFace;
-    // A choice with a picture is named by the picture alone on the main button; the empty label keeps its room.
-    ShowFace(_mainButton, face.icon ? Face{"", face.icon} : face);
-    if (face.icon) _mainButton.Find("label").SetActive(true);
+    if (!face.icon || !NamesChoiceByPicture()) return ShowFace(_mainButton, face);
+    // The label is left in place, empty, so that the arrow stays at the button's end.
+    ShowFace(_mainButton, {"", face.icon});
+    _mainButton.Find("label").SetActive(true);
 }
 
 void Dropdown::OnUpdate() {

@@ -21,9 +21,12 @@ public:
     void ClearSelection() { ShowSelection(std::nullopt); }
 
     bool IsOpen() const { return _isOpen; }
-    /// Does nothing without options.
+    /// Does nothing while open, or without options.
     void Open();
-    void Close() { SetOpen(false); }
+    /// Does nothing while shut or shutting.
+    void Close() {
+        if (_isOpen) SetOpen(false);
+    }
     void Toggle() { _isOpen ? Close() : Open(); }
     void CloseImmediate();
     void SetVisible(bool visible) { GetNode().SetActive(visible); }
@@ -41,8 +44,10 @@ protected:
     void ShowSelection(std::optional<int> index);
     /// The player has picked a row other than the selected one, which is shown as selected by now.
     virtual void OnRowPicked() = 0;
-    /// The list has just folded open.
+    /// The list has just begun to fold open.
     virtual void OnOpened() {}
+    /// Whether a choice that has a picture is named on the main button by its picture alone.
+    virtual bool NamesChoiceByPicture() const { return false; }
     /// Whether the row at `index` shows as selected.
     bool IsRowSelected(int index) const { return _selectedIndex == index; }
 

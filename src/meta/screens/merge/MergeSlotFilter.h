@@ -18,6 +18,8 @@ public:
 
 private:
     void OnOpened() override { LogLooks(); }
+    /// A slot is named by its icon alone; all slots by the text.
+    bool NamesChoiceByPicture() const override { return true; }
     void LogLooks() const;
 };
 
