@@ -33,6 +33,7 @@
 #include "meta/screens/loadout/EquipmentTabMessages.h"
 #include "meta/screens/loadout/HeroPreview.h"
 #include "meta/screens/merge/EquipmentMergePolicy.h"
+#include "meta/screens/merge/MergeItemViews.h"
 #include "meta/screens/runes/RuneMergePolicy.h"
 #include "meta/screens/runes/RuneSectionMessages.h"
 #include "meta/services/equipment/EquipmentService.h"
@@ -857,6 +858,18 @@ TEST_F(LoadoutScreensTest, ATappedUnitOfMaterialLeavesItsOwnSocketThoughTheOther
         Settle();
     }
     ASSERT_TRUE(Policy().CanMerge());
+    // Each copy on the bench is a merge cell marked with what it is a copy of.
+    const auto* base = Shown("baseItemSlot/cell").TryGet<EquipmentMergeItemView>();
+    ASSERT_NE(base, nullptr);
+    EXPECT_TRUE(base->IsClone());
+    EXPECT_EQ(base->CloneItemGuid(), Gear().GetData().items.at(0).ItemGuid);
+    for (const char* socket : {"furtherSlot1/cell", "furtherSlot2/cell"}) {
+        const auto* unit = Shown(socket).TryGet<MaterialMergeItemView>();
+        ASSERT_NE(unit, nullptr) << socket;
+        EXPECT_TRUE(unit->IsClone());
+        EXPECT_EQ(unit->CloneMaterialType(), EquipmentType::Weapon);
+        EXPECT_EQ(unit->CloneMaterialRarity(), EquipmentBaseRarity::Epic);
+    }
 
     LogCapture logs;
     Tap("furtherSlot1/cell");

@@ -225,6 +225,25 @@ std::unique_ptr<MergeGrid> EquipmentMergePolicy::MakeGrid(ChunkedGrid& grid, Mer
     return std::make_unique<EquipmentMergeGrid>(*this, _deps.merges, grid, _deps.faces, std::move(onTap));
 }
 
+MergeItemViewBase* EquipmentMergePolicy::MakeCopy(const Node& cell, const MergeIngredient& ingredient,
+                                                  Node& parent) const {
+    // The marks of the ingredient are those that the cell showed when it was tapped.
+    const CellMarks& marks = ingredient.marks;
+    if (const auto* piece = cell.TryGet<EquipmentMergeItemView>(); piece && piece->ItemModel()) {
+        auto& copy = cell.Clone(parent).Add<EquipmentMergeItemView>(_deps.faces);
+        copy.UpdateView(*piece->ItemModel(), marks.locked, marks.chosen, false, marks.mergeable);
+        copy.SetAsClone(piece->ItemModel()->Data.ItemGuid);
+        return &copy;
+    }
+    if (const auto* unit = cell.TryGet<MaterialMergeItemView>(); unit && unit->MaterialModel()) {
+        auto& copy = cell.Clone(parent).Add<MaterialMergeItemView>(_deps.faces);
+        copy.UpdateView(*unit->MaterialModel(), marks.locked, marks.chosen);
+        copy.SetAsClone(unit->MaterialModel()->EquipmentType, unit->MaterialModel()->Rarity);
+        return &copy;
+    }
+    return nullptr;
+}
+
 std::vector<MergeIngredient> EquipmentMergePolicy::ListIngredients(std::optional<EquipmentType> slotFilter) const {
     const auto mergeable = _deps.merges.CheckMergeable();
     std::vector<MergeIngredient> list;

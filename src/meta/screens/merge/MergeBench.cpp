@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "meta/kit/visuals/ItemCard.h"
+#include "meta/screens/merge/MergeItemViews.h"
 #include "meta/screens/merge/MergeMonitor.h"
 
 #include <algorithm>
@@ -28,16 +29,26 @@ void MergeBench::Start(const MergePlan& plan) {
     SetWorking(true);
 }
 
-std::optional<int> MergeBench::Place(const MergeIngredient& ingredient, Vec2 origin, float copyScale) {
+std::optional<int> MergeBench::Place(const MergeIngredient& ingredient, Vec2 origin, float copyScale,
+                                     const MakeCopy& makeCopy) {
     const auto socket = std::ranges::find_if(_sockets, [](const Socket& each) { return !each.content; });
     if (socket == _sockets.end()) return std::nullopt;
 
     socket->content = ingredient;
     const auto index = static_cast<std::size_t>(socket - _sockets.begin());
-    Node& cell = socket->cell;
+    const auto tapped = [this, ingredient, index] { OnIngredientTapped.Emit(ingredient, index); };
     // The copy looks as the tapped cell did.
-    cell.GetOrAdd<ItemCell>().Show("cell", ingredient.face, ingredient.marks,
-                                   [this, ingredient, index] { OnIngredientTapped.Emit(ingredient, index); });
+    MergeItemViewBase* copy = makeCopy ? makeCopy(socket->node) : nullptr;
+    if (copy) {
+        socket->copy = &copy->GetNode();
+        socket->copy->SetName("cell");
+        socket->copyTaps = copy->OnClicked.Subscribe([tapped](MergeItemViewBase* view) {
+            if (view->IsClone()) tapped();
+        });
+    } else {
+        socket->cell.GetOrAdd<ItemCell>().Show("cell", ingredient.face, ingredient.marks, tapped);
+    }
+    Node& cell = copy ? *socket->copy : socket->cell;
     cell.SetActive(true);
     cell.SetScale(copyScale);
     // The card flies as the socket's child, so it lands in the right place even while the socket is sliding in.
@@ -97,6 +108,12 @@ void MergeBench::Socket::Empty() {
     content.reset();
     Tweens::Stop(cell);
     cell.SetActive(false);
+    copyTaps.Reset();
+    if (copy) {
+        Tweens::Stop(*copy);
+        copy->Destroy();
+        copy = nullptr;
+    }
 }
 
 } // namespace vg

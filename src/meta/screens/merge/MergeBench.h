@@ -16,9 +16,12 @@ public:
 
     /// Opens the sockets that the plan needs.
     void Start(const MergePlan& plan);
+    /// Makes the copy that flies, under the socket it goes to; none to draw the ingredient on the socket's own cell.
+    using MakeCopy = std::function<MergeItemViewBase*(Node& socket)>;
     /// Flies the ingredient from `origin`, a world position, into the first free socket. Answers which of the further
     /// sockets took it, counted from 0; none for the base piece's or when all are full.
-    std::optional<int> Place(const MergeIngredient& ingredient, Vec2 origin, float copyScale = 1);
+    std::optional<int> Place(const MergeIngredient& ingredient, Vec2 origin, float copyScale = 1,
+                             const MakeCopy& makeCopy = {});
     /// Takes out the piece, or the last unit of the material; the copy in `socket` where one was tapped. Answers which
     /// further socket it left.
     std::optional<int> Remove(const MergeIngredient& ingredient, std::optional<std::size_t> socket = {});
@@ -38,6 +41,9 @@ private:
         Node& node;
         Node& cell = node.Find("cell");
         std::optional<MergeIngredient> content = {};
+        /// The copy of the tapped cell, where one was made in place of `cell`.
+        Node* copy = nullptr;
+        Subscription copyTaps = {};
 
         void Empty();
     };

@@ -44,6 +44,8 @@ bool EquipmentMergeItemView::ShouldShowGrayedBackground() const { return ShowsBa
 void EquipmentMergeItemView::UpdateView(const EquipmentItemModel& model, bool isLocked, bool isSelected,
                                         bool isBaseItem, bool showNotification) {
     _currentModel = model;
+    _isClone = false;
+    _cloneItemGuid.clear();
     GetNode().SetName(model.Data.ItemId);
     // The background, the picture, the slot's mark on its colour, the plus level and the S tier's mark.
     Card().Show(_faces.Gear(model.Data.ItemId, model.Data.Rarity));
@@ -54,6 +56,11 @@ void EquipmentMergeItemView::UpdateView(const EquipmentItemModel& model, bool is
     UpdateGrayedOutState(isLocked || isSelected || isBaseItem);
 }
 
+void EquipmentMergeItemView::SetAsClone(std::string itemGuid) {
+    _isClone = true;
+    _cloneItemGuid = std::move(itemGuid);
+}
+
 MaterialMergeItemView::MaterialMergeItemView(Node& node, const ItemFaces& faces)
     : MergeItemViewBase(node), _faces(faces) {}
 
@@ -61,11 +68,18 @@ bool MaterialMergeItemView::ShouldShowGrayedBackground() const { return ShowsBac
 
 void MaterialMergeItemView::UpdateView(const MaterialItemModel& material, bool isLocked, bool isSelected) {
     _currentMaterial = material;
+    _isClone = false;
     GetNode().SetName("material");
     Card().Show(_faces.Material(material.EquipmentType, material.Rarity));
     for (const char* mark : {"betterIndicator", "equippedIndicator", "notificationIcon"}) Find(mark).SetActive(false);
     ShowMarks(isLocked, isSelected);
     UpdateGrayedOutState(isLocked || isSelected);
+}
+
+void MaterialMergeItemView::SetAsClone(EquipmentType type, EquipmentBaseRarity rarity) {
+    _isClone = true;
+    _cloneMaterialType = type;
+    _cloneMaterialRarity = rarity;
 }
 
 } // namespace vg

@@ -5,6 +5,7 @@
 #include "meta/model/items/EquipmentGridModels.h"
 
 #include <optional>
+#include <string>
 
 namespace vg {
 
@@ -13,12 +14,14 @@ class ItemCard;
 class ItemFaces;
 
 /// A cell of a merge grid, on the kit's `<item-cell>`: its button, its lock, its check mark and its grey cover. While
-/// the cell is enabled, a tap that its button takes raises `OnClicked`.
+/// the cell is enabled, a tap that its button takes raises `OnClicked`. A copy of a cell, made for the bench, remembers
+/// what it is a copy of; drawing it anew makes it a cell again.
 class MergeItemViewBase : public Behaviour {
 public:
     explicit MergeItemViewBase(Node& node);
 
     virtual bool IsMaterial() const = 0;
+    virtual bool IsClone() const = 0;
     /// Shows the grey cover where the cell has a background to cover.
     virtual void UpdateGrayedOutState(bool showOverlay);
     virtual bool ShouldShowGrayedBackground() const = 0;
@@ -49,16 +52,23 @@ public:
     EquipmentMergeItemView(Node& node, const ItemFaces& faces);
 
     bool IsMaterial() const override { return false; }
+    bool IsClone() const override { return _isClone; }
     bool ShouldShowGrayedBackground() const override;
     /// The model it was last drawn with.
     const std::optional<EquipmentItemModel>& ItemModel() const { return _currentModel; }
+    /// The piece it is a copy of; empty unless it is one.
+    const std::string& CloneItemGuid() const { return _cloneItemGuid; }
 
     void UpdateView(const EquipmentItemModel& model, bool isLocked, bool isSelected, bool isBaseItem,
                     bool showNotification);
+    /// Marks the view as a copy of that piece.
+    void SetAsClone(std::string itemGuid);
 
 private:
     const ItemFaces& _faces;
     std::optional<EquipmentItemModel> _currentModel;
+    bool _isClone = false;
+    std::string _cloneItemGuid;
 };
 
 /// One unit of a material in the gear merge grid, named "material".
@@ -67,14 +77,23 @@ public:
     MaterialMergeItemView(Node& node, const ItemFaces& faces);
 
     bool IsMaterial() const override { return true; }
+    bool IsClone() const override { return _isClone; }
     bool ShouldShowGrayedBackground() const override;
     const std::optional<MaterialItemModel>& MaterialModel() const { return _currentMaterial; }
+    /// The material it is a copy of, while it is one.
+    EquipmentType CloneMaterialType() const { return _cloneMaterialType; }
+    EquipmentBaseRarity CloneMaterialRarity() const { return _cloneMaterialRarity; }
 
     void UpdateView(const MaterialItemModel& material, bool isLocked, bool isSelected);
+    /// Marks the view as a copy of a unit of that material.
+    void SetAsClone(EquipmentType type, EquipmentBaseRarity rarity);
 
 private:
     const ItemFaces& _faces;
     std::optional<MaterialItemModel> _currentMaterial;
+    bool _isClone = false;
+    EquipmentType _cloneMaterialType = EquipmentType::Weapon;
+    EquipmentBaseRarity _cloneMaterialRarity = EquipmentBaseRarity::None;
 };
 
 } // namespace vg

@@ -15,6 +15,7 @@
 namespace vg {
 
 class ChunkedGrid;
+class MergeItemViewBase;
 struct MergeAnimationColors;
 
 /// A piece, or one unit of a material, that a merge could take.
@@ -100,6 +101,12 @@ public:
     virtual std::vector<MergeIngredient> ListIngredients(std::optional<EquipmentType> slotFilter) const = 0;
     /// What fills a merge popup's grid, one for each popup. By default the cells of `ListIngredients`, in its order.
     virtual std::unique_ptr<MergeGrid> MakeGrid(ChunkedGrid& grid, MergeGrid::OnTap onTap);
+    /// The bench's copy of the grid's tapped `cell`, made under `parent` and drawn as the cell was when tapped; none
+    /// where the bench draws the ingredient on a cell of its own.
+    virtual MergeItemViewBase* MakeCopy(const Node& /*cell*/, const MergeIngredient& /*ingredient*/,
+                                        Node& /*parent*/) const {
+        return nullptr;
+    }
 
     /// Makes it the base piece if there is none, or else adds it to the merge.
     virtual bool TryPick(const MergeIngredient& ingredient) = 0;

@@ -106,7 +106,10 @@ void MergePopup::Pick(const MergeIngredient& ingredient, const Node& source) {
         Policy().LogRequirement(plan);
         Log(words.tag, words.previews, plan.furtherCount);
     }
-    const std::optional<int> socket = _bench.Place(ingredient, origin, Policy().GetTraits().copyScale);
+    const std::optional<int> socket =
+        _bench.Place(ingredient, origin, Policy().GetTraits().copyScale, [this, &source, &ingredient](Node& parent) {
+            return Policy().MakeCopy(source, ingredient, parent);
+        });
     if (!isBase && ingredient.guid.empty())
         Log(words.tag, words.selectedMaterial, EnumName(ingredient.rarity), EnumName(ingredient.slot),
             _bench.FurtherCount(), plan.furtherCount);
