@@ -1,7 +1,5 @@
 #include "pvp/arena_ui/PvpArenaLineupPopup.h"
 
-#include "core/text/Loc.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "meta/screens/heroes/HeroItemView.h"
 #include "pvp/arena_ui/ArenaPopupKit.h"
@@ -35,9 +33,9 @@ void PvpArenaLineupPopup::OnShow(const PvpArenaLineupData& data) {
         slot.Find("starHolder").SetActive(filled);
         if (!filled) continue;
         const PvpArenaLineupSlotData& hero = data.slots[static_cast<std::size_t>(index)];
-        if (!hero.portrait.empty()) slot.Find<Image>("portrait").SetSprite(hero.portrait);
+        // The hero's card on the backdrop of its tier, with its level.
+        slot.Find("heroItem").GetOrAdd<HeroItemView>().Show(hero.heroId, hero.tier, hero.level);
         slot.Find<Label>("nameText").SetText(hero.name);
-        slot.Find<Label>("levelText").SetText(Loc::Format("Common/Lv", hero.level));
         ShowHeroStars(slot.Find("starHolder"), hero.stars);
     }
     Find<Label>("powerText").SetText(data.powerText);

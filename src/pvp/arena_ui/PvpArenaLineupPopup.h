@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/enums/HeroEnums.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
 
@@ -11,7 +12,7 @@ namespace vg {
 
 struct PvpArenaLineupSlotData {
     std::string heroId;
-    std::string portrait;
+    HeroTier tier{};
     std::string name;
     int level = 0;
     int stars = 0;

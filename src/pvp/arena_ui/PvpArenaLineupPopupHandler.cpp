@@ -10,8 +10,6 @@
 #include "ui/popups/ConfirmationPopup.h"
 #include "ui/popups/PopupLoader.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <limits>
 
@@ -33,7 +31,7 @@ PvpArenaLineupData PvpArenaLineupPopupHandler::BuildLineupData() {
                             .onConfirm = Bind(this, &PvpArenaLineupPopupHandler::HandleConfirm),
                             .onClose = Bind(this, &PvpArenaLineupPopupHandler::HandleClose)};
     for (const std::string& id : _pendingLineup) {
-        data.slots.push_back({id, fmt::format("heroes/{}/portrait", id), _deps.heroes.GetDisplayInfo(id).name,
+        data.slots.push_back({id, _deps.heroes.GetTier(id), _deps.heroes.GetDisplayInfo(id).name,
                               _deps.heroes.GetHeroLevel(id), _deps.heroes.GetHeroStars(id)});
     }
     return data;
@@ -67,7 +65,8 @@ PvpArenaSelectHeroData PvpArenaLineupPopupHandler::BuildSelectHeroData() {
         const std::string& id = *_pendingHeroId;
         const HeroDisplayInfo info = _deps.heroes.GetDisplayInfo(id);
         data.header = {.isEmpty = false,
-                       .portrait = fmt::format("heroes/{}/portrait", id),
+                       .heroId = id,
+                       .tier = _deps.heroes.GetTier(id),
                        .name = info.name,
                        .level = std::max(info.level, 1),
                        .stars = _deps.heroes.GetHeroStars(id),
@@ -77,7 +76,8 @@ PvpArenaSelectHeroData PvpArenaLineupPopupHandler::BuildSelectHeroData() {
     for (const std::string& id : _gridOrder) {
         const bool owned = _deps.heroes.IsUnlocked(id);
         const bool inUse = InAnotherSlot(id, _editingSlot);
-        data.heroes.push_back({.portrait = fmt::format("heroes/{}/portrait", id),
+        data.heroes.push_back({.heroId = id,
+                               .tier = _deps.heroes.GetTier(id),
                                .name = _deps.heroes.GetDisplayInfo(id).name,
                                .level = owned ? _deps.heroes.GetHeroLevel(id) : 0,
                                .stars = owned ? _deps.heroes.GetHeroStars(id) : 0,

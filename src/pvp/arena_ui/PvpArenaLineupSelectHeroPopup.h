@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/enums/HeroEnums.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
 
@@ -13,7 +14,8 @@ namespace vg {
 class RecyclingList;
 
 struct PvpArenaHeroChoiceData {
-    std::string portrait;
+    std::string heroId;
+    HeroTier tier{};
     std::string name;
     int level = 0;
     /// None lit for a hero not yet owned.
@@ -28,7 +30,8 @@ struct PvpArenaHeroChoiceData {
 /// The hero chosen for the slot, above the grid; empty when the slot is to be left free.
 struct PvpArenaLineupSelectHeroHeaderViewData {
     bool isEmpty = true;
-    std::string portrait;
+    std::string heroId;
+    HeroTier tier{};
     std::string name;
     int level = 0;
     int stars = 0;
