@@ -16,7 +16,7 @@ namespace vg {
 namespace {
 
 constexpr std::string_view Tag = "GRAPHICS";
-constexpr std::string_view WarmupTemplatePath = "app/warmup";
+constexpr std::string_view WarmupTemplatePath = "Warmup/Warmup";
 constexpr int WarmupFrames = 10;
 constexpr int FunnelStep = 10;
 
