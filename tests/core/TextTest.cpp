@@ -1,9 +1,9 @@
 #include "base/files/AssetFiles.h"
 #include "base/tasks/Workers.h"
 #include "base/text/Utf8.h"
-#include "core/text/LabelFit.h"
 #include "core/text/Loc.h"
 #include "core/text/LocalizationService.h"
+#include "core/text/LocalizedLabel.h"
 #include "core/text/NumberFormatter.h"
 #include "core/text/StringTables.h"
 #include "core/text/TimeSpanExtensions.h"
@@ -292,14 +292,53 @@ TEST_F(Texts, AFixedLabelShrinksUntilItsTranslationTakesNoMoreLines) {
     EXPECT_EQ(fixed.Typeset().lineCount, 1);
     EXPECT_LT(fixed.Style().size, 40);
     EXPECT_EQ(canvas.Find<Label>("replaced").Text(), "42");
+
+    Label& label = canvas.Find<Label>("fixed");
+    const LocalizedLabel::Sizing authored{.fontSize = 40, .min = 40, .max = 40};
+    EXPECT_TRUE(LocalizedLabel::Apply(label, authored, "Play now", "Jetzt sofort spielen", false, 0.7f));
+    EXPECT_FALSE(LocalizedLabel::Apply(label, authored, "Play now", "Jetzt sofort spielen", true, 0.7f));
+    EXPECT_EQ(label.Style().size, 40);
+    EXPECT_EQ(LocalizedLabel::Capture(label).ToString(), "fixed 40");
 }
 
-TEST(LabelFit, KnowsDenseScriptsAndTags) {
-    EXPECT_EQ(LabelFit::ShrinkFloor(40, 0.7f, "Spielen"), 28);
-    EXPECT_EQ(LabelFit::ShrinkFloor(30, 0.7f, "開始"), 24);
-    EXPECT_EQ(LabelFit::ShrinkFloor(20, 0.7f, "시작"), 20);
-    EXPECT_EQ(LabelFit::BreakUnits("<b>well-known</b> a<3 開始 시작"),
+TEST_F(Texts, ALabelFollowsTheLanguageWhileItShowsAndCatchesUpAsItComesBack) {
+    AddAsset("text/en/test.csv", "key,text\nT/Play,Play\n");
+    AddAsset("text/de/test.csv", "key,text\nT/Play,Spielen\n");
+    scope.Start();
+    Node& canvas = Build(R"(<canvas><node name="row"><label name="play" text="@T/Play"/></node></canvas>)");
+    const Label& play = canvas.Find<Label>("play");
+    canvas.Find("row").SetActive(false);
+    Get<LocalizationService>().SetLocale("de");
+    EXPECT_EQ(play.Text(), "Play") << "hidden";
+    canvas.Find("row").SetActive(true);
+    EXPECT_EQ(play.Text(), "Spielen");
+    Get<LocalizationService>().SetLocale("en");
+    EXPECT_EQ(play.Text(), "Play");
+}
+
+TEST(LocalizedLabel, KnowsDenseScriptsAndTags) {
+    EXPECT_EQ(LocalizedLabel::ShrinkFloor(40, 0.7f, "Spielen"), 28);
+    EXPECT_EQ(LocalizedLabel::ShrinkFloor(30, 0.7f, "開始"), 24);
+    EXPECT_EQ(LocalizedLabel::ShrinkFloor(20, 0.7f, "시작"), 20);
+    EXPECT_EQ(LocalizedLabel::BreakUnits("<b>well-known</b> a<3 開始 시작"),
               (std::vector<std::string>{"well-", "known", "a<3", "開", "始", "시작"}));
+    // Korean is dense for the floor and the sample, but breaks at its spaces.
+    for (const auto& [text, dense, perCharacter, sample] : {std::tuple{"Play", false, false, "X"},
+                                                            {"Go 開始", true, true, "開"},
+                                                            {"시작", true, false, "시"},
+                                                            {"\u3000", true, true, "\u3000"},
+                                                            {"\uFF01", true, true, "\uFF01"},
+                                                            {"\u2FFF", false, false, "X"}}) {
+        EXPECT_EQ(LocalizedLabel::HasDenseScript(text), dense) << text;
+        EXPECT_EQ(LocalizedLabel::WrapsPerCharacter(text), perCharacter) << text;
+        EXPECT_EQ(LocalizedLabel::SampleGlyph(text), sample) << text;
+    }
+    EXPECT_TRUE(LocalizedLabel::IsDenseScript(0x1100) && !LocalizedLabel::BreaksPerCharacter(0x1100));
+    EXPECT_TRUE(LocalizedLabel::IsDenseScript(0xF900) && LocalizedLabel::BreaksPerCharacter(0xF900));
+    EXPECT_FALSE(LocalizedLabel::IsDenseScript(0xFFF0));
+    EXPECT_EQ((LocalizedLabel::Sizing{.autoSize = true, .fontSize = 40, .min = 19.6f, .max = 40}.ToString()),
+              "auto 20-40");
+    EXPECT_EQ((LocalizedLabel::Sizing{.fontSize = 40.4f, .min = 40.4f, .max = 40.4f}.ToString()), "fixed 40");
 }
 
 } // namespace

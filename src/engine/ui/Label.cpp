@@ -31,6 +31,10 @@ const TextLayout& Label::Typeset() const {
     return _layout;
 }
 
+Vec2 Label::PreferredSize(std::string_view text, float maxWidth) const {
+    return _deps.typesetter.Measure(text, _style, maxWidth);
+}
+
 float Label::MeasureWidth() const {
     if (!_known.naturalWidth) _known.naturalWidth = WithSlack(_deps.typesetter.Measure(_text, _style).x);
     return *_known.naturalWidth;

@@ -34,6 +34,9 @@ public:
     bool Overflows() const { return Typeset().overflows; }
     bool LeavesWordAlone() const { return Typeset().leavesWordAlone; }
 
+    /// The size of any text set in this label's style, no wider than `maxWidth`, with no change to what it shows.
+    Vec2 PreferredSize(std::string_view text, float maxWidth) const;
+
     float MeasureWidth() const override;
     float MeasureHeight(float width) const override;
     void Draw(DrawList& list, Color tint) override;
