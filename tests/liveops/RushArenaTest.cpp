@@ -676,6 +676,37 @@ TEST_F(RushArenaTest, TheMailsBoardSaysWhichTiersPayIt) {
     EXPECT_FALSE(Get<RushArenaInboxService>().TryResolve({"id", "", "not json", 1001, 0}));
 }
 
+TEST_F(RushArenaTest, TheMailReadsAsTheRankOnItsBoardWithTheRankInItsBody) {
+    const auto read = [this](std::string_view contentText) {
+        RushArenaInboxContent content{.rank = 9, .title = "left over"};
+        const bool resolved =
+            Get<RushArenaInboxService>().TryResolve({"id", "", std::string(contentText), 1001, 0}, content);
+        return std::pair(resolved, content);
+    };
+    const auto [daily, dailyContent] = read(ToJsonText(RushArenaMailContent{3, 0, "d:1", "rush_arena_daily_2_v1"}));
+    ASSERT_TRUE(daily);
+    EXPECT_TRUE(dailyContent.isDaily);
+    EXPECT_EQ(dailyContent.rank, 3);
+    EXPECT_EQ(dailyContent.title, Loc::Get("RushArenaInbox/VeilgateRushDailyRanking"));
+    EXPECT_EQ(dailyContent.body, Loc::Format("RushArenaInbox/DearHeroTheDailyVeilgate", 3));
+    EXPECT_EQ(dailyContent.sender, Loc::Get("Common/VeilgateHollowmarkTeam"));
+    EXPECT_EQ(dailyContent.rewards, (std::vector<RewardItem>{{"gem", 20}}));
+
+    const auto [event, eventContent] = read(ToJsonText(RushArenaMailContent{3, 0, "e:1", "rush_arena_DAILY_v1"}));
+    ASSERT_TRUE(event);
+    EXPECT_FALSE(eventContent.isDaily);
+    EXPECT_EQ(eventContent.title, Loc::Get("Common/VeilgateRushRanking"));
+    EXPECT_EQ(eventContent.body, Loc::Format("RushArenaInbox/DearHeroTheVeilgateRush", 3));
+
+    // What a mail that doesn't resolve leaves is empty, whatever was there before.
+    for (const std::string_view text : {"", "not json"}) {
+        const auto [resolved, content] = read(text);
+        EXPECT_FALSE(resolved);
+        EXPECT_EQ(content.rank, 0);
+        EXPECT_TRUE(content.title.empty());
+    }
+}
+
 // The run is asked for first; an entry that can't be paid once it has its id drops that run and offers gems at the
 // price that was asked, also when the gems went while the server was answering, or when no price is set.
 TEST_F(RushArenaTest, AnEntryThatCantBePaidOnceTheRunHasItsIdDropsTheRunAndOffersGems) {

@@ -28,19 +28,36 @@ std::vector<RewardItem> RushArenaInboxService::GetRewardsForRank(std::string_vie
                           &RushArenaRewardEntry::from, &RushArenaRewardEntry::to);
 }
 
-std::optional<InboxMail> RushArenaInboxService::TryResolve(const InboxNotification& notification) const {
-    if (notification.content.empty()) return std::nullopt;
-    RushArenaMailContent content;
+bool RushArenaInboxService::TryResolve(const InboxNotification& notification, RushArenaInboxContent& content) const {
+    content = {};
+    if (notification.content.empty()) return false;
+    RushArenaMailContent ranking;
     try {
-        content = FromJsonText<RushArenaMailContent>(notification.content, "rush arena mail");
+        ranking = FromJsonText<RushArenaMailContent>(notification.content, "rush arena mail");
     } catch (const std::exception&) {
         GameLogger::LogWarning("INBOX", "[RushArenaInboxService] Could not parse content: {0}", notification.content);
-        return std::nullopt;
+        return false;
     }
-    const bool daily = IsDaily(content.leaderboard_id);
-    return RankingMail(content.rank, daily ? DailyTexts : EventTexts,
-                       GetRewardsForRank(content.leaderboard_id, content.rank),
-                       daily ? RewardSource::RushArenaDaily : RewardSource::RushArenaPeriodic);
+    const bool daily = IsDaily(ranking.leaderboard_id);
+    InboxMail mail = RankingMail(ranking.rank, daily ? DailyTexts : EventTexts,
+                                 GetRewardsForRank(ranking.leaderboard_id, ranking.rank), RewardSource{});
+    content = {.rank = ranking.rank,
+               .title = std::move(mail.title),
+               .body = std::move(mail.body),
+               .sender = std::move(mail.sender),
+               .rewards = std::move(mail.rewards),
+               .isDaily = daily};
+    return true;
+}
+
+std::optional<InboxMail> RushArenaInboxService::TryResolve(const InboxNotification& notification) const {
+    RushArenaInboxContent content;
+    if (!TryResolve(notification, content)) return std::nullopt;
+    return InboxMail{.title = std::move(content.title),
+                     .body = std::move(content.body),
+                     .sender = std::move(content.sender),
+                     .rewards = std::move(content.rewards),
+                     .source = content.isDaily ? RewardSource::RushArenaDaily : RewardSource::RushArenaPeriodic};
 }
 
 } // namespace vg
