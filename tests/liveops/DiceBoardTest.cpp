@@ -9,7 +9,6 @@
 #include "data/events/ZadireduBoardDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/quests/QuestsDataRepo.h"
-#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -1507,19 +1506,12 @@ TEST_F(DiceBoardTest, AFragmentFoundOnARoadShowsOnItsCell) {
     TapOn("Popup_MagicDice/face1");
     for (float waited = 0; waited < 15 && !TryFindShown("Popup_Reward"); waited += 0.05f) RunSeconds(0.05f);
     ASSERT_TRUE(TryFindShown("Popup_Reward"));
-    const auto shards = [&](CellPosition cell) {
-        const Node& effect = popup->Board().FindCell(cell)->Find("fragmentFound");
-        std::size_t count = 0;
-        for (const Node* part : effect.Children()) count += part->Get<ParticleEmitter>().ParticleCount();
-        return count;
-    };
-    EXPECT_GT(shards(At(5, 1)), 0u);
-    EXPECT_EQ(shards(At(6, 1)), 0u) << "where the road ends";
-    EXPECT_EQ(shards(At(5)), 0u) << "the gate";
     const auto marked = [&](CellPosition cell) {
         return popup->Board().FindCell(cell)->Find("collected").IsActiveSelf();
     };
     EXPECT_TRUE(marked(At(5, 1))) << "the finding marks its cell";
+    EXPECT_FALSE(marked(At(6, 1))) << "where the road ends";
+    EXPECT_FALSE(marked(At(5))) << "the gate";
 
     // Opened again, the board draws the fragment's cell afresh, with the reward that lies there and no mark.
     CollectRewards();

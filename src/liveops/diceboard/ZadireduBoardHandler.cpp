@@ -233,10 +233,8 @@ void ZadireduBoardHandler::BuildBoard() {
 }
 
 void ZadireduBoardHandler::ShowFragmentCollectedIndicator(CellPosition position) {
-    if (const ZadireduCellView* cell = CellView(position); cell && cell->CellType() == Util::CellTypeFrag) {
-        _popup->Board().PlayCellEffect(position, "fragmentFound");
+    if (const ZadireduCellView* cell = CellView(position); cell && cell->CellType() == Util::CellTypeFrag)
         _popup->Board().FindCell(position)->Find("collected").SetActive(true);
-    }
 }
 
 ZadireduCellView* ZadireduBoardHandler::CellView(CellPosition position) const {
@@ -424,7 +422,6 @@ Task<> ZadireduBoardHandler::PlayStartPass(CellPosition start, int pot, int visi
     EventBoardView& view = _popup->Board();
     ZadireduCellView* startCell = CellView(start);
     if (!startCell) co_return;
-    view.PlayEffect("startPass", start);
     // The wave runs from the board's top left corner, a step of it at a time, and leaves start cells to their pass.
     std::vector<EventBoardCell> turned = BuildCells();
     std::erase_if(turned, [this](const EventBoardCell& cell) {

@@ -182,14 +182,6 @@ std::optional<Vec2> EventBoardView::StudioToScreen(Vec2 studio) const {
     return _view.WorldToScreen(_cellsRoot.ToWorld(studio));
 }
 
-void EventBoardView::PlayEffect(std::string_view effect, CellPosition position) {
-    Node* effects = _cellsRoot.TryFind("effects");
-    Node* node = effects ? effects->TryFind(effect) : nullptr;
-    if (!node) return;
-    node->SetLocalPosition(CellPoint(position));
-    PlayEmitters(*node);
-}
-
 void EventBoardView::PlayCellEffect(CellPosition position, std::string_view effect) {
     Node* cell = FindCell(position);
     if (Node* node = cell ? cell->TryFind(effect) : nullptr) PlayEmitters(*node);

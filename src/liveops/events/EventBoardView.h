@@ -105,8 +105,6 @@ public:
     [[nodiscard]] bool PlaceToken(CellPosition position);
     /// One step: the token glides to the cell while its clip plays.
     Task<> StepToken(CellPosition position, float seconds);
-    /// Plays one of the studio's effects, a child of its "effects" node, over a cell.
-    void PlayEffect(std::string_view effect, CellPosition position);
     /// Plays the effect that a cell carries among its children, such as "roadSparks".
     void PlayCellEffect(CellPosition position, std::string_view effect);
     /// A short swell of a cell as the token passes over it.
