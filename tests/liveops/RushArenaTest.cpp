@@ -543,6 +543,33 @@ TEST_F(RushArenaTest, AnAnswerThatDidNotTakeTheScoreIsARefusalAndIsNotRetried) {
     EXPECT_FALSE(Race().IsRunResultReady());
 }
 
+// An envelope that breaks ends the start or the score for good, and neither is told as the server being away or
+// refusing: the envelope's own failure is told where it breaks.
+TEST_F(RushArenaTest, ABrokenEnvelopeEndsTheStartOrTheScoreWithoutBlamingTheServer) {
+    const auto blamed = [this] {
+        return std::ranges::count_if(log.lines, [](const std::string& line) {
+            return line.find("rejected by server") != std::string::npos ||
+                   line.find("returned no run_id") != std::string::npos;
+        });
+    };
+    ASSERT_TRUE(Start());
+    const auto unsealed = [](std::string answer) {
+        return [answer](const std::string&, std::string_view) { return answer; };
+    };
+    Server().AddProcedure("rush_arena_submit_score", LocalGameServer::Sealing::Plain,
+                          unsealed(R"({"submitted":true})"));
+    Play(1900);
+    EXPECT_FALSE(Race().IsRunSubmitFailed()) << "no retry";
+    EXPECT_FALSE(Race().IsRunResultReady());
+    Server().AddProcedure("rush_arena_start_run", LocalGameServer::Sealing::Plain, unsealed(R"({"run_id":"r1"})"));
+    EXPECT_FALSE(Start());
+    const auto submitted = Race().SubmitScoreAsync(100, "game");
+    RunSeconds(1);
+    ASSERT_TRUE(submitted.IsCompleted());
+    EXPECT_FALSE(submitted.Result()) << "the broken start left no run to score";
+    EXPECT_EQ(blamed(), 0);
+}
+
 // The server opens a run only for an entry that the cloud save shows: the day's ticket, the advert's, a paid entry, or
 // the gems that pay for the next. Each case is the game's own start; a modified client skips the payment after it.
 TEST_F(RushArenaTest, RunsAreOpenedOnlyForTheEntriesThatTheSaveShows) {

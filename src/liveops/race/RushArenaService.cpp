@@ -347,6 +347,7 @@ Future<std::optional<RushArenaRecordList>> RushArenaService::ListRecordsAsync(st
 
 void RushArenaService::DebugApply(RushArenaCardDebugState state) {
     using enum RushArenaCardDebugState;
+    _isReady = true;
     _debugCard = state;
     _debugState.reset();
     _debugDailyBoard.reset();
@@ -482,7 +483,13 @@ Task<bool> RushArenaService::StartRun() {
         GameLogger::LogWarning(Tag, "[RushArenaService] The race's record didn't reach the cloud: no run started");
         co_return false;
     }
-    const std::optional<RushArenaStartRunResult> run = Taken(co_await _deps.server.StartRunAsync(_deps.keys.Active()));
+    RaceAnswer<RushArenaStartRunResult> started = co_await _deps.server.StartRunAsync(_deps.keys.Active());
+    // An envelope that broke has been told of where it broke; the server was neither away nor idle.
+    if (started.reply.outcome == ServerReply::Outcome::BrokenEnvelope) {
+        _activeRunId.clear();
+        co_return false;
+    }
+    const std::optional<RushArenaStartRunResult> run = Taken(std::move(started));
     _activeRunId = run ? run->run_id : std::string();
     if (_activeRunId.empty()) {
         GameLogger::LogWarning(Tag, "[RushArenaService] start_run returned no run_id (offline / inactive)");
@@ -521,6 +528,8 @@ Task<std::optional<RushArenaSubmitResult>> RushArenaService::SubmitScore(int sco
                         reply.text);
         co_return std::nullopt;
     }
+    // Final, as a refusal is, but the server refused nothing: the envelope's failure has been told of already.
+    if (reply.outcome == BrokenEnvelope) co_return std::nullopt;
     const std::optional<RushArenaSubmitResult> result = Taken(std::move(submitted));
     // An answer that says it didn't take the score is a refusal like any other.
     if (!result || !result->submitted) {
