@@ -91,6 +91,15 @@ void BodyGunMovement::SetWalking(bool isWalking) {
 
 void BodyGunMovement::RefreshWalkAnimation() { _animator.Play(_isWalking ? HeroClips::Walk : HeroClips::Idle); }
 
+void BodyGunMovement::PlaySpawnAnim() {
+    _animator.SetUnscaled(true);
+    _animator.Play(HeroClips::Spawn);
+}
+
+void BodyGunMovement::RestoreScaledAnimationTime() { _animator.SetUnscaled(false); }
+
+void BodyGunMovement::SetAnimationPaused(bool paused) { _animator.SetSpeed(paused ? 0 : 1); }
+
 // Between swings the weapon stays on the side of the last one.
 void BodyGunMovement::ShowSwing(const std::optional<RigPose::Swing>& swing) {
     if (swing) {

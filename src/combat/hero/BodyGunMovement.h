@@ -58,6 +58,11 @@ public:
     void SetArmsVisible(bool isVisible);
     /// Plays the walk or the idle again, after another clip has had the puppet.
     void RefreshWalkAnimation();
+    /// Drops the hero in on real time; whoever calls it puts the puppet back on game time once the drop is over.
+    void PlaySpawnAnim();
+    void RestoreScaledAnimationTime();
+    /// Holds the puppet still, whichever clock it runs on.
+    void SetAnimationPaused(bool paused);
     [[nodiscard]] Animator& GetAnimator() const { return _animator; }
 
     /// Where shots leave the single weapon, and each of two.

@@ -15,7 +15,6 @@
 #include "combat/hero/BodyGunMovement.h"
 #include "combat/hero/MuzzleContainer.h"
 #include "combat/skills/IncinerateConeView.h"
-#include "engine/animation/Animator.h"
 #include "engine/ecs/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
@@ -79,11 +78,9 @@ Task<> Pvp_FighterView::PlaySpawnAsync(float delay, float duration) {
     if (delay > 0) co_await DelayUnscaled(delay);
     // The hero drops in with its rig's own clip, on real time, since the match stands still meanwhile.
     GetNode().SetScale(_restingScale);
-    Animator& animator = _rig.GetAnimator();
-    animator.SetUnscaled(true);
-    animator.Play(HeroClips::Spawn);
+    _rig.PlaySpawnAnim();
     co_await DelayUnscaled(duration);
-    animator.SetUnscaled(false);
+    _rig.RestoreScaledAnimationTime();
     _rig.RefreshWalkAnimation();
     // The hands fill once the hero stands: its guns fade in after the drop. A gun that was not drawn before stays so.
     for (auto [sprite, wasEnabled] : _gunRendererWasEnabled) {
@@ -163,7 +160,7 @@ Color Pvp_FighterView::StatusTint() {
     const bool isFrozen = freeze && freeze->timeRemaining > 0;
     if (isFrozen != _isAnimationPaused) {
         _isAnimationPaused = isFrozen;
-        _rig.GetAnimator().SetSpeed(isFrozen ? 0 : 1);
+        _rig.SetAnimationPaused(isFrozen);
     }
     const auto* shock = _world.Find<ShockingComponent>(_entity);
     if (isFrozen) return ThemeColor("frost");
