@@ -135,6 +135,15 @@ TEST_F(BootSequence, TheDeviceIdLastsAndStaysOutOfTheLog) {
                 testing::AllOf(HasSubstr("Device ID ready"), testing::Not(HasSubstr(deviceId))));
 }
 
+TEST_F(BootSequence, TheCrashReportBeginsWithTheBackendCheckAndKeepsNothingFromBefore) {
+    GameLogger::DisableCrashReporting();
+    Boot();
+    const std::string report = dataFolder.Read("game.log");
+    EXPECT_THAT(report.substr(0, report.find('\n')), HasSubstr("[BACKEND_SDK] "));
+    EXPECT_THAT(report, testing::Not(HasSubstr("Starting bootstrap initialization")));
+    EXPECT_THAT(log.lines, testing::Contains(HasSubstr("Starting bootstrap initialization"))) << "logged all the same";
+}
+
 using Restarts = AppFixture;
 
 TEST_F(Restarts, ALanguageChosenInAPopupRebuildsTheAppAndLosesNothing) {

@@ -118,9 +118,9 @@ def answer_consent(folder):
 
 
 def logged_errors(folder):
-    """The lines logged at the error level: the level is the word after the date and the time, so a warning that
-    speaks of an error is not one."""
-    return [line for line in read_log(folder).splitlines() if line.split(" ", 3)[2:3] == ["error:"]]
+    """The errors that the log reports: each is marked "non-fatal:" after the date and the time, so a line that speaks
+    of an error is not one."""
+    return [line for line in read_log(folder).splitlines() if line.split(" ", 3)[2:3] == ["non-fatal:"]]
 
 
 class ProgramTest(unittest.TestCase):

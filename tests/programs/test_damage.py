@@ -9,7 +9,7 @@ import threading
 import unittest
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
-from harness import BUILD, ROOT, ProgramTest, drive, how_many, read_log
+from harness import BUILD, ROOT, ProgramTest, drive, how_many
 
 DROPPED = object()
 
@@ -76,8 +76,8 @@ class Damage(ProgramTest):
         return f"http://127.0.0.1:{server.server_port}/"
 
     def play(self, folder, seed):
-        drive(folder, PLAY, "--allow-errors", "--seed", seed)
-        return read_log(folder)
+        """Every line that the game logs, also those that come before the crash report keeps any."""
+        return drive(folder, PLAY, "--allow-errors", "--verbose", "--seed", seed).stderr
 
     def play_with_download(self, service, document, seed):
         folder = self.new_folder("mid")

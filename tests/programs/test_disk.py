@@ -5,7 +5,7 @@ import resource
 import signal
 import unittest
 
-from harness import ProgramTest, drive, read_log, read_save
+from harness import ProgramTest, drive, read_save
 
 PLAY_UNSAVED = """
 go-home
@@ -42,8 +42,8 @@ class Disk(ProgramTest):
 
     def play_unsaved(self, hindrance):
         saves, gems = saves_in(self.folder), read_save(self.folder, "inventory_data")["gems"]
-        run = drive(self.folder, PLAY_UNSAVED, "--allow-errors", preexec_fn=hindrance)
-        self.assertIn("Failed to save data", run.stderr + read_log(self.folder))
+        run = drive(self.folder, PLAY_UNSAVED, "--allow-errors", "--verbose", preexec_fn=hindrance)
+        self.assertIn("Failed to save data", run.stderr)
         self.assertEqual(saves_in(self.folder), saves)
         return gems
 
@@ -59,8 +59,8 @@ class Disk(ProgramTest):
         for folder in (self.new_folder(), self.folder):
             with self.subTest(folder=folder.name):
                 run = drive(folder, "wait-for toastText 70\nexpect toastText can't be saved\nwait 2", "--allow-errors",
-                            preexec_fn=run_out_of_room)
-                self.assertIn("Failed to save data", run.stderr + read_log(folder))
+                            "--verbose", preexec_fn=run_out_of_room)
+                self.assertIn("Failed to save data", run.stderr)
                 drive(folder, "wait 2")
                 self.assertTrue((folder / "server/keys.json").exists())
 

@@ -9,7 +9,7 @@ import time
 import unittest
 from collections import Counter
 
-from harness import ProgramTest, drive, read_log, read_save
+from harness import ProgramTest, drive, read_save
 
 # However busy the machine, a start that mends a thousand copies takes a small part of this.
 QUICK = 5
@@ -40,7 +40,8 @@ class ForgedLoadouts(ProgramTest):
         wallet = read_save(folder, "inventory_data")
 
         started = time.monotonic()
-        drive(folder, "go-home\n")
+        # The copies are mended as the saves load, before the crash report keeps any line.
+        log = drive(folder, "go-home\n", "--verbose").stderr
         took = time.monotonic() - started
         self.assertLess(took, QUICK)
 
@@ -59,7 +60,6 @@ class ForgedLoadouts(ProgramTest):
         self.assertEqual(wearing(mended_runes, "RuneId"), wearing(runes["items"][:6], "RuneId") + Counter(
             {("rune_kindle", False): 1001, ("rune_toxin", False): 1}))
 
-        log = read_log(folder)
         self.assertIn("[EquipmentData] Gave 999 piece(s)", log)
         self.assertIn("[RuneData] Gave 1000 rune(s)", log)
         self.assertIn("[RuneMigration] Took off 2 rune(s)", log)

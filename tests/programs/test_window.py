@@ -142,8 +142,8 @@ class Window(ProgramTest):
 
     def test_the_first_start_speaks_the_machines_language_until_the_player_chooses_one(self):
         def language():
-            started = [line for line in read_log(self.folder).splitlines() if "[Loc] Initialized. Locale:" in line]
-            return started[-1].split()[-1]
+            started = [line for line in read_log(self.folder).splitlines() if "Localization ready (" in line]
+            return started[-1].split("(")[-1].rstrip(")")
 
         self.environment["LANG"] = "de_DE.UTF-8"
         self.open()

@@ -8,15 +8,19 @@ namespace vg {
 
 class DataFolder;
 
-/// Keeps the log in the data folder, so that there is something to read after a crash. Nothing leaves the machine.
-class CrashReporter final : public LogSink {
+/// Keeps the crash report in the data folder, so that there is something to read after a crash: each line of it, and
+/// each non-fatal report as "non-fatal: " and its message. Nothing leaves the machine.
+class CrashReporter final : public CrashReportSink {
 public:
-    /// With `echo`, lines also go to the terminal.
+    /// With `echo`, what it keeps also goes to the terminal.
     CrashReporter(const DataFolder& folder, bool echo);
 
-    void Write(LogLevel level, std::string_view line) override;
+    void RecordLine(std::string_view line) override { Keep({}, line); }
+    void RecordNonFatal(std::string_view message) override { Keep("non-fatal: ", message); }
 
 private:
+    void Keep(std::string_view mark, std::string_view text);
+
     LogFile _file;
     bool _echo;
     /// Made once: making a clock reads which boot this is from a file, which no log line should pay for.

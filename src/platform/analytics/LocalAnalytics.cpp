@@ -108,7 +108,11 @@ bool LocalAnalytics::AddId(std::uint64_t hash) {
 }
 
 Task<bool> LocalAnalytics::InitializationTaskAsync() {
+    GameLogger::DisableCrashReporting();
     co_await _scheduler.NextFrame();
+    // Everything that the backend needs is on the machine, and its crash report is a file of the data folder.
+    GameLogger::EnableCrashReporting();
+    GameLogger::Log("BACKEND_SDK", "[BackendSdk] Dependencies initialized, crash reporting on");
     co_return true;
 }
 

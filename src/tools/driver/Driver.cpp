@@ -87,7 +87,9 @@ App& Driver::Game() {
             if (_options.customize) _options.customize(root);
         };
         _app = std::make_unique<App>(_host, AppOptions{.dataFolder = _options.dataFolder,
-                                                       .verbose = _options.verbose,
+                                                       // The driver prints every line itself, also those that
+                                                       // come before the crash report takes any.
+                                                       .verbose = false,
                                                        .developerTools = true,
                                                        .withoutMenu = _withoutMenu,
                                                        .customize = customize});
@@ -163,6 +165,10 @@ void Driver::WaitUntilReady() {
 }
 
 void Driver::Write(LogLevel level, std::string_view line) {
+    if (_options.verbose) {
+        constexpr std::string_view marks[] = {"", "warning: ", "error: "};
+        fmt::print(stderr, "{}{}\n", marks[static_cast<int>(level)], line);
+    }
     if (level != LogLevel::Error || _options.allowErrors) return;
     const std::scoped_lock lock(_errorMutex);
     if (!_expectedError.empty() && line.find(_expectedError) != std::string_view::npos) {

@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--size", size, "The window's pixels, such as 1080x1920")
         ->delimiter('x')
         ->check(CLI::Range(1, 4096));
-    commandLine.add_flag("--verbose", options.verbose, "Print the log");
+    commandLine.add_flag("--verbose", options.verbose,
+                         "Print every line that the game logs, with its level, from the start on");
     commandLine.add_flag("--allow-errors", options.allowErrors, "Play on past logged errors and bad texts");
     commandLine.footer(
         "NAME is a node's name, or a path such as Popup_Pause/resumeButton. NAME[2] is the second of that name.\n" +
