@@ -1,3 +1,4 @@
+#include "base/Error.h"
 #include "base/container/Scope.h"
 #include "base/files/DataFolder.h"
 #include "base/files/Files.h"
@@ -162,6 +163,40 @@ TEST_F(PlatformServicesTest, ARewardedAdvertIsTriedEvenOverAnInterstitialAndTheL
     EXPECT_TRUE(watched.Result());
     EXPECT_EQ(said("Rewarded ad displayed"), 1);
     EXPECT_EQ(said("User earned reward: break 1"), 1);
+}
+
+/// Refuses to load: a rewarded advert by a fault of the call, an interstitial as the network's own report.
+struct RefusingAdNetwork final : IAdNetwork {
+    int rewardedLoads = 0;
+    int interstitialLoads = 0;
+
+    Task<> InitializeAsync(bool) override { co_return; }
+    std::string AdUnitId(AdFormat format) const override {
+        return format == AdFormat::Rewarded ? "unit_rewarded" : "unit_interstitial";
+    }
+    Task<std::string> LoadAsync(AdFormat format) override {
+        if (format == AdFormat::Rewarded) {
+            ++rewardedLoads;
+            throw Error("no unit set up");
+        }
+        ++interstitialLoads;
+        throw AdNetworkFailure("no fill");
+    }
+    Task<> ShowAsync(AdFormat, std::string, AdCallbacks) override { co_return; }
+};
+
+// What the network reports is a warning and is tried again later and later; a load that faults is an error, and is
+// not tried again.
+TEST_F(PlatformServicesTest, AFailedLoadIsTriedAgainAndAFaultyOneIsNot) {
+    Start([](Scope& scope) { scope.Add<RefusingAdNetwork>().As<IAdNetwork>(); });
+    RunSeconds(7);
+    const auto& network = Get<RefusingAdNetwork>();
+    EXPECT_EQ(network.rewardedLoads, 1);
+    EXPECT_THAT(std::exchange(log.errors, {}),
+                testing::ElementsAre(HasSubstr("Failed to load rewarded ad: no unit set up")));
+    EXPECT_EQ(network.interstitialLoads, 3) << "after 2 and 4 seconds";
+    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("Interstitial failed to load (attempt 2): no fill")));
+    EXPECT_FALSE(Get<AdMediationService>().ShowRewardedAsync("energy").Result());
 }
 
 TEST_F(PlatformServicesTest, InterstitialsKeepToTheirLimits) {

@@ -29,6 +29,8 @@ struct FormatLines {
     fmt::format_string<std::string_view> displayFailed;
     fmt::format_string<std::string_view> clicked;
     fmt::format_string<std::string_view> closed;
+    fmt::format_string<std::string_view> loadFault;
+    fmt::format_string<std::string_view> showFault;
 };
 
 constexpr FormatLines RewardedLines{"Loading rewarded ad... Ad-Unit:{0}",
@@ -37,14 +39,18 @@ constexpr FormatLines RewardedLines{"Loading rewarded ad... Ad-Unit:{0}",
                                     "Rewarded ad displayed. Network: {0}",
                                     "Rewarded ad failed to display: {0}",
                                     "User clicked on rewarded ad. Network: {0}",
-                                    "Rewarded ad closed. Network: {0}"};
+                                    "Rewarded ad closed. Network: {0}",
+                                    "Failed to load rewarded ad: {0}",
+                                    "Error showing rewarded ad: {0}"};
 constexpr FormatLines InterstitialLines{"Loading interstitial... Ad-Unit:{0}",
                                         "Interstitial loaded successfully. Network: {0}",
                                         "Interstitial failed to load (attempt {0}): {1}",
                                         "Interstitial displayed. Network: {0}",
                                         "Interstitial failed to display: {0}",
                                         "User clicked on interstitial. Network: {0}",
-                                        "Interstitial closed. Network: {0}"};
+                                        "Interstitial closed. Network: {0}",
+                                        "Failed to load interstitial: {0}",
+                                        "Error showing interstitial: {0}"};
 
 const FormatLines& LinesOf(AdFormat format) { return format == AdFormat::Rewarded ? RewardedLines : InterstitialLines; }
 
@@ -78,8 +84,12 @@ Task<> AdMediationService::LoadAsync(AdFormat format) {
             _loadedFrom[static_cast<int>(format)] = network;
             GameLogger::Log(Tag, lines.loaded, std::string_view(network));
             co_return LogRequest("load", {format, network});
+        } catch (const AdNetworkFailure& failure) {
+            GameLogger::LogWarning(Tag, lines.loadFailed, int{attempt}, std::string_view(failure.what()));
         } catch (const std::exception& error) {
-            GameLogger::LogWarning(Tag, lines.loadFailed, int{attempt}, std::string_view(error.what()));
+            // Only what the network reports is tried again.
+            GameLogger::LogError(Tag, lines.loadFault, std::string_view(error.what()));
+            co_return;
         }
         co_await _deps.tasks.GetScheduler().DelayUnscaled(static_cast<float>(1 << std::min(attempt, MaxRetryExponent)));
     }
@@ -135,8 +145,10 @@ Task<bool> AdMediationService::ShowAsync(AdFormat format, std::string placement)
         co_await _deps.network.ShowAsync(format, placement, callbacks);
         GameLogger::Log(Tag, lines.closed, std::string_view(ad.network));
         succeeded = format == AdFormat::Interstitial || _rewardEarned;
+    } catch (const AdNetworkFailure& failure) {
+        GameLogger::LogWarning(Tag, lines.displayFailed, std::string_view(failure.what()));
     } catch (const std::exception& error) {
-        GameLogger::LogWarning(Tag, lines.displayFailed, std::string_view(error.what()));
+        GameLogger::LogError(Tag, lines.showFault, std::string_view(error.what()));
     }
     if (succeeded) ReportSuccess(ad);
     _deps.tasks.Spawn(LoadAsync(format));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Error.h"
 #include "base/tasks/Task.h"
 
 #include <functional>
@@ -20,7 +21,14 @@ struct AdCallbacks {
     std::function<void(double dollars)> onRevenuePaid;
 };
 
-/// Whoever serves the adverts. Each call throws when it fails.
+/// What the network itself reports: an advert that it could not load, or could not show.
+class AdNetworkFailure final : public Error {
+public:
+    using Error::Error;
+};
+
+/// Whoever serves the adverts. What the network reports throws `AdNetworkFailure`; anything else that a call throws is
+/// a fault of the call itself.
 class IAdNetwork {
 public:
     virtual ~IAdNetwork() = default;

@@ -66,7 +66,8 @@ Task<> LocalAdNetwork::ShowAsync(AdFormat format, std::string, AdCallbacks callb
         data = {.seconds = 5,
                 .onWatched = [earned = callbacks.onRewardEarned] { earned(std::string(LocalReward), 1); },
                 .onShown = callbacks.onDisplayed};
-    if (!co_await _deps.popups.ShowUntilClosed<AdBreakPopup>(data)) throw Error("the break could not be shown");
+    if (!co_await _deps.popups.ShowUntilClosed<AdBreakPopup>(data))
+        throw AdNetworkFailure("the break could not be shown");
     callbacks.onRevenuePaid(0);
 }
 
