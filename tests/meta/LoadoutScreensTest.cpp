@@ -1096,18 +1096,24 @@ TEST_F(LoadoutScreensTest, TheRuneMergeNamesTheRarityStillNeededInItsTextColour)
 // The requirement names the base's own rarity, the steps above it apart, in the configured colour or, where that
 // is left white, in the built-in one.
 TEST_F(LoadoutScreensTest, TheGearMergeNamesTheBaseRarityItsStepAndTheColourOfTheRarity) {
+    // Each further socket's preview is a merge cell of what it needs that takes no tap: a piece of the base's id at
+    // level 1, or a unit of the material (`None` here).
     const struct {
         const char* id;
         EquipmentRarity rarity;
         int owned;
         const char* line;
+        EquipmentRarity previewPiece;
+        EquipmentBaseRarity previewMaterial;
     } cases[] = {
-        {"eqp_spiked_gloves", Normal, 3, "Needs 2 x <color=#CCCCCCFF>Normal</color> Spiked Gloves"},
-        {"eqp_smg", EpicPlus2, 2, "Needs 1 x <color=#A45CF0FF>Epic +2</color> Buzz Gun"},
+        {"eqp_spiked_gloves", Normal, 3, "Needs 2 x <color=#CCCCCCFF>Normal</color> Spiked Gloves", Normal, {}},
+        {"eqp_smg", EpicPlus2, 2, "Needs 1 x <color=#A45CF0FF>Epic +2</color> Buzz Gun", EpicPlus2, {}},
         {"eqp_smg", Epic, 2,
-         "Needs 1 x any <color=#A45CF0FF>Epic</color> <sprite name=\"equipment_mini_weapon\"> or material"},
+         "Needs 1 x any <color=#A45CF0FF>Epic</color> <sprite name=\"equipment_mini_weapon\"> or material",
+         EquipmentRarity::None, EquipmentBaseRarity::Epic},
         {"eqp_spiked_gloves", Epic, 2,
-         "Needs 1 x any <color=#A45CF0FF>Epic</color> <sprite name=\"equipment_mini_gloves\"> or material"},
+         "Needs 1 x any <color=#A45CF0FF>Epic</color> <sprite name=\"equipment_mini_gloves\"> or material",
+         EquipmentRarity::None, EquipmentBaseRarity::Epic},
     };
     for (const auto& piece : cases) {
         Gear().GetData().items.clear();
@@ -1120,6 +1126,24 @@ TEST_F(LoadoutScreensTest, TheGearMergeNamesTheBaseRarityItsStepAndTheColourOfTh
         const std::optional<MergePlan> plan = Policy().GetPlan();
         ASSERT_TRUE(plan) << piece.line;
         EXPECT_EQ(plan->requirement, piece.line);
+
+        const Node& preview = Shown("furtherSlot1/requiredPreview");
+        const auto* pieceView = preview.Find("requiredEquipmentView").TryGet<EquipmentMergeItemView>();
+        const auto* unitView = preview.Find("requiredMaterialView").TryGet<MaterialMergeItemView>();
+        const bool isMaterial = piece.previewMaterial != EquipmentBaseRarity::None;
+        const MergeItemViewBase* shown = isMaterial ? static_cast<const MergeItemViewBase*>(unitView) : pieceView;
+        ASSERT_NE(shown, nullptr) << piece.line;
+        EXPECT_TRUE(shown->GetNode().IsActiveSelf()) << piece.line;
+        EXPECT_FALSE(shown->GetNode().Get<Button>().IsInteractable()) << piece.line;
+        if (isMaterial) {
+            EXPECT_EQ(unitView->MaterialModel()->Rarity, piece.previewMaterial);
+            EXPECT_FALSE(preview.Find("requiredEquipmentView").IsActiveSelf());
+        } else {
+            EXPECT_EQ(pieceView->ItemModel()->Data.ItemId, piece.id);
+            EXPECT_EQ(pieceView->ItemModel()->Data.Rarity, piece.previewPiece);
+            EXPECT_EQ(pieceView->ItemModel()->Data.Level, 1);
+            EXPECT_FALSE(preview.Find("requiredMaterialView").IsActiveSelf());
+        }
         Tap("closeButton");
         Tap("closeButton");
     }

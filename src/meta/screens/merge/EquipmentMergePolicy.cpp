@@ -225,6 +225,43 @@ std::unique_ptr<MergeGrid> EquipmentMergePolicy::MakeGrid(ChunkedGrid& grid, Mer
     return std::make_unique<EquipmentMergeGrid>(*this, _deps.merges, grid, _deps.faces, std::move(onTap));
 }
 
+bool EquipmentMergePolicy::DrawRequiredPreview(Node& area) const {
+    const std::span<Node* const> views = area.Children();
+    if (views.size() < 2) return false;
+    Node& pieceNode = *views[0];
+    Node& materialNode = *views[1];
+    const std::optional<EquipmentItemData>& base = _deps.merges.GetBaseItem();
+    const MergeRequirement requirement = _deps.merges.GetRequirement();
+    const auto& equipments = _deps.tables.database.equipments;
+    const bool shows =
+        base && requirement.type != MergeType::None && EquipmentUtil::FindEquipmentConfig(equipments, base->ItemId);
+    area.SetActive(shows);
+    if (!shows) return true;
+
+    const EquipmentType slot = EquipmentUtil::GetSlot(equipments, base->ItemId);
+    const bool isMaterial = requirement.type == MergeType::PlusMerge;
+    pieceNode.SetActive(!isMaterial);
+    materialNode.SetActive(isMaterial);
+    // The views name their nodes after what they show; the preview keeps its own names.
+    const std::string pieceName = pieceNode.Name();
+    const std::string materialName = materialNode.Name();
+    if (isMaterial) {
+        auto* found = materialNode.TryGet<MaterialMergeItemView>();
+        auto& view = found ? *found : materialNode.Add<MaterialMergeItemView>(_deps.faces);
+        view.UpdateView({.EquipmentType = slot, .Rarity = requirement.materialRarity, .Count = 1}, false, false);
+        view.SetInteractable(false);
+    } else {
+        auto* found = pieceNode.TryGet<EquipmentMergeItemView>();
+        auto& view = found ? *found : pieceNode.Add<EquipmentMergeItemView>(_deps.faces);
+        const EquipmentItemData piece{.ItemId = base->ItemId, .Rarity = requirement.requiredItemRarity, .Level = 1};
+        view.UpdateView({.Data = piece, .Type = slot}, false, false, false, false);
+        view.SetInteractable(false);
+    }
+    pieceNode.SetName(pieceName);
+    materialNode.SetName(materialName);
+    return true;
+}
+
 MergeItemViewBase* EquipmentMergePolicy::MakeCopy(const Node& cell, const MergeIngredient& ingredient,
                                                   Node& parent) const {
     // The marks of the ingredient are those that the cell showed when it was tapped.

@@ -38,6 +38,8 @@ public:
     /// The cells of `BuildEquippedItemRows`, in their order, as the grid draws them.
     std::vector<MergeIngredient> ListIngredients(std::optional<EquipmentType> slotFilter) const override;
     std::unique_ptr<MergeGrid> MakeGrid(ChunkedGrid& grid, MergeGrid::OnTap onTap) override;
+    /// A piece of the id and rarity needed, at level 1, or a unit of the material; neither takes a tap.
+    bool DrawRequiredPreview(Node& area) const override;
     /// A piece's copy remembers its guid, a unit's its slot and base rarity.
     MergeItemViewBase* MakeCopy(const Node& cell, const MergeIngredient& ingredient, Node& parent) const override;
     /// The grid's rows of five: outside a merge the pieces that can be merged, the other pieces, then every unit of

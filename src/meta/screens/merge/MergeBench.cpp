@@ -17,11 +17,12 @@ constexpr float FlyDuration = 0.5f;
 MergeBench::MergeBench(Node& node)
     : Behaviour(node), _sockets{{{Find("baseItemSlot")}, {Find("furtherSlot1")}, {Find("furtherSlot2")}}} {}
 
-void MergeBench::Start(const MergePlan& plan) {
+void MergeBench::Start(const MergePlan& plan, const DrawPreview& drawPreview) {
     for (std::size_t index = 1; index < _sockets.size(); ++index) {
         Node& socket = _sockets[index].node;
         socket.SetActive(static_cast<int>(index) <= plan.furtherCount);
-        socket.Find("requiredPreview").GetOrAdd<ItemCard>().Show(plan.furtherFace);
+        Node& preview = socket.Find("requiredPreview");
+        if (!drawPreview || !drawPreview(preview)) preview.GetOrAdd<ItemCard>().Show(plan.furtherFace);
     }
     _result.GetOrAdd<ItemCell>().Show("resultPreview", plan.upgrade.after.face, {}, [this] { OnResultTapped.Emit(); });
     Find("monitor").GetOrAdd<MergeMonitor>().Show(plan.upgrade, false);

@@ -14,8 +14,10 @@ class MergeBench final : public Behaviour {
 public:
     explicit MergeBench(Node& node);
 
+    /// Draws a further socket's preview on merge cells of its own; false to show the plan's card there.
+    using DrawPreview = std::function<bool(Node& area)>;
     /// Opens the sockets that the plan needs.
-    void Start(const MergePlan& plan);
+    void Start(const MergePlan& plan, const DrawPreview& drawPreview = {});
     /// Makes the copy that flies, under the socket it goes to; none to draw the ingredient on the socket's own cell.
     using MakeCopy = std::function<MergeItemViewBase*(Node& socket)>;
     /// Flies the ingredient from `origin`, a world position, into the first free socket. Answers which of the further

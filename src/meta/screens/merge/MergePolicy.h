@@ -101,6 +101,9 @@ public:
     virtual std::vector<MergeIngredient> ListIngredients(std::optional<EquipmentType> slotFilter) const = 0;
     /// What fills a merge popup's grid, one for each popup. By default the cells of `ListIngredients`, in its order.
     virtual std::unique_ptr<MergeGrid> MakeGrid(ChunkedGrid& grid, MergeGrid::OnTap onTap);
+    /// Draws what a further socket still needs on the merge cells of the socket's preview `area`; false where the bench
+    /// shows the plan's card there instead.
+    virtual bool DrawRequiredPreview(Node& /*area*/) const { return false; }
     /// The bench's copy of the grid's tapped `cell`, made under `parent` and drawn as the cell was when tapped; none
     /// where the bench draws the ingredient on a cell of its own.
     virtual MergeItemViewBase* MakeCopy(const Node& /*cell*/, const MergeIngredient& /*ingredient*/,

@@ -98,7 +98,7 @@ void MergePopup::Pick(const MergeIngredient& ingredient, const Node& source) {
     const MergePlan plan = *Policy().GetPlan();
     const MergePolicy::LogWords words = Policy().GetTraits().log;
     if (isBase) {
-        _bench.Start(plan);
+        _bench.Start(plan, [this](Node& area) { return Policy().DrawRequiredPreview(area); });
         Log(words.tag, words.started, ingredient.name, EnumName(plan.upgrade.before.rarity), plan.furtherCount + 1,
             EnumName(plan.upgrade.after.rarity));
         Log(words.tag, words.sockets, plan.furtherCount == 1 ? "single" : "double", plan.furtherCount);
