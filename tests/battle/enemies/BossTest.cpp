@@ -377,13 +377,15 @@ TEST_F(BossTest, ASlugStruckDownAsItRisesFallsOnlyOnceItHasRisen) {
     EXPECT_TRUE(enemies.IsEmpty());
 }
 
-TEST_F(BossTest, ALinkedBossShowsNoLinkFromItsLeapUntilItHasSettled) {
+TEST_F(BossTest, ALinkedBossShowsNoLinkFromItsLeapUntilItHasSettledButAlwaysWhatAilsIt) {
     Defaults<JumperBossConfig>().initialState = JumperInitialState::Crush;
     const Entity jumper = SpawnEnemy("boss_jumper");
     world.Set(jumper, LinkedComponent{.timeRemaining = 100});
+    world.Add<PoisonComponent>(jumper);
     const Node& link = ViewOf(jumper).Find("linkIcon");
     Play(0.2f);
     EXPECT_FALSE(link.IsActiveSelf()) << "in the air";
+    EXPECT_TRUE(ViewOf(jumper).Find("poisonVfx").IsActiveSelf()) << "in the air";
     ASSERT_EQ(PlayUntil<SpawnRotRequest>().size(), 1u);
     Play(1);
     EXPECT_FALSE(link.IsActiveSelf()) << "settling after the impact";

@@ -64,7 +64,7 @@ StatusDisplay::StatusDisplay(Node& view, const StatusLookConfig& config, Icons i
 void StatusDisplay::Reset() {
     _hitEffectTimer = _burnEffectTimer = 0;
     _sinceSquash = _config.squashCooldown;
-    _isSquashing = _areIconsSuppressed = _isLinkIconSuppressed = false;
+    _isSquashing = _isLinkIconSuppressed = false;
     _squashed.SetScale(1);
     _wantedIcons = {};
     ShowIcons();
@@ -108,9 +108,9 @@ void StatusDisplay::Follow(const Holdings& entity, float deltaTime) {
         icons[IndexOf(EnemyStatus::Linked)] = statuses[IndexOf(EnemyStatus::Linked)];
         statuses = icons;
     }
-    // What ails a body stays on it while it dies; only the link goes with its life.
-    _wantedIcons = _areIconsSuppressed ? Statuses{} : statuses;
-    if (_isLinkIconSuppressed || entity.Has<IsDeadTagComponent>()) _wantedIcons[IndexOf(EnemyStatus::Linked)] = false;
+    // What ails a body stays on it while it leaps and while it dies; only the link goes with its life.
+    if (_isLinkIconSuppressed || entity.Has<IsDeadTagComponent>()) statuses[IndexOf(EnemyStatus::Linked)] = false;
+    _wantedIcons = statuses;
 
     _hitEffectTimer -= deltaTime;
     _burnEffectTimer -= deltaTime;

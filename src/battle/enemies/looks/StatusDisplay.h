@@ -52,8 +52,6 @@ public:
     /// Asks ahead for the nodes of the icons that `ShowIcons` will show or hide.
     void PrefetchIcons() const;
     void ShowIcons();
-    /// Keeps the icons out of sight, as while a boss is in the air.
-    void SetIconsSuppressed(bool isSuppressed) { _areIconsSuppressed = isSuppressed; }
     /// Keeps the link icon alone out of sight, as through the whole of a boss's crush.
     void SetLinkIconSuppressed(bool isSuppressed) { _isLinkIconSuppressed = isSuppressed; }
 
@@ -73,7 +71,6 @@ private:
     Statuses _wantedIcons{};
     bool _isGolden = false;
     Icons _iconRule;
-    bool _areIconsSuppressed = false;
     bool _isLinkIconSuppressed = false;
     EnemyStatus _strongest = EnemyStatus::None;
     bool _isSquashing = false;

@@ -89,7 +89,6 @@ protected:
     /// For a boss whose squash follows its own rules: the colour of a hit, and the squash, apart.
     void FlashHit(const DamageContext& damage) { _status.Flash(damage); }
     void SquashHit() { _status.Squash(); }
-    void SetIconsSuppressed(bool isSuppressed) { _status.SetIconsSuppressed(isSuppressed); }
     void SetLinkIconSuppressed(bool isSuppressed) { _status.SetLinkIconSuppressed(isSuppressed); }
     /// Makes a warning from a prefab. It is hidden until shown, and whenever the boss stands down.
     template <class T> T& AddMarker(std::string_view prefab) { return _markers.Instantiate(prefab, false).Add<T>(); }

@@ -45,7 +45,6 @@ Task<> CrushingBoss::Recover(CrushPlan plan) {
 void CrushingBoss::SetAirborne(bool isAirborne) {
     _isAirborne = isAirborne;
     Set(RendererVisibilityComponent{!isAirborne});
-    SetIconsSuppressed(isAirborne);
     if (isAirborne)
         AcquireColliderLock(ColliderLockType::CrushAttack);
     else
