@@ -118,6 +118,8 @@ std::vector<Reward> VeilgateBountyService::ClaimTierReward(VeilgateBountyTier ti
 
 std::vector<Reward> VeilgateBountyService::ClaimAllAccessible() {
     std::vector<Reward> all;
+    // Before the tables are in there is nothing to go through, and nothing to report.
+    if (!_config) return all;
     const int level = GetPlayerLevel();
     for (int step = 0; step < static_cast<int>(Steps().size()); ++step) {
         for (const VeilgateBountyTier tier : Tiers) {
