@@ -5,14 +5,18 @@
 #include "combat/components/HeroAbility.h"
 #include "combat/components/HeroSkills.h"
 #include "combat/components/Lifecycle.h"
+#include "combat/components/Stats.h"
 #include "combat/elements/ElementRules.h"
 #include "combat/hero/HeroSelectionController.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/world/SpriteRenderer.h"
 #include "pvp/components/CombatMessages.h"
 #include "pvp/components/Fighters.h"
+#include "pvp/scene/PvpContext.h"
 #include "tests/pvp/support/PvpFixture.h"
+#include "ui/widgets/SpriteControls.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +159,28 @@ TEST_F(Pvp_FighterViewTest, ARevivedFighterGetsUpInTheLightOfWhatRevivedIt) {
         EXPECT_TRUE(seen);
         RunSeconds(2);
         EXPECT_FALSE(node.Find(c.shown).IsActiveSelf());
+    }
+}
+
+// The player's side is the colour of a full bar and the opponent's that of a nearly empty one, whatever is left.
+TEST_F(Pvp_FighterViewTest, EachSidesBarKeepsItsColourAtEveryHealth) {
+    World& world = started.GetWorld();
+    const PvpFighterHandle& opponent = started.Fighters().back();
+    ASSERT_EQ(opponent.teamId, 1);
+    Node& rival = Root().Instantiate("pvp/fighter_red");
+    rival.Add<Pvp_FighterView>(world, opponent.entity, rival.Add<HeroSelectionController>().ApplyHero(opponent.heroId));
+    PvpContext::ApplyTeamHealthBarColor(node, 0);
+    PvpContext::ApplyTeamHealthBarColor(rival, 1);
+    const auto fill = [](const Node& fighter) {
+        return fighter.Find("healthBar").Get<SpriteSlider>().FillSprite().GetSprite()->name;
+    };
+    for (const float left : {1.f, 0.6f, 0.1f}) {
+        SCOPED_TRACE(left);
+        world.Get<HealthStatComponent>(fighter.entity).current = left;
+        world.Get<HealthStatComponent>(opponent.entity).current = left;
+        RunFrames(1);
+        EXPECT_EQ(fill(node), "ui/bar_fill_high");
+        EXPECT_EQ(fill(rival), "ui/bar_fill_very_low");
     }
 }
 

@@ -24,6 +24,14 @@ void PlayerHealthView::SetProgress(float progress) {
     _slider.FillSprite().SetSprite(_fillSprites[quarter]);
 }
 
+bool PlayerHealthView::KeepFillOf(std::size_t quarter) {
+    const Sprite* fill = _fillSprites.at(quarter);
+    if (!fill) return false;
+    _fillSprites.fill(fill);
+    _slider.FillSprite().SetSprite(fill);
+    return true;
+}
+
 void PlayerHealthView::SetHealth(int health) {
     health = std::max(health, 0);
     if (health == _previousHealth) return;

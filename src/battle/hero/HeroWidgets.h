@@ -17,6 +17,9 @@ public:
 
     void SetProgress(float progress);
     void SetHealth(int health);
+    /// From now on the bar shows the picture of one quarter, the lowest being 0, whatever the health; false, and
+    /// nothing changes, when the bar has no picture for it.
+    bool KeepFillOf(std::size_t quarter);
 
 private:
     SpriteSlider& _slider;

@@ -3,6 +3,7 @@
 #include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
+#include "battle/hero/HeroWidgets.h"
 #include "combat/hero/HeroSelectionController.h"
 #include "core/messages/AudioMessages.h"
 #include "core/messages/OverlayMessages.h"
@@ -51,17 +52,27 @@ void PvpContext::SpawnFighterViews() {
     _fighterNodes.clear();
     for (const PvpFighterHandle& fighter : _deps.match.Fighters()) {
         Node& node = GetNode().Instantiate(fighter.teamId == 0 ? "pvp/fighter_blue" : "pvp/fighter_red");
-        // The bar takes its team's colour from the prefab; a fighter drawn without one can't show it.
-        if (!node.TryFind("healthBar"))
-            GameLogger::LogWarning("PVP",
-                                   "[PvpContext] No PlayerHealthView on fighter; team bar color skipped (team {0})",
-                                   fighter.teamId);
         BodyGunMovement& rig = node.Add<HeroSelectionController>().ApplyHero(fighter.heroId);
         Pvp_FighterView& view = node.Add<Pvp_FighterView>(_deps.match.GetWorld(), fighter.entity, rig);
         view.PrepareSpawn();
+        ApplyTeamHealthBarColor(node, fighter.teamId);
         _views.push_back(&view);
         _fighterNodes.push_back(&node);
     }
+}
+
+void PvpContext::ApplyTeamHealthBarColor(Node& fighter, int teamId) {
+    Node* bar = fighter.TryFind("healthBar");
+    PlayerHealthView* view = bar ? bar->TryGet<PlayerHealthView>() : nullptr;
+    if (!view) {
+        GameLogger::LogWarning("PVP", "[PvpContext] No PlayerHealthView on fighter; team bar color skipped (team {0})",
+                               teamId);
+        return;
+    }
+    const bool isPlayerSide = teamId == 0;
+    if (!view->KeepFillOf(isPlayerSide ? 3 : 0))
+        GameLogger::LogWarning("PVP", "[PvpContext] PlayerHealthView.{0} missing; team bar color skipped (team {1})",
+                               isPlayerSide ? "highHealthSprite" : "veryLowHealthSprite", teamId);
 }
 
 void PvpContext::StartSpawnPresentation() {

@@ -37,6 +37,10 @@ public:
     PvpContext(Node& node, Parts parts);
     ~PvpContext() override;
 
+    /// The fighter's bar shows its side's colour at every health: the full bar's picture for the player's side, the
+    /// nearly empty bar's for the opponent's. A fighter without a bar, or a bar without that picture, keeps its own.
+    static void ApplyTeamHealthBarColor(Node& fighter, int teamId);
+
     /// Round 1 is built: the fighters appear, and the intro starts.
     void Begin(const PvpMatchPowers& powers);
 
