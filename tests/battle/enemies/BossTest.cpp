@@ -452,6 +452,25 @@ TEST_F(BossTest, AnAcidBallsPuddleSpreadsInTheFrameAfterItLands) {
     FAIL() << "no puddle";
 }
 
+TEST_F(BossTest, ASlugsTrailHurtsByItsContactDamageRoundedToTheEvenOrByThreeWithoutOne) {
+    auto& config = Defaults<SlugBossConfig>();
+    config.rotDamageMultiplier = 1.5f;
+    for (const auto [contact, trail] : {std::pair{std::optional{7}, 10}, {std::optional{5}, 8}, {std::nullopt, 4}}) {
+        const Entity slug = SpawnEnemy("boss_slug");
+        if (contact)
+            world.Set(slug, CollisionDamageComponent{*contact});
+        else
+            world.Remove<CollisionDamageComponent>(slug);
+        const auto zones = PlayUntil<SpawnRotRequest>();
+        ASSERT_FALSE(zones.empty());
+        EXPECT_EQ(zones.front().damageContext.finalDamage, trail) << contact.value_or(0);
+        EXPECT_EQ(zones.front().ownerEntityId, slug);
+        Hurt(slug, FullHealth);
+        Play(3);
+        Take<SpawnRotRequest>();
+    }
+}
+
 TEST_F(BossTest, ASlugsNextAttackBeginsInTheFrameInWhichTheLastOneEnds) {
     // Chase, spit and birth in turn, each tuned to end in the middle of a frame: a chase of 4 frames and an end delay
     // of 2, a spit's wind-up of 2 and its end of 3, a birth of 4 in all.

@@ -179,7 +179,11 @@ const IPlayableAreaService& Boss::Area() const {
     return *_area;
 }
 
-bool Boss::IsVerticalLevel() const { return Area().GetLevelType() == LevelType::Vertical; }
+bool Boss::IsVerticalLevel() const {
+    // A battle with no ground to ask isn't one of the vertical levels.
+    if (!_area) _area = GameplayServices::PlayableArea();
+    return _area && _area->GetLevelType() == LevelType::Vertical;
+}
 
 EnemySpawnMetadata Boss::PieceMetadata() const {
     const auto* member = TryGet<WaveEnemyComponent>();

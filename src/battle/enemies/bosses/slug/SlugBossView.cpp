@@ -14,6 +14,8 @@ namespace vg {
 namespace {
 
 constexpr int MaxMinions = 10;
+/// What the rot of a slug that deals no contact damage of its own is reckoned from.
+constexpr int DefaultContactDamage = 3;
 /// The trail stops hurting this long before its time is up.
 constexpr float TrailFadeSeconds = 1;
 
@@ -172,7 +174,9 @@ int SlugBossView::BallCount() const {
 }
 
 DamageContext SlugBossView::RotDamage() const {
-    return DamageContext::Default(RoundToInt(_config.rotDamageMultiplier * static_cast<float>(ContactDamage())));
+    const auto* contact = TryGet<CollisionDamageComponent>();
+    const int damage = contact ? contact->damage : DefaultContactDamage;
+    return DamageContext::Default(RoundToInt(_config.rotDamageMultiplier * static_cast<float>(damage)));
 }
 
 Vec2 SlugBossView::RandomSpotAround(float minDistance, float maxDistance) {
