@@ -25,6 +25,7 @@
 #include "liveops/race/RushArenaResultBoard.h"
 #include "liveops/race/RushArenaService.h"
 #include "liveops/race/RushArenaUnlockProvider.h"
+#include "liveops/race/WinLoseRushArenaPopup.h"
 #include "meta/screens/energy/InsufficientCurrencyHandler.h"
 #include "meta/screens/profile/IPlayerProfiles.h"
 #include "meta/services/profile/ProfileService.h"
@@ -32,6 +33,7 @@
 #include "meta/tutorial/IFTUEService.h"
 #include "tests/core/support/PaidAheadWalk.h"
 #include "tests/liveops/support/SideModesFixture.h"
+#include "ui/popups/PopupLoader.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -532,6 +534,16 @@ TEST_F(RushArenaTest, ItsResultHandsTheRunBackOnConfirmAndStaysUp) {
     EXPECT_EQ(finishes, 1);
     EXPECT_TRUE(TryFindShown("Popup_Win_Lose_RushArena"));
     EXPECT_TRUE(showing.IsPending());
+}
+
+TEST_F(RushArenaTest, AResultWithNoRunToRankShowsNoBoardAndStillBringsInItsButtons) {
+    const Future<bool> showing = Get<TaskScope>().Spawn(Get<PopupLoader>().ShowUntilClosed<WinLoseRushArenaPopup>(
+        WinLoseRushArenaPopupData{.result = GameResult::Lose, .killCount = 12}));
+    RunSeconds(3);
+    EXPECT_FALSE(TryFindShown("Popup_Win_Lose_RushArena/rankContainer"));
+    EXPECT_FALSE(TryFindShown("Popup_Win_Lose_RushArena/viewItemsButton"));
+    ASSERT_TRUE(TryFindShown("Popup_Win_Lose_RushArena/confirmButton"));
+    EXPECT_FLOAT_EQ(TryFindShown("Popup_Win_Lose_RushArena/confirmButton")->WorldScale().x, 1);
 }
 
 TEST_F(RushArenaTest, AnAnswerThatDidNotTakeTheScoreIsARefusalAndIsNotRetried) {

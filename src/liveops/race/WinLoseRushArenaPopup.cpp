@@ -19,11 +19,11 @@ WinLoseRushArenaPopup::WinLoseRushArenaPopup(Node& node, Deps deps)
     OnTap("viewItemsButton", [this] { OnViewItemsPressed(); });
 }
 
-void WinLoseRushArenaPopup::OnShow(const SideModeResult& data) {
+void WinLoseRushArenaPopup::OnShow(const WinLoseRushArenaPopupData& data) {
     CancelTasks();
     _entrance.Reset();
     Find<Button>("confirmButton").SetInteractable(true);
-    Find("viewItemsButton").SetActive(data.onViewObtainedItems != nullptr);
+    Find("viewItemsButton").SetActive(data.showViewItems);
     const bool isWin = data.result == GameResult::Win;
     Find("victory").SetActive(isWin);
     Find("defeat").SetActive(!isWin);
@@ -39,7 +39,8 @@ Task<> WinLoseRushArenaPopup::PlayShowAnimation() {
 }
 
 Task<> WinLoseRushArenaPopup::RevealRankWhenReadyAsync() {
-    const IRushArenaRunResultProvider& results = _deps.results;
+    if (!Data().rankProvider) co_return;
+    const IRushArenaRunResultProvider& results = *Data().rankProvider;
     if (!results.IsRunResultReady()) {
         _loadingPanel.SetActive(true);
         _loadedPanel.SetActive(false);
@@ -57,11 +58,12 @@ Task<> WinLoseRushArenaPopup::RevealRankWhenReadyAsync() {
 }
 
 Task<> WinLoseRushArenaPopup::RunRankRevealAsync() {
+    const IRushArenaRunResultProvider& results = *Data().rankProvider;
     const bool waitedInSight = _rankContainer.IsActiveSelf();
     _loadedPanel.SetAlpha(waitedInSight ? 0 : 1);
     _loadedPanel.SetActive(true);
     _rankContainer.SetActive(true);
-    if (!_board.TrySetup(_deps.results.GetRunBoardRows(), _deps.results.GetPreRunRow())) co_return HideRankPanels();
+    if (!_board.TrySetup(results.GetRunBoardRows(), results.GetPreRunRow())) co_return HideRankPanels();
     _loadingPanel.SetActive(false);
     if (waitedInSight)
         co_await Tweens::Fade(_loadedPanel, 1, _deps.config.containerDuration).Unscaled().Done();

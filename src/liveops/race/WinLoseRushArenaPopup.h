@@ -12,15 +12,23 @@ namespace vg {
 
 struct WinLosePopupAnimationConfig;
 
+struct WinLoseRushArenaPopupData {
+    GameResult result{};
+    /// The run's score.
+    int killCount = 0;
+    bool showViewItems = false;
+    /// What the server made of the run, for the climb on the board; none shows no board.
+    const IRushArenaRunResultProvider* rankProvider = nullptr;
+};
+
 /// The end of a race run: won or lost and the kills, and once the server has ranked the run, the player's climb on
 /// the day's board. Its buttons only report; the result's handler decides what follows.
-class WinLoseRushArenaPopup final : public PopupBase<SideModeResult> {
+class WinLoseRushArenaPopup final : public PopupBase<WinLoseRushArenaPopupData> {
 public:
     static constexpr PopupKey Key = "Popup_Win_Lose_RushArena";
     static constexpr float RankPollIntervalSeconds = 0.25f;
 
     struct Deps {
-        IRushArenaRunResultProvider& results;
         const WinLosePopupAnimationConfig& config;
     };
     WinLoseRushArenaPopup(Node& node, Deps deps);
@@ -29,7 +37,7 @@ public:
     Signal<> ViewItemsClicked;
 
 private:
-    void OnShow(const SideModeResult& data) override;
+    void OnShow(const WinLoseRushArenaPopupData& data) override;
     Task<> PlayShowAnimation();
     Task<> RevealRankWhenReadyAsync();
     Task<> RunRankRevealAsync();

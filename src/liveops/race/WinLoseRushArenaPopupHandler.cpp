@@ -18,7 +18,11 @@ Task<bool> WinLoseRushArenaPopupHandler::Execute(SideModeResult result) {
     _viewItems = _popup->ViewItemsClicked.Subscribe([viewItems] {
         if (viewItems) viewItems();
     });
-    const bool shown = co_await _deps.popups.ShowUntilClosed<WinLoseRushArenaPopup>(std::move(result));
+    const bool shown = co_await _deps.popups.ShowUntilClosed<WinLoseRushArenaPopup>(
+        WinLoseRushArenaPopupData{.result = result.result,
+                                  .killCount = result.killCount,
+                                  .showViewItems = viewItems != nullptr,
+                                  .rankProvider = &_deps.results});
     _popup = nullptr;
     co_return shown;
 }
