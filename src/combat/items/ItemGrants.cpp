@@ -64,7 +64,7 @@ void RollPvpGrants(std::span<const Item> items, std::vector<std::string>& grante
         if (eligible.empty()) {
             GameLogger::LogWarning(
                 "ITEMS",
-                "[ItemPoolManager] PvP grant roll: eligible pool empty (pick {}) — check the Available in PvP? column",
+                "[ItemPoolManager] PvP grant roll: eligible pool empty (pick {0}) — check the Available in PvP? column",
                 pick);
             return;
         }

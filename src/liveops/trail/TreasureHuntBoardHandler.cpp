@@ -110,7 +110,7 @@ Task<> TreasureHuntBoardHandler::Execute() {
             .onMilestone = Bind([this](int) { return ClaimMilestones(); }),
         }));
         RefreshPanels();
-        GameLogger::Log(Tag, "[ForestTrail] Board shown ({}x{})", config.boardColumns, config.boardRows);
+        GameLogger::Log(Tag, "[ForestTrail] Board shown ({0}x{1})", config.boardColumns, config.boardRows);
         // Auto play chosen in a cave that the visit began with goes on over the board.
         if (visit.autoMode) main.Controls().SetAutoMode(true);
         co_await shown;
@@ -213,7 +213,7 @@ Task<> TreasureHuntBoardHandler::PlayMainMove(MoveResult result, bool roll) {
             controls.SetAutoMode(visit.autoMode);
         }
         RefreshMainBoard();
-        GameLogger::Log(Tag, "[ForestTrail] New lap started, lap: {}", _deps.data.GetData().lapCount);
+        GameLogger::Log(Tag, "[ForestTrail] New lap started, lap: {0}", _deps.data.GetData().lapCount);
     }
     // The move is over before the next one starts, which raises the blocker again at once.
     moving.Release();

@@ -170,7 +170,7 @@ ItemRarity ItemPoolManager::RollSkillQualityWithRuneOverrides() {
     const int streakLimit = _deps.loadout.lowRarityStreakLimit;
     if (streakLimit > 0 && IsLowRarity(quality) && _lowRollsInARow + 1 >= streakLimit) {
         const ItemRarity blocked = std::exchange(quality, RollQuality(Epic));
-        GameLogger::Log(Tag, "[Rune FourLeafClover] Blocked {}-in-a-row low rarity (rolled {}), rerolled to {}.",
+        GameLogger::Log(Tag, "[Rune FourLeafClover] Blocked {0}-in-a-row low rarity (rolled {1}), rerolled to {2}.",
                         streakLimit, EnumName(blocked), EnumName(quality));
     }
     _lowRollsInARow = IsLowRarity(quality) ? _lowRollsInARow + 1 : 0;
