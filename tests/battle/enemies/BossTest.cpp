@@ -14,6 +14,7 @@
 #include "combat/components/Elements.h"
 #include "combat/views/ColliderEntityRegistry.h"
 #include "engine/animation/Animator.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
 #include "engine/world/SortingGroup.h"
 #include "engine/world/SpriteRenderer.h"
@@ -468,6 +469,21 @@ TEST_F(BossTest, ASlugsTrailHurtsByItsContactDamageRoundedToTheEvenOrByThreeWith
         Hurt(slug, FullHealth);
         Play(3);
         Take<SpawnRotRequest>();
+    }
+}
+
+TEST_F(BossTest, ASlugsChaseLeavesSlimeThatOutlastsTheRotInItByASecond) {
+    Defaults<SlugBossConfig>();
+    const Entity slug = SpawnEnemy("boss_slug");
+    LogCapture log;
+    const auto zones = PlayUntil<SpawnRotRequest>();
+    ASSERT_FALSE(zones.empty());
+    EXPECT_EQ(zones.front().duration, 19);
+    EXPECT_THAT(log.lines, testing::Contains("[BOSS] [SlugBoss] Trail particles started with lifetime: 20s"));
+    for (const char* name : {"trailParticle", "secondaryTrailParticle", "bubbleParticle"}) {
+        const auto& particles = ViewOf(slug).Find(name).Get<ParticleEmitter>();
+        EXPECT_EQ(particles.Settings().lifetime, (Vec2{20, 20})) << name;
+        EXPECT_GT(particles.ParticleCount(), 0u) << name;
     }
 }
 

@@ -32,6 +32,7 @@ Task<> SlugBossView::Fight() {
     _isAttacking = _isEnraged = false;
     _minionTotal = 0;
     _rage.SetActive(false);
+    StopTrailParticles();
     co_await AwaitEntrance();
     co_await PlayThrough("Boss_Slug_Spawn_anim");
     _isAttacking = true;
@@ -40,6 +41,7 @@ Task<> SlugBossView::Fight() {
 
 Task<> SlugBossView::Die() {
     _rage.SetActive(false);
+    StopTrailParticles();
     const float length = ClipLength("Boss_Slug_death_anim");
     GameLogger::Log("BOSS", "[SlugBoss] ★ DEATH STATE ENTERED ★ - Animation Duration: {0}", length);
     GameLogger::Log("BOSS", "[SlugBoss] Death animation duration: {0} seconds", length);
@@ -76,6 +78,7 @@ Task<> SlugBossView::Chase() {
     const float speed = _isEnraged ? _config.enragedChasePower : _config.chasePower;
     GameLogger::Log("BOSS", "[SlugBoss] ★ CHASE STATE ENTERED ★ - Position: {0}, ChasePower: {1}", Where(Position()),
                     speed);
+    PlayTrailParticles();
     Vec2 lastTrail = Position();
     float sinceTrail = 0;
     int secondsLogged = 0;
@@ -148,9 +151,27 @@ Task<> SlugBossView::Birth() {
 }
 
 void SlugBossView::LeaveTrail() {
-    const float duration = IsVerticalLevel() ? _config.verticalTrailDuration : _config.trailDuration;
     _world.Publish(SpawnRotRequest{_config.rotBulletId, _trailOrigin.WorldPosition(), _config.rotRadius,
-                                   duration - TrailFadeSeconds, RotDamage(), GetEntity()});
+                                   TrailDuration() - TrailFadeSeconds, RotDamage(), GetEntity()});
+}
+
+float SlugBossView::TrailDuration() const {
+    return IsVerticalLevel() ? _config.verticalTrailDuration : _config.trailDuration;
+}
+
+void SlugBossView::PlayTrailParticles() {
+    const float lifetime = TrailDuration();
+    for (ParticleEmitter* particles : _trailParticles) {
+        particles->GetNode().SetWorldPosition(_trailOrigin.WorldPosition());
+        particles->Settings().lifetime = {lifetime, lifetime};
+        particles->GetNode().SetActive(true);
+        particles->Play();
+    }
+    GameLogger::Log("BOSS", "[SlugBoss] Trail particles started with lifetime: {0}s", lifetime);
+}
+
+void SlugBossView::StopTrailParticles() {
+    for (ParticleEmitter* particles : _trailParticles) particles->Stop();
 }
 
 void SlugBossView::ThrowAcidBall(int index) {

@@ -3,6 +3,7 @@
 #include "battle/enemies/bosses/kit/Boss.h"
 #include "battle/enemies/bosses/kit/BossMarkers.h"
 #include "battle/enemies/bosses/slug/SlugBossConfig.h"
+#include "engine/particles/ParticleEmitter.h"
 
 namespace vg {
 
@@ -26,6 +27,11 @@ private:
     Task<> Birth();
 
     void LeaveTrail();
+    [[nodiscard]] float TrailDuration() const;
+    /// From the tail, for as long as the trail lasts.
+    void PlayTrailParticles();
+    /// Particles already made live out their lifetime.
+    void StopTrailParticles();
     void ThrowAcidBall(int index);
     [[nodiscard]] int BallCount() const;
     [[nodiscard]] DamageContext RotDamage() const;
@@ -36,6 +42,9 @@ private:
     Node& _spitSpawnPoint = Find("mouth");
     Node& _trailOrigin = Find("tail");
     Node& _rage = Find("rage");
+    ParticleEmitter* const _trailParticles[3]{&Find<ParticleEmitter>("trailParticle"),
+                                              &Find<ParticleEmitter>("secondaryTrailParticle"),
+                                              &Find<ParticleEmitter>("bubbleParticle")};
     /// One for each minion that a birth can have.
     std::vector<GroundMarker*> _portals;
     bool _isAttacking = false;
