@@ -546,6 +546,21 @@ TEST_F(RushArenaTest, AResultWithNoRunToRankShowsNoBoardAndStillBringsInItsButto
     EXPECT_FLOAT_EQ(TryFindShown("Popup_Win_Lose_RushArena/confirmButton")->WorldScale().x, 1);
 }
 
+TEST_F(RushArenaTest, TheDevelopersResultFlowStartsAndScoresARunAndShowsItWonUntilConfirmed) {
+    auto* popup = Get<PopupLoader>().GetOrLoad<WinLoseRushArenaPopup>();
+    ASSERT_TRUE(popup);
+    // As many kills as a run can reach at once, so that the server takes the score.
+    popup->debugScore = 0;
+    Get<TaskScope>().Spawn(popup->TestResultFlowWithScore());
+    RunSeconds(12);
+    EXPECT_TRUE(Race().IsRunResultReady());
+    EXPECT_TRUE(TryFindShown("Popup_Win_Lose_RushArena/victory"));
+    EXPECT_TRUE(TryFindShown("Popup_Win_Lose_RushArena/loadedPanel"));
+    TapOn("Popup_Win_Lose_RushArena/confirmButton");
+    RunSeconds(1);
+    EXPECT_FALSE(TryFindShown("Popup_Win_Lose_RushArena"));
+}
+
 TEST_F(RushArenaTest, AnAnswerThatDidNotTakeTheScoreIsARefusalAndIsNotRetried) {
     ASSERT_TRUE(Start());
     Server().AddProcedure("rush_arena_submit_score", LocalGameServer::Sealing::RushArena,

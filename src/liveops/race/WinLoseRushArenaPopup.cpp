@@ -1,5 +1,6 @@
 #include "liveops/race/WinLoseRushArenaPopup.h"
 
+#include "base/log/GameLogger.h"
 #include "config/visuals/WinLosePopupAnimationConfig.h"
 #include "core/text/Loc.h"
 #include "engine/tween/Tweens.h"
@@ -75,6 +76,18 @@ Task<> WinLoseRushArenaPopup::RunRankRevealAsync() {
 void WinLoseRushArenaPopup::HideRankPanels() {
     _loadingPanel.SetActive(false);
     _loadedPanel.SetActive(false);
+}
+
+Task<> WinLoseRushArenaPopup::TestResultFlowWithScore() {
+    RushArenaService* race = GetNode().Services().TryGet<RushArenaService>();
+    if (!race) co_return;
+    if (!co_await race->StartRunAsync())
+        GameLogger::LogWarning("RUSH_ARENA",
+                               "[WinLoseRushArenaPopup] start_run failed — the rank reveal will not play");
+    // The race's own tasks send it: the popup doesn't wait for the answer, the reveal does.
+    race->SubmitScoreAsync(debugScore, "");
+    _testConfirm = ConfirmClicked.Subscribe([this] { Hide(); });
+    Show({.result = GameResult::Win, .killCount = debugScore, .showViewItems = false, .rankProvider = race});
 }
 
 void WinLoseRushArenaPopup::OnConfirmPressed() {

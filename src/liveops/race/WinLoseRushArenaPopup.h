@@ -36,6 +36,11 @@ public:
     Signal<> ConfirmClicked;
     Signal<> ViewItemsClicked;
 
+    /// For the developer: starts a run of the race, sends `debugScore` for it, and shows the result as a won run with
+    /// that many kills, confirmed by hiding. Does nothing where the game has no race.
+    Task<> TestResultFlowWithScore();
+    int debugScore = 300;
+
 private:
     void OnShow(const WinLoseRushArenaPopupData& data) override;
     Task<> PlayShowAnimation();
@@ -51,6 +56,7 @@ private:
     Node& _loadedPanel = Find("loadedPanel");
     RushArenaResultBoard& _board;
     ResultEntrance _entrance;
+    Subscription _testConfirm;
 };
 
 } // namespace vg
