@@ -21,7 +21,10 @@ Task<> TreasureHuntCaveBoardHandler::Play(bool startInAutoMode) {
     TreasureCavePopup* popup = _deps.popups.GetOrLoad<TreasureCavePopup>();
     _visit.cave = popup;
     if (!popup) co_return;
-    _cells = _deps.cave.BuildCaveBoardData();
+    TreasureHuntCaveService::CaveBoard built = _deps.cave.BuildCaveBoardData();
+    _deps.cave.SetCaveBoardData(std::move(built.collectiblePositions), std::move(built.cellRewards),
+                                std::move(built.colorBigPrize));
+    _cells = std::move(built.cells);
     EventBoardView& view = popup->Board();
     view.SetFilming(true);
     _visit.ApplyTheme(view, _visit.Theme().caveBoardBehindBackground);

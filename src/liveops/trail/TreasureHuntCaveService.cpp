@@ -12,6 +12,10 @@ namespace vg {
 void TreasureHuntCaveService::Initialize(const TreasureHuntEventConfig& config, SeededRandomService& rng) {
     _config = &config;
     _rng = &rng;
+    // A new visit shows its cave afresh.
+    _collectiblePositions.Clear();
+    _cellRewards.Clear();
+    _colorBigPrize.clear();
     _built = false;
 }
 
@@ -35,30 +39,28 @@ TreasureHuntCaveService::RollColorBigPrizes(const std::vector<TreasureHuntCaveCo
     return prizes;
 }
 
-std::vector<BoardCellData> TreasureHuntCaveService::BuildCaveBoardData() {
+TreasureHuntCaveService::CaveBoard TreasureHuntCaveService::BuildCaveBoardData() {
     const TreasureHuntEventConfig& config = *_config;
     const auto& saved = _deps.data.GetData();
     const CellMap<std::string> types = TreasureHuntBoardGenerator::BuildCellTypeLookup(config.caveBoardLayout);
     BoardLapResult lap = TreasureHuntBoardGenerator::ReplayToCurrentLap(config, saved.seed, saved.lapCount, true);
-    _cellRewards = std::move(lap.Rewards);
-    _collectiblePositions = std::move(*lap.Collectibles);
+    CaveBoard board{.collectiblePositions = std::move(*lap.Collectibles), .cellRewards = std::move(lap.Rewards)};
     // The prizes have a generator of their own, so that they are the same whenever this cave is rebuilt.
     SeededRandomService prizeRng(saved.seed);
     prizeRng.Skip(static_cast<std::int64_t>(saved.lapCount) * config.boardRows * config.boardColumns);
-    _colorBigPrize = RollColorBigPrizes(config.caveCollectibles, prizeRng);
-    _built = true;
+    board.colorBigPrize = RollColorBigPrizes(config.caveCollectibles, prizeRng);
     if (saved.caveBoardPath.empty()) _deps.data.AddToCaveBoardPath(lap.StartPosition);
 
-    std::vector<BoardCellData> cells;
+    std::vector<BoardCellData>& cells = board.cells;
     for (int x = 0; x < config.boardColumns; ++x)
         for (int y = 0; y < config.boardRows; ++y) {
             const CellPosition position{x, y};
-            const std::string* color = _collectiblePositions.Find(position);
+            const std::string* color = board.collectiblePositions.Find(position);
             const std::string type = TreasureHuntBoardGenerator::CellTypeAt(types, position, config.boardColumns, true);
             BoardCellData cell{.Position = position, .CellType = color ? *color : type};
             cell.BackgroundKey = position == lap.StartPosition ? "CaveStartTile" : x == 0 ? "CaveSoilTile" : type;
             cell.RevealedBackgroundKey = color ? *color + "Revealed" : cell.BackgroundKey;
-            if (!color) cell.Reward = TryGetCaveCellReward(position);
+            if (const RewardItem* reward = board.cellRewards.Find(position); reward && !color) cell.Reward = *reward;
             cell.IsCollectible = color != nullptr;
             if (color) cell.CollectibleColor = *color;
             cell.IsVisited = std::ranges::find(saved.caveBoardPath, position) != saved.caveBoardPath.end();
@@ -67,7 +69,15 @@ std::vector<BoardCellData> TreasureHuntCaveService::BuildCaveBoardData() {
             cell.IsCave = true;
             cells.push_back(std::move(cell));
         }
-    return cells;
+    return board;
+}
+
+void TreasureHuntCaveService::SetCaveBoardData(CellMap<std::string> collectiblePositions,
+                                               CellMap<RewardItem> cellRewards, ColorPrizes colorBigPrize) {
+    _collectiblePositions = std::move(collectiblePositions);
+    _cellRewards = std::move(cellRewards);
+    _colorBigPrize = std::move(colorBigPrize);
+    _built = true;
 }
 
 CellPosition TreasureHuntCaveService::GetCaveCurrentPosition() const { return _deps.data.GetCaveBoardPosition(); }
@@ -112,17 +122,9 @@ MoveOutcome TreasureHuntCaveService::FinishMove(const MoveResult& result) {
     MoveOutcome outcome{.Result = result};
     if (result.Status != MoveStatus::Success || !HasCaveReachedEnd()) return outcome;
     outcome.ReachedEnd = true;
-    std::vector<RewardItem> prizes;
     std::vector<std::string> bigPrizeColors;
     std::vector<std::string> revealColors;
-    for (const auto& [color, count] : GetCollectedSeedCounts()) {
-        if (count < SeedBonusThreshold) {
-            revealColors.push_back(color);
-            continue;
-        }
-        bigPrizeColors.push_back(color);
-        if (const std::optional<RewardItem> prize = TryGetColorBigPrize(color)) prizes.push_back(*prize);
-    }
+    const std::vector<RewardItem> prizes = CollectSeedRewards(GetCollectedSeedCounts(), bigPrizeColors, revealColors);
     // The seeds' own rewards are paid only for colours that missed their prize.
     const std::vector<RewardItem> path = CollectCavePathRewards(!revealColors.empty());
     GameLogger::Log(Tag, "[ForestTrail] Cave end — pathItems: {}, seedItems: {}, bigPrizeColors: {}, revealColors: {}",
@@ -167,6 +169,22 @@ std::vector<std::pair<std::string, int>> TreasureHuntCaveService::GetCollectedSe
             ++found->second;
     }
     return counts;
+}
+
+std::vector<RewardItem>
+TreasureHuntCaveService::CollectSeedRewards(const std::vector<std::pair<std::string, int>>& seedCounts,
+                                            std::vector<std::string>& bigPrizeColors,
+                                            std::vector<std::string>& revealColors) const {
+    std::vector<RewardItem> prizes;
+    for (const auto& [color, count] : seedCounts) {
+        if (count < SeedBonusThreshold) {
+            revealColors.push_back(color);
+            continue;
+        }
+        bigPrizeColors.push_back(color);
+        if (const std::optional<RewardItem> prize = TryGetColorBigPrize(color)) prizes.push_back(*prize);
+    }
+    return prizes;
 }
 
 std::vector<RewardItem> TreasureHuntCaveService::CollectCavePathRewards(bool includeCollectibles) const {

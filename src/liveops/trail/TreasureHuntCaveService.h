@@ -30,9 +30,20 @@ public:
 
     void InitCave();
     bool HasIncompleteCave() const;
-    /// Rolls the cave, stores its start cell when no cave is under way, and caches its maps; column by column.
-    std::vector<BoardCellData> BuildCaveBoardData();
     using ColorPrizes = std::vector<std::pair<std::string, RewardItem>>;
+    /// The cave's cells, column by column, with where its seeds lie, what its other cells hold and each colour's prize.
+    struct CaveBoard {
+        std::vector<BoardCellData> cells;
+        CellMap<std::string> collectiblePositions;
+        CellMap<RewardItem> cellRewards;
+        ColorPrizes colorBigPrize;
+    };
+    /// Rolls the cave and stores its start cell when no cave is under way. The maps are the caller's to hand back to
+    /// `SetCaveBoardData` once the cave is shown.
+    CaveBoard BuildCaveBoardData();
+    /// The maps that the look-ups, the seed counts and the cave's pay go by; until then they find nothing.
+    void SetCaveBoardData(CellMap<std::string> collectiblePositions, CellMap<RewardItem> cellRewards,
+                          ColorPrizes colorBigPrize);
     /// A colour without any weight gets no prize. Colours draw in the order they first appear.
     static ColorPrizes RollColorBigPrizes(const std::vector<TreasureHuntCaveCollectible>& rows,
                                           SeededRandomService& rng);
@@ -51,6 +62,11 @@ public:
     std::optional<RewardItem> TryGetColorBigPrize(std::string_view color) const;
     /// Seeds walked, by colour in the order first met.
     std::vector<std::pair<std::string, int>> GetCollectedSeedCounts() const;
+    /// The prizes of the colours met at least `SeedBonusThreshold` times, which go to `bigPrizeColors`; the colours
+    /// met fewer times go to `revealColors`. In the order of `seedCounts`.
+    std::vector<RewardItem> CollectSeedRewards(const std::vector<std::pair<std::string, int>>& seedCounts,
+                                               std::vector<std::string>& bigPrizeColors,
+                                               std::vector<std::string>& revealColors) const;
     std::vector<RewardItem> CollectCavePathRewards(bool includeCollectibles) const;
     std::vector<CellPosition> GetVisitedSeedPositions(const std::vector<std::string>& colors) const;
     std::vector<std::string> GetUniqueCollectibleColors() const;

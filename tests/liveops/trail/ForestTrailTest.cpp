@@ -93,6 +93,13 @@ protected:
         board.Initialize(feature.ConfigOrFallback());
         cave.Initialize(board.Config(), board.Rng());
     }
+    /// What the cave's board does as it shows the cave: the rules go by the maps of the cave shown.
+    std::vector<BoardCellData> ShowCave() {
+        TreasureHuntCaveService::CaveBoard built = cave.BuildCaveBoardData();
+        cave.SetCaveBoardData(std::move(built.collectiblePositions), std::move(built.cellRewards),
+                              std::move(built.colorBigPrize));
+        return std::move(built.cells);
+    }
 
     TreasureHuntLiveopsService& feature = Get<TreasureHuntLiveopsService>();
     TreasureHuntBoardService& board = Get<TreasureHuntBoardService>();
@@ -396,7 +403,7 @@ TEST_F(ForestTrailTest, TheTrailsEventsDescribeTheSeasonTheCurrenciesAndTheCell)
     ASSERT_NE(berry, cells.end());
     ASSERT_NE(paying, cells.end());
     cave.InitCave();
-    const std::vector<BoardCellData> caveCells = cave.BuildCaveBoardData();
+    const std::vector<BoardCellData> caveCells = ShowCave();
     const auto seed = std::ranges::find_if(caveCells, &BoardCellData::IsCollectible);
     ASSERT_NE(seed, caveCells.end());
 
@@ -589,7 +596,7 @@ TEST_F(ForestTrailTest, ASeededRandomRunNeverPaysALapTwiceNorCreatesCurrencies) 
                 board.EnsurePlayerStartPosition();
                 board.BuildBoardData();
                 if (cave.HasIncompleteCave()) {
-                    cave.BuildCaveBoardData();
+                    ShowCave();
                     cave.FinishMove(cave.TryCaveMove());
                 } else {
                     const MoveOutcome outcome = board.FinishMove(board.TryMove());
@@ -633,7 +640,7 @@ TEST_F(ForestTrailTest, ACavesPathRewardsAndPrizesShowAsOneListWithLikeOnesMerge
     config.caveCollectibles = {{"Red", "eventForestCurrency", 1, 2, 20}}; // every cell but the start and the end
     board.Initialize(config);
     cave.Initialize(board.Config(), board.Rng());
-    cave.BuildCaveBoardData();
+    ShowCave();
     const CellPosition start = cave.GetCaveCurrentPosition();
     ASSERT_EQ(start.x, 0);
     for (const CellPosition cell : {CellPosition{1, 0}, CellPosition{1, 1}, CellPosition{1, 2}, CellPosition{2, 2}})
@@ -649,7 +656,7 @@ TEST_F(ForestTrailTest, ACavesPathRewardsAndPrizesShowAsOneListWithLikeOnesMerge
 TEST_F(ForestTrailTest, ACaveUnderWayIsRebuiltTheSameAfterARestart) {
     Visit();
     data.AddToCaveBoardPath({0, 1});
-    cave.BuildCaveBoardData();
+    ShowCave();
     const auto colors = cave.GetUniqueCollectibleColors();
     const auto prize = cave.TryGetColorBigPrize("Red");
     const MoveResult moved = cave.TryCaveMove();
@@ -657,6 +664,9 @@ TEST_F(ForestTrailTest, ACaveUnderWayIsRebuiltTheSameAfterARestart) {
     Visit();
     EXPECT_TRUE(cave.HasIncompleteCave());
     cave.BuildCaveBoardData();
+    EXPECT_TRUE(cave.GetUniqueCollectibleColors().empty()) << "the rules know a cave's maps once it is shown";
+    EXPECT_FALSE(cave.TryGetColorBigPrize("Red"));
+    ShowCave();
     EXPECT_EQ(cave.GetCaveCurrentPosition(), moved.ToPosition);
     EXPECT_EQ(cave.GetUniqueCollectibleColors(), colors);
     EXPECT_EQ(cave.TryGetColorBigPrize("Red"), prize);
