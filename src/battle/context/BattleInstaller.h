@@ -27,6 +27,13 @@ public:
         };
         return services.Add<T>();
     }
+    /// A system built by `make(Resolver&)`, which returns a `unique_ptr<T>`.
+    template <class T> Scope::Registration<T> AddSystem(SystemSlot slot, auto make) {
+        _slots.resolvers[static_cast<std::size_t>(slot)] = [](Resolver& resolver) -> System& {
+            return resolver.Get<T>();
+        };
+        return services.AddMade<T>(make);
+    }
 
     Scope& services;
     ViewCatalog& views;

@@ -52,7 +52,7 @@ void InstallPickups(BattleInstaller& battle) {
 
 void InstallHero(BattleInstaller& battle) {
     battle.services.Add<HeroPresenter>().As<IHeroPresenter>();
-    battle.AddSystem<AutoMoveSystem>(SystemSlot::AutoMove);
+    battle.AddSystem<AutoMoveSystem>(SystemSlot::AutoMove, MakeAutoMoveSystem);
     battle.AddSystem<PlayerMovementSystem>(SystemSlot::PlayerMovement);
     battle.AddSystem<OffScreenIndicatorSystem>(SystemSlot::OffScreenIndicator);
     InstallCrowd(battle);

@@ -32,7 +32,7 @@ namespace {
 
 struct HeroTest : SystemFixture {
     HeroTest() {
-        AddSystem<AutoMoveSystem>();
+        AddSystem<AutoMoveSystem>(MakeAutoMoveSystem);
         AddSystem<PlayerMovementSystem>();
         presenter.SpawnCharacter(Get<Scene>().Root());
         world.Commit();

@@ -37,6 +37,12 @@ protected:
         _systems.Add(Get<T>(), phase);
         return Get<T>();
     }
+    /// A system built by `make(Resolver&)`, as the battle builds it.
+    template <class T> T& AddSystem(auto make, SystemPhase phase = SystemPhase::Update) {
+        battle.AddMade<T>(make);
+        _systems.Add(Get<T>(), phase);
+        return Get<T>();
+    }
     /// Registers a stand-in under its interfaces.
     template <class T, class... Interfaces> T& AddFake() {
         battle.Add<T>().template As<Interfaces...>();

@@ -68,7 +68,7 @@ void AutoMoveEvadeModifier::InsertNearest(Threat threat) {
 }
 
 Vec2 AutoMoveSteerModifier::Modify(Vec2 movement, Entity hero, float deltaTime) {
-    for (IAutoMoveModifier* source : _sources) movement = source->Modify(movement, hero, deltaTime);
+    for (const auto& source : _sources) movement = source->Modify(movement, hero, deltaTime);
     if (IsTooShort(movement)) return {};
 
     const Vec2 desired = Normalized(movement);

@@ -6,6 +6,7 @@
 #include "combat/components/Pickups.h"
 #include "engine/ecs/Filter.h"
 
+#include <memory>
 #include <vector>
 
 namespace vg {
@@ -59,14 +60,16 @@ private:
 /// Sums its sources, and turns the hero that way a little each frame.
 class AutoMoveSteerModifier final : public IAutoMoveModifier {
 public:
-    AutoMoveSteerModifier(World& world, const AutoPlayConfigSo& config, std::vector<IAutoMoveModifier*> sources)
+    /// Asks `sources` in their order.
+    AutoMoveSteerModifier(World& world, const AutoPlayConfigSo& config,
+                          std::vector<std::unique_ptr<IAutoMoveModifier>> sources)
         : _world(world), _config(config), _sources(std::move(sources)) {}
     Vec2 Modify(Vec2 movement, Entity hero, float deltaTime) override;
 
 private:
     World& _world;
     const AutoPlayConfigSo& _config;
-    std::vector<IAutoMoveModifier*> _sources;
+    std::vector<std::unique_ptr<IAutoMoveModifier>> _sources;
 };
 
 } // namespace vg
