@@ -128,7 +128,8 @@ MoveResult TreasureHuntBoardService::ExecuteMove(MoveDirection direction, bool u
 }
 
 MoveOutcome TreasureHuntBoardService::FinishMove(const MoveResult& result) {
-    MoveOutcome outcome{.Result = result};
+    const auto& held = _deps.data.GetData();
+    MoveOutcome outcome{.Result = result, .ShearCount = held.bladeCount, .MagicShearCount = held.magicBladeCount};
     if (result.Status != MoveStatus::Success || !HasReachedEnd()) return outcome;
     outcome.ReachedEnd = true;
     outcome.ShouldOpenCave = ShouldOpenTreasureCave();

@@ -31,6 +31,9 @@ struct MoveResult {
 /// What a move did to the lap, for the board to play back. Everything in it is paid and stored already.
 struct MoveOutcome {
     MoveResult Result;
+    /// The shears and magic shears held once the move was paid for.
+    int ShearCount = 0;
+    int MagicShearCount = 0;
     bool ReachedEnd = false;
     bool ShouldOpenCave = false;
     std::vector<Reward> GrantedRewards;

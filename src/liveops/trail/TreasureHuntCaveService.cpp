@@ -119,7 +119,8 @@ MoveResult TreasureHuntCaveService::ExecuteCaveMove(MoveDirection direction) {
 }
 
 MoveOutcome TreasureHuntCaveService::FinishMove(const MoveResult& result) {
-    MoveOutcome outcome{.Result = result};
+    const auto& held = _deps.data.GetData();
+    MoveOutcome outcome{.Result = result, .ShearCount = held.bladeCount, .MagicShearCount = held.magicBladeCount};
     if (result.Status != MoveStatus::Success || !HasCaveReachedEnd()) return outcome;
     outcome.ReachedEnd = true;
     std::vector<std::string> bigPrizeColors;
