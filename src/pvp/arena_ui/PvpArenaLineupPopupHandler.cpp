@@ -16,10 +16,10 @@
 namespace vg {
 
 Task<> PvpArenaLineupPopupHandler::Execute() {
-    _lineupPopup = _deps.popups.GetOrLoad<PvpArenaLineupPopup>();
-    if (!_lineupPopup) co_return _notices.Toast(ArenaNotices::ErrorToast);
     _deps.lineup.EnsureLeader();
     _pendingLineup = _deps.lineup.GetLineup();
+    _lineupPopup = _deps.popups.GetOrLoad<PvpArenaLineupPopup>();
+    if (!_lineupPopup) co_return _notices.Toast(ArenaNotices::ErrorToast);
     co_await _lineupPopup->ShowUntilClosed(BuildLineupData());
     _lineupPopup = nullptr;
 }
@@ -88,11 +88,12 @@ PvpArenaSelectHeroData PvpArenaLineupPopupHandler::BuildSelectHeroData() {
     return data;
 }
 
-void PvpArenaLineupPopupHandler::HandleSelectHeroClicked(int index) {
-    if (index < 0 || index >= static_cast<int>(_gridOrder.size())) return;
-    const auto at = _gridOrder.begin() + index;
-    const std::string id = *at;
+void PvpArenaLineupPopupHandler::HandleSelectHeroClicked(const std::string& heroId) {
+    // The grid changes below, and with it the record the id may come from.
+    const std::string id = heroId;
     if (!_deps.heroes.IsUnlocked(id)) return _notices.Toast("PvpArena/HeroIsLocked");
+    const auto at = std::ranges::find(_gridOrder, id);
+    if (at == _gridOrder.end()) return;
     // The header's hero takes the chosen one's place, so the grid does not move under the finger.
     if (_pendingHeroId)
         *at = *_pendingHeroId;

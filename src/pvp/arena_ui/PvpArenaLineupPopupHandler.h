@@ -41,7 +41,7 @@ private:
     Task<> HandleSlotClicked(int slot);
     PvpArenaSelectHeroData BuildSelectHeroData();
     /// A tapped hero of the grid takes the header, and the one there goes back to the grid in its place.
-    void HandleSelectHeroClicked(int index);
+    void HandleSelectHeroClicked(const std::string& heroId);
     /// The header's hero goes back to its place in the grid, and the slot is to be left free.
     void HandleRemovePressed();
     /// Puts the header's hero in the slot, or frees the slot, on the lineup being edited.

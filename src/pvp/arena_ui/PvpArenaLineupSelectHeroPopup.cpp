@@ -46,9 +46,12 @@ void PvpArenaLineupSelectHeroPopup::BindCell(Node& cell, int index) {
     cell.Find("lockedMark").SetActive(hero.locked);
     cell.Find("badge/improveMark").SetActive(hero.showNotification);
     cell.Find("heroItem").SetAlpha(hero.locked ? 0.45f : 1);
-    if (_cellOfNode.insert_or_assign(&cell, index).second)
-        Listen(cell.Find<Button>("pickButton").OnClick,
-               [this, &cell] { Invoke(Data().onHeroClicked, _cellOfNode.at(&cell)); });
+    // A row is reused for other heroes as the list scrolls: a tap acts on the one it shows now.
+    if (_heroOfCell.insert_or_assign(&cell, hero.heroId).second)
+        Listen(cell.Find<Button>("pickButton").OnClick, [this, &cell] {
+            const std::string heroId = _heroOfCell.at(&cell);
+            if (Data().onHeroClicked) Data().onHeroClicked(heroId);
+        });
 }
 
 } // namespace vg

@@ -44,8 +44,8 @@ struct PvpArenaSelectHeroData {
     std::vector<PvpArenaHeroChoiceData> heroes;
     /// Whether the chosen hero may leave the slot: never the lineup's only one.
     bool showRemoveButton = false;
-    /// A hero of the grid was tapped, by its place in the grid.
-    std::function<void(int)> onHeroClicked;
+    /// A hero of the grid was tapped.
+    std::function<void(const std::string&)> onHeroClicked;
     std::function<void()> onRemove;
     std::function<void()> onSave;
 };
@@ -63,7 +63,7 @@ private:
     void BindCell(Node& cell, int index);
 
     RecyclingList& _list;
-    std::map<const Node*, int> _cellOfNode;
+    std::map<const Node*, std::string> _heroOfCell;
 };
 
 } // namespace vg
