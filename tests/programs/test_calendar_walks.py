@@ -17,14 +17,14 @@ def at(day, hour=18, minute=0):
 
 
 def try_claim(reward_day):
-    """Opens the login calendar and taps its next day, which pays only where the day hasn't."""
+    """Opens the login calendar and tries its next day, which takes a tap only where the day hasn't paid."""
     return f"""wait-gone Splash 30
 follow-lobby
 tap missionBadge
 wait-for Popup_Mission
 tap Popup_Mission/dailyRewardsTab
 wait 1
-tap Popup_Mission/day{reward_day}
+try-tap Popup_Mission/day{reward_day}
 wait 2
 go-home
 """
@@ -36,8 +36,8 @@ class CalendarWalks(ProgramTest):
         each, and gives the days that it paid."""
         folder = self.new_folder("mid")
         before = read_save(folder, "daily_rewards_data")["totalVisitedDays"]
-        # The calendar's next day moves on with each day paid, and a tap on any other does nothing: each start taps
-        # every day, and only the next one can pay.
+        # The calendar's next day moves on with each day paid, and no other takes a tap: each start tries every day,
+        # and only the next one can pay.
         taps = "".join(try_claim(day) for day in range(1, 8))
         script = taps + "".join(f"restart {start}\n{taps}" for start in starts)
         drive(folder, script, "--date", first_start)

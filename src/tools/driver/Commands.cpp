@@ -65,6 +65,17 @@ void WaitGone(Driver& driver, const ScriptLine& line) {
 }
 
 void Tap(Driver& driver, const ScriptLine& line) { Finger(driver).Tap(TapPointOf(driver, line.Word(0))); }
+
+// A player's try at a button that may be asleep: it is tapped if it takes a tap now, and otherwise the script goes on,
+// saying why not.
+void TryTap(Driver& driver, const ScriptLine& line) {
+    try {
+        const Vec2 point = driver.Reader().TapPoint(driver.Reader().Find(line.Word(0)));
+        Finger(driver).Tap(point);
+    } catch (const Error& refused) {
+        driver.Output() << fmt::format("not tapped: {}\n", refused.what());
+    }
+}
 void Press(Driver& driver, const ScriptLine& line) { Finger(driver).Press(TapPointOf(driver, line.Word(0))); }
 void Release(Driver& driver, const ScriptLine&) { Finger(driver).Release(); }
 
@@ -296,6 +307,7 @@ constexpr Command Commands[]{
     {"wait-for NAME [SECONDS]", "until it is in sight", WaitFor},
     {"wait-gone NAME [SECONDS]", "until it is out of sight", WaitGone},
     {"tap NAME", "fails when something else is on top", Tap},
+    {"try-tap NAME", "tap it if it takes a tap now, and go on if not", TryTap},
     {"press NAME", "put the finger down and keep it there", Press},
     {"release", "lift the finger", Release},
     {"drag NAME DX DY", "in canvas units, y up", Drag},
