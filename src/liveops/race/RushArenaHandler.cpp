@@ -38,11 +38,12 @@ Task<> RushArenaHandler::Execute() {
     const Subscription boards = _deps.race.ScoreSubmitted.Subscribe(Bind(this, &RushArenaHandler::Redraw));
     // One opening for the visit, however many runs it steps aside for.
     _deps.funnel.LogOpen();
+    // The player opens the race: with no ticket left, the price of an entry counts as seen for the day. The popup's
+    // return after a run is the same visit.
+    _deps.race.OnNotificationSeen();
     _data = BuildPopupData();
     for (bool again = false;; again = true) {
         _isLeavingForRun = false;
-        // Also when it comes back after a run that used the last ticket: the player then sees what an entry costs.
-        _deps.race.OnNotificationSeen();
         {
             // The gems and coins stay in sight in front of the popup while it shows.
             const Guard header = _deps.header.Open(false);

@@ -977,7 +977,8 @@ TEST_F(MainMenu, ATrialCardWearsItsDotWhileATicketOrAFreeOneWaitsAndTheRaceUntil
     }
 }
 
-TEST_F(MainMenu, TheRaceWearsNoDotAfterARunThatUsedItsLastTicketOnceItsPopupHasShownThePrice) {
+// The popup that comes back after the run is the same visit: only opening the race again counts the price as seen.
+TEST_F(MainMenu, TheRaceWearsItsDotAfterARunThatUsedItsLastTicketUntilThePlayerOpensItAgain) {
     LoadFixture("mid");
     Open();
     FollowToTheEnd();
@@ -993,6 +994,12 @@ TEST_F(MainMenu, TheRaceWearsNoDotAfterARunThatUsedItsLastTicketOnceItsPopupHasS
 
     ComeBackFromBattle(false);
     ASSERT_TRUE(Shows("Popup_RushArena/watchAdButton")) << "the day's advert comes before an entry for gems";
+    Tap("Popup_RushArena/closeButton");
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("rushArenaCard/redDot"));
+
+    Tap("rushArenaCard");
+    RunSeconds(1);
     Tap("Popup_RushArena/closeButton");
     RunSeconds(1);
     EXPECT_FALSE(Shows("rushArenaCard/redDot"));
