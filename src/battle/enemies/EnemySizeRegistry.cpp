@@ -7,13 +7,7 @@ namespace vg {
 
 EnemySizeDefinition EnemySizeRegistry::GetSizeDefinition(std::string_view enemyId) const {
     if (const auto* row = FindRow(definitions, &EnemySizeDefinition::enemyType, enemyId)) return *row;
-    const std::string_view plainKind = PlainKindOf(enemyId);
-    if (plainKind == enemyId) return {.enemyType = std::string(enemyId)};
-
-    EnemySizeDefinition elite = GetSizeDefinition(plainKind);
-    elite.enemyType = enemyId;
-    elite.worldUnitSize *= eliteScale;
-    return elite;
+    return {.enemyType = std::string(enemyId)};
 }
 
 std::string_view PlainKindOf(std::string_view enemyId) {

@@ -21,12 +21,11 @@ BOOST_DESCRIBE_STRUCT(EnemySizeDefinition, (), (enemyType, worldUnitSize, iconOf
 /// How large each kind of enemy is shown, and with that how large it is to hit.
 struct EnemySizeRegistry {
     std::vector<EnemySizeDefinition> definitions;
-    float eliteScale = 1.6f;
 
-    /// An elite without a row of its own is its plain kind, enlarged.
+    /// The first row for the id; a kind without one is drawn one unit tall, its icon at the top.
     [[nodiscard]] EnemySizeDefinition GetSizeDefinition(std::string_view enemyId) const;
 };
-BOOST_DESCRIBE_STRUCT(EnemySizeRegistry, (), (definitions, eliteScale))
+BOOST_DESCRIBE_STRUCT(EnemySizeRegistry, (), (definitions))
 
 /// The kind whose drawings an enemy wears: its own id, less the elite's ending.
 [[nodiscard]] std::string_view PlainKindOf(std::string_view enemyId);
