@@ -19,6 +19,10 @@ void TreasureHuntCaveService::Initialize(const TreasureHuntEventConfig& config, 
     _built = false;
 }
 
+std::string TreasureHuntCaveService::ActiveThemeKey() const {
+    return _config && !_config->themeKey.empty() ? _config->themeKey : std::string(TreasureHuntThemeKeys::Default);
+}
+
 void TreasureHuntCaveService::InitCave() { _deps.data.ClearCaveBoardPath(); }
 
 bool TreasureHuntCaveService::HasIncompleteCave() const { return !_deps.data.GetData().caveBoardPath.empty(); }

@@ -27,6 +27,8 @@ public:
 
     /// The cave shares the main board's record and move generator.
     void Initialize(const TreasureHuntEventConfig& config, SeededRandomService& rng);
+    /// The theme that the configuration names; the default one before a configuration, or when it names none.
+    std::string ActiveThemeKey() const;
 
     void InitCave();
     bool HasIncompleteCave() const;

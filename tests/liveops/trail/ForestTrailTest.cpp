@@ -464,6 +464,7 @@ TEST_F(WithForestTrail, TheMarkerWearsTheCharacterOfItsSeasonsTheme) {
     auto& cave = Get<TreasureHuntCaveService>();
     board.Initialize(feature.ConfigOrFallback());
     cave.Initialize(board.Config(), board.Rng());
+    EXPECT_EQ(cave.ActiveThemeKey(), "underwater");
     const std::string& character = Get<TreasureHuntThemeRegistry>().Get("underwater").characterSprite;
     ASSERT_FALSE(character.empty());
     const auto worn = [](const EventBoardView& view) {
