@@ -47,6 +47,13 @@ Task<> MissionHandler::Execute() {
     const Subscription rewardsChanged =
         _deps.dailyRewardsRepo.OnDataChanged.Subscribe(Bind([this] { RefreshPopup(); }));
 
+    MissionTabController& tabs = _popup->TabController();
+    tabs.SetNotificationSource([handler = weak_from_this(), this] {
+        return handler.expired() ? MissionNotifications{} : GetNotificationStates();
+    });
+    tabs.UpdateNotificationIndicators();
+    tabs.Initialize(static_cast<int>(DetermineDefaultTab()));
+
     co_await _popup->ShowUntilClosed(BuildPopupData());
 
     _achievementHandler.reset();
@@ -86,11 +93,7 @@ MilestoneChestState MissionHandler::CalculateChestState(int milestoneDay, int to
 }
 
 MissionPopupData MissionHandler::BuildPopupData() {
-    return {.defaultTab = DetermineDefaultTab(),
-            .notifications = [handler = weak_from_this(),
-                              this] { return handler.expired() ? MissionNotifications{} : GetNotificationStates(); },
-            .MilestoneRowData = BuildMilestoneRowData(),
-            .DayContainerData = BuildDayContainerData()};
+    return {.MilestoneRowData = BuildMilestoneRowData(), .DayContainerData = BuildDayContainerData()};
 }
 
 DayContainerViewData MissionHandler::BuildDayContainerData() {

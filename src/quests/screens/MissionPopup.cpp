@@ -2,9 +2,11 @@
 
 #include "base/signals/Router.h"
 #include "core/text/Loc.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "quests/screens/QuestCardList.h"
 #include "quests/screens/QuestCommands.h"
+#include "ui/widgets/SelectedLook.h"
 
 namespace vg {
 namespace {
@@ -16,10 +18,57 @@ constexpr std::array<std::string_view, 4> PageNames = {"dailyRewardsPage", "dail
 
 } // namespace
 
+MissionTabController::MissionTabController(Node& node) : Behaviour(node) {
+    for (std::size_t tab = 0; tab < TabNames.size(); ++tab) {
+        _tabs[tab] = &Find("tabs").Find(TabNames[tab]);
+        _pages[tab] = &Find(PageNames[tab]);
+        Listen(_tabs[tab]->GetInChildren<Button>().OnClick, [this, tab] {
+            if (IsRunning()) HandleTabClicked(static_cast<int>(tab));
+        });
+        _tabs[tab]->Find("redDot").SetActive(false);
+    }
+    UpdateVisuals();
+}
+
+void MissionTabController::Initialize(int defaultTabIndex) {
+    _selectedTabIndex = defaultTabIndex;
+    UpdateVisuals();
+}
+
+void MissionTabController::SetNotificationSource(std::function<MissionNotifications()> getNotifications) {
+    _getNotifications = std::move(getNotifications);
+}
+
+void MissionTabController::HandleTabClicked(int tabIndex) {
+    if (tabIndex == _selectedTabIndex) return;
+    _selectedTabIndex = tabIndex;
+    UpdateVisuals();
+    OnTabSelected.Emit(tabIndex);
+}
+
+void MissionTabController::UpdateVisuals() {
+    for (std::size_t tab = 0; tab < _tabs.size(); ++tab) {
+        const bool selected = static_cast<int>(tab) == _selectedTabIndex;
+        ShowSelected(*_tabs[tab], selected);
+        _pages[tab]->SetActive(selected);
+    }
+    Find<Label>("titleText").SetText(Loc::Get(TabTitleKeys[static_cast<std::size_t>(_selectedTabIndex)]));
+}
+
+void MissionTabController::UpdateNotificationIndicators() {
+    if (!_getNotifications) return;
+    const MissionNotifications notifications = _getNotifications();
+    for (std::size_t tab = 0; tab < notifications.size(); ++tab) {
+        if (notifications[tab] == _lastNotificationState[tab]) continue;
+        _lastNotificationState[tab] = notifications[tab];
+        _tabs[tab]->Find("redDot").SetActive(notifications[tab]);
+    }
+}
+
 MissionPopup::MissionPopup(Node& node, Deps deps)
     : PopupBase(node),
       _deps(deps),
-      _tabs(Find("tabs").Add<EnumTabController<MissionTab>>()),
+      _tabs(node.Add<MissionTabController>()),
       _visitedDaysRow(Find("dailyRewardsPage/milestoneRow").Add<MilestoneRowView>()),
       _days(Find("dailyRewardsPage/days").Add<DayContainerView>()),
       _dailyQuests(Find("dailyQuestsPage/questList").Add<QuestCardList>()),
@@ -28,8 +77,6 @@ MissionPopup::MissionPopup(Node& node, Deps deps)
       _dailyQuestRow(Find("dailyQuestsPage/milestoneRow").Add<MilestoneRowView>()),
       _weeklyQuestRow(Find("weeklyQuestsPage/milestoneRow").Add<MilestoneRowView>()) {
     OnTap("backgroundButton", [this] { OnClosePressed(); });
-    for (std::size_t tab = 0; tab < TabNames.size(); ++tab) _tabs.AddTab(static_cast<MissionTab>(tab), TabNames[tab]);
-    Listen(_tabs.OnTabSelected, this, &MissionPopup::ShowTab);
     Publish<ClaimDailyQuestCommand, GoNowFromDailyQuestCommand>(_dailyQuests);
     Publish<ClaimWeeklyQuestCommand, GoNowFromWeeklyQuestCommand>(_weeklyQuests);
     Publish<ClaimAchievementCommand, GoNowFromAchievementCommand>(_achievements);
@@ -43,28 +90,6 @@ template <class Claim, class GoNow> void MissionPopup::Publish(QuestCardList& li
 void MissionPopup::OnShow(const MissionPopupData& data) {
     _visitedDaysRow.Initialize(data.MilestoneRowData);
     _days.Initialize(data.DayContainerData);
-    _lastNotificationState = {};
-    for (const std::string_view tab : TabNames) Find(tab).Find("redDot").SetActive(false);
-    // The strip's own first selection must not win over the handler's choice.
-    _tabs.Select(data.defaultTab);
-    ShowTab(data.defaultTab);
-    OnUpdate();
-}
-
-void MissionPopup::OnUpdate() {
-    if (!Data().notifications) return;
-    const MissionNotifications notifications = Data().notifications();
-    for (std::size_t tab = 0; tab < notifications.size(); ++tab) {
-        if (notifications[tab] == _lastNotificationState[tab]) continue;
-        _lastNotificationState[tab] = notifications[tab];
-        Find(TabNames[tab]).Find("redDot").SetActive(notifications[tab]);
-    }
-}
-
-void MissionPopup::ShowTab(MissionTab tab) {
-    const auto selected = static_cast<std::size_t>(tab);
-    for (std::size_t page = 0; page < PageNames.size(); ++page) Find(PageNames[page]).SetActive(page == selected);
-    Find<Label>("titleText").SetText(Loc::Get(TabTitleKeys[selected]));
 }
 
 } // namespace vg

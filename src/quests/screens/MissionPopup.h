@@ -1,10 +1,11 @@
 #pragma once
 
+#include "base/signals/Signal.h"
+#include "engine/scene/Behaviour.h"
 #include "quests/screens/DayContainerView.h"
 #include "quests/screens/MilestoneRowView.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
-#include "ui/widgets/EnumTabController.h"
 
 #include <array>
 #include <functional>
@@ -21,10 +22,39 @@ enum class MissionTab { DailyRewards, DailyQuests, WeeklyQuests, Achievements };
 using MissionNotifications = std::array<bool, 4>;
 
 struct MissionPopupData {
-    MissionTab defaultTab = MissionTab::DailyRewards;
-    std::function<MissionNotifications()> notifications;
     MilestoneRowViewData MilestoneRowData;
     DayContainerViewData DayContainerData;
+};
+
+/// The strip of the four tabs: the selected tab's look, page and title, and a dot on each tab that has something to
+/// claim, as the notification source tells every frame. It starts on the first tab.
+class MissionTabController final : public Behaviour {
+public:
+    static constexpr std::array<std::string_view, 4> TabTitleKeys = {"Common/DailyRewards", "Missions/DailyQuests",
+                                                                     "Missions/WeeklyQuests", "Missions/Achievements"};
+
+    /// `node` holds the strip "tabs", the pages and the title.
+    explicit MissionTabController(Node& node);
+
+    void Initialize(int defaultTabIndex);
+    void SetNotificationSource(std::function<MissionNotifications()> getNotifications);
+    /// Nothing for the tab that is selected already.
+    void HandleTabClicked(int tabIndex);
+    void UpdateVisuals();
+    /// Writes a dot only when its tab's state has changed.
+    void UpdateNotificationIndicators();
+
+    int SelectedTabIndex() const { return _selectedTabIndex; }
+    Signal<int> OnTabSelected;
+
+private:
+    void OnUpdate() override { UpdateNotificationIndicators(); }
+
+    std::array<Node*, 4> _tabs{};
+    std::array<Node*, 4> _pages{};
+    int _selectedTabIndex = 0;
+    MissionNotifications _lastNotificationState{};
+    std::function<MissionNotifications()> _getNotifications;
 };
 
 /// The login calendar, the daily and weekly quests and the achievements, a tab each. Holds no rules: the handler of
@@ -32,9 +62,6 @@ struct MissionPopupData {
 class MissionPopup final : public PopupBase<MissionPopupData> {
 public:
     static constexpr PopupKey Key = "Popup_Mission";
-
-    static constexpr std::array<std::string_view, 4> TabTitleKeys = {"Common/DailyRewards", "Missions/DailyQuests",
-                                                                     "Missions/WeeklyQuests", "Missions/Achievements"};
 
     struct Deps {
         Router& router;
@@ -46,19 +73,18 @@ public:
     QuestCardList& AchievementAdapter() const { return _achievements; }
     MilestoneRowView& DailyQuestMilestoneRow() const { return _dailyQuestRow; }
     MilestoneRowView& WeeklyQuestMilestoneRow() const { return _weeklyQuestRow; }
+    MissionTabController& TabController() const { return _tabs; }
 
     void RefreshMilestoneRow(MilestoneRowViewData data) { _visitedDaysRow.Refresh(std::move(data)); }
     void RefreshDayContainer(DayContainerViewData data) { _days.Refresh(std::move(data)); }
 
 private:
     void OnShow(const MissionPopupData& data) override;
-    void OnUpdate() override;
-    void ShowTab(MissionTab tab);
     /// The cards' taps go out as the commands of their tab.
     template <class Claim, class GoNow> void Publish(QuestCardList& list);
 
     Deps _deps;
-    EnumTabController<MissionTab>& _tabs;
+    MissionTabController& _tabs;
     MilestoneRowView& _visitedDaysRow;
     DayContainerView& _days;
     QuestCardList& _dailyQuests;
@@ -66,7 +92,6 @@ private:
     QuestCardList& _achievements;
     MilestoneRowView& _dailyQuestRow;
     MilestoneRowView& _weeklyQuestRow;
-    MissionNotifications _lastNotificationState{};
 };
 
 } // namespace vg
