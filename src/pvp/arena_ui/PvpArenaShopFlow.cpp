@@ -70,7 +70,7 @@ Task<> PvpArenaShopFlow::Pick(int index) {
     const Reward reward = _deps.rewardFactory.Create(item.reward);
     co_await _deps.popups.ShowUntilClosed<PvpArenaShopPurchasePopup>(
         {_deps.display.ToRewardItemData(reward), _deps.rewardFactory.GetDisplayName(reward), item.price, affordable,
-         remaining, _deps.arena.GetPvpArenaCurrency(), [&quantity](int chosen) { quantity = chosen; }});
+         remaining, [&quantity](int chosen) { quantity = chosen; }});
     if (quantity < 1) co_return;
     auto granted = _deps.arena.TryPurchaseShopItem(item.id, quantity, "pvp_arena_shop");
     if (!granted) co_return;

@@ -39,11 +39,13 @@ public:
     explicit PvpArenaShopPopup(Node& node);
 
 private:
+    void OnBeforeShow() override { _openedAnew = true; }
     void OnShow(const PvpArenaShopData& data) override;
     void BindItem(Node& cell, int index);
 
     RecyclingList& _list;
     std::map<const Node*, int> _itemOfNode;
+    bool _openedAnew = false;
 };
 
 } // namespace vg

@@ -50,7 +50,6 @@ void PvpArenaShopPurchasePopup::ShowQuantity() {
     const std::int64_t cost = static_cast<std::int64_t>(Quantity()) * data.price;
     Find<Label>("quantityText").SetText(std::to_string(Quantity()));
     Find<Label>("priceText").SetText(fmt::format("x{}", cost));
-    Find<Button>("confirmButton").SetGreyed(cost > data.coupons);
 }
 
 } // namespace vg

@@ -19,7 +19,6 @@ struct PvpArenaShopPurchaseData {
     int price = 0;
     int maxQuantity = 1;
     int purchasesLeft = 0;
-    std::int64_t coupons = 0;
     std::function<void(int)> onConfirm;
 };
 

@@ -1,0 +1,88 @@
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RecyclingList.h"
+#include "pvp/arena_ui/PvpArenaShopPopup.h"
+#include "tests/app/support/PlayerFixture.h"
+#include "ui/popups/PopupLoader.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <vector>
+
+namespace vg {
+namespace {
+
+using testing::ElementsAre;
+
+class ArenaShopPopup : public PlayerFixture {
+protected:
+    PvpArenaShopData Shop(std::vector<int> remaining, int price = 100) {
+        PvpArenaShopData data{.coupons = 150, .onBuy = [this](int index) { bought.push_back(index); }};
+        for (const int left : remaining)
+            data.items.push_back(
+                {.title = fmt::format("item{}", data.items.size()), .price = price, .remaining = left});
+        return data;
+    }
+
+    PvpArenaShopPopup& Open(PvpArenaShopData data) {
+        auto& popup = *Get<PopupLoader>().GetOrLoad<PvpArenaShopPopup>();
+        popup.Show(std::move(data));
+        RunSeconds(0.6f);
+        return popup;
+    }
+
+    /// The shown rows, in the record's order.
+    std::vector<Node*> Rows(std::size_t count) {
+        std::vector<Node*> rows(count);
+        for (Label* title : Screen().Shown("Popup_PvpArenaShop/itemList").GetAllInChildren<Label>())
+            for (std::size_t i = 0; i < count; ++i)
+                if (title->GetNode().Name() == "titleText" && title->GetNode().IsActiveInHierarchy() &&
+                    title->Text() == fmt::format("item{}", i))
+                    rows[i] = title->GetNode().Parent()->Parent();
+        return rows;
+    }
+
+    std::vector<int> bought;
+};
+
+TEST_F(ArenaShopPopup, AnItemBeyondTheBalanceStillTakesItsTapWhileASoldOutOneDoesNot) {
+    // Affordable, sold out, too dear.
+    PvpArenaShopData data = Shop({2, 0, 1});
+    data.items[2].price = 400;
+    Open(std::move(data));
+    const std::vector<Node*> rows = Rows(3);
+    ASSERT_THAT(rows, testing::Each(testing::NotNull()));
+
+    Screen().TapOn(rows[0]->Find("buyButton"));
+    EXPECT_ANY_THROW(Screen().TapOn(rows[1]->Find("buyButton")));
+    Screen().TapOn(rows[2]->Find("buyButton"));
+    EXPECT_THAT(bought, ElementsAre(0, 2));
+
+    // Only what can be bought now takes the bright look; the sold-out and the too-dear both keep the plain one.
+    const auto sprite = [](Node& node) { return node.Get<Image>().GetSprite()->name; };
+    EXPECT_EQ(sprite(*rows[0]), "ui/card_selected");
+    EXPECT_EQ(sprite(rows[0]->Find("buyButton")), "ui/button_green");
+    for (Node* plain : {rows[1], rows[2]}) {
+        EXPECT_EQ(sprite(*plain), "ui/card");
+        EXPECT_EQ(sprite(plain->Find("buyButton")), "ui/button_gray");
+    }
+}
+
+TEST_F(ArenaShopPopup, OpeningStartsAtTheTopButARefillKeepsTheScroll) {
+    auto& popup = Open(Shop(std::vector<int>(12, 1)));
+    auto& list = Screen().Shown("Popup_PvpArenaShop/itemList").Get<RecyclingList>();
+    list.SetOffset(600);
+    popup.Refresh(Shop(std::vector<int>(12, 1)));
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(list.Offset(), 600);
+
+    popup.Hide();
+    RunSeconds(0.6f);
+    Open(Shop(std::vector<int>(12, 1)));
+    EXPECT_FLOAT_EQ(list.Offset(), 0);
+}
+
+} // namespace
+} // namespace vg
