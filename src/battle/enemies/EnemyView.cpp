@@ -141,10 +141,10 @@ bool EnemyView::MayNeedOtherType() const {
 void EnemyView::ApplySize(float scale) {
     GetNode().SetScale(scale);
     if (scale <= 0) return;
-    // The badges are the same size on every enemy.
+    // The badges are the same size on every enemy, and sit half its kind's height above it, a split's halves too.
     Node& badges = Find("badges");
     badges.SetScale(1 / scale);
-    badges.SetPosition(Vec2{0, _visualStateView.PictureHeight() / 2} + _size.iconOffset / scale);
+    badges.SetPosition((Vec2{0, _size.worldUnitSize / 2} + _size.iconOffset) / scale);
 }
 
 void EnemyView::AdvanceSpawn() {

@@ -1,5 +1,6 @@
 #include "battle/enemies/AttackSystem.h"
 #include "battle/enemies/EnemyDrawOrder.h"
+#include "battle/enemies/EnemySizeRegistry.h"
 #include "battle/enemies/rigs/JumpViews.h"
 #include "combat/components/Areas.h"
 #include "combat/components/Elements.h"
@@ -62,8 +63,20 @@ TEST_F(EnemyViewTest, ElitesAreLargerAndCrownedAndChildrenAreSmaller) {
 
     world.Publish(SpawnChildEnemyRequest{"enemy_snail"});
     Step();
-    EXPECT_FLOAT_EQ(ViewOf(enemies.First()).Scale().x, plain * 0.7f);
-    EXPECT_FALSE(Shows(enemies.First(), "eliteCrown"));
+    const Entity child = enemies.First();
+    EXPECT_FLOAT_EQ(ViewOf(child).Scale().x, plain * 0.7f);
+    EXPECT_FALSE(Shows(child, "eliteCrown"));
+
+    // The badges keep their size, half the kind's height above the enemy, whatever its scale.
+    RunSeconds(0.5f);
+    const float height = Get<EnemySizeRegistry>().GetSizeDefinition("enemy_snail").worldUnitSize;
+    for (const Entity enemy : {elite, child}) {
+        const Node& view = ViewOf(enemy);
+        const Node& badges = view.Find("badges");
+        const float kind = enemy == elite ? height * 1.6f : height;
+        EXPECT_NEAR(badges.WorldPosition().y - view.WorldPosition().y, kind / 2, 1e-4f);
+        EXPECT_NEAR(badges.Scale().x * view.Scale().x, 1, 1e-4f);
+    }
 }
 
 TEST_F(EnemyViewTest, ShowsTheStrongestStatusAsColourAndAllAsIcons) {
