@@ -31,7 +31,7 @@ const std::vector<VeilgateBountyStepConfig> NoSteps;
 void VeilgateBountyService::OnConfigCompleted(const SheetDatabase& sheets, const RemoteConfig&) {
     _sheets = &sheets;
     _config = &sheets.veilgateBountyConfig;
-    GameLogger::Log(Tag, "[VeilgateBounty] Config loaded with {} steps, unlock level {}", _config->steps.size(),
+    GameLogger::Log(Tag, "[VeilgateBounty] Config loaded with {0} steps, unlock level {1}", _config->steps.size(),
                     _config->unlockLevel);
 }
 
@@ -112,7 +112,7 @@ std::vector<Reward> VeilgateBountyService::Claim(VeilgateBountyTier tier, int st
 std::vector<Reward> VeilgateBountyService::ClaimTierReward(VeilgateBountyTier tier, int stepIndex) {
     if (!CanClaimTierReward(tier, stepIndex)) return {};
     std::vector<Reward> granted = Claim(tier, stepIndex);
-    GameLogger::Log(Tag, "[VeilgateBounty] Claimed {} reward for step {}", EnumName(tier), stepIndex);
+    GameLogger::Log(Tag, "[VeilgateBounty] Claimed {0} reward for step {1}", EnumName(tier), stepIndex);
     return granted;
 }
 
@@ -128,14 +128,14 @@ std::vector<Reward> VeilgateBountyService::ClaimAllAccessible() {
             all.insert(all.end(), granted.begin(), granted.end());
         }
     }
-    GameLogger::Log(Tag, "[VeilgateBounty] Claim-all completed. Granted {} reward(s)", all.size());
+    GameLogger::Log(Tag, "[VeilgateBounty] Claim-all completed. Granted {0} reward(s)", all.size());
     return all;
 }
 
 void VeilgateBountyService::PurchaseTier(VeilgateBountyTier tier) {
     if (tier == VeilgateBountyTier::Free) return;
     _deps.data.PurchaseTier(tier);
-    GameLogger::Log(Tag, "[VeilgateBounty] {} pass activated", EnumName(tier));
+    GameLogger::Log(Tag, "[VeilgateBounty] {0} pass activated", EnumName(tier));
 }
 
 PurchaseGrant VeilgateBountyService::OnPurchaseCompleted(const std::string& productId) {

@@ -117,8 +117,8 @@ MoveResult TreasureHuntCaveService::ExecuteCaveMove(MoveDirection direction) {
     // A chosen move counts as a draw too, so a generator rebuilt after it runs one value further on.
     _deps.data.AddToCaveBoardPath(to);
     _deps.data.IncrementMoveCount();
-    GameLogger::Log(Tag, "[ForestTrail] Cave moved {}: ({},{}) → ({},{})", DirectionName(direction), from.x, from.y,
-                    to.x, to.y);
+    GameLogger::Log(Tag, "[ForestTrail] Cave moved {0}: ({1},{2}) → ({3},{4})", DirectionName(direction), from.x,
+                    from.y, to.x, to.y);
     return {MoveStatus::Success, direction, from, to};
 }
 
@@ -202,7 +202,8 @@ std::vector<RewardItem> TreasureHuntCaveService::CollectCavePathRewards(bool inc
         GameLogger::LogWarning(Tag, "[ForestTrail] CollectCavePathRewards: caveBoardPath is null");
         return {};
     }
-    GameLogger::Log(Tag, "[ForestTrail] CollectCavePathRewards: pathLen={}, cellRewardsLen={}, includeCollectibles={}",
+    GameLogger::Log(Tag,
+                    "[ForestTrail] CollectCavePathRewards: pathLen={0}, cellRewardsLen={1}, includeCollectibles={2}",
                     path.size(), _cellRewards.Size(), includeCollectibles);
     return TotalPathRewards(path, _cellRewards, [&](CellPosition cell) {
         return !includeCollectibles && _collectiblePositions.Contains(cell);
@@ -228,7 +229,7 @@ std::vector<std::string> TreasureHuntCaveService::GetUniqueCollectibleColors() c
 
 void TreasureHuntCaveService::CompleteCaveLap() {
     _deps.data.CompleteCaveLap();
-    GameLogger::Log(Tag, "[ForestTrail] Cave lap completed, total: {}", _deps.data.GetData().lapCount);
+    GameLogger::Log(Tag, "[ForestTrail] Cave lap completed, total: {0}", _deps.data.GetData().lapCount);
 }
 
 } // namespace vg
