@@ -177,6 +177,22 @@ TEST_F(BossTest, TheChargerChasesFromItsEntranceOnAndWhereverTheHeroLeadsIt) {
     EXPECT_FALSE(area.GetCurrentAreaBounds().Contains(PositionOf(charger)));
 }
 
+TEST_F(BossTest, AChargersChaseThatFollowsAChaseGoesOnWithoutAPause) {
+    auto& config = Defaults<ChargerBossConfig>();
+    config.chaseToCharge = config.chaseToStomp = 0;
+    config.chaseDuration = 3.5f * FrameTime;
+    world.Get<MovementComponent>(hero).worldPosition = {0, -30};
+    const Entity charger = SpawnEnemy("boss_charger", {0, -10});
+    Play(0.5f);
+    int stillFrames = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        const Vec2 before = PositionOf(charger);
+        Play(FrameTime);
+        stillFrames += PositionOf(charger) == before;
+    }
+    EXPECT_EQ(stillFrames, 0);
+}
+
 TEST_F(BossTest, EveryOrdinaryHitSquashesABossAnew) {
     const Entity shooter = SpawnEnemy("boss_shooter");
     Play(2);

@@ -15,7 +15,7 @@ Task<> ChargerBossView::Fight() {
     co_await Cycle({{[this] { return Chase(); }, {c.chaseToChase, c.chaseToCharge, c.chaseToStomp}},
                     {[this] { return Charge(); }, {c.chargeToChase, c.chargeToCharge, c.chargeToStomp}},
                     {[this] { return Stomp(); }, {c.stompToChase, c.stompToCharge, c.stompToStomp}}},
-                   static_cast<std::size_t>(c.initialState));
+                   static_cast<std::size_t>(c.initialState), Switch::NextFrame);
 }
 
 Task<> ChargerBossView::Chase() {

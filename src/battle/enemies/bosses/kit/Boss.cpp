@@ -110,16 +110,19 @@ Task<> Boss::During(float seconds, std::function<void(Moment)> step) {
     } while (elapsed < seconds);
 }
 
-Task<> Boss::Cycle(std::vector<Attack> attacks, std::size_t first) {
+Task<> Boss::Cycle(std::vector<Attack> attacks, std::size_t first, Switch toAnother) {
     for (std::size_t current = first;;) {
         const std::uint64_t started = _frames;
         co_await attacks.at(current).perform();
-        // The next attack is chosen, and begins, in the frame in which this one ended; one tuned to take no time waits
-        // for the next frame, so that it can't hang the game.
+        // The next attack is chosen in the frame in which this one ended; one tuned to take no time waits for the next
+        // frame, so that it can't hang the game.
         if (_frames == started) co_await Tick();
         WatchHero();
         const std::size_t next = PickByWeight(attacks[current].followUps, _random.Value());
-        if (next != current && attacks[current].leave) attacks[current].leave();
+        if (next != current) {
+            if (toAnother == Switch::NextFrame) co_await Tick();
+            if (attacks[current].leave) attacks[current].leave();
+        }
         current = next;
     }
 }

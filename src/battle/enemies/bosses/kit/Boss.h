@@ -65,8 +65,14 @@ protected:
     Task<> Wait(float seconds);
     /// Takes at least one frame.
     Task<> During(float seconds, std::function<void(Moment)> step);
+    /// When an attack that follows another one than itself begins. An attack that follows itself starts over at once.
+    enum class Switch {
+        AtOnce,
+        /// In the frame after the last one ended, in which the next was chosen.
+        NextFrame,
+    };
     /// Performs one attack after another, for good.
-    Task<> Cycle(std::vector<Attack> attacks, std::size_t first = 0);
+    Task<> Cycle(std::vector<Attack> attacks, std::size_t first = 0, Switch toAnother = Switch::AtOnce);
 
     // Steps
     /// Hidden and untouchable, until the arena has been made ready.

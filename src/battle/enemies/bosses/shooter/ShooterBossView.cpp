@@ -29,7 +29,7 @@ Task<> ShooterBossView::Fight() {
                      {c.wavyTurretToBouncyWave, c.wavyTurretToRingOfDeath, c.wavyTurretToWavyTurret},
                      rest}},
                    // A first attack that the list doesn't hold is the turret, the last.
-                   std::min(static_cast<std::size_t>(c.initialState), std::size_t{2}));
+                   std::min(static_cast<std::size_t>(c.initialState), std::size_t{2}), Switch::NextFrame);
 }
 
 Task<> ShooterBossView::BouncyWave() {
