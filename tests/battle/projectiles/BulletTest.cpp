@@ -253,6 +253,25 @@ TEST_F(BulletTest, AViewThatIsUsedAgainForgetsItsSize) {
     EXPECT_EQ(first.Scale().x, 1);
 }
 
+TEST_F(BulletTest, AViewTurnsWithItsBulletOnlyWhenTheFacingChangesByMoreThanAHundredthOfADegree) {
+    world.Publish(SpawnDirectionalBulletRequest{"bullet", {}, {-1, 0}});
+    Step();
+    const Entity bullet = bullets.First();
+    const Node& node = dynamic_cast<Behaviour&>(*world.Get<EntityViewComponent>(bullet).entityViewRef).GetNode();
+    EXPECT_NEAR(std::abs(node.Rotation()), 180, 1e-3);
+
+    auto& direction = world.Get<BulletVelocityComponent>(bullet).direction;
+    const auto turnTo = [&](float degrees) {
+        direction = FromAngle(degrees);
+        Step();
+        return node.Rotation();
+    };
+    const float facing = turnTo(90);
+    EXPECT_NEAR(facing, 90, 1e-3);
+    EXPECT_EQ(turnTo(90.005f), facing);
+    EXPECT_NEAR(turnTo(90.02f), 90.02f, 1e-3);
+}
+
 TEST_F(BulletTest, ABeamIsDrawnAsItsLinesInPlaceOfItsPictureInEveryUse) {
     const auto node = [&]() -> Node& {
         return dynamic_cast<Behaviour&>(*world.Get<EntityViewComponent>(bullets.First()).entityViewRef).GetNode();

@@ -6,10 +6,14 @@
 #include "engine/scene/PrefabElement.h"
 #include "engine/world/SpriteRenderer.h"
 
+#include <cmath>
+
 namespace vg {
 namespace {
 
 constexpr float SpinDegreesPerSecond = 360;
+/// A turn smaller than this, in degrees, leaves the node as it is.
+constexpr float LeastTurn = 0.01f;
 
 } // namespace
 
@@ -35,7 +39,7 @@ void LeanBulletView::Equip() {
     _picture.GetNode().SetRotation(0);
     _picture.GetNode().SetScale(_spriteOriginalScale);
     GetNode().SetRotation(0);
-    _facing = {};
+    _lastAngle = std::numeric_limits<float>::lowest();
     _isRotating = false;
 }
 
@@ -66,9 +70,9 @@ void LeanBulletView::UpdateViewFromData() {
     Node& node = GetNode();
     node.SetWorldPosition(_position->position);
     node.SetScale(_scale->scaleMultiplier);
-    if (const Vec2 velocity = _velocity->direction; velocity != _facing) {
-        node.SetRotation(AngleOf(velocity));
-        _facing = velocity;
+    if (const float angle = AngleOf(_velocity->direction); std::abs(angle - _lastAngle) > LeastTurn) {
+        node.SetRotation(angle);
+        _lastAngle = angle;
     }
 }
 

@@ -3,6 +3,8 @@
 #include "base/text/Interned.h"
 #include "combat/shots/views/DealerView.h"
 
+#include <limits>
+
 namespace vg {
 
 class SpriteLibrary;
@@ -40,8 +42,8 @@ private:
     const Sprite* _originalSprite;
     Vec2 _spriteOriginalScale;
     float _rayWidth;
-    /// The velocity that the node is turned to.
-    Vec2 _facing;
+    /// The angle that the node is turned to, in degrees; the lowest float until the first turn of a use.
+    float _lastAngle = std::numeric_limits<float>::lowest();
     bool _isRotating = false;
     /// The look of its last use and that look's picture, found by name only when the look changes: a pooled view
     /// mostly comes back as the same bullet.
