@@ -2,21 +2,37 @@
 
 #include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
+#include "battle/levelups/modal/ModalAction.h"
 #include "battle/levelups/train/LuckyTrainAction.h"
+#include "battle/levelups/train/LuckyTrainAssetProvider.h"
+#include "battle/levelups/train/LuckyTrainPopup.h"
 #include "battle/levelups/wheel/CoinWheelAction.h"
 #include "combat/components/OffScreen.h"
 #include "core/actions/ActionManager.h"
+#include "engine/scene/Scene.h"
 
 namespace vg {
 
 void BonusEncounters::OnGameplayActivated() {
-    _deps.battle.Keep(_deps.router.Subscribe<TriggerLuckyTrainEvent>(
-        [this] { _deps.actions.AddAction(_deps.trains.Create(_trainsSoFar++)); }));
+    MakeTrainPopup();
+    _deps.battle.Keep(_deps.router.Subscribe<TriggerLuckyTrainEvent>([this] {
+        // Without its popup the train can't be met.
+        if (_trainPopup) _deps.actions.AddAction(_deps.trains.Create(_trainPopup));
+    }));
     _deps.battle.Keep(_deps.router.Subscribe<TriggerCoinWheelEvent>([this](const TriggerCoinWheelEvent& event) {
         GameLogger::Log("COINWHEEL", "[CoinWheelController] Coin Wheel collected with {} coins",
                         event.selection.SelectedAmount());
         _deps.actions.AddAction(_deps.wheels.Create(event.selection));
     }));
+}
+
+void BonusEncounters::MakeTrainPopup() {
+    if (_trainPopup) return;
+    Node& node = _deps.scene.Root().Instantiate(LuckyTrainAssetProvider::Prefab, false);
+    _trainPopupNode = EncounterView::KeepOnScreen(node);
+    _trainPopup = &node.Add<LuckyTrainPopup>(LuckyTrainPopup::Battle{_deps.random, _deps.ground.world});
+    _trainPopup->Initialize(_deps.pool);
+    _trainPopup->SetAutoPlayConfig(&_deps.autoPlay);
 }
 
 void LuckyTrainChestView::Initialize() {

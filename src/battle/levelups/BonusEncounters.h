@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Guard.h"
 #include "base/container/Handler.h"
 #include "battle/context/RunHandlers.h"
 #include "battle/hero/pickups/PickupDropView.h"
@@ -8,10 +9,17 @@ namespace vg {
 
 class ActionManager;
 class CoinWheelAction;
+class ItemPoolManager;
 class LuckyTrainAction;
+class LuckyTrainPopup;
+class Random;
 class Router;
+class Scene;
+struct AutoPlayConfigSo;
+struct ModalGround;
 
-/// Queues a bonus game for each of their pickups that the hero collects.
+/// Queues a bonus game for each of their pickups that the hero collects. The lucky train's popup is made once for the
+/// battle, and serves each of its rides.
 class BonusEncounters final : public IGameplayListener {
 public:
     struct Deps {
@@ -20,14 +28,22 @@ public:
         ActionManager& actions;
         Factory<LuckyTrainAction> trains;
         Factory<CoinWheelAction> wheels;
+        Scene& scene;
+        const ModalGround& ground;
+        Random& random;
+        ItemPoolManager& pool;
+        const AutoPlayConfigSo& autoPlay;
     };
     explicit BonusEncounters(Deps deps) : _deps(deps) {}
 
     void OnGameplayActivated() override;
 
 private:
+    void MakeTrainPopup();
+
     Deps _deps;
-    int _trainsSoFar = 0;
+    LuckyTrainPopup* _trainPopup = nullptr;
+    Guard _trainPopupNode;
 };
 
 /// The chest that calls the lucky train. An arrow points at it from afar.

@@ -20,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/world/WorldText.h"
 #include "meta/tutorial/IFTUEService.h"
 #include "tests/battle/support/BattleFixture.h"
 #include "tests/engine/support/ScreenActions.h"
@@ -268,6 +269,34 @@ TEST_F(ChoicesTest, TheTrainPaysOnceByHandAndOnAutoPlay) {
     TapOn("claimButton");
     ASSERT_TRUE(PlaysOnWithin(8));
     EXPECT_EQ(ItemsGained(), 15u);
+}
+
+TEST_F(ChoicesTest, OneTrainPopupServesEveryRideOfTheBattleAndEachRideStartsAfresh) {
+    Own<IronRuneComponent>().riftDraw5xWeight = 1;
+    EventBus::Publish(TriggerLuckyTrainEvent{});
+    TapWhenReady("startButton");
+    const Node* popup = &Shown("LuckyTrain");
+    const std::shared_ptr<const Lifetime> alive = popup->GetLifetime();
+    TapWhenReady("tapToContinueButton");
+    EXPECT_NE(Shown("LuckyTrain/coinText").GetInChildren<WorldText>().Text(), "0");
+    TapWhenReady("claimButton");
+    ASSERT_TRUE(PlaysOnWithin(1));
+    RunSeconds(1);
+    EXPECT_EQ(TryFindShown("LuckyTrain"), nullptr) << "out of sight between rides";
+    EXPECT_FALSE(alive->ended) << "kept for the next ride";
+
+    EventBus::Publish(TriggerLuckyTrainEvent{});
+    ASSERT_TRUE(RunUntil([this] { return TryFindShown("LuckyTrain/startButton") != nullptr; }));
+    EXPECT_EQ(&Shown("LuckyTrain"), popup);
+    EXPECT_EQ(Shown("LuckyTrain/coinText").GetInChildren<WorldText>().Text(), "0");
+    EXPECT_EQ(TryFindShown("LuckyTrain/tapToContinueButton"), nullptr);
+    EXPECT_EQ(TryFindShown("LuckyTrain/glows"), nullptr);
+    EXPECT_FLOAT_EQ(Shown("LuckyTrain/startPart").Scale().x, 1);
+    TapWhenReady("startButton");
+    TapWhenReady("tapToContinueButton");
+    TapWhenReady("claimButton");
+    ASSERT_TRUE(PlaysOnWithin(1));
+    EXPECT_EQ(ItemsGained(), 10u);
 }
 
 TEST_F(ChoicesTest, TheFirstThreeTrainsOfTheTutorialPayOneThreeAndFiveAndRunToTheirEnd) {

@@ -5,7 +5,8 @@
 
 namespace vg {
 
-/// A bonus game that covers the battle and its HUD. One is built for each encounter, so none has anything to reset.
+/// A bonus game that covers the battle and its HUD. Most are built for each encounter, and so have nothing to reset;
+/// the lucky train's serves every ride of a battle and sets itself up afresh for each.
 class EncounterView : public Behaviour {
 public:
     /// Removes a view's node when the guard goes.

@@ -30,94 +30,79 @@ constexpr float SecondsToAdmire = 1;
 } // namespace
 
 Task<> LuckyTrainAction::Run() {
+    if (!_popup) co_return;
     Guard pause = PauseBattle();
-    Guard audio = PlayRideAudio();
-    _draw = Draw();
-    GameLogger::Log(Tag, "[LuckyTrainPopup] Lucky Train opened - reward: {0}, item index: {1}", EnumName(_draw.reward),
-                    _draw.headIndex);
-    Node& node = _deps.scene.Root().Instantiate("battle/LuckyTrainGameplayPopup");
-    Guard onScreen = EncounterView::KeepOnScreen(node);
-    auto& popup = node.Add<LuckyTrainPopup>(_draw);
-    if (IsAutoPlayOn()) PressButtonsLater(popup);
-
-    co_await popup.WhenStarted();
-    Report("start");
-    if (co_await popup.WhenStopped()) Report("skip");
-    co_await GetScheduler().DelayUnscaled(SecondsToAdmire);
-
-    co_await ShowResult();
-    GrantPrizes();
-    Report("get");
-    // The battle goes on at once, while the popup scales away and then goes by itself.
-    popup.Hide();
-    onScreen.Dismiss();
-    audio.Release();
+    LuckyTrainPopup& popup = *_popup;
+    // However the ride ends, the popup no longer tells this action, and goes.
+    Guard detach([&popup] {
+        popup.OnSpinStarted = {};
+        popup.OnSkipped = {};
+        popup.OnSpinCompleted = {};
+        popup.Hide();
+    });
+    popup.UpdateGameState(_deps.log.GetAcquiredItemIds(AcquiredEntryType::Item), _deps.loadout.isTutorialRun);
+    popup.OnSpinCompleted = [this] { OnSpinCompleted(); };
+    popup.OnSpinStarted = [this] { OnSpinStarted(); };
+    popup.OnSkipped = [this] { OnSkipped(); };
+    popup.Show();
+    co_await _closed.GetFuture();
+    // The battle goes on at once, while the popup scales away; the hero must have the items before anything else is
+    // rolled.
+    detach.Release();
     pause.Release();
-    // The hero must have the items before anything else is rolled.
     co_await GetScheduler().NextFrame();
 }
 
-LuckyTrainDraw LuckyTrainAction::Draw() const {
-    Random& random = _deps.random;
-    const std::vector<std::string>& held = _deps.log.GetAcquiredItemIds(AcquiredEntryType::Item);
-    GameLogger::Log(Tag, "[LuckyTrainPopup] Game state updated - Player items: {0}, Tutorial: {1}", held.size(),
-                    _deps.loadout.isTutorialRun);
-    const auto forced = _deps.loadout.isTutorialRun ? LuckyTrainUtil::TutorialOutcome(_ridesSoFar) : std::nullopt;
-    if (forced)
-        GameLogger::Log(Tag, "[Tutorial] Forced Lucky Train reward: {0} (#{1})", EnumName(*forced), _ridesSoFar + 1);
-    const IronRuneComponent* rune = Filter<IronRuneComponent>(_world, With<PlayerTagComponent>).Single();
-
-    LuckyTrainDraw draw{.reward = forced ? *forced : LuckyTrainUtil::RollOutcome(rune, random),
-                        .isForced = forced.has_value(),
-                        .strip = _deps.pool.SelectLuckyTrainItems(held),
-                        .headIndex = random.Range(0, LuckyTrainUtil::RingSlots)};
-    GameLogger::Log(Tag, "[LuckyTrainPopup] Successfully selected {0} items", draw.strip.size());
-    random.Shuffle(draw.strip);
-    draw.coins = LuckyTrainUtil::RollCoins(draw.reward, random);
-    return draw;
+void LuckyTrainAction::OnSpinStarted() {
+    const LuckyTrainPopup::AnalyticsData data = _popup->GetAnalyticsData();
+    _itemCount = data.itemCount;
+    _coinCount = data.coinCount;
+    _itemIds = data.itemIds;
+    Report("start");
 }
 
-Guard LuckyTrainAction::PlayRideAudio() const {
-    _deps.router.Publish(SetMusicVolumeEvent{AudioConstants::MusicDucked});
-    return Guard([&router = _deps.router] {
-        router.Publish(StopLoopingUiSfxEvent{});
-        router.Publish(RestoreMusicVolumeEvent{});
-    });
+void LuckyTrainAction::OnSkipped() {
+    _coinCount = _popup->GetAnalyticsData().coinCount;
+    Report("skip");
 }
 
-void LuckyTrainAction::PressButtonsLater(LuckyTrainPopup& popup) const {
-    Tweens::Sequence(popup.GetNode())
-        .Wait(_deps.autoPlay.luckyTrainStartDelaySeconds)
-        .Call([&popup] { popup.PressStart(); })
-        .Wait(_deps.autoPlay.luckyTrainSkipDelaySeconds)
-        .Call([&popup] { popup.SkipSpin(); })
-        .Unscaled();
-}
+void LuckyTrainAction::OnSpinCompleted() { Spawn(ShowResult()); }
 
 /// The prizes are won whether or not they can be shown.
 Task<> LuckyTrainAction::ShowResult() {
-    const auto autoClaim = IsAutoPlayOn() ? std::optional(_deps.autoPlay.luckyTrainClaimDelaySeconds) : std::nullopt;
+    co_await GetScheduler().DelayUnscaled(SecondsToAdmire);
+    const LuckyTrainResultPopupData result = _popup->GenerateResultData();
     try {
-        co_await _deps.popups.ShowUntilClosed<LuckyTrainResultPopup>({_draw.WonItems(), _draw.coins, autoClaim});
+        co_await _deps.popups.ShowUntilClosed<LuckyTrainResultPopup>(result);
     } catch (const std::exception& error) {
         GameLogger::LogError(Tag, "Failed to show Lucky Train result popup: {0}", error.what());
     }
+    GrantPrizes(result);
+    OnResultPopupClosed();
 }
 
-void LuckyTrainAction::GrantPrizes() {
-    _world.Publish(AddCoinsRequest{_draw.coins});
-    GameLogger::Log(Tag, "[LuckyTrainResultPopup] Published AddCoinsRequest for {0} coins", _draw.coins);
-    for (int index = 0; const Item& item : _draw.WonItems()) {
+void LuckyTrainAction::OnResultPopupClosed() {
+    _coinCount = _popup->GetAnalyticsData().coinCount;
+    Report("get");
+    _popup->OnSpinStarted = {};
+    _popup->OnSkipped = {};
+    _popup->OnSpinCompleted = {};
+    _popup->Hide();
+    _closed.Complete();
+}
+
+void LuckyTrainAction::GrantPrizes(const LuckyTrainResultPopupData& result) {
+    _world.Publish(AddCoinsRequest{result.coinsEarned});
+    GameLogger::Log(Tag, "[LuckyTrainResultPopup] Published AddCoinsRequest for {0} coins", result.coinsEarned);
+    for (int index = 0; const Item& item : result.items) {
         _world.Publish(ItemRequest{item.id});
         GameLogger::Log(Tag, "[LuckyTrainResultPopup] Applied item {0}: {1}", index++, item.id);
     }
-    GameLogger::Log(Tag, "[LuckyTrainResultPopup] Applied {0} items to player", _draw.ItemCount());
+    GameLogger::Log(Tag, "[LuckyTrainResultPopup] Applied {0} items to player", result.items.size());
 }
 
 void LuckyTrainAction::Report(std::string_view type) const {
-    std::vector<std::string> ids;
-    for (const Item& item : _draw.WonItems()) ids.push_back(item.id);
-    _deps.analytics.LogRiftDraw(type, _draw.ItemCount(), _draw.coins, ids);
+    _deps.analytics.LogRiftDraw(type, _itemCount, _coinCount, _itemIds);
 }
 
 } // namespace vg

@@ -7,44 +7,45 @@ namespace vg {
 
 class AcquisitionLog;
 class IGameplayAnalytics;
-class ItemPoolManager;
 class LuckyTrainPopup;
 class PopupLoader;
-class Scene;
-class Router;
-struct AutoPlayConfigSo;
+struct LuckyTrainResultPopupData;
 struct RunLoadout;
 
-/// One ride of the lucky train, from the draw to the prizes in the hero's hands.
+/// One ride of the lucky train, from the draw to the prizes in the hero's hands. The battle's popup acts it out and
+/// tells the action as the ride goes; the battle stays paused until the result is closed.
 class LuckyTrainAction final : public ModalAction {
 public:
     struct Deps {
         const ModalGround& ground;
-        Scene& scene;
         PopupLoader& popups;
-        ItemPoolManager& pool;
         const AcquisitionLog& log;
         const RunLoadout& loadout;
-        const AutoPlayConfigSo& autoPlay;
         IGameplayAnalytics& analytics;
-        Random& random;
-        Router& router;
     };
-    LuckyTrainAction(Deps deps, int ridesSoFar)
-        : ModalAction(deps.ground, PauseReason::LuckyTrain, 0), _deps(deps), _ridesSoFar(ridesSoFar) {}
+    /// Without a popup the ride completes at once.
+    LuckyTrainAction(Deps deps, LuckyTrainPopup* popup)
+        : ModalAction(deps.ground, PauseReason::LuckyTrain, 0), _deps(deps), _popup(popup) {}
+
+    // The popup's callbacks.
+    void OnSpinStarted();
+    void OnSkipped();
+    void OnSpinCompleted();
+    void OnResultPopupClosed();
 
 private:
     Task<> Run() override;
-    LuckyTrainDraw Draw() const;
-    Guard PlayRideAudio() const;
-    void PressButtonsLater(LuckyTrainPopup& popup) const;
     Task<> ShowResult();
-    void GrantPrizes();
+    void GrantPrizes(const LuckyTrainResultPopupData& result);
     void Report(std::string_view type) const;
 
     Deps _deps;
-    int _ridesSoFar;
-    LuckyTrainDraw _draw;
+    LuckyTrainPopup* _popup;
+    // What analytics are told of the ride, as it stood when the spin started.
+    int _itemCount = 0;
+    int _coinCount = 0;
+    std::vector<std::string> _itemIds;
+    TaskSource<> _closed;
 };
 
 } // namespace vg

@@ -32,14 +32,24 @@ constexpr WheelStage Stages[] = {
 
 } // namespace
 
-LuckyTrainMachine::LuckyTrainMachine(Node& node, LuckyTrainReward outcome)
+LuckyTrainMachine::LuckyTrainMachine(Node& node)
     : Behaviour(node),
-      _outcome(outcome),
       _machine(Find<Animator>("machine")),
       _wheel(Find<Animator>("wheel")),
       _character(Find<Animator>("character")) {}
 
-float LuckyTrainMachine::Run(const LuckTrainAnimationConfig& config, Random& random, const Cues& cues) {
+void LuckyTrainMachine::Reset() {
+    _timeline.Stop();
+    _length = 0;
+    _machine.Play("machineIdle");
+    _wheel.Play("wheelIdleAnimation");
+    _character.Play("characterAnimation");
+}
+
+float LuckyTrainMachine::Run(LuckyTrainReward outcome, const LuckTrainAnimationConfig& config, Random& random,
+                             const Cues& cues) {
+    _outcome = outcome;
+    _length = 0;
     _timeline = Tweens::Sequence(GetNode()).Unscaled();
     std::vector<int> retries;
     for (const WheelStage& stage : Stages) {

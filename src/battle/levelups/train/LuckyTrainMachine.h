@@ -17,10 +17,12 @@ public:
         std::function<void(LuckyTrainReward)> onStageReached;
         std::function<void()> onOutcomeShown;
     };
-    LuckyTrainMachine(Node& node, LuckyTrainReward outcome);
+    explicit LuckyTrainMachine(Node& node);
 
+    /// Back at rest, as before a ride.
+    void Reset();
     /// Gives the seconds until the outcome shows.
-    float Run(const LuckTrainAnimationConfig& config, Random& random, const Cues& cues);
+    float Run(LuckyTrainReward outcome, const LuckTrainAnimationConfig& config, Random& random, const Cues& cues);
     /// Cuts the run short, without its cues.
     void ShowOutcome();
 
@@ -28,7 +30,7 @@ private:
     void PlayNext(Animator& animator, std::string_view clip, float share = 1);
     void Wait(float seconds);
 
-    LuckyTrainReward _outcome;
+    LuckyTrainReward _outcome = LuckyTrainReward::OneReward;
     Animator& _machine;
     Animator& _wheel;
     Animator& _character;

@@ -4,11 +4,18 @@
 #include "base/math/Random.h"
 #include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
+#include "battle/levelups/pool/ItemPoolManager.h"
 #include "battle/levelups/train/LuckyTrainMachine.h"
+#include "combat/components/Hero.h"
+#include "combat/components/Movement.h"
+#include "combat/components/Runes.h"
 #include "combat/items/ItemGrants.h"
+#include "config/tuning/AutoPlayConfigSo.h"
 #include "config/visuals/ItemVisuals.h"
 #include "config/visuals/LuckyTrainVisuals.h"
 #include "core/messages/AudioMessages.h"
+#include "engine/ecs/Filter.h"
+#include "engine/ecs/World.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/SpriteRenderer.h"
@@ -41,30 +48,128 @@ void LuckyTrainItemController::PlaySelectionEffect(std::string_view selectedBack
         .Unscaled();
 }
 
-LuckyTrainPopup::LuckyTrainPopup(Node& node, Deps deps, LuckyTrainDraw draw)
-    : EncounterView(node),
-      _deps(deps),
-      _draw(std::move(draw)),
-      _trail(deps.config),
-      _machine(Find("train").Add<LuckyTrainMachine>(_draw.reward)) {
-    FillStrip();
+LuckyTrainPopup::LuckyTrainPopup(Node& node, Deps deps, Battle battle)
+    : EncounterView(node), _deps(deps), _battle(battle), _machine(Find("train").Add<LuckyTrainMachine>()) {
+    for (Node* glow : _glows) _glowAlphas.push_back(glow->Alpha());
     OnTap("startButton", [this] { StartSpin(); });
     OnTap("tapToContinueButton", [this] { SkipSpin(); });
+}
+
+void LuckyTrainPopup::UpdateGameState(std::vector<std::string> playerItems, bool isTutorial) {
+    _playerItems = std::move(playerItems);
+    _isTutorialMode = isTutorial;
+    GameLogger::Log(Tag, "[LuckyTrainPopup] Game state updated - Player items: {0}, Tutorial: {1}", _playerItems.size(),
+                    _isTutorialMode);
+}
+
+void LuckyTrainPopup::Show() {
+    if (_isShowing || !_itemPoolManager) return;
+    // A popup still scaling away from the last ride comes straight back.
+    Tweens::Stop(GetNode());
+    Tweens::Stop(_container);
+    GetNode().SetActive(true);
+    GetNode().SetAlpha(1);
+    _isShowing = true;
+    _deps.router.Publish(SetMusicVolumeEvent{AudioConstants::MusicDucked});
+    Draw();
+    ResetLooks();
+    FillStrip();
     _container.SetScale(0);
     Tweens::Scale(_container, 1.f, _deps.config.showDuration).Eased(Ease::OutBack).Unscaled();
+    _phase = Phase::Ready;
+    GameLogger::Log(Tag, "[LuckyTrainPopup] Lucky Train opened - reward: {0}, item index: {1}", EnumName(_draw.reward),
+                    _draw.headIndex);
+    const AutoPlayComponent* autoPlay = Filter<AutoPlayComponent>(_battle.world).Single();
+    _isAutoPlay = autoPlay && autoPlay->isActive;
+    if (_isAutoPlay) PressButtonsLater();
+}
+
+void LuckyTrainPopup::Draw() {
+    Random& random = _battle.random;
+    std::optional<LuckyTrainReward> forced;
+    if (_isTutorialMode) forced = LuckyTrainUtil::TutorialOutcome(_tutorialRewardCounter);
+    if (forced)
+        GameLogger::Log(Tag, "[Tutorial] Forced Lucky Train reward: {0} (#{1})", EnumName(*forced),
+                        ++_tutorialRewardCounter);
+    const IronRuneComponent* rune = Filter<IronRuneComponent>(_battle.world, With<PlayerTagComponent>).Single();
+    _draw = {.reward = forced ? *forced : LuckyTrainUtil::RollOutcome(rune, random), .isForced = forced.has_value()};
+    _draw.headIndex = random.Range(0, LuckyTrainUtil::RingSlots);
+    _draw.strip = _itemPoolManager->SelectLuckyTrainItems(_playerItems);
+    GameLogger::Log(Tag, "[LuckyTrainPopup] Successfully selected {0} items", _draw.strip.size());
+    random.Shuffle(_draw.strip);
+    _draw.coins = LuckyTrainUtil::RollCoins(_draw.reward, random);
+}
+
+/// Everything that the last ride left changed goes back as the prefab has it.
+void LuckyTrainPopup::ResetLooks() {
+    Node& start = Find("startPart");
+    Tweens::Stop(start);
+    start.SetScale(1);
+    start.SetActive(true);
+    Find("tapToContinueButton").SetActive(false);
+    _coinCount.Stop();
+    Tweens::Stop(_coinParent);
+    _coinParent.SetScale(1);
+    Find<WorldText>("coinText").SetText("0");
+    Find<ParticleEmitter>("headerGlowParticle").Stop();
+    Find("glows").SetActive(false);
+    for (std::size_t index = 0; index < _glows.size(); ++index) {
+        Tweens::Stop(*_glows[index]);
+        _glows[index]->SetAlpha(_glowAlphas[index]);
+        _glows[index]->SetActive(true);
+    }
+    for (Node* slot : _slots) {
+        Tweens::Stop(*slot);
+        slot->SetScale(1);
+    }
+    _machine.Reset();
+    _trail.emplace(_deps.config);
 }
 
 void LuckyTrainPopup::FillStrip() {
-    for (std::size_t slot = 0; slot < _slots.size(); ++slot) {
-        const Item& item = _draw.strip.at(slot);
-        _slots[slot]->Add<LuckyTrainItemController>().UpdateView(
-            _deps.icons.GetIconById(item.id),
-            _deps.backgrounds.GetBackgroundForRarity(GetRarityFromQuality(item.quality)));
+    for (std::size_t slot = 0; slot < _slots.size() && slot < _draw.strip.size(); ++slot) {
+        const Item& item = _draw.strip[slot];
+        Node& node = *_slots[slot];
+        auto* card = node.TryGet<LuckyTrainItemController>();
+        (card ? *card : node.Add<LuckyTrainItemController>())
+            .UpdateView(_deps.icons.GetIconById(item.id),
+                        _deps.backgrounds.GetBackgroundForRarity(GetRarityFromQuality(item.quality)));
     }
 }
 
+void LuckyTrainPopup::PressButtonsLater() {
+    if (!_autoPlayConfig) return;
+    _autoPlay = Tweens::Sequence(GetNode())
+                    .Wait(_autoPlayConfig->luckyTrainStartDelaySeconds)
+                    .Call([this] { PressStart(); })
+                    .Wait(_autoPlayConfig->luckyTrainSkipDelaySeconds)
+                    .Call([this] { SkipSpin(); })
+                    .Unscaled();
+}
+
+LuckyTrainPopup::AnalyticsData LuckyTrainPopup::GetAnalyticsData() const {
+    AnalyticsData data{.itemCount = _draw.ItemCount(), .coinCount = _draw.coins};
+    for (const Item& item : _draw.WonItems()) data.itemIds.push_back(item.id);
+    return data;
+}
+
+LuckyTrainResultPopupData LuckyTrainPopup::GenerateResultData() const {
+    LuckyTrainResultPopupData data;
+    if (!_draw.strip.empty()) {
+        data.items = _draw.WonItems();
+        data.coinsEarned = _draw.coins;
+    }
+    if (_isAutoPlay) data.autoClaimDelaySeconds = GetAutoClaimDelaySeconds();
+    return data;
+}
+
+float LuckyTrainPopup::GetAutoClaimDelaySeconds() const {
+    return _autoPlayConfig ? _autoPlayConfig->luckyTrainClaimDelaySeconds : 0;
+}
+
 void LuckyTrainPopup::StartSpin() {
-    if (!_started.IsPending()) return;
+    if (_phase != Phase::Ready) return;
+    _phase = Phase::Spinning;
     GameLogger::Log(Tag, "[LuckyTrainPopup] Start button clicked - reward: {0}, item index: {1}",
                     EnumName(_draw.reward), _draw.headIndex);
     _deps.router.Publish(StartLoopingUiSfxEvent{UiSfxId::LuckyTrainSpinLoop, SpinLoopVolume});
@@ -77,18 +182,19 @@ void LuckyTrainPopup::StartSpin() {
         });
 
     Find("glows").SetActive(true);
-    PlaceGlows(_trail.Head());
+    PlaceGlows(_trail->Head());
     Find<ParticleEmitter>("headerGlowParticle").Play();
     GameLogger::Log(Tag, "[LuckyTrainPopup] Starting spin at full speed - will spin until deceleration is triggered");
-    const float spinSeconds = _machine.Run(_deps.config, _deps.random,
-                                           {.onStageReached = [this](LuckyTrainReward stage) { BrightenGlows(stage); },
-                                            .onOutcomeShown = [this] { _trail.TriggerDeceleration(_draw.headIndex); }});
-    CountCoinsUp(spinSeconds + _trail.CalculateTrueDecelerationTime(spinSeconds, _draw.headIndex));
-    _started.Complete();
+    const float spinSeconds =
+        _machine.Run(_draw.reward, _deps.config, _deps.random,
+                     {.onStageReached = [this](LuckyTrainReward stage) { BrightenGlows(stage); },
+                      .onOutcomeShown = [this] { _trail->TriggerDeceleration(_draw.headIndex); }});
+    CountCoinsUp(spinSeconds + _trail->CalculateTrueDecelerationTime(spinSeconds, _draw.headIndex));
+    if (OnSpinStarted) OnSpinStarted();
 }
 
 void LuckyTrainPopup::PressStart() {
-    if (!_started.IsPending()) return;
+    if (_phase != Phase::Ready) return;
     _deps.router.Publish(PlaySfxEvent{SfxId::ButtonClick});
     StartSpin();
 }
@@ -102,19 +208,26 @@ void LuckyTrainPopup::SkipSpin() {
 }
 
 void LuckyTrainPopup::Hide() {
+    if (!_isShowing) return;
+    _isShowing = false;
+    if (IsSpinning()) _deps.router.Publish(StopLoopingUiSfxEvent{});
+    _phase = Phase::Closed;
+    _autoPlay.Stop();
+    _deps.router.Publish(RestoreMusicVolumeEvent{});
+    OnSpinCompleted = {};
     Tweens::Fade(GetNode(), 0, _deps.config.hideDuration).Eased(Ease::InQuad).Unscaled();
-    Tweens::Scale(_container, 0.f, _deps.config.hideDuration)
-        .Eased(Ease::InBack)
-        .Unscaled()
-        .OnComplete([&node = GetNode()] { node.Destroy(); });
+    Tweens::Scale(_container, 0.f, _deps.config.hideDuration).Eased(Ease::InBack).Unscaled().OnComplete([this] {
+        GetNode().SetActive(false);
+        if (auto completed = std::exchange(OnCompleted, {})) completed();
+    });
 }
 
 void LuckyTrainPopup::OnUpdate() {
     if (!IsSpinning()) return;
-    _trail.Advance(UnscaledDeltaTime());
-    PlaceGlows(_trail.Head());
-    if (!_trail.HasStopped()) return;
-    GameLogger::Log(Tag, "[LuckyTrainPopup] Spin complete - target: {0}, actual: {1}", _draw.headIndex, _trail.Head());
+    _trail->Advance(UnscaledDeltaTime());
+    PlaceGlows(_trail->Head());
+    if (!_trail->HasStopped()) return;
+    GameLogger::Log(Tag, "[LuckyTrainPopup] Spin complete - target: {0}, actual: {1}", _draw.headIndex, _trail->Head());
     Stop(false);
 }
 
@@ -171,7 +284,9 @@ void LuckyTrainPopup::Stop(bool skipped) {
         const float delay = skipped ? 0 : static_cast<float>(behind) * _deps.config.selectionDelay;
         Tweens::Delay(GetNode(), delay).Unscaled().OnComplete([this, behind, skipped] { Reveal(behind, skipped); });
     }
-    _stopped.Complete(skipped);
+    _phase = Phase::Stopped;
+    if (skipped && OnSkipped) OnSkipped();
+    if (OnSpinCompleted) OnSpinCompleted();
 }
 
 void LuckyTrainPopup::Reveal(int behindHead, bool skipped) {

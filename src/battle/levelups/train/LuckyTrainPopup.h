@@ -1,12 +1,22 @@
 #pragma once
 
 #include "battle/levelups/modal/EncounterView.h"
+#include "battle/levelups/train/LuckyTrainResultPopup.h"
 #include "battle/levelups/train/LuckyTrainUtil.h"
 #include "engine/tween/Tween.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace vg {
 
 class CosmeticRandom;
+class ItemPoolManager;
+class Random;
+class World;
+struct AutoPlayConfigSo;
 struct ItemIconDatabaseSo;
 struct LuckyTrainItemBackgroundSo;
 class LuckyTrainMachine;
@@ -21,7 +31,8 @@ public:
     void PlaySelectionEffect(std::string_view selectedBackground);
 };
 
-/// Acts out a draw: glows run round a ring of items and come to rest on those that were won, while the coins count up.
+/// Acts out a ride: glows run round a ring of items and come to rest on those that were won, while the coins count up.
+/// One popup serves every ride of a battle: it waits inactive between rides, and each showing sets it up afresh.
 class LuckyTrainPopup final : public EncounterView {
 public:
     struct Deps {
@@ -31,7 +42,40 @@ public:
         CosmeticRandom& random;
         Router& router;
     };
-    LuckyTrainPopup(Node& node, Deps deps, LuckyTrainDraw draw);
+    /// What of the battle a ride draws on: its random numbers for the outcome, and its world for the hero's iron rune
+    /// and for auto-play.
+    struct Battle {
+        Random& random;
+        World& world;
+    };
+    /// The analytics of a ride: the items won, the coins and the ids of the items.
+    struct AnalyticsData {
+        int itemCount = 0;
+        int coinCount = 0;
+        std::vector<std::string> itemIds;
+    };
+
+    LuckyTrainPopup(Node& node, Deps deps, Battle battle);
+
+    void Initialize(ItemPoolManager& pool) { _itemPoolManager = &pool; }
+    void SetAutoPlayConfig(const AutoPlayConfigSo* config) { _autoPlayConfig = config; }
+    /// The items that the hero holds, which the ring draws from, and whether the rides are the tutorial's.
+    void UpdateGameState(std::vector<std::string> playerItems, bool isTutorial);
+
+    /// Draws the ride and opens; nothing while open or without an item pool.
+    void Show();
+    /// Scales away, and then waits inactive for the next ride.
+    void Hide();
+    void Toggle() { _isShowing ? Hide() : Show(); }
+    bool IsShowing() const { return _isShowing; }
+    LuckyTrainReward PredeterminedReward() const { return _draw.reward; }
+    int PredeterminedItemIndex() const { return _draw.headIndex; }
+
+    AnalyticsData GetAnalyticsData() const;
+    /// The items won and the coins; none without a strip.
+    LuckyTrainResultPopupData GenerateResultData() const;
+    /// How long the result waits for auto-play's claim: none without an auto-play config.
+    float GetAutoClaimDelaySeconds() const;
 
     // What the two buttons do. Each does nothing out of turn.
     void StartSpin();
@@ -39,16 +83,22 @@ public:
     /// Auto-play's press of the start button, which sounds as a tap on it does.
     void PressStart();
 
-    Future<> WhenStarted() const { return _started.GetFuture(); }
-    /// True when the spin was skipped.
-    Future<bool> WhenStopped() const { return _stopped.GetFuture(); }
-    /// Scales away, and then takes its node away.
-    void Hide();
+    // Told as the ride goes; each may be empty.
+    std::function<void()> OnSpinStarted;
+    std::function<void()> OnSpinCompleted;
+    std::function<void()> OnSkipped;
+    /// Once, when the popup has gone after `Hide`.
+    std::function<void()> OnCompleted;
 
 private:
+    enum class Phase { Closed, Ready, Spinning, Stopped };
+
     void OnUpdate() override;
-    bool IsSpinning() const { return !_started.IsPending() && _stopped.IsPending(); }
+    bool IsSpinning() const { return _phase == Phase::Spinning; }
+    void Draw();
+    void ResetLooks();
     void FillStrip();
+    void PressButtonsLater();
     void CountCoinsUp(float seconds);
     void PlaceGlows(int head);
     void BrightenGlows(LuckyTrainReward stage);
@@ -56,16 +106,27 @@ private:
     void Reveal(int behindHead, bool skipped);
 
     Deps _deps;
+    Battle _battle;
+    ItemPoolManager* _itemPoolManager = nullptr;
+    const AutoPlayConfigSo* _autoPlayConfig = nullptr;
+    std::vector<std::string> _playerItems;
+    bool _isTutorialMode = false;
+    /// The tutorial's first rides show each outcome in turn, once in a battle.
+    int _tutorialRewardCounter = 0;
+    bool _isShowing = false;
+    bool _isAutoPlay = false;
+    Phase _phase = Phase::Closed;
     LuckyTrainDraw _draw;
-    GlowTrail _trail;
+    std::optional<GlowTrail> _trail;
     LuckyTrainMachine& _machine;
     std::span<Node* const> _slots = Find("items").Children();
     std::span<Node* const> _glows = Find("glows").Children();
+    /// As the prefab gives them, before a ride brightens them.
+    std::vector<float> _glowAlphas;
     Node& _container = Find("popupContainer");
     Node& _coinParent = Find("coinParent");
     Tween _coinCount;
-    TaskSource<> _started;
-    TaskSource<bool> _stopped;
+    Tween _autoPlay;
 };
 
 } // namespace vg
