@@ -309,13 +309,16 @@ TEST_F(PresentationTest, TheTimerPulsesToPlainRed) {
     EXPECT_EQ(Shown("durationText").Get<Label>().GetColor().ToHex(), calm.ToHex());
 }
 
-TEST_F(PresentationTest, TheCoinCountFollowsTheRunBothWays) {
+TEST_F(PresentationTest, TheCoinCountOnlyGrowsAndPopsEachTimeItDoes) {
     EXPECT_EQ(TextOf("coinPanel/amountText"), "0");
     GameDataComponent& run = *Filter<GameDataComponent>(GetWorld()).Single();
-    for (const auto& [coins, shown] : {std::pair{5, "5"}, {12, "12"}, {0, "0"}}) {
+    for (const auto& [coins, shown, pops] :
+         {std::tuple{5, "5", true}, {5, "5", false}, {2, "5", false}, {9, "9", true}}) {
         run.coinsCollected = coins;
         RunSeconds(0.1f);
         EXPECT_EQ(TextOf("coinPanel/amountText"), shown) << coins;
+        EXPECT_EQ(Shown("coinPanel/amountText").Scale().x > 1, pops) << coins;
+        RunSeconds(0.5f);
     }
 }
 

@@ -31,14 +31,13 @@ CoinPanelView::CoinPanelView(Node& node) : Behaviour(node), _coinText(Find<Label
     _coinText.SetText("0");
 }
 
-// The panel follows the count both ways; it pops only when the count grows.
+// A lower count is not shown; a higher one is written and, above 0, pops the label.
 void CoinPanelView::Show(int coins) {
-    if (coins == _coinsCollected) return;
-    const bool grew = coins > _coinsCollected && _coinsCollected >= 0;
+    if (coins <= _coinsCollected) return;
     _coinsCollected = coins;
     _number.Write(_coinText, coins);
-    if (!grew) return;
     _pop.Complete();
+    _coinText.GetNode().SetScale(1.f);
     _pop = Tweens::Scale(_coinText.GetNode(), CoinPopScale, CoinPopDuration).Looped(2, LoopMode::Yoyo);
 }
 

@@ -21,7 +21,7 @@ private:
     fmt::memory_buffer _builder;
 };
 
-/// The run's coins. The number pops whenever it grows.
+/// The run's coins. The number only ever grows, and pops each time it does.
 class CoinPanelView final : public Behaviour {
 public:
     explicit CoinPanelView(Node& node);
@@ -32,8 +32,8 @@ private:
     Label& _coinText;
     NumberText _number;
     Tween _pop;
-    /// Nothing is shown yet: the first count is written, even 0.
-    int _coinsCollected = -1;
+    /// The count last shown; the panel starts at 0.
+    int _coinsCollected = 0;
 };
 
 /// Keeps the HUD's readings up to date: coins, kills and, in a timed run, the countdown.
