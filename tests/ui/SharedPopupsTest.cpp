@@ -177,6 +177,21 @@ TEST_F(SharedPopupsTest, AHighlightLetsOnlyItsTargetBeTapped) {
     EXPECT_FALSE(menu.Find("slots").TryGet<PointerHandler>());
 }
 
+// The last target stays lifted while the popup fades: a tap on it then does its own job, and no more.
+TEST_F(SharedPopupsTest, ATapOnTheLastTargetWhileThePopupFadesNeitherCompletesAStepNorHidesAgain) {
+    Node& menu = BuildMenu();
+    auto& popup = Open<HighlightPopup>(PopupKeys::HighlightPopup, {{Step(&menu.Find("slots"), "1")}, Note("end")});
+    popup.SetHideDuration(1);
+    TapOn("slot");
+    RunSeconds(0.4f);
+    ASSERT_TRUE(popup.GetNode().IsActiveInHierarchy());
+    TapOn("slot");
+    RunSeconds(1.5f);
+    EXPECT_EQ(calls, "<1 slot 1> slot end ");
+    EXPECT_FALSE(popup.IsShowing());
+    EXPECT_FALSE(menu.Find("slots").TryGet<PointerHandler>());
+}
+
 TEST_F(SharedPopupsTest, AHighlightLightsTheFrameOfItsTargetButLetsOnlyTheTargetBeTapped) {
     Node& menu = Build(R"(<canvas><card name="frame" highlight-frame="true">
                             <button name="other" text="Other"/><button name="target" text="Target"/>
