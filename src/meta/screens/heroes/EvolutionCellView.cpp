@@ -1,7 +1,6 @@
 #include "meta/screens/heroes/EvolutionCellView.h"
 
 #include "core/text/Loc.h"
-#include "engine/particles/ParticleEmitter.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,8 +16,12 @@ namespace {
 
 void ShowState(Node& step, bool bought, bool available, bool affordable) {
     step.Find("face").GetOrAdd<PanelGroup>().SetGreyed(!bought);
-    step.Find("halo").SetActive(available);
     step.Find("redDot").SetActive(available && affordable);
+}
+
+/// No picture for a type that the look has none for.
+std::string_view TypeSprite(const std::vector<SpriteName>& sprites, std::size_t type) {
+    return type < sprites.size() ? std::string_view(sprites[type]) : std::string_view();
 }
 
 } // namespace
@@ -42,8 +45,8 @@ void EvolutionCellView::Initialize(const EvolutionCellData& cell, int position) 
 
 void EvolutionCellView::ShowMinor(const EvolutionCellData& cell) {
     const auto type = static_cast<std::size_t>(cell.evolutionType);
-    _minor.Find<Image>("face").SetSprite(_deps.look.backgrounds.at(type));
-    _minor.Find<Image>("icon").SetSprite(_deps.look.sprites.at(type));
+    _minor.Find<Image>("face").SetSprite(TypeSprite(_deps.look.backgrounds, type));
+    _minor.Find<Image>("icon").SetSprite(TypeSprite(_deps.look.sprites, type));
     ShowState(_minor, cell.evolutionState == EvolutionState::Unlocked, cell.evolutionState == EvolutionState::Available,
               cell.canAffordEvolution);
 }
@@ -68,7 +71,6 @@ Task<> EvolutionCellView::PlayUpgradeAnimation(bool isMajor) {
         .Then(Tweens::Scale(face, 1.f, look.downScaleDuration).Eased(look.finishEase));
 
     ShowState(step, true, false, false);
-    step.Find<ParticleEmitter>("sparkles").Play();
     SweepShine(face.Get<Image>(), look.shineStart, look.shineEnd, look.shineDuration);
     SweepShine(face.Find<Image>("icon"), look.shineStart, look.shineEnd, look.shineDuration).Delayed(look.shineDelay);
 }
