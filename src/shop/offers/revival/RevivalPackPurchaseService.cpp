@@ -57,8 +57,9 @@ PurchaseGrant RevivalPackPurchaseListener::OnPurchaseCompleted(const std::string
     const int amounts[] = {_config->coinRewardAmount, _config->coinRewardAmount2, _config->coinRewardAmount3};
     const int amount = amounts[sku - std::begin(RevivalPackPurchaseService::Skus)];
     _deps.revivals.IncrementRevivalPackPurchaseCount();
+    PurchaseGrant granted{_deps.grants.Grant({Reward::RevivalCoin(amount)}, "revival_pack")};
     GameLogger::Log(Tag, "[RevivalPack] Granted {0} revival coins from pack purchase ({1})", amount, productId);
-    return {_deps.grants.Grant({Reward::RevivalCoin(amount)}, "revival_pack")};
+    return granted;
 }
 
 } // namespace vg
