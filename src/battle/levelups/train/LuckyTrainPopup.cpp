@@ -41,7 +41,10 @@ void LuckyTrainItemController::UpdateView(std::string_view icon, std::string_vie
 
 void LuckyTrainItemController::PlaySelectionEffect(std::string_view selectedBackground) {
     Find<SpriteRenderer>("background").SetSprite(selectedBackground);
-    Find<ParticleEmitter>("selectionParticle").Play();
+    auto& sparkle = Find<ParticleEmitter>("selectionParticle");
+    sparkle.Stop();
+    sparkle.Clear();
+    sparkle.Play();
     Tweens::Scale(GetNode(), SelectionDip, SelectionDipSeconds)
         .Eased(Ease::InOutQuad)
         .Looped(2, LoopMode::Yoyo)
@@ -269,7 +272,9 @@ void LuckyTrainPopup::BrightenGlows(LuckyTrainReward stage) {
 void LuckyTrainPopup::Stop(bool skipped) {
     _deps.router.Publish(StopLoopingUiSfxEvent{});
     Find("tapToContinueButton").SetActive(false);
-    Find<ParticleEmitter>("headerGlowParticle").Stop();
+    auto& headerGlow = Find<ParticleEmitter>("headerGlowParticle");
+    headerGlow.Stop();
+    headerGlow.Clear();
     _coinCount.Complete();
     Tweens::Stop(_coinParent);
     _coinParent.SetScale(1);
@@ -286,6 +291,8 @@ void LuckyTrainPopup::Stop(bool skipped) {
     }
     _phase = Phase::Stopped;
     if (skipped && OnSkipped) OnSkipped();
+    if (!skipped)
+        GameLogger::Log(Tag, "[LuckyTrainPopup] Invoking OnSpinCompleted callback (is null: {0})", !OnSpinCompleted);
     if (OnSpinCompleted) OnSpinCompleted();
 }
 
