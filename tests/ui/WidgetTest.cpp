@@ -452,12 +452,20 @@ TEST(IndexRangeRefListTest, TheOwnRowBeatsAllRangesButThoseThatOverrideIt) {
                                         {.from = 1, .to = 10, .value = 'r'},
                                         {.overridesLocal = true, .from = 1, .to = 3, .value = 'o'},
                                         {.isLocal = true, .from = 11, .to = 20, .value = 'l'}}};
-    EXPECT_EQ(list.TryGet(3), 'r');
-    EXPECT_EQ(list.TryGet(10), 'r');
-    EXPECT_EQ(list.TryGet(11), 'd');
-    EXPECT_EQ(list.TryGet(3, true), 'o');
-    EXPECT_EQ(list.TryGet(4, true), 'l');
-    EXPECT_EQ(IndexRangeRefList<char>().TryGet(1, true), std::nullopt);
+    const auto lookup = [](const IndexRangeRefList<char>& table, int index, bool isLocal) {
+        char value = '?';
+        const bool found = table.TryGet(index, isLocal, value);
+        return std::pair(found, value);
+    };
+    for (const auto& [index, isLocal, expected] :
+         {std::tuple{3, false, 'r'}, {10, false, 'r'}, {11, false, 'd'}, {3, true, 'o'}, {4, true, 'l'}})
+        EXPECT_EQ(lookup(list, index, isLocal), std::pair(true, expected)) << index << isLocal;
+    char plain = '?';
+    EXPECT_TRUE(list.TryGet(3, plain));
+    EXPECT_EQ(plain, 'r');
+    // Nothing found leaves the value empty, not as the caller had it.
+    EXPECT_EQ(lookup(IndexRangeRefList<char>(), 1, true), std::pair(false, '\0'));
+    EXPECT_EQ(lookup(IndexRangeRefList<char>(), 1, false), std::pair(false, '\0'));
 }
 
 TEST(RankBadgeTest, TheFirstThreePlacesWearAMedalAndTheRestTheirNumber) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 namespace vg {
@@ -20,29 +19,38 @@ template <class T> struct IndexRangeRef {
 };
 
 /// Picks a value by rank, such as the badge or the background of a leaderboard row. The first entry that fits wins.
+/// Each lookup returns whether it found a value; `value` then holds it, and is left empty (`T{}`) otherwise.
 template <class T> struct IndexRangeRefList {
     std::vector<IndexRangeRef<T>> entries;
 
-    [[nodiscard]] std::optional<T> TryGet(int index, bool isLocal = false) const {
-        if (isLocal) {
-            if (auto value = TryGetRange(index, true)) return value;
-            if (auto value = First([](const auto& entry) { return entry.isLocal; })) return value;
-        }
-        if (auto value = TryGetRange(index, false)) return value;
-        return First([](const auto& entry) { return entry.isDefault; });
+    bool TryGet(int index, T& value) const { return TryGet(index, false, value); }
+
+    bool TryGet(int index, bool isLocal, T& value) const {
+        if (isLocal && (TryGetRange(index, true, value) || TryGetLocal(value))) return true;
+        return TryGetRange(index, false, value) || TryGetDefault(value);
     }
 
 private:
-    [[nodiscard]] std::optional<T> TryGetRange(int index, bool requireOverride) const {
-        return First([=](const auto& entry) {
+    bool TryGetRange(int index, bool requireOverride, T& value) const {
+        return First(value, [=](const auto& entry) {
             return !entry.HideRange() && entry.Contains(index) && (entry.overridesLocal || !requireOverride);
         });
     }
+    bool TryGetLocal(T& value) const {
+        return First(value, [](const auto& entry) { return entry.isLocal; });
+    }
+    bool TryGetDefault(T& value) const {
+        return First(value, [](const auto& entry) { return entry.isDefault; });
+    }
 
-    template <class Predicate> [[nodiscard]] std::optional<T> First(Predicate fits) const {
+    template <class Predicate> bool First(T& value, Predicate fits) const {
         for (const IndexRangeRef<T>& entry : entries)
-            if (fits(entry)) return entry.value;
-        return std::nullopt;
+            if (fits(entry)) {
+                value = entry.value;
+                return true;
+            }
+        value = T{};
+        return false;
     }
 };
 

@@ -16,7 +16,9 @@ std::string RankMedalSprite(int rank) {
         {.from = 2, .to = 2, .value = "ui/rank_2"},
         {.from = 3, .to = 3, .value = "ui/rank_3"},
     }};
-    return Medals.TryGet(rank).value_or(std::string());
+    std::string medal;
+    Medals.TryGet(rank, medal);
+    return medal;
 }
 
 void ShowRankBadge(Node& badge, int rank) {
