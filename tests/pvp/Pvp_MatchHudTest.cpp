@@ -140,6 +140,23 @@ TEST_F(Pvp_MatchHudTest, ThePauseAndTheLearnedSkillsPairEachSlotsHeroesWithTheIt
     }
 }
 
+TEST_F(Pvp_MatchHudTest, ATeamPanelRowShowsItsHeroOnTheCardOfItsTier) {
+    controller.Initialize(
+        {.playerHeroes = {{"hero_joe", {}}, {"hero_blaze", {}}}, .opponentHeroes = {{"hero_mia", {}}}}, Tables(),
+        StartMatch(LoadRecord()));
+    const auto logo = [this](std::string_view row) -> const Sprite* {
+        const Node& card = hud.Find(fmt::format("{}/heroCard", row));
+        return card.Find("tierLogo").IsActiveSelf() ? card.Find<Image>("tierLogo").GetSprite() : nullptr;
+    };
+    EXPECT_EQ(hud.Find<Image>("bluePanel/row1/heroCard/portrait").GetSprite()->name, "heroes/hero_blaze/portrait");
+    EXPECT_EQ(logo("bluePanel/row0"), nullptr);
+    ASSERT_NE(logo("bluePanel/row1"), nullptr);
+    EXPECT_EQ(logo("bluePanel/row1")->name, "icons/tier_sp");
+    ASSERT_NE(logo("redPanel/row0"), nullptr);
+    EXPECT_EQ(logo("redPanel/row0")->name, "icons/tier_s");
+    EXPECT_FALSE(hud.Find("bluePanel/row1/heroCard/cardLevel").IsActiveSelf());
+}
+
 TEST_F(Pvp_MatchHudTest, ARowShowsTheFirstItemsThatFitItsSlotsAndNothingOfTheRest) {
     const std::vector<std::string> learned = {"item_hit_harder",  "item_shoot_faster", "no_such_item",
                                               "item_live_longer", "item_run_faster",   "item_crit_chance",

@@ -5,6 +5,7 @@
 #include "base/signals/Router.h"
 #include "config/tables/SheetDatabase.h"
 #include "config/visuals/ItemVisuals.h"
+#include "core/enums/HeroEnums.h"
 #include "core/messages/AudioMessages.h"
 #include "core/messages/SettingsMessages.h"
 #include "core/text/Loc.h"
@@ -13,9 +14,10 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/world/Camera.h"
+#include "meta/model/items/HeroUtil.h"
+#include "meta/screens/heroes/HeroItemView.h"
 #include "meta/screens/profile/AvatarUI.h"
 #include "pvp/components/Match.h"
 #include "pvp/scene/PvpArena_LearnedSkillsPopup.h"
@@ -217,7 +219,10 @@ void Pvp_MatchHudController::PopulatePanel(std::string_view panel, std::span<con
         const bool filled = row < heroes.size() && !heroes[row].heroId.empty();
         rowNode.SetActive(filled);
         if (!filled) continue;
-        rowNode.Find<Image>("portrait").SetSprite(fmt::format("heroes/{}/portrait", heroes[row].heroId));
+        const std::string& heroId = heroes[row].heroId;
+        const HeroTier tier =
+            _tables ? HeroUtil::GetTier(HeroUtil::FindConfig(_tables->heroes, heroId)) : HeroTier::Normal;
+        rowNode.Find("heroCard").GetOrAdd<HeroItemView>().Show(heroId, tier);
         ShowLearnedItems(rowNode, heroes[row].itemIds, looks);
     }
 }
