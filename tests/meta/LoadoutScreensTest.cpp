@@ -34,6 +34,7 @@
 #include "meta/screens/loadout/HeroPreview.h"
 #include "meta/screens/merge/EquipmentMergePolicy.h"
 #include "meta/screens/merge/MergeItemViews.h"
+#include "meta/screens/runes/RuneMergeHandler.h"
 #include "meta/screens/runes/RuneMergePolicy.h"
 #include "meta/screens/runes/RuneSectionMessages.h"
 #include "meta/services/equipment/EquipmentService.h"
@@ -1147,6 +1148,19 @@ TEST_F(LoadoutScreensTest, TheGearMergeNamesTheBaseRarityItsStepAndTheColourOfTh
         Tap("closeButton");
         Tap("closeButton");
     }
+}
+
+TEST_F(LoadoutScreensTest, AnOpeningOfTheRuneMergeLastsUntilItsPopupCloses) {
+    Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
+    OpenTab();
+    const Future<> opening = Factory<RuneMergeHandler>(scope).Execute();
+    Settle();
+    ASSERT_NE(TryFindShown("Popup_RuneMerge"), nullptr);
+    EXPECT_TRUE(opening.IsPending());
+    Tap("Popup_RuneMerge/closeButton");
+    Settle();
+    EXPECT_EQ(TryFindShown("Popup_RuneMerge"), nullptr);
+    EXPECT_TRUE(opening.IsCompleted());
 }
 
 TEST_F(LoadoutScreensTest, TheRuneMergesResultOpensItsDetailsWithNoButton) {

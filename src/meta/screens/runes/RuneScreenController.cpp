@@ -15,7 +15,7 @@
 #include "meta/screens/loadout/NoticeBadge.h"
 #include "meta/screens/loadout/PlayerStatsView.h"
 #include "meta/screens/merge/MergeAllController.h"
-#include "meta/screens/merge/MergePopup.h"
+#include "meta/screens/runes/RuneMergeHandler.h"
 #include "meta/screens/runes/RuneMergePolicy.h"
 #include "meta/screens/runes/RuneSectionMessages.h"
 #include "meta/screens/runes/RuneSlotsController.h"
@@ -25,9 +25,6 @@
 
 namespace vg {
 namespace {
-
-/// The merge popup, dressed for runes.
-constexpr PopupKey RuneMergePopup = "Popup_RuneMerge";
 
 /// Between the highlight's shade and the slots it lifts.
 constexpr int GridAboveShadeOrder = 990;
@@ -47,8 +44,7 @@ RuneScreenController::RuneScreenController(Node& node, Deps deps)
         _deps.sortSettings.Toggle();
         UpdateGrid();
     });
-    Listen(Find<Button>("mergeButton").OnClick,
-           [this] { _deps.popups.Show<MergePopup>(RuneMergePopup, {&_deps.mergePolicy}); });
+    Listen(Find<Button>("mergeButton").OnClick, [this] { Spawn(OpenMerge()); });
     Listen(_deps.repo.OnDataChanged, [this] {
         if (IsRunning()) UpdateGrid();
     });
@@ -64,6 +60,8 @@ RuneScreenController::RuneScreenController(Node& node, Deps deps)
         if (event.Section == EquipmentSection::Runes) _grid.ScrollToTop();
     }));
 }
+
+Task<> RuneScreenController::OpenMerge() { co_await _deps.merge.Execute(); }
 
 void RuneScreenController::OnRuneItemClicked(const RuneItemClickedEvent& event) {
     if (!_isInReplaceMode) return _slots.ShowDetails(event.Data.RuneGuid);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Guard.h"
+#include "base/container/Handler.h"
 #include "core/enums/RuneEnums.h"
 #include "engine/scene/Behaviour.h"
 
@@ -12,6 +13,7 @@ class PopupLoader;
 class Router;
 class RuneDataRepo;
 struct RuneItemClickedEvent;
+class RuneMergeHandler;
 class RuneMergePolicy;
 class RuneService;
 class RuneSlotsController;
@@ -30,12 +32,14 @@ public:
         PopupLoader& popups;
         Router& router;
         const SheetDatabaseSo& tables;
+        Factory<RuneMergeHandler> merge;
     };
     RuneScreenController(Node& node, Deps deps);
 
 private:
     void OnEnable() override { UpdateGrid(); }
     void UpdateGrid();
+    Task<> OpenMerge();
     void OnRuneItemClicked(const RuneItemClickedEvent& event);
     void EnterReplaceMode(RuneCategory category);
     void LeaveReplaceMode();
