@@ -310,7 +310,7 @@ private:
             auto* rune = _world->Find<PhaseRuneComponent>(hero);
             (rune ? *rune : _world->Add<PhaseRuneComponent>(hero)).wildfireAreaRadius = WildfireRadius;
         }
-        const DamageContext hit{.originalDamage = 10, .finalDamage = 10};
+        const DamageContext hit = DamageContext::Default(10);
         for (auto [enemy, movement] :
              Filter<MovementComponent>(*_world, With<EnemyTagComponent>, Without<BurningComponent, IsDeadTagComponent>))
             _world->Publish(ApplyBurnRequest{enemy, hit, {.fireRateMultiplier = 1, .extraBurnTicks = 3}});

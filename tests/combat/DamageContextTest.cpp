@@ -21,7 +21,8 @@ TEST(DamageContextTest, AMultiplierRoundsBothDamagesUpAndStopsAtTheLimits) {
              Case{10, 21, 1.1f, 11, 24},
              Case{INT_MAX / 2, INT_MAX / 2, 10, INT_MAX, INT_MAX},
          }) {
-        const DamageContext scaled = DamageContext{c.original, c.final}.WithMultiplier(c.multiplier);
+        const DamageContext scaled =
+            DamageContext(c.original, c.final, false, false, false).WithMultiplier(c.multiplier);
         EXPECT_EQ(scaled.originalDamage, c.scaledOriginal) << c.original << " x " << c.multiplier;
         EXPECT_EQ(scaled.finalDamage, c.scaledFinal) << c.final << " x " << c.multiplier;
     }
@@ -41,6 +42,20 @@ TEST(DamageContextTest, AScaledHitKeepsItsFlagsButIsNoLongerALinkSpread) {
         tick.*flag = true;
         EXPECT_TRUE(tick.IsDoTDamage());
     }
+}
+
+TEST(DamageContextTest, EachConstructorSetsOnlyTheFlagsItNames) {
+    const DamageContext split(4, 9, true, false, true);
+    EXPECT_EQ(split.originalDamage, 4);
+    EXPECT_EQ(split.finalDamage, 9);
+    EXPECT_TRUE(split.isCritical && split.isBaseballBat);
+    EXPECT_FALSE(split.isDodged || split.isBurning || split.isAoe || split.isSavage || split.IsDoTDamage());
+
+    const DamageContext tick(6, false, false, true, true, true, false);
+    EXPECT_EQ(tick.originalDamage, 6);
+    EXPECT_EQ(tick.finalDamage, 6);
+    EXPECT_TRUE(tick.isPoisoned && tick.isPurge && tick.isDodged);
+    EXPECT_FALSE(tick.isCritical || tick.isBurning || tick.isBaseballBat || tick.isFrozen || tick.isShocked);
 }
 
 } // namespace

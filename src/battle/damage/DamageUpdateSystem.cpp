@@ -122,12 +122,14 @@ void DamageUpdateSystem::TryExplodeCorpse(Entity enemy) {
     const int damage =
         initial ? CeilToInt(explosion->damagePercentage * areaDamage * static_cast<double>(initial->maxHealth))
                 : CeilToInt(explosion->damagePercentage * AssumedMaxHealth * areaDamage);
-    _world.Publish(SpawnAreaOfEffectRequest{
-        .bulletId = "aoe_corpse_explosion",
-        .position = SpotOf(enemy),
-        .radius = _world.Get<AOEStatComponent>(hero).effective * _deps.config.corpseExplosionAOERadius,
-        .damageContext = {.originalDamage = damage, .finalDamage = damage, .isAoe = true},
-        .excludeEntityId = enemy});
+    DamageContext blast = DamageContext::Default(damage);
+    blast.isAoe = true;
+    _world.Publish(SpawnAreaOfEffectRequest{.bulletId = "aoe_corpse_explosion",
+                                            .position = SpotOf(enemy),
+                                            .radius = _world.Get<AOEStatComponent>(hero).effective *
+                                                      _deps.config.corpseExplosionAOERadius,
+                                            .damageContext = blast,
+                                            .excludeEntityId = enemy});
 }
 
 void DamageUpdateSystem::TryKnockCorpseBack(Entity enemy) {

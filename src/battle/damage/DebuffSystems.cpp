@@ -53,10 +53,10 @@ void LinkedSystem::OnUpdate(float deltaTime) {
 
 void LinkedSystem::Spread(Entity source, int damage) {
     if (damage <= 0) return;
+    DamageContext spread = DamageContext::Default(damage);
+    spread.isLinkSpread = true;
     for (auto [enemy, link] : _linked)
-        if (enemy != source && !_world.Has<IsDeadTagComponent>(enemy))
-            _world.Publish(
-                DamageRequest{enemy, {.originalDamage = damage, .finalDamage = damage, .isLinkSpread = true}});
+        if (enemy != source && !_world.Has<IsDeadTagComponent>(enemy)) _world.Publish(DamageRequest{enemy, spread});
 }
 
 } // namespace vg

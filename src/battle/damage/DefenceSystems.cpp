@@ -42,7 +42,7 @@ void PlayerDodgeSystem::OnUpdate(float deltaTime) {
     for (const PlayerDamageRequest& request : _world.Consume<PlayerDamageRequest>()) {
         if (!TryPassCooldown(request.targetEntity)) continue;
         if (HeroVitals::RollDodge(_world, _deps.random, request.targetEntity))
-            _world.Publish(DamageUpdateRequest{request.targetEntity, {.isDodged = true}});
+            _world.Publish(DamageUpdateRequest{request.targetEntity, DamageContext(0, 0, false, true, false)});
         else
             Take(request);
     }

@@ -114,7 +114,7 @@ void BurningSystem::OnTick(Entity enemy, int damage) {
     const auto* movement = _world.IsAlive(enemy) ? _world.Find<MovementComponent>(enemy) : nullptr;
     if (radius <= 0 || !movement) return;
     ShowWildfire(movement->worldPosition, radius);
-    const DamageContext scorch{.originalDamage = damage, .finalDamage = damage, .isBurning = true};
+    const DamageContext scorch(damage, false, true, false, false, false, false);
     _deps.enemies.ForEachWithin(movement->worldPosition, radius, [&](const Target& neighbour) {
         if (neighbour.entity != enemy) _world.PublishInPlace<BulletHitRequest>(scorch, neighbour.entity);
     });

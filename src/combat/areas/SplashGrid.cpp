@@ -36,7 +36,8 @@ void SplashGrid::Add(SplashCellKey key, const SpawnAreaOfEffectRequest& blast, i
 }
 
 DamageContext CalculateBatchedDamage(std::span<const DamageEntry> entries, Entity target) {
-    DamageContext damage{.isAoe = true};
+    DamageContext damage;
+    damage.isAoe = true;
     for (const DamageEntry& entry : entries) {
         if (entry.excludeId == target) continue;
         damage.finalDamage = SaturatingAdd(damage.finalDamage, entry.damage);

@@ -102,11 +102,9 @@ struct ShadowTintComponent {};
 // Hits.
 
 /// Follow-up effects, as a set of flags.
-enum class BulletHitKind : std::uint8_t { None = 0, Pierce = 1, Chain = 2, Split = 4 };
+enum class BulletHitKind { None = 0, Pierce = 1, Chain = 2, Split = 4 };
 
-constexpr BulletHitKind operator|(BulletHitKind a, BulletHitKind b) {
-    return BulletHitKind(std::uint8_t(a) | std::uint8_t(b));
-}
+constexpr BulletHitKind operator|(BulletHitKind a, BulletHitKind b) { return BulletHitKind(int(a) | int(b)); }
 constexpr bool HasKind(BulletHitKind set, BulletHitKind kind) { return (set | kind) == set; }
 
 /// Asks for the on-hit effects that `fromEntity` carries. The damage itself goes by BulletHitRequest.

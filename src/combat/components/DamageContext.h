@@ -27,7 +27,25 @@ struct DamageContext {
     bool isExecute = false;
     bool isLinkSpread = false; ///< Passed on by a linked enemy, and so never passed on again.
 
-    static DamageContext Default(int damage) { return {damage, damage}; }
+    DamageContext() = default;
+    DamageContext(int original, int final, bool critical, bool dodged, bool isBaseballBat)
+        : originalDamage(original),
+          finalDamage(final),
+          isCritical(critical),
+          isDodged(dodged),
+          isBaseballBat(isBaseballBat) {}
+    DamageContext(int damage, bool critical, bool isBurning, bool isPoisoned, bool isPurge, bool dodged,
+                  bool isBaseballBat)
+        : originalDamage(damage),
+          finalDamage(damage),
+          isCritical(critical),
+          isBurning(isBurning),
+          isPoisoned(isPoisoned),
+          isPurge(isPurge),
+          isDodged(dodged),
+          isBaseballBat(isBaseballBat) {}
+
+    static DamageContext Default(int damage) { return {damage, damage, false, false, false}; }
 
     /// Both damages scaled and rounded up. The result is a hit of its own, so it is no longer a link spread.
     [[nodiscard]] DamageContext WithMultiplier(float multiplier) const {

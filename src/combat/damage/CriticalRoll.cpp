@@ -17,10 +17,9 @@ DamageContext CriticalRoll::RollHitContext(const World& world, RandomSource& ran
     const auto* savagery = world.Find<SavageryComponent>(owner);
     const bool isSavage = savagery && savagery->chance > 0 && random.Chance(savagery->chance);
     const float multiplier = isSavage ? factor->effective * savagery->multiplier : factor->effective;
-    return {.originalDamage = baseDamage,
-            .finalDamage = ScaleDamage(baseDamage, multiplier),
-            .isCritical = true,
-            .isSavage = isSavage};
+    DamageContext hit(baseDamage, ScaleDamage(baseDamage, multiplier), true, false, false);
+    hit.isSavage = isSavage;
+    return hit;
 }
 
 } // namespace vg

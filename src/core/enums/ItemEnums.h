@@ -21,7 +21,7 @@ BOOST_DESCRIBE_ENUM(BulletItem, None, Pierce, Chain, Laser, Icicle, Splash, Spli
 /// What an item does to the enemies that its owner hits: each kind is a component that the owner carries for as long
 /// as it holds an item of that kind. `EnhancedOrbitals` is the tag that makes the owner's orbitals grow and sweep. One
 /// bit each, so that the kinds held fit in one mask.
-enum class EnemyDamageType : std::uint32_t {
+enum class EnemyDamageType {
     None = 0,
     Vampire = 1 << 0,
     Katana = 1 << 1,

@@ -95,7 +95,8 @@ void Pvp_ExplosionSystem::FlushCell(Batch::Cell& cell) {
     const auto targets = Targets(cell.owner, center, cell.maxRadius);
     const float crowd = AoeCrowdBonus::GetMultiplier(static_cast<int>(targets.size()), _world, cell.owner);
     for (const FighterBody& target : targets) {
-        DamageContext damage{.isAoe = true};
+        DamageContext damage;
+        damage.isAoe = true;
         for (const Pvp_ExplosionEntry& entry : entries) {
             if (entry.excludeId == target.entity) continue;
             damage.finalDamage += entry.damage;

@@ -51,7 +51,8 @@ void Pvp_DamageMitigationSystem::Mitigate(const PlayerDamageRequest& hit, Pvp_Ma
     if (HeroVitals::RollDodge(_world, match.rng, target)) {
         if (const auto* movement = _world.Find<MovementComponent>(target)) {
             const auto* team = _world.Find<Pvp_TeamComponent>(target);
-            _world.Publish(DamageNumberRequest{{.isDodged = true}, movement->worldPosition, team && team->teamId == 0});
+            _world.Publish(DamageNumberRequest{DamageContext(0, 0, false, true, false), movement->worldPosition,
+                                               team && team->teamId == 0});
         }
         return;
     }

@@ -30,6 +30,12 @@ namespace {
 
 using testing::ElementsAre;
 
+DamageContext Executed(int damage) {
+    DamageContext hit = DamageContext::Default(damage);
+    hit.isExecute = true;
+    return hit;
+}
+
 struct DamageTest : SystemFixture {
     DamageTest() {
         world.Set(hero, HealthStatComponent{1, 200, 200});
@@ -86,7 +92,8 @@ TEST_F(DamageTest, OnlyACriticalHitExecutesAndNeverABoss) {
         const Entity enemy = AddEnemy({});
         world.Set(enemy, HealthComponent{c.health});
         if (c.boss) world.Add<BossTagComponent>(enemy);
-        EXPECT_EQ(ResolveHit(world, hero, enemy, {1, 1, c.critical}).finalDamage, c.damage) << c.health;
+        EXPECT_EQ(ResolveHit(world, hero, enemy, DamageContext(1, 1, c.critical, false, false)).finalDamage, c.damage)
+            << c.health;
     }
 }
 
@@ -421,11 +428,11 @@ TEST_F(DamageTest, NumbersMergeByPlaceAndFamilyButExecutesQueue) {
     auto& numbers = AddFake<NumberLog, IDamageNumberRenderer>();
     AddSystem<DamageNumberSystem>();
     for (const float x : {0.1f, 1.9f, 2.1f}) world.Publish(DamageNumberRequest{DamageContext::Default(10), {x, 0}});
-    world.Publish(DamageNumberRequest{{.finalDamage = 3, .isBurning = true}});
+    world.Publish(DamageNumberRequest{DamageContext(3, false, true, false, false, false, false)});
     RunSeconds(0.2f);
     EXPECT_THAT(std::exchange(numbers.shown, {}), ElementsAre(20, 10, 3));
 
-    for (int i = 0; i < 25; ++i) world.Publish(DamageNumberRequest{{.isExecute = true}});
+    for (int i = 0; i < 25; ++i) world.Publish(DamageNumberRequest{Executed(0)});
     Step();
     EXPECT_EQ(numbers.shown.size(), 20u);
     Step();
@@ -439,7 +446,7 @@ TEST_F(DamageTest, WaitingExecutesShowBeforeTheFramesMergedNumbers) {
     world.Publish(DamageNumberRequest{DamageContext::Default(1000)});
     for (int frame = 0; frame < 60 && std::ranges::find(numbers.shown, 1000) == numbers.shown.end(); ++frame) {
         numbers.shown.clear();
-        for (int i = 0; i < 25; ++i) world.Publish(DamageNumberRequest{{.finalDamage = 1, .isExecute = true}});
+        for (int i = 0; i < 25; ++i) world.Publish(DamageNumberRequest{Executed(1)});
         Step();
     }
     std::vector<std::int64_t> expected(20, 1);

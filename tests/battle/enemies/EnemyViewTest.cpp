@@ -82,7 +82,7 @@ TEST_F(EnemyViewTest, ElitesAreLargerAndCrownedAndChildrenAreSmaller) {
 TEST_F(EnemyViewTest, ShowsTheStrongestStatusAsColourAndAllAsIcons) {
     const Entity bug = SpawnEnemy("enemy_bug");
     world.Add<PoisonComponent>(bug);
-    Hit(bug, {.isPoisoned = true});
+    Hit(bug, DamageContext(0, false, false, true, false, false, false));
     Step();
     const Color poisoned = LookOf(bug).color;
     EXPECT_EQ(LookOf(bug).effect, MaterialEffect::Tint);
@@ -107,7 +107,7 @@ TEST_F(EnemyViewTest, ABurnsFlamesAndTintLastTheGlowOfEachTickAndGoOffBetweenTic
     const Entity bug = SpawnEnemy("enemy_bug");
     world.Add<BurningComponent>(bug);
     for (int tick = 0; tick < 2; ++tick) {
-        Hit(bug, {.isBurning = true});
+        Hit(bug, DamageContext(0, false, true, false, false, false, false));
         Step();
         EXPECT_TRUE(Shows(bug, "burnVfx")) << tick;
         EXPECT_EQ(LookOf(bug).effect, MaterialEffect::Tint) << tick;
@@ -137,7 +137,7 @@ TEST_F(EnemyViewTest, IsDrawnInItsKindsBandAndAHitOrAPoisonBringsItForwards) {
     RunSeconds(0.5f);
     EXPECT_EQ(order(), base);
     world.Add<PoisonComponent>(bug);
-    Hit(bug, {.isPoisoned = true});
+    Hit(bug, DamageContext(0, false, false, true, false, false, false));
     Step();
     EXPECT_EQ(order(), base + 4);
     EXPECT_EQ(ViewOf(SpawnEnemy("enemy_snail")).Get<SortingGroup>().Order(), EnemyDrawOrder::BaseOf("enemy_snail"));

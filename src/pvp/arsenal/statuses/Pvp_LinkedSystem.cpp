@@ -29,10 +29,11 @@ void Pvp_LinkedSystem::ProcessDamagedEvents() {
 }
 
 void Pvp_LinkedSystem::SpreadTo(Entity source, int sourceTeam, int amount) {
+    DamageContext spread = DamageContext::Default(amount);
+    spread.isLinkSpread = true;
     for (auto [fighter, link, team] : _linked)
         if (fighter != source && team.teamId == sourceTeam && !_world.Has<IsDeadTagComponent>(fighter))
-            _world.Publish(
-                DamageRequest{fighter, {.originalDamage = amount, .finalDamage = amount, .isLinkSpread = true}});
+            _world.Publish(DamageRequest{fighter, spread});
 }
 
 void Pvp_LinkedSystem::ProcessApplyLinkRequests() {
