@@ -3,8 +3,10 @@
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/FindRow.h"
 #include "core/messages/TimeMessages.h"
+#include "core/text/Loc.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/offers/PiggyBankDataRepo.h"
+#include "engine/ui/Label.h"
 #include "shop/offers/piggy/PiggyBankConfig.h"
 #include "shop/offers/piggy/PiggyBankHandler.h"
 #include "shop/offers/piggy/PiggyBankService.h"
@@ -13,6 +15,7 @@
 #include "tests/app/offers/OfferFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <limits>
@@ -99,6 +102,21 @@ TEST_F(PiggyBank, ItsPopupStillClosesOnATapBesideItWhenOpenedAgainAfterABreak) {
     Screen().ReleasePointer();
     RunSeconds(0.5f);
     EXPECT_FALSE(second.IsPending());
+}
+
+TEST_F(PiggyBank, ItsPopupGroupsTheBarsEndsAndTheBubbleButNotThePayoutToBreakFor) {
+    Get<PiggyBankConfig>().startGemAmount = 1500;
+    Get<PiggyBankConfig>().fullGemAmount = 25000;
+    const Future<> shown = Factory<PiggyBankHandler>(app->Root()).Execute();
+    RunSeconds(0.5f);
+    const auto text = [&](std::string_view label) {
+        return Screen().Shown(fmt::format("Popup_PiggyBank/{}", label)).Get<Label>().Text();
+    };
+    EXPECT_EQ(text("minGemText"), "1,500");
+    EXPECT_EQ(text("maxGemText"), "25,000");
+    EXPECT_EQ(text("bubbleText"), "1,500");
+    EXPECT_EQ(text("currentGemText"), Loc::Format("PiggyBank/CurrentGems", 1500));
+    EXPECT_EQ(text("currentGemText").find(','), std::string::npos);
 }
 
 TEST_F(PiggyBank, ACooldownStoredFarAheadLastsNoLongerThanTheLongestOne) {

@@ -51,8 +51,7 @@ void PiggyBankPopup::Render(const PiggyBankPopupData& data) {
     Find<Label>("maxGemText").SetText(NumberFormatter::ToGrouped(state.fullGemReward));
     Find<Label>("bubbleText")
         .SetText(state.isFull ? Loc::Get("PiggyBank/FULL") : NumberFormatter::ToGrouped(state.gemPayout));
-    Find<Label>("currentGemText")
-        .SetText(Loc::Format("PiggyBank/CurrentGems", NumberFormatter::ToGrouped(state.gemPayout)));
+    Find<Label>("currentGemText").SetText(Loc::Format("PiggyBank/CurrentGems", state.gemPayout));
     Find<Label>("breakButton/label").SetText(data.price);
     Find<Button>("breakButton").SetInteractable(data.canBreak);
     Find<Button>("breakButton").SetGreyed(!data.canBreak);
