@@ -27,6 +27,9 @@ public:
 
     explicit PvpArenaLeagueChangePopup(Node& node);
 
+    /// The popup has no close button, yet the back key closes it at any time, even while the cards still move.
+    void OnBackPressed() override { OnClosePressed(); }
+
 private:
     void OnShow(const PvpArenaLeagueChangeData& data) override;
     Task<> PlaySequence(bool promotion);
