@@ -322,9 +322,13 @@ TEST_F(ChoicesTest, TheWheelLandsOnItsStepAndOffersASkipFromTheSecondSpin) {
     const TriggerCoinWheelEvent wheel{{.options = {5, 25, 7, 12, 7, 12, 5, 125}, .selectedIndex = 3}};
     EventBus::Publish(wheel);
     TapWhenReady("startButton");
+    const Node& overlay = Shown("overlay");
+    EXPECT_NEAR(overlay.InheritedAlpha() * overlay.Get<Image>().GetColor().a, 0.7f, 0.01f);
     EXPECT_FALSE(TryFindShown("continueButton"));
     RunSeconds(2.1f);
     EXPECT_FLOAT_EQ(Shown("wheel").Rotation(), -2025);
+    // The winning step's glow stays full for the first half of each blink.
+    EXPECT_FLOAT_EQ(Shown("steps").Children()[3]->Find("stepGlow").Alpha(), 1);
     RunSeconds(1);
     TapWhenReady("Popup_Reward");
     ASSERT_TRUE(PlaysOnWithin(2));

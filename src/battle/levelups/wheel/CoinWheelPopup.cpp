@@ -11,6 +11,7 @@ namespace vg {
 
 namespace {
 
+constexpr float OverlayAlpha = 0.7f;
 constexpr float OverlayDuration = 0.3f;
 constexpr float PopDuration = 0.25f;
 constexpr float PopDelay = 0.1f;
@@ -31,7 +32,8 @@ void WheelStepView::Setup(int amount) { Find<WorldText>("amountText").SetText(Nu
 void WheelStepView::Highlight(float blinkInterval) {
     Node& glow = Find("stepGlow");
     glow.SetAlpha(1);
-    Tweens::Fade(glow, 0, blinkInterval / 2).Eased(Ease::InQuad).Forever(LoopMode::Yoyo).Unscaled();
+    // Each blink comes up to full over its first half and goes out over its second.
+    Tweens::Fade(glow, 1, blinkInterval / 2).Then(Tweens::Fade(glow, 0, blinkInterval / 2)).Forever().Unscaled();
 }
 
 CoinWheelPopup::CoinWheelPopup(Node& node, Deps deps, const CoinWheelSelection& selection)
@@ -40,8 +42,12 @@ CoinWheelPopup::CoinWheelPopup(Node& node, Deps deps, const CoinWheelSelection& 
       _selectedIndex(selection.selectedIndex),
       _animator(Find("bodyPart").Get<Animator>()) {
     if (_selectedIndex < 0 || _selectedIndex >= std::ssize(_steps)) _selectedIndex = 0;
-    for (std::size_t step = 0; step < _steps.size(); ++step)
-        _steps[step]->Add<WheelStepView>().Setup(selection.options.at(step));
+    // The amounts fit a wheel of as many steps as there are options; any other wheel keeps the prefab's.
+    const bool fits = _steps.size() == selection.options.size();
+    for (std::size_t step = 0; step < _steps.size(); ++step) {
+        auto& view = _steps[step]->Add<WheelStepView>();
+        if (fits) view.Setup(selection.options[step]);
+    }
     OnTap("startButton", [this] { HandleStartClicked(); });
     OnTap("continueButton", [this] { HandleContinueClicked(); });
     _animator.Play("CoinWheel_Start");
@@ -52,7 +58,7 @@ CoinWheelPopup::CoinWheelPopup(Node& node, Deps deps, const CoinWheelSelection& 
 void CoinWheelPopup::PlayShowSequence() {
     Node& overlay = Find("overlay");
     overlay.SetAlpha(0);
-    Tween show = Tweens::Fade(overlay, 1, OverlayDuration);
+    Tween show = Tweens::Fade(overlay, OverlayAlpha, OverlayDuration);
     for (const std::string_view name : {"titlePart", "bodyPart", "bottomPart"}) {
         Node& part = Find(name);
         part.SetScale(0);
@@ -96,6 +102,7 @@ void CoinWheelPopup::HandleContinueClicked() {
 
 void CoinWheelPopup::Land() {
     Enter(WheelPhase::Landed);
+    _animator.Play("CoinWheel_End");
     // A skip takes its words away; a wheel that stops by itself leaves them where the pulse had them.
     Node& skip = Find("continueButton");
     if (_skipped)
