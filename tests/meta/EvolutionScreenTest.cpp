@@ -1,9 +1,11 @@
 #include "core/messages/MenuMessages.h"
 #include "data/player/InventoryDataRepo.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "meta/InstallHeroScreens.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/screens/heroes/EvolutionController.h"
+#include "meta/screens/heroes/EvolutionViewSO.h"
 #include "tests/meta/support/MetaFixture.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +62,23 @@ TEST_F(EvolutionScreenTest, EveryWayOfClosingTheTooltipGoesThroughTheHideCommand
     _canvas->Get<Canvas>().SetEnabled(false);
     Settle();
     EXPECT_EQ(hides.size(), 7u);
+}
+
+TEST_F(EvolutionScreenTest, AStepTypeThatTheLookHasNoPictureForIsDrawnBlank) {
+    auto& look = Get<EvolutionViewSO>();
+    look.sprites.resize(1);
+    look.backgrounds.clear();
+    // A change of coins draws the track again, every step of both types.
+    Get<InventoryDataRepo>().AddCoins(10);
+    Settle();
+    int blank = 0;
+    for (const std::string_view step : {"step1", "step2"}) {
+        Node* button = TryFindShown(std::string(step) + "/basicButton");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->Find<Image>("face").GetSprite(), nullptr) << step;
+        if (!button->Find<Image>("icon").GetSprite()) ++blank;
+    }
+    EXPECT_EQ(blank, 1) << "of one step of each type, only the one without a picture is blank";
 }
 
 } // namespace
