@@ -59,7 +59,8 @@ void PvpArenaLeagueChangePopup::OnShow(const PvpArenaLeagueChangeData& data) {
     PlaceCard(_oldCard, 0);
     PlaceCard(_newCard, data.promotion ? TravelX : 0);
     RevealMessage(0);
-    _prompt.SetActive(false);
+    // Only faded out, so that the popup keeps its size when the prompt appears.
+    _prompt.SetAlpha(0);
     Spawn(PlaySequence(data.promotion));
 }
 
@@ -124,7 +125,6 @@ void PvpArenaLeagueChangePopup::SnapToEnd() {
 
 void PvpArenaLeagueChangePopup::Complete() {
     _complete = true;
-    _prompt.SetActive(true);
     _prompt.SetAlpha(PromptMinAlpha);
     _promptPulse = Tweens::Fade(_prompt, 1, PromptPulseSeconds).Forever(LoopMode::Yoyo).Unscaled();
 }
