@@ -3,6 +3,7 @@
 #include "base/math/Random.h"
 #include "base/signals/Router.h"
 #include "core/messages/AudioMessages.h"
+#include "engine/scene/WorkSamples.h"
 
 #include <algorithm>
 #include <bit>
@@ -53,6 +54,7 @@ void DamageNumberSystem::OnUpdate(float) {
     if (const auto* damage = _hero.Single())
         for (IDamageNumberRenderer* renderer : _deps.renderers) renderer->SetBaseDamageAmount(damage->baseValue);
 
+    const WorkSample sample("DamageNumberSystem.ExpiredBatchCheck");
     // Those that waited go first, and those of this frame share what they leave of the frame's room.
     int immediate = Drain(_immediate, ImmediateMaxSpawnsPerFrame, [](const DamageBatch&, float) { return true; });
     const int shown = Drain(_regularBatches, MaxSpawnsPerFrame);
@@ -144,7 +146,10 @@ int DamageNumberSystem::Drain(Batches& batches, int budget, bool (*isRipe)(const
 }
 
 void DamageNumberSystem::Spawn(const DamageBatch& batch) {
-    for (IDamageNumberRenderer* renderer : _deps.renderers) renderer->SpawnDamageNumber(batch);
+    for (IDamageNumberRenderer* renderer : _deps.renderers) {
+        const WorkSample sample("DamageNumberSystem.SpawnNumber");
+        renderer->SpawnDamageNumber(batch);
+    }
 }
 
 void DamageNumberSystem::PlayHitSound(const DamageNumberRequest& request) {

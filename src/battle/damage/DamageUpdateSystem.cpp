@@ -8,6 +8,7 @@
 #include "combat/components/Stats.h"
 #include "config/tuning/GameplayConfig.h"
 #include "engine/ecs/LookAhead.h"
+#include "engine/scene/WorkSamples.h"
 
 #include <algorithm>
 
@@ -51,7 +52,10 @@ void DamageUpdateSystem::OnUpdate(float) {
         if (_world.Has<PlayerTagComponent>(target)) {
             RequestNumber(target, hit, true);
             const auto* view = _world.Find<DamageViewComponent>(target);
-            if (view && view->damageViewRef) view->damageViewRef->OnDamage(hit);
+            if (view && view->damageViewRef) {
+                const WorkSample sample("DamageUpdateSystem.DamageViewCallback");
+                view->damageViewRef->OnDamage(hit);
+            }
         } else if (_world.Has<EnemyTagComponent>(target)) {
             RequestNumber(target, hit, false);
             HandleEnemyHit(target, hit);
@@ -88,6 +92,7 @@ DamageUpdateSystem::BatchedDamageView& DamageUpdateSystem::BatchOf(Entity enemy)
 }
 
 void DamageUpdateSystem::FlushBatches() {
+    const WorkSample sample("DamageUpdateSystem.DamageViewCallback");
     int flinches = 0;
     for (const BatchedDamageView& batch : _batches) {
         if (flinches == MaxFlinchesPerFrame) return;
@@ -124,6 +129,7 @@ void DamageUpdateSystem::TryExplodeCorpse(Entity enemy) {
                 : CeilToInt(explosion->damagePercentage * AssumedMaxHealth * areaDamage);
     DamageContext blast = DamageContext::Default(damage);
     blast.isAoe = true;
+    const WorkSample sample("DamageUpdateSystem.CorpseExplosionAOE");
     _world.Publish(SpawnAreaOfEffectRequest{.bulletId = "aoe_corpse_explosion",
                                             .position = SpotOf(enemy),
                                             .radius = _world.Get<AOEStatComponent>(hero).effective *

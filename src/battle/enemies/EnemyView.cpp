@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/PrefabElement.h"
+#include "engine/scene/WorkSamples.h"
 #include "engine/world/SortingGroup.h"
 
 #include <algorithm>
@@ -54,6 +55,7 @@ EnemyView::EnemyView(Node& node)
 }
 
 void EnemyView::Initialize() {
+    const WorkSample sample("EnemyView.Initialize");
     AddAll<EnemyTagComponent, MovementComponent, FacingComponent, CollisionDamageComponent, HealthComponent,
            DropXPComponent, IsSpawningTag, KatanaTagComponent, InitialHealthComponent, KnockbackComponent,
            DespawnableComponent, SeparationComponent, WeakenedComponent>();
@@ -75,6 +77,7 @@ void EnemyView::Initialize() {
 }
 
 void EnemyView::Deinitialize() {
+    const WorkSample sample("EnemyView.Deinitialize");
     if (auto* registry = ColliderEntityRegistry::Instance()) registry->Unregister(&_collider);
     _visualStateView.LetGoOfPoof();
 }

@@ -10,6 +10,7 @@
 #include "engine/ecs/World.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/PrefabElement.h"
+#include "engine/scene/WorkSamples.h"
 #include "engine/tween/Ease.h"
 #include "engine/world/Renderer.h"
 #include "engine/world/SpriteRenderer.h"
@@ -110,8 +111,12 @@ void EnemyVisualStateView::Appear(float deltaTime) {
 }
 
 void EnemyVisualStateView::Animate(const Holdings& enemy, float deltaTime) {
-    if (_attackPose && IsAttacking(enemy)) return Show(_attackPose);
+    if (_attackPose && IsAttacking(enemy)) {
+        const WorkSample sample("AttackState.Update");
+        return Show(_attackPose);
+    }
 
+    const WorkSample sample("WalkState.Update");
     const auto* burst = enemy.Find<SpeedUpComponent>();
     const float pace = burst && burst->isActive ? burst->speedMultiplier : 1;
     _walkFrame = Repeat(_walkFrame + _walkFrameRate * pace * deltaTime, static_cast<float>(_walkCycle.size()));

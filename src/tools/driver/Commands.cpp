@@ -12,6 +12,7 @@
 #include "engine/host/Engine.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/WorkSamples.h"
 #include "engine/tween/TweenService.h"
 #include "meta/model/rewards/RewardIds.h"
 #include "meta/services/rewards/RewardGrantService.h"
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <ostream>
@@ -265,6 +267,10 @@ void Census(Driver& driver, const ScriptLine&) {
     driver.Output() << fmt::format("nodes {} tasks {} tweens {} entities {} memory {}\n", nodes,
                                    stage.GetScheduler().TaskCount(), driver.Root().Get<TweenService>().Count(),
                                    battle ? battle->Get<World>().EntityCount() : 0, ResidentKilobytes());
+    // The named pieces of work, timed since the driver started.
+    for (const WorkSamples::Total& total : WorkSamples::Totals())
+        driver.Output() << fmt::format("sample {} count {} ms {:.3f}\n", total.name, total.count,
+                                       std::chrono::duration<double, std::milli>(total.time).count());
 }
 
 void SetServerWeather(Driver& driver, const ScriptLine& line) {
@@ -357,7 +363,8 @@ constexpr Command Commands[]{
     {"debug-panel", "open the developer panel", OpenDebugPanel},
     {"expect-saved FILE KEY TEXT", "a saved record of the data folder holds this at KEY, which may be dotted",
      ExpectSaved},
-    {"census", "print the live nodes, tasks, tweens, battle entities and resident kilobytes", Census},
+    {"census", "print the live nodes, tasks, tweens, battle entities and resident kilobytes, and the timed samples",
+     Census},
     {"show PREFAB [HALF-HEIGHT]", "cover the game with one prefab, to look at it", Show},
     {"popup SAMPLE", "open a shared popup with made-up contents: confirm, alert, tooltip, event-info...", ShowPopup},
 };

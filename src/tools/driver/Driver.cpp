@@ -7,6 +7,7 @@
 #include "base/math/Math.h"
 #include "base/text/GuidSource.h"
 #include "core/text/LocalizationService.h"
+#include "engine/scene/WorkSamples.h"
 #include "tools/driver/BattleCommands.h"
 #include "tools/driver/Commands.h"
 #include "tools/driver/ScriptLine.h"
@@ -38,6 +39,7 @@ Driver::Driver(DriverOptions options, std::ostream& output)
       _dice(_options.seed, DiceStream),
       _host(_options.seed, _options.clock) {
     _host.screen.Resize(_options.window);
+    WorkSamples::SetRecording(true);
     if (!_options.dataFolder.empty()) return;
     _options.dataFolder = fs::temp_directory_path() / ("veilgate-" + GuidSource().NewCompactGuid());
     _removeDataFolder = Guard([folder = _options.dataFolder] {

@@ -4,6 +4,7 @@
 #include "combat/components/Bullets.h"
 #include "combat/components/Hero.h"
 #include "engine/scene/PrefabElement.h"
+#include "engine/scene/WorkSamples.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/SortingGroup.h"
 
@@ -27,6 +28,7 @@ AreaSplashDamageView::AreaSplashDamageView(Node& node)
       _defaultSortingOrder(_sorting.Order()) {}
 
 void AreaSplashDamageView::Equip() {
+    const WorkSample sample("AreaSplashDamageView.Initialize");
     EquipArea<TimedDeathComponent, DamageDealerCooldownComponent, AreaOfEffectHitOnceTagComponent>();
 }
 

@@ -4,6 +4,7 @@
 #include "combat/shots/views/BulletConfigRegistry.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/PrefabElement.h"
+#include "engine/scene/WorkSamples.h"
 #include "engine/world/SpriteRenderer.h"
 
 #include <cmath>
@@ -28,6 +29,7 @@ LeanBulletView::LeanBulletView(Node& node, Deps deps)
 }
 
 void LeanBulletView::Equip() {
+    const WorkSample sample("LeanBulletView.Initialize");
     AddAll<BulletComponent, BulletPositionComponent, BulletVelocityComponent, BulletRangeComponent,
            BulletScaleComponent, BulletConfigComponent, BulletKnockbackComponent, ChainComponent>();
     _position = &Get<BulletPositionComponent>();
