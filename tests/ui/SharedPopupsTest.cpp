@@ -9,6 +9,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "tests/platform/support/PlatformFakes.h"
 #include "tests/ui/support/UiFixture.h"
 #include "ui/popups/ConfirmationPopup.h"
@@ -23,6 +24,7 @@
 #include "ui/popups/RateUsPopup.h"
 #include "ui/popups/SettingsPopup.h"
 #include "ui/popups/TooltipPopup.h"
+#include "ui/widgets/LanguageDropdown.h"
 
 #include <gmock/gmock.h>
 
@@ -330,6 +332,19 @@ TEST_F(SharedPopupsTest, TheLanguageChangesOnlyOnceConfirmed) {
     auto& languages = Get<LocalizationService>();
     EXPECT_EQ(languages.CurrentLanguageCode(), languages.AvailableLanguages().back().code);
     EXPECT_NE(languages.CurrentLanguageCode(), "en");
+}
+
+TEST_F(SharedPopupsTest, ALanguageWithAFlagShowsItAndOneWithoutShowsItsNameAlone) {
+    OpenSettings();
+    const Sprite flag{.name = "flag"};
+    const LanguageOption languages[]{{"en", "English", &flag}, {"ja", "日本語"}};
+    auto& dropdown = Shown("languageDropdown").Get<LanguageDropdown>();
+    dropdown.SetLanguages(languages);
+    dropdown.SelectSilent("en");
+    EXPECT_EQ(Shown("languageDropdown/mainButton/icon").Get<Image>().GetSprite(), &flag);
+    dropdown.SelectSilent("ja");
+    EXPECT_FALSE(TryFindShown("languageDropdown/mainButton/icon"));
+    EXPECT_EQ(TextOf("languageDropdown/mainButton/label"), "日本語");
 }
 
 } // namespace

@@ -14,12 +14,14 @@ class AssetFiles;
 class IDesktop;
 class KeyValueSettings;
 class Router;
+struct Sprite;
 class SceneLoader;
 
-/// A language as the settings offer it, named in its own script.
+/// A language as the settings offer it, named in its own script, with the picture of its flag where it has one.
 struct LanguageOption {
     std::string_view code;
     std::string_view displayName;
+    const Sprite* flag = nullptr;
 };
 
 /// Holds the texts that `Loc` answers from, remembers the player's language, and changes it. Until the player has

@@ -18,7 +18,7 @@ public:
     void SetLanguages(std::span<const LanguageOption> languages) {
         std::vector<DropdownOption<std::string>> options;
         for (const LanguageOption& language : languages)
-            options.push_back({std::string(language.code), std::string(language.displayName)});
+            options.push_back({std::string(language.code), std::string(language.displayName), language.flag});
         SetOptions(std::move(options));
     }
 };
