@@ -21,6 +21,13 @@ AcquisitionLog::AcquisitionLog(Deps deps) : _tables(deps.tables) {
     _bargainIds.reserve(bargains);
     _bargainRows.reserve(bargains);
     AddAcquiredEntry(std::string(DefaultItemId), AcquiredEntryType::Item);
+    BuildItemTypesLookup();
+}
+
+void AcquisitionLog::BuildItemTypesLookup() {
+    _itemTypesByItemId.reserve(_tables.items.size());
+    for (const Item& item : _tables.items)
+        if (!item.id.empty() && !item.type.empty()) _itemTypesByItemId[item.id] = &item.type;
 }
 
 void AcquisitionLog::AddAcquiredEntry(std::string id, AcquiredEntryType type) {
@@ -61,9 +68,8 @@ bool AcquisitionLog::HasAnythingToShow() const {
 }
 
 std::span<const std::string> AcquisitionLog::GetItemTypes(std::string_view itemId) const {
-    // Of rows that share an id, the later one holds.
-    const auto item = std::ranges::find(_tables.items.rbegin(), _tables.items.rend(), itemId, &Item::id);
-    return item != _tables.items.rend() ? std::span(item->type) : std::span<const std::string>();
+    const auto found = _itemTypesByItemId.find(itemId);
+    return found != _itemTypesByItemId.end() ? std::span(*found->second) : std::span<const std::string>();
 }
 
 void AcquisitionLog::RebuildIds() {

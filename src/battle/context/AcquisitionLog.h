@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/containers/StringMap.h"
 #include "core/enums/AcquiredEntry.h"
 
 #include <span>
@@ -43,11 +44,14 @@ public:
     /// Whether there is anything to list besides the default item.
     [[nodiscard]] bool HasAnythingToShow() const;
 
-    /// An item's skill types; none for an unknown id.
+    /// An item's skill types, from the lookup built with the log; none for an id that it lacks.
     [[nodiscard]] std::span<const std::string> GetItemTypes(std::string_view itemId) const;
 
 private:
     void RebuildIds();
+    /// Each item's skill types by its id. A row with no id or no types is left out; of rows that share an id, the
+    /// later one holds.
+    void BuildItemTypesLookup();
 
     const SheetDatabase& _tables;
     std::vector<AcquiredEntry> _entries;
@@ -55,6 +59,7 @@ private:
     std::vector<std::string> _bargainIds;
     std::vector<const Item*> _itemRows;
     std::vector<const BargainConfig*> _bargainRows;
+    StringMap<const std::vector<std::string>*> _itemTypesByItemId;
 };
 
 } // namespace vg

@@ -11,6 +11,7 @@
 #include "combat/components/Movement.h"
 #include "combat/components/Pickups.h"
 #include "combat/components/Runes.h"
+#include "config/tables/ItemRows.h"
 #include "config/tables/SheetDatabase.h"
 #include "core/actions/ActionManager.h"
 #include "core/messages/AudioMessages.h"
@@ -25,6 +26,8 @@
 #include "tests/battle/support/BattleFixture.h"
 #include "tests/engine/support/ScreenActions.h"
 #include "ui/popups/PopupLoader.h"
+
+#include <gmock/gmock.h>
 
 #include <set>
 
@@ -72,6 +75,24 @@ struct ChoicesTest : BattleFixture, ScreenActions {
 private:
     std::size_t _itemsAtStart = 0;
 };
+
+TEST(AcquisitionLogTest, AnItemsTypesAreThoseOfTheLastRowOfItsIdThatNamesAny) {
+    SheetDatabase tables;
+    const auto row = [](std::string id, std::vector<std::string> types) {
+        return Item{.id = std::move(id), .type = std::move(types)};
+    };
+    tables.items = {row("item_a", {"Orbital"}), row("", {"Elemental"}), row("item_a", {}), row("item_b", {"Elemental"}),
+                    row("item_b", {"Damage", "Orbital"})};
+    const AcquisitionLog log({tables});
+    const auto types = [&](std::string_view id) {
+        const auto found = log.GetItemTypes(id);
+        return std::vector<std::string>(found.begin(), found.end());
+    };
+    EXPECT_THAT(types("item_a"), testing::ElementsAre("Orbital"));
+    EXPECT_THAT(types("item_b"), testing::ElementsAre("Damage", "Orbital"));
+    EXPECT_TRUE(types("").empty());
+    EXPECT_TRUE(types("item_c").empty());
+}
 
 TEST_F(ChoicesTest, EachLevelOffersOneChoiceAfterTheLastPickIsOwned) {
     std::vector<std::size_t> ownedAtOffer;
