@@ -32,6 +32,9 @@ public:
 
 private:
     void OnShow(const PvpArenaLeagueChangeData& data) override;
+    /// Once hidden, by a tap or the back key at any point, nothing of the sequence runs on.
+    void OnHide() override { StopSequence(); }
+    void OnDeactivated() override { StopSequence(); }
     Task<> PlaySequence(bool promotion);
     /// A card `x` from the centre: smaller and fainter towards the sides.
     void PlaceCard(Node& card, float x) const;
