@@ -177,6 +177,34 @@ TEST_F(BossTest, TheChargerChasesFromItsEntranceOnAndWhereverTheHeroLeadsIt) {
     EXPECT_FALSE(area.GetCurrentAreaBounds().Contains(PositionOf(charger)));
 }
 
+TEST_F(BossTest, WithTheHeroGoneAChaseStandsOrGoesOnToWhereTheHeroWasLastSeen) {
+    Defaults<SlugBossConfig>().initialState = SlugInitialState::Chase;
+    Defaults<ChargerBossConfig>();
+    struct Case {
+        const char* boss;
+        bool goesOn;
+    };
+    for (const auto& [id, goesOn] : {Case{"boss_slug", false}, Case{"boss_charger", true}}) {
+        world.Get<MovementComponent>(hero).worldPosition = {0, -30};
+        const Entity boss = SpawnEnemy(id, {0, -10});
+        Play(1.4f);
+        ASSERT_LT(PositionOf(boss).y, -10.5f) << id << " chasing";
+        world.Remove<PlayerTagComponent>(hero);
+        Play(FrameTime);
+        const Vec2 lastSeen = PositionOf(boss);
+        Play(0.3f);
+        EXPECT_EQ(PositionOf(boss).x, 0) << id;
+        if (goesOn)
+            EXPECT_LT(PositionOf(boss).y, lastSeen.y - 0.5f) << id;
+        else
+            EXPECT_EQ(PositionOf(boss).y, lastSeen.y) << id;
+        world.Add<PlayerTagComponent>(hero);
+        Hurt(boss, FullHealth);
+        Play(4);
+        ASSERT_TRUE(enemies.IsEmpty());
+    }
+}
+
 TEST_F(BossTest, AChargersChaseThatFollowsAChaseGoesOnWithoutAPause) {
     auto& config = Defaults<ChargerBossConfig>();
     config.chaseToCharge = config.chaseToStomp = 0;

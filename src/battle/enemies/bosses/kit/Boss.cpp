@@ -42,7 +42,7 @@ void Boss::Initialize() {
 
 void Boss::OnSpawned() {
     _act = Act::Fighting;
-    _heroPosition = Position();
+    _heroPosition = {};
     LocateHero();
     Spawn(Fight());
 }
@@ -70,7 +70,10 @@ void Boss::RunScript(float deltaTime) {
 }
 
 void Boss::LocateHero() {
-    if (const MovementComponent* hero = _hero.Single()) _heroPosition = hero->worldPosition;
+    if (const MovementComponent* hero = _hero.Single())
+        _heroPosition = hero->worldPosition;
+    else if (WithoutHero() == NoHero::Itself)
+        _heroPosition = Position();
 }
 
 Task<> Boss::Perish() {

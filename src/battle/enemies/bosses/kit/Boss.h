@@ -50,6 +50,14 @@ protected:
     /// The boss goes back to its pool when this ends.
     virtual Task<> Die() = 0;
     [[nodiscard]] virtual bool IsDefeated() const { return Has<IsDeadTagComponent>(); }
+    /// Where a boss aims while the battle has no hero.
+    enum class NoHero {
+        /// Where the hero was last seen; the origin before any hero was.
+        LastSeen,
+        /// At itself, so that it stands where it is.
+        Itself,
+    };
+    [[nodiscard]] virtual NoHero WithoutHero() const { return NoHero::LastSeen; }
     /// In each frame of the fight, before the script goes on: the place to `Interrupt` it.
     virtual void Review() {}
     /// Undoes whatever an attack may have left. An override calls this one too.
@@ -100,7 +108,7 @@ protected:
     template <class T> T& AddMarker(std::string_view prefab) { return _markers.Instantiate(prefab, false).Add<T>(); }
 
     // The battle
-    /// Where the hero was last seen.
+    /// Where the hero is, or as `WithoutHero` has it when there is none.
     [[nodiscard]] Vec2 HeroPosition() const { return _heroPosition; }
     [[nodiscard]] Vec2 TowardsHero() const { return Normalized(_heroPosition - Position()); }
     [[nodiscard]] int ContactDamage() const { return Get<CollisionDamageComponent>().damage; }

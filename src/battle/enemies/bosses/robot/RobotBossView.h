@@ -26,6 +26,7 @@ private:
     Task<> Die() override;
     /// An emptied pool kills the body at once, but the revival plays out before it falls.
     [[nodiscard]] bool IsDefeated() const override { return !_isReviving && Boss::IsDefeated(); }
+    [[nodiscard]] NoHero WithoutHero() const override { return NoHero::Itself; }
     void Review() override;
     void Deinitialize() override {
         _world.Destroy(std::exchange(_sharedHealthEntity, {}));

@@ -15,6 +15,7 @@ private:
     Task<> Fight() override;
     Task<> Die() override;
     [[nodiscard]] bool IsDefeated() const override;
+    [[nodiscard]] NoHero WithoutHero() const override { return NoHero::Itself; }
     void SetAirborne(bool isAirborne) override;
 
     void AdoptHealthPool();

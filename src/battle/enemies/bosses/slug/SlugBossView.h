@@ -19,6 +19,7 @@ private:
     void Review() override;
     /// Struck down as it rises, it rises all the same, and falls as its first attack would begin.
     [[nodiscard]] bool IsDefeated() const override { return _isAttacking && Boss::IsDefeated(); }
+    [[nodiscard]] NoHero WithoutHero() const override { return NoHero::Itself; }
 
     Task<> AttackFrom(SlugInitialState first);
     Task<> Enrage();
