@@ -151,6 +151,8 @@ TEST_F(SharedPopupsTest, ANewFeaturesIconFliesToItsButtonBeforeTheOpenerHears) {
     TapAndSettle("closeButton");
     TypeKey(Key::Escape);
     EXPECT_EQ(calls, "");
+    // The popup stays whole while the icon flies; only its hide takes it away.
+    EXPECT_EQ(Shown("trimmings").Alpha(), 1);
     RunSeconds(0.35f);
     EXPECT_EQ(calls, "done ");
     EXPECT_FALSE(popup.IsShowing());

@@ -18,7 +18,6 @@ void NewFeaturesPopup::OnShow(const NewFeaturesPopupData& data) {
     _icon.Get<Image>().SetSprite(data.iconSprite);
     _icon.SetPosition(_originalIconPosition);
     _icon.SetScale(_originalIconScale * data.iconStartScale);
-    _trimmings.SetAlpha(1);
     Find<Label>("descriptionText").SetText(data.description);
 }
 
@@ -40,8 +39,6 @@ void NewFeaturesPopup::FlyTo(const Node& target) {
     const auto fly = [=, this, startScale = _icon.Scale()](float t) {
         _icon.SetWorldPosition(BezierUtils::QuadraticBezier(start, control, end, t));
         _icon.SetScale(Lerp(startScale, _originalIconScale, t));
-        // The menu comes into view, so that the player sees where the icon goes.
-        _trimmings.SetAlpha(1 - Clamp01(2 * t));
     };
     _flight =
         Tweens::Value(_icon, 0.f, 1.f, Data().flyDuration, fly).Eased(Ease::InOutQuad).OnComplete([this] { Land(); });

@@ -37,7 +37,6 @@ private:
     void Land();
 
     Node& _icon = Find("iconImage");
-    Node& _trimmings = Find("trimmings");
     Button& _claimButton;
     Vec2 _originalIconPosition = _icon.Position();
     Vec2 _originalIconScale = _icon.Scale();
