@@ -127,13 +127,17 @@ TEST_F(Pvp_MatchHudTest, ThePauseAndTheLearnedSkillsPairEachSlotsHeroesWithTheIt
         SCOPED_TRACE(holder);
         // Both heroes of the first slot, and its items; one without an icon takes no slot.
         EXPECT_TRUE(row(holder, 0).IsActiveSelf());
-        EXPECT_EQ(row(holder, 0).Find("localHeroCard").Alpha(), 1);
+        EXPECT_TRUE(row(holder, 0).Find("localHeroCard").IsActiveSelf());
         EXPECT_EQ(row(holder, 0).Find<Image>("item1/icon").GetSprite()->name, "items/item_scope");
         EXPECT_FALSE(row(holder, 0).Find("item2").IsActiveSelf());
         // Only the opponent stands in the second slot: its card alone, the player's place kept, and its items.
         EXPECT_TRUE(row(holder, 1).IsActiveSelf());
-        EXPECT_EQ(row(holder, 1).Find("localHeroCard").Alpha(), 0);
-        EXPECT_EQ(row(holder, 1).Find("enemyHeroCard").Alpha(), 1);
+        EXPECT_FALSE(row(holder, 1).Find("localHeroCard").IsActiveSelf());
+        EXPECT_TRUE(row(holder, 1).Find("localHeroSlot").IsActiveSelf());
+        RunSeconds(0.1f);
+        EXPECT_EQ(row(holder, 1).Find("enemyHeroCard").WorldPosition().x,
+                  row(holder, 0).Find("enemyHeroCard").WorldPosition().x);
+        EXPECT_TRUE(row(holder, 1).Find("enemyHeroCard").IsActiveSelf());
         EXPECT_EQ(row(holder, 1).Find<Image>("item0/icon").GetSprite()->name, "items/item_push");
         // Nobody stands in the third.
         EXPECT_FALSE(row(holder, 2).IsActiveSelf());

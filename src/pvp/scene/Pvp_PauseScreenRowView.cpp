@@ -40,8 +40,7 @@ void Pvp_PauseScreenRowView::Populate(std::string_view localHeroId, std::string_
 
 void Pvp_PauseScreenRowView::ShowHero(std::string_view card, std::string_view heroId, const SheetDatabase* tables) {
     Node& node = Find(card);
-    // The place stays, so that the two sides keep to their own columns.
-    node.SetAlpha(heroId.empty() ? 0 : 1);
+    node.SetActive(!heroId.empty());
     if (heroId.empty()) return;
     const HeroTier tier = tables ? HeroUtil::GetTier(HeroUtil::FindConfig(tables->heroes, heroId)) : HeroTier::Normal;
     node.GetOrAdd<HeroItemView>().Show(heroId, tier);
