@@ -175,16 +175,14 @@ Task<bool> GameServerService::DeleteNotificationsAsync(std::vector<std::string> 
 
 namespace {
 
-/// A call's answer as a reply: refusals and failures included.
-Task<ServerReply> ReplyOf(Future<std::string> answer, std::string procedure) {
+/// A call's answer as a reply: refusals and failures included. Each caller logs what went wrong in its own words.
+Task<ServerReply> ReplyOf(Future<std::string> answer) {
     using enum ServerReply::Outcome;
     try {
         co_return ServerReply{Answered, co_await answer};
     } catch (const GameServerError& refusal) {
-        GameLogger::LogWarning(Tag, "[GameServerService] {0} refused: {1}", procedure, refusal.what());
         co_return ServerReply{Refused, refusal.what(), refusal.code, refusal.httpStatus};
     } catch (const std::exception& error) {
-        GameLogger::LogWarning(Tag, "[GameServerService] {0} failed: {1}", procedure, error.what());
         co_return ServerReply{Failed, error.what()};
     }
 }
@@ -200,7 +198,7 @@ Task<> RunToEnd(Task<std::string> call) {
 }
 
 Task<> HandLate(Future<std::string> answer, std::string procedure, GameServerService::LateReply late) {
-    ServerReply reply = co_await ReplyOf(answer, procedure);
+    ServerReply reply = co_await ReplyOf(answer);
     GameLogger::LogWarning(Tag, "[GameServerService] {0} answered after its time-out", procedure);
     late(std::move(reply));
 }
@@ -219,7 +217,6 @@ ServerReply OpenSealed(ServerReply reply, const RushArenaEnvConfig& cfg, std::st
         GameLogger::LogWarning(Tag, "[GameServerService] {0} answer refused: {1}", procedure, failure.what());
         return ServerReply{BrokenEnvelope, failure.what()};
     } catch (const std::exception& error) {
-        GameLogger::LogWarning(Tag, "[GameServerService] {0} answer unreadable: {1}", procedure, error.what());
         return ServerReply{Failed, error.what()};
     }
 }
@@ -233,16 +230,14 @@ Task<ServerReply> GameServerService::CallAsync(std::string procedure, std::strin
     try {
         call = _deps.server.CallAsync(_session, procedure, std::move(payload));
     } catch (const std::exception& error) {
-        GameLogger::LogWarning(Tag, "[GameServerService] {0} failed: {1}", procedure, error.what());
         co_return ServerReply{Failed, error.what()};
     }
     const Future<std::string> answer = call.GetFuture();
     if (!co_await WithTimeout(_deps.tasks, RunToEnd(std::move(call)), CallSeconds)) {
-        GameLogger::LogWarning(Tag, "[GameServerService] {0} timed out", procedure);
         if (late) _deps.tasks.Spawn(HandLate(answer, procedure, std::move(late)));
         co_return ServerReply{Failed, std::string(TimedOut)};
     }
-    co_return co_await ReplyOf(answer, procedure);
+    co_return co_await ReplyOf(answer);
 }
 
 Task<ServerReply> GameServerService::CallSealedAsync(std::string procedure, std::string callName, std::string innerJson,
