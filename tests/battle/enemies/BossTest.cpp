@@ -265,6 +265,51 @@ TEST_F(BossTest, ABossShowsTheIconOfTheOneElementThatColoursItAlone) {
     EXPECT_THAT(shown(), testing::IsEmpty()) << "a hit's flash shows no icon";
 }
 
+TEST_F(BossTest, ABossShowsEachGlowInFullOnceWhatOutranksItHasGone) {
+    const Entity shooter = SpawnEnemy("boss_shooter");
+    Play(2);
+    const Node& view = ViewOf(shooter);
+    const StatusLookConfig& looks = Get<EnemyLookConfig>().boss;
+    IDamageView& damage = *world.Get<DamageViewComponent>(shooter).damageViewRef;
+    // The colours shown from the next frame on, until the body is plain again, with the frames each lasts.
+    const auto shown = [&] {
+        std::vector<std::pair<char, int>> runs;
+        for (int frame = 0; frame < 120; ++frame) {
+            Play(FrameTime);
+            const Color colour =
+                view.Find("damageTransform").GetAllInChildren<SpriteRenderer>().front()->GetMaterial().color;
+            const char letter = colour == looks.shock  ? 's'
+                                : colour == looks.burn ? 'b'
+                                : colour == looks.hit  ? 'h'
+                                                       : 0;
+            if (!letter) break;
+            if (runs.empty() || runs.back().first != letter) runs.emplace_back(letter, 0);
+            ++runs.back().second;
+        }
+        return runs;
+    };
+    // A frame more where the seconds don't add up to whole frames exactly.
+    const auto about = [](char letter, float seconds) {
+        const int frames = RoundToInt(seconds / FrameTime);
+        return testing::AnyOf(std::pair{letter, frames}, std::pair{letter, frames + 1});
+    };
+    DamageContext burn = DamageContext::Default(1);
+    burn.isBurning = true;
+
+    damage.OnDamage(burn);
+    damage.OnDamage(DamageContext::Default(1));
+    EXPECT_THAT(shown(), testing::ElementsAre(about('b', 0.2f), about('h', looks.hitEffectDuration)))
+        << "a burn's tick and a hit together";
+
+    world.Set(shooter, ShockingComponent{.timeRemaining = 100});
+    damage.OnDamage(burn);
+    damage.OnDamage(DamageContext::Default(1));
+    Play(0.5f);
+    world.Remove<ShockingComponent>(shooter);
+    EXPECT_THAT(shown(), testing::ElementsAre(about('b', 0.2f), about('h', looks.hitEffectDuration)))
+        << "a shock holds both back";
+}
+
 TEST_F(BossTest, ADyingBossKeepsShowingWhatAilsItButNoLink) {
     const Entity charger = SpawnEnemy("boss_charger");
     Play(2);

@@ -53,8 +53,9 @@ bool IsFrozenSolid(const World& world, Entity enemy) { return IsFrozenSolid(worl
 
 bool IsStunnedByShock(const World& world, Entity enemy) { return IsStunnedByShock(world.HoldingsOf(enemy)); }
 
-StatusDisplay::StatusDisplay(Node& view, const StatusLookConfig& config, Icons icons)
+StatusDisplay::StatusDisplay(Node& view, const StatusLookConfig& config, Icons icons, Glows glows)
     : _iconRule(icons),
+      _glowRule(glows),
       _config(config),
       _squashed(view.Find("damageTransform")),
       _renderers(_squashed.GetAllInChildren<SpriteRenderer>()),
@@ -112,8 +113,8 @@ void StatusDisplay::Follow(const Holdings& entity, float deltaTime) {
     if (_isLinkIconSuppressed || entity.Has<IsDeadTagComponent>()) statuses[IndexOf(EnemyStatus::Linked)] = false;
     _wantedIcons = statuses;
 
-    _hitEffectTimer -= deltaTime;
-    _burnEffectTimer -= deltaTime;
+    if (_glowRule == Glows::WearOffTogether || strongest == EnemyStatus::Hit) _hitEffectTimer -= deltaTime;
+    if (_glowRule == Glows::WearOffTogether || strongest == EnemyStatus::Burn) _burnEffectTimer -= deltaTime;
     AdvanceSquash(deltaTime);
 }
 

@@ -33,8 +33,17 @@ public:
         StrongestAlone,
     };
 
+    /// How the glows of a burn's tick and of a hit wear off.
+    enum class Glows {
+        /// Both at once, whatever colour shows.
+        WearOffTogether,
+        /// Each only while its own colour is the one shown, so that one held back shows in full afterwards.
+        WearOffWhileShown,
+    };
+
     /// The view holds a "damageTransform" with the sprites to colour, and the icons of views/parts/statuses.
-    StatusDisplay(Node& view, const StatusLookConfig& config, Icons icons = Icons::EachStatus);
+    StatusDisplay(Node& view, const StatusLookConfig& config, Icons icons = Icons::EachStatus,
+                  Glows glows = Glows::WearOffTogether);
 
     /// Back to a body that nothing has touched.
     void Reset();
@@ -71,6 +80,7 @@ private:
     Statuses _wantedIcons{};
     bool _isGolden = false;
     Icons _iconRule;
+    Glows _glowRule;
     bool _isLinkIconSuppressed = false;
     EnemyStatus _strongest = EnemyStatus::None;
     bool _isSquashing = false;

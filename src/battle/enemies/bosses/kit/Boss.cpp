@@ -28,7 +28,8 @@ Boss::Boss(Node& node)
       _markers(node.CreateChild("markers")),
       _deathBurst(Find("deathBurst")),
       _drawnSide(node.Source()->Choice("data-faces", -1.f, {{"left", -1.f}, {"right", 1.f}})),
-      _status(node, Service<EnemyLookConfig>().boss, StatusDisplay::Icons::StrongestAlone) {}
+      _status(node, Service<EnemyLookConfig>().boss, StatusDisplay::Icons::StrongestAlone,
+              StatusDisplay::Glows::WearOffWhileShown) {}
 
 void Boss::Initialize() {
     BossView::Initialize();
