@@ -1,11 +1,13 @@
 #include "quests/screens/SeasonPassPopup.h"
 
+#include "base/signals/Router.h"
 #include "core/text/Loc.h"
 #include "core/text/TimeSpanExtensions.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "meta/kit/rewards/RewardItemView.h"
+#include "engine/ui/ScreenSpace.h"
+#include "meta/model/rewards/TooltipMessages.h"
 
 #include <fmt/format.h>
 
@@ -20,13 +22,17 @@ float Share(int part, int whole, float whenEmpty) {
 
 } // namespace
 
-SeasonPassPopup::SeasonPassPopup(Node& node)
-    : PopupBase(node), _list(Find("steps").Add<SeasonPassAdapter>()), _timerText(Find<Label>("timerText")) {
+SeasonPassPopup::SeasonPassPopup(Node& node, Deps deps)
+    : PopupBase(node),
+      _deps(deps),
+      _list(Find("steps").Add<SeasonPassAdapter>()),
+      _timerText(Find<Label>("timerText")) {
     Listen(_list.OnClaim, [this](int step, SeasonPassTier tier) { OnClaimReward.Emit(step, tier); });
     Listen(_list.OnLockedClick, [this](int step, SeasonPassTier tier) { OnLockedRewardClick.Emit(step, tier); });
     Listen(_list.OnBoundaryVisibilityChanged, [this](bool) { ShowUnlockNow(); });
     OnTap("claimAllButton", [this] { OnClaimAll.Emit(); });
     OnTap("claimOverflowButton", [this] { OnClaimOverflow.Emit(); });
+    OnTap("overflowChestButton", [this] { ShowOverflowRewards(); });
     OnTap("buyEpicButton", [this] { OnBuyPass.Emit(SeasonPassTier::Epic); });
     OnTap("buyLegendaryButton", [this] { OnBuyPass.Emit(SeasonPassTier::Legendary); });
     OnTap("unlockNowButton", [this] { OnUnlockNow.Emit(); });
@@ -63,8 +69,7 @@ void SeasonPassPopup::Draw(bool scrollToLevel) {
     Find<FillBar>("overflowBar").SetValue(Share(data.OverflowCurrentXp, data.OverflowRequiredXp, 0));
     Find<Label>("overflowBar/label").SetText(fmt::format("{}/{}", data.OverflowCurrentXp, data.OverflowRequiredXp));
     Find("claimOverflowButton").SetActive(data.CanClaimOverflow);
-    ShowRewardTiles(Find("overflowRewards"), data.OverflowRewards,
-                    data.CanClaimOverflow ? RewardItemView::State::Claimable : RewardItemView::State::Plain);
+    Find("overflowChestButton/claimableOverflowOverlay").SetActive(data.CanClaimOverflow);
 
     _list.SetData(data.Steps, data.CurrentLevel, scrollToLevel);
     ShowUnlockNow();
@@ -73,6 +78,13 @@ void SeasonPassPopup::Draw(bool scrollToLevel) {
 void SeasonPassPopup::ShowUnlockNow() {
     const SeasonPassPopupData& data = Data();
     Find("unlockNowButton").SetActive(data.CanBuyPasses && data.XpToNextMilestone >= 1 && _list.IsBoundaryVisible());
+}
+
+void SeasonPassPopup::ShowOverflowRewards() {
+    const std::vector<RewardItemData>& rewards = Data().OverflowRewards;
+    if (rewards.empty()) return;
+    const Rect chest = ScreenRect(Find("overflowChestButton"));
+    _deps.router.Publish(ShowRewardTooltipCommand{rewards, {chest.Center().x, chest.max.y}});
 }
 
 void SeasonPassPopup::OnUpdate() {

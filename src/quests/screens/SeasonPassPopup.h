@@ -14,6 +14,7 @@
 namespace vg {
 
 class Label;
+class Router;
 
 struct SeasonPassPopupData {
     std::vector<SeasonPassStepDisplayData> Steps;
@@ -45,7 +46,10 @@ class SeasonPassPopup final : public PopupBase<SeasonPassPopupData> {
 public:
     static constexpr PopupKey Key = "Popup_SeasonPass";
 
-    explicit SeasonPassPopup(Node& node);
+    struct Deps {
+        Router& router;
+    };
+    SeasonPassPopup(Node& node, Deps deps);
 
     /// While showing: redraws, and keeps the list where it is.
     void RefreshData(SeasonPassPopupData data);
@@ -63,7 +67,9 @@ private:
     void Draw(bool scrollToLevel);
     /// Unlocking the next step is offered while the edge of the reached steps is in sight.
     void ShowUnlockNow();
+    void ShowOverflowRewards();
 
+    Deps _deps;
     SeasonPassAdapter& _list;
     Label& _timerText;
     std::int64_t _lastShownSeconds = std::numeric_limits<int>::min();

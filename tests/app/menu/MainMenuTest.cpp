@@ -27,6 +27,7 @@
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "data/pvp/PvpArenaDataRepo.h"
+#include "data/quests/SeasonPassDataRepo.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -915,6 +916,13 @@ TEST_F(MainMenu, ThePassShowsItsBarBeyondTheTrackBeforeTheTrackIsDone) {
     ASSERT_TRUE(RunUntil([this] { return Shows("Popup_SeasonPass/steps"); }));
     EXPECT_THAT(Screen().TextOf("Popup_SeasonPass/overflowBar"), testing::MatchesRegex("0/[1-9][0-9]*"));
     EXPECT_FALSE(Shows("Popup_SeasonPass/claimOverflowButton"));
+    EXPECT_FALSE(Shows("Popup_SeasonPass/overflowChestButton/claimableOverflowOverlay"));
+
+    // Past the last step, the chest glows while it can be claimed and tells what it holds.
+    Get<SeasonPassDataRepo>().AddXp(10'000'000);
+    ASSERT_TRUE(RunUntil([this] { return Shows("Popup_SeasonPass/overflowChestButton/claimableOverflowOverlay"); }));
+    Tap("Popup_SeasonPass/overflowChestButton");
+    EXPECT_TRUE(RunUntil([this] { return Shows("rewardTooltip"); }));
 }
 
 TEST_F(MainMenu, ThePassBadgeShowsAStepBetweenTheEndsOfAnInt) {
