@@ -240,12 +240,8 @@ void LuckyTrainPopup::CountCoinsUp(float seconds) {
     };
     GameLogger::Log(Tag, "[LuckyTrainPopup] Starting coin animation - target: {0} coins in {1:.2f}s", _draw.coins,
                     seconds);
-    _coinCount = Tweens::Value(GetNode(), 0.f, static_cast<float>(_draw.coins), seconds, show)
-                     .Eased(Ease::Linear)
-                     .Unscaled()
-                     .OnComplete([coins = _draw.coins] {
-                         GameLogger::Log(Tag, "[LuckyTrainPopup] Coin animation complete - final: {0}", coins);
-                     });
+    _coinCount =
+        Tweens::Value(GetNode(), 0.f, static_cast<float>(_draw.coins), seconds, show).Eased(Ease::Linear).Unscaled();
     Tweens::Scale(_coinParent, CoinBounce, CoinBounceSeconds).Forever(LoopMode::Yoyo).Unscaled();
 }
 
@@ -278,6 +274,7 @@ void LuckyTrainPopup::Stop(bool skipped) {
     _coinCount.Complete();
     Tweens::Stop(_coinParent);
     _coinParent.SetScale(1);
+    GameLogger::Log(Tag, "[LuckyTrainPopup] Coin animation complete - final: {0}", _draw.coins);
 
     PlaceGlows(_draw.headIndex);
     GameLogger::Log(Tag, "[LuckyTrainPopup] Hiding glows beyond index {0}", _draw.ItemCount() - 1);
