@@ -26,6 +26,7 @@
 #include "liveops/race/RushArenaService.h"
 #include "liveops/race/RushArenaUnlockProvider.h"
 #include "liveops/race/WinLoseRushArenaPopup.h"
+#include "liveops/race/WinLoseRushArenaPopupHandler.h"
 #include "meta/screens/energy/InsufficientCurrencyHandler.h"
 #include "meta/screens/profile/IPlayerProfiles.h"
 #include "meta/services/profile/ProfileService.h"
@@ -517,6 +518,39 @@ TEST_F(RushArenaTest, AScoreWithNoAnswerMayBeSentAgainAndTheBoardsKeepTheirRows)
     EXPECT_FALSE(Race().IsRunSubmitFailed());
     EXPECT_TRUE(Race().IsRunResultReady());
     EXPECT_EQ(OwnDailyRank(), 1);
+}
+
+// A score whose new try fails outright is asked about as one that got no answer, and the cover is taken away first.
+TEST_F(RushArenaTest, ARetryThatFailsOutrightTakesTheCoverAwayAndAsksAgain) {
+    struct BrokenRetry final : IRushArenaRunResultProvider {
+        bool IsRunResultReady() const override { return false; }
+        std::optional<RushArenaLeaderboardViewItemData> GetPreRunRow() const override { return std::nullopt; }
+        const std::vector<RushArenaLeaderboardViewItemData>& GetRunBoardRows() const override { return rows; }
+        bool IsRunSubmitFailed() const override { return true; }
+        Task<bool> RetrySubmitScoreAsync() override {
+            ++tries;
+            throw std::runtime_error("the line dropped");
+            co_return false;
+        }
+        std::vector<RushArenaLeaderboardViewItemData> rows;
+        int tries = 0;
+    } provider;
+    Scope& battle = scope.CreateChild();
+    battle.AddInstance<IRushArenaRunResultProvider>(provider);
+    const auto handler = Factory<WinLoseRushArenaPopupHandler>(battle).Create();
+    const auto& covers = Record<ShowBlockingLoadingCommand>();
+    const auto& uncovers = Record<HideBlockingLoadingCommand>();
+    int finishes = 0;
+    const Future<bool> showing = Get<TaskScope>().Spawn(
+        handler->Execute({GameModeType::RushArena, GameResult::Win, 40, 0, 0, [&finishes] { ++finishes; }}));
+    RunSeconds(12);
+    TapOn("Popup_Win_Lose_RushArena/confirmButton");
+    RunSeconds(2);
+    EXPECT_EQ(provider.tries, 1);
+    EXPECT_EQ(covers.size(), 1u);
+    EXPECT_EQ(uncovers.size(), 1u);
+    EXPECT_TRUE(TryFindShown("Popup_Confirmation"));
+    EXPECT_EQ(finishes, 0);
 }
 
 // A run whose score reached the server hands the run back as its result is confirmed, once, with the popup still up;

@@ -1,5 +1,6 @@
 #include "liveops/race/WinLoseRushArenaPopupHandler.h"
 
+#include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
@@ -35,7 +36,14 @@ void WinLoseRushArenaPopupHandler::OnConfirm() {
 
 Task<> WinLoseRushArenaPopupHandler::SubmitAndExitAsync() {
     _deps.router.Publish(ShowBlockingLoadingCommand{});
-    const bool sent = co_await _deps.results.RetrySubmitScoreAsync();
+    bool sent = false;
+    try {
+        sent = co_await _deps.results.RetrySubmitScoreAsync();
+    } catch (const std::exception& error) {
+        // Taken as a try that got no answer: the cover goes and the player is asked again.
+        GameLogger::LogWarning("RUSH_ARENA", "[WinLoseRushArenaPopupHandler] Sending the score again failed: {0}",
+                               error.what());
+    }
     _deps.router.Publish(HideBlockingLoadingCommand{});
     if (sent) co_return Finish();
     co_await ShowSubmitFailedPopupAsync();
