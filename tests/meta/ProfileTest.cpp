@@ -301,6 +301,25 @@ TEST_F(ProfileWithItemInfoTest, AnotherPlayersGearExplainsItselfAtTheirLevelNotO
     EXPECT_THAT(TextOf("Popup_SGradeItemDetail/levelBar"), testing::HasSubstr(" 42 /"));
 }
 
+// Another player's level of a piece reads in the card's corner, clear of the plus level that shares it.
+TEST_F(ProfileTest, AnotherPlayersGearShowsItsLevelInTheCornerBesideItsPlusLevel) {
+    PlayerLoadout rival;
+    rival.equipment = {{"eqp_pistol", EquipmentRarity::EpicPlus2, 42},
+                       {"eqp_chain_necklace", EquipmentRarity::Rare, 7}};
+    Factory<PlayerInfoHandler>(scope).Execute(rival, false);
+    Settle();
+    for (const auto& [slot, level, plus] :
+         {std::tuple{"slotWeapon", "Level 42", true}, {"slotAmulet", "Level 7", false}}) {
+        const std::string card = fmt::format("Popup_PlayerInfo/{}/card", slot);
+        EXPECT_EQ(TextOf(card + "/topRightLevelText"), level);
+        EXPECT_EQ(TextOf(card + "/cardCaption"), "");
+        const Rect corner = Shown(card + "/topRightLevelText").WorldRect();
+        EXPECT_GT(corner.Center().y, Shown(card).WorldRect().Center().y) << slot;
+        if (!plus) continue;
+        EXPECT_FALSE(corner.Overlaps(Shown(card + "/cardPlus").WorldRect())) << slot;
+    }
+}
+
 TEST_F(ProfileTest, ALoadoutsRunesSitInTheRuneScreensSlotsAndAnotherLoadoutClearsThem) {
     using enum RuneRarity;
     PlayerLoadout rival;

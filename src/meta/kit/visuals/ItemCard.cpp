@@ -6,6 +6,12 @@
 #include "engine/ui/Label.h"
 
 namespace vg {
+namespace {
+
+/// How far down the corner's level goes, as a share of the card, to clear the plus level.
+constexpr float BelowPlusLevel = 0.24f;
+
+} // namespace
 
 void ItemCard::Show(const ItemFace& face) {
     SetPicture("cardBackground", face.background);
@@ -16,10 +22,20 @@ void ItemCard::Show(const ItemFace& face) {
     SetPicture("cardPlus", face.plusLevel > 0 ? face.tag : "");
     Find<Label>("cardPlus").SetText(std::to_string(face.plusLevel));
     SetCaption({});
+    Find("topRightLevelText").SetActive(false);
 }
 
 void ItemCard::SetLevel(int level) { SetCaption(Loc::Format("Rewards/CardLevel", level)); }
 void ItemCard::SetAmount(int amount) { SetCaption("x " + NumberFormatter::ToCompact(amount)); }
+
+void ItemCard::ShowTopRightLevel(int level) {
+    auto& text = Find<Label>("topRightLevelText");
+    text.SetText(Loc::Format("Common/Lvl", level));
+    // The plus level holds the very corner; the level then sits just under it.
+    const float drop = Find("cardPlus").IsActiveSelf() ? BelowPlusLevel : 0;
+    text.GetNode().SetAnchors({0.04f, 0.78f - drop}, {0.96f, 0.98f - drop});
+    text.GetNode().SetActive(true);
+}
 
 void ItemCard::SetPicture(std::string_view node, std::string_view sprite) {
     Image& image = Find<Image>(node);

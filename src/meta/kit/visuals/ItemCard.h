@@ -14,12 +14,14 @@ class ItemCard final : public Behaviour {
 public:
     using Behaviour::Behaviour;
 
-    /// Also takes away the level and the amount.
+    /// Also takes away the level and the amount, and the level in the corner.
     void Show(const ItemFace& face);
     // These share a corner.
     void SetLevel(int level);
     void SetAmount(int amount);
     void SetCaption(std::string_view text);
+    /// The piece's level in the top-right corner, below its plus level when it has one.
+    void ShowTopRightLevel(int level);
 
 private:
     void SetPicture(std::string_view node, std::string_view sprite);

@@ -75,7 +75,7 @@ void PlayerInfoPopup::ShowEquipment(const PlayerLoadout& loadout) {
                            .rarity = entry->rarity,
                            .level = entry->level};
         card.GetOrAdd<RewardItemView>().Setup(_deps.display.ToRewardItemData(piece));
-        card.GetOrAdd<ItemCard>().SetLevel(entry->level);
+        card.GetOrAdd<ItemCard>().ShowTopRightLevel(entry->level);
     }
 }
 
