@@ -454,6 +454,24 @@ TEST_F(BossTest, ACrushLandsWhereItLockedOnAndADeathInTheAirCallsItOff) {
     EXPECT_TRUE(Take<SpawnRotRequest>().empty());
 }
 
+// The frames of a dash, and then one in which the jumper stands where the dash left it before it aims again.
+TEST_F(BossTest, AJumperStandsAFrameAfterEachDash) {
+    auto& config = Defaults<JumperBossConfig>();
+    config.initialState = JumperInitialState::Dash;
+    config.dashDelay = 0;
+    config.dashAnimationLength = config.dashAnimationRefLength = 20 * FrameTime;
+    config.dashAnimationTotalFrames = 20;
+    world.Get<MovementComponent>(hero).worldPosition = {5, 0};
+    const Entity jumper = SpawnEnemy("boss_jumper");
+    const Animator& puppet = ViewOf(jumper).Find<Animator>("puppet");
+    for (int frame = 0; frame < 300 && puppet.CurrentClip() != "Boss_Jumper_Dash"; ++frame) Play(FrameTime);
+    ASSERT_EQ(puppet.CurrentClip(), "Boss_Jumper_Dash");
+    int dashing = 0;
+    for (; dashing < 100 && puppet.CurrentClip() == "Boss_Jumper_Dash"; ++dashing) Play(FrameTime);
+    EXPECT_EQ(puppet.CurrentClip(), "Boss_Jumper_Idle");
+    EXPECT_EQ(dashing, 22);
+}
+
 TEST_F(BossTest, ASlugStruckDownAsItRisesFallsOnlyOnceItHasRisen) {
     const Entity slug = SpawnEnemy("boss_slug");
     Play(0.2f);

@@ -91,6 +91,8 @@ Task<> JumperBossView::Dash() {
     co_await Glide(target, frame * static_cast<float>(_config.settleFrame - _config.backOffFrame),
                    _config.dashSeekEasing);
     co_await Wait(frame * static_cast<float>(_config.dashAnimationTotalFrames - _config.settleFrame));
+    // The boss stands a frame where the dash left it before it aims again.
+    co_await Tick();
 }
 
 Task<> JumperBossView::Crush() {
