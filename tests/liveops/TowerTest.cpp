@@ -11,6 +11,7 @@
 #include "liveops/tower/TreasureTowerBackgroundView.h"
 #include "liveops/tower/TreasureTowerGamePopup.h"
 #include "liveops/tower/TreasureTowerPackPurchaseService.h"
+#include "liveops/tower/TreasureTowerPopup.h"
 #include "liveops/tower/TreasureTowerPopupHandler.h"
 #include "liveops/tower/TreasureTowerService.h"
 #include "meta/services/rewards/RewardFactory.h"
@@ -137,6 +138,32 @@ TEST_F(TowerTest, TheAdvertsTicketIsKeptWhenTheEntryClosesDuringIt) {
     EXPECT_FALSE(TryFindShown("Popup_TreasureTower"));
     EXPECT_EQ(tower.GetTicketCount(), 1);
     EXPECT_FALSE(tower.HasRewardedAd());
+}
+
+TEST_F(TowerTest, TheContentRisesOverTheAdFreeCardUntilTheCardGoes) {
+    Get<PlayerDataRepo>().GetData().level = 7;
+    AdFree().onSale = true;
+    const auto contentY = [&] { return TryFindShown("Popup_TreasureTower/content")->Position().y; };
+    for (const bool isBought : {false, true}) {
+        data.GetData() = {};
+        ASSERT_TRUE(tower.TrySpendTicket("treasure_tower_entry"));
+        Factory<TreasureTowerPopupHandler>(scope).Execute();
+        Settle();
+        ASSERT_TRUE(TryFindShown("Popup_TreasureTower/adFreeCard"));
+        EXPECT_EQ(contentY(), TreasureTowerPopup::ContentYWithAdFree);
+        AdFree().sells = isBought;
+        TapOn("adFreeCard/buyButton");
+        Settle();
+        EXPECT_EQ(contentY(),
+                  isBought ? TreasureTowerPopup::ContentYWithoutAdFree : TreasureTowerPopup::ContentYWithAdFree)
+            << isBought;
+        TapOn("rewardedAdButton");
+        Settle();
+        EXPECT_FALSE(TryFindShown("Popup_TreasureTower/adFreeCard")) << "the play button back";
+        EXPECT_EQ(contentY(), TreasureTowerPopup::ContentYWithoutAdFree);
+        TapOn("Popup_TreasureTower/closeButton");
+        Settle();
+    }
 }
 
 TEST_F(TowerTest, APackPaidBeforeTheConfigurationIsKeptOwedAndGrantedOnce) {

@@ -29,11 +29,19 @@ void TreasureTowerPopup::OnShow(const TreasureTowerPopupData& data) {
     const bool offersAdFree = offersAd && data.shouldShowAdFreePopup;
     _adFreeCard.GetNode().SetActive(offersAdFree);
     if (offersAdFree) _adFreeCard.Refresh(data.adFree);
+    SetContentY(offersAdFree ? ContentYWithAdFree : ContentYWithoutAdFree);
+}
+
+void TreasureTowerPopup::SetContentY(float y) {
+    Node& content = Find("content");
+    content.SetPosition({content.Position().x, y});
 }
 
 Task<> TreasureTowerPopup::OnAdFreePurchaseClicked() {
     if (!Data().onAdFreePurchase) co_return;
-    if (co_await Data().onAdFreePurchase()) _adFreeCard.GetNode().SetActive(false);
+    if (!co_await Data().onAdFreePurchase()) co_return;
+    _adFreeCard.GetNode().SetActive(false);
+    SetContentY(ContentYWithoutAdFree);
 }
 
 } // namespace vg

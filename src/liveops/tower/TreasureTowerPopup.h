@@ -26,12 +26,16 @@ struct TreasureTowerPopupData {
 class TreasureTowerPopup final : public PopupBase<TreasureTowerPopupData> {
 public:
     static constexpr PopupKey Key = "Popup_TreasureTower";
+    /// Where the content stands: risen to make room for the ad-free card below it, or in the middle.
+    static constexpr float ContentYWithAdFree = 200;
+    static constexpr float ContentYWithoutAdFree = 0;
 
     explicit TreasureTowerPopup(Node& node);
 
 private:
     void OnShow(const TreasureTowerPopupData& data) override;
     Task<> OnAdFreePurchaseClicked();
+    void SetContentY(float y);
 
     AdFreeCardView& _adFreeCard;
 };

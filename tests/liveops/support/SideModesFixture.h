@@ -30,16 +30,17 @@ struct TestBooster final : IVeilgateBoosterProvider {
     }
 };
 
-/// The ad-free pack, off sale unless the test puts it on; buying it is refused.
+/// The ad-free pack, off sale unless the test puts it on; buying it is refused unless the test lets it through.
 struct TestAdFree final : IAdFreeOffer {
     bool onSale = false;
+    bool sells = false;
 
     bool ShouldShowPopup() const override { return onSale; }
     AdFreeSection BuildAdFreeSection() const override { return {}; }
     Future<bool> HandlePurchase() override {
-        const TaskSource<bool> refusal;
-        refusal.Complete(false);
-        return refusal.GetFuture();
+        const TaskSource<bool> answer;
+        answer.Complete(sells);
+        return answer.GetFuture();
     }
 };
 
