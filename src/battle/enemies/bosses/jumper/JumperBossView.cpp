@@ -24,11 +24,16 @@ float ExtraHeight(Vec2 direction) { return 15 * std::max(-direction.y - 0.8f, 0.
 Task<> JumperBossView::Fight() {
     co_await AwaitEntrance();
     _dust.Show(Position(), Radius());
+    // After hops the roll runs through another series, then the crush, then the dashes, in that order.
     const float toCrush = std::min(_config.toCrush, 1 - _config.toJump);
-    co_await Cycle({{[this] { return HopSeries(); }, {_config.toJump, 1 - _config.toJump - toCrush, toCrush}},
-                    {[this] { return DashSeries(); }, {1, 0, 0}},
-                    {[this] { return Crush(); }, {1, 0, 0}}},
-                   static_cast<std::size_t>(_config.initialState));
+    constexpr std::size_t Hops = 0, Crushes = 1, Dashes = 2;
+    const std::size_t first = _config.initialState == JumperInitialState::Dash    ? Dashes
+                              : _config.initialState == JumperInitialState::Crush ? Crushes
+                                                                                  : Hops;
+    co_await Cycle({{[this] { return HopSeries(); }, {_config.toJump, toCrush, 1 - _config.toJump - toCrush}},
+                    {[this] { return Crush(); }, {1, 0, 0}},
+                    {[this] { return DashSeries(); }, {1, 0, 0}}},
+                   first);
 }
 
 Task<> JumperBossView::HopSeries() {
