@@ -26,6 +26,15 @@ constexpr float RevealSeconds = 0.3f;
 constexpr float MessageRise = 60;
 constexpr float PromptPulseSeconds = 0.6f;
 constexpr float PromptMinAlpha = 0.25f;
+constexpr float GlowMinScale = 0.89f;
+constexpr float GlowPulsePeriod = 1.3f;
+/// The rays' size in the layout is their resting size, this many times the card's.
+constexpr float GlowPopBaseScale = 1.6f;
+constexpr float GlowPopFadeSeconds = 0.6f;
+constexpr float GlowPopDelay = 0.3f;
+constexpr float GlowPopPunchStrength = 0.2f;
+constexpr float GlowPopPunchSeconds = 0.5f;
+constexpr float GlowPopPunchFrequency = 4;
 
 } // namespace
 
@@ -55,6 +64,7 @@ void PvpArenaLeagueChangePopup::OnShow(const PvpArenaLeagueChangeData& data) {
     _newCard.SetActive(true);
     _newCard.Find("newLeagueText").SetActive(false);
     _newCard.Find("glowPop").SetActive(data.promotion);
+    StartGlows(data.promotion);
     _oldCard.SetActive(data.promotion);
     PlaceCard(_oldCard, 0);
     PlaceCard(_newCard, data.promotion ? TravelX : 0);
@@ -112,6 +122,29 @@ void PvpArenaLeagueChangePopup::StopSequence() {
     _active.Stop();
     _punch.Stop();
     _promptPulse.Stop();
+}
+
+void PvpArenaLeagueChangePopup::StartGlows(bool promotion) {
+    StopGlows();
+    Node& glow = _newCard.Find("glow");
+    glow.SetScale(GlowMinScale);
+    _glowPulse =
+        Tweens::Scale(glow, 1, GlowPulsePeriod * 0.5f).Eased(Ease::InOutSine).Forever(LoopMode::Yoyo).Unscaled();
+    if (!promotion) return;
+    Node& rays = _newCard.Find("glowPop");
+    rays.SetScale(1);
+    rays.SetAlpha(0);
+    _glowPopFade = Tweens::Fade(rays, 1, GlowPopFadeSeconds).Delayed(GlowPopDelay).Unscaled();
+    _glowPopPunch =
+        Tweens::PunchScale(rays, GlowPopPunchStrength / GlowPopBaseScale, GlowPopPunchSeconds, GlowPopPunchFrequency)
+            .Delayed(GlowPopDelay)
+            .Unscaled();
+}
+
+void PvpArenaLeagueChangePopup::StopGlows() {
+    _glowPulse.Stop();
+    _glowPopFade.Stop();
+    _glowPopPunch.Stop();
 }
 
 void PvpArenaLeagueChangePopup::SnapToEnd() {

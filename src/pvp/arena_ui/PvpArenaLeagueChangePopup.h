@@ -33,13 +33,22 @@ public:
 private:
     void OnShow(const PvpArenaLeagueChangeData& data) override;
     /// Once hidden, by a tap or the back key at any point, nothing of the sequence runs on.
-    void OnHide() override { StopSequence(); }
-    void OnDeactivated() override { StopSequence(); }
+    void OnHide() override {
+        StopSequence();
+        StopGlows();
+    }
+    void OnDeactivated() override {
+        StopSequence();
+        StopGlows();
+    }
     Task<> PlaySequence(bool promotion);
     /// A card `x` from the centre: smaller and fainter towards the sides.
     void PlaceCard(Node& card, float x) const;
     void RevealMessage(float progress);
     void StopSequence();
+    /// The new card's glow breathes; on a promotion the rays behind it fade in and bounce once.
+    void StartGlows(bool promotion);
+    void StopGlows();
     void SnapToEnd();
     void Complete();
     void OnTapped();
@@ -47,6 +56,9 @@ private:
     Tween _active;
     Tween _punch;
     Tween _promptPulse;
+    Tween _glowPulse;
+    Tween _glowPopFade;
+    Tween _glowPopPunch;
     Node& _oldCard;
     Node& _newCard;
     Node& _message;
