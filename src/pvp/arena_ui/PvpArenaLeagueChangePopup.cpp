@@ -64,7 +64,10 @@ void PvpArenaLeagueChangePopup::OnShow(const PvpArenaLeagueChangeData& data) {
     _newCard.SetActive(true);
     _newCard.Find("newLeagueText").SetActive(false);
     _newCard.Find("glowPop").SetActive(data.promotion);
-    StartGlows(data.promotion);
+    StopGlows();
+    // The old card keeps its rays; only the new one's depend on the way the player went.
+    if (data.promotion) StartGlows(0, true);
+    StartGlows(1, data.promotion);
     _oldCard.SetActive(data.promotion);
     PlaceCard(_oldCard, 0);
     PlaceCard(_newCard, data.promotion ? TravelX : 0);
@@ -124,27 +127,29 @@ void PvpArenaLeagueChangePopup::StopSequence() {
     _promptPulse.Stop();
 }
 
-void PvpArenaLeagueChangePopup::StartGlows(bool promotion) {
-    StopGlows();
-    Node& glow = _newCard.Find("glow");
+void PvpArenaLeagueChangePopup::StartGlows(int card, bool rays) {
+    Node& node = card == 0 ? _oldCard : _newCard;
+    Node& glow = node.Find("glow");
     glow.SetScale(GlowMinScale);
-    _glowPulse =
+    _glowPulse[card] =
         Tweens::Scale(glow, 1, GlowPulsePeriod * 0.5f).Eased(Ease::InOutSine).Forever(LoopMode::Yoyo).Unscaled();
-    if (!promotion) return;
-    Node& rays = _newCard.Find("glowPop");
-    rays.SetScale(1);
-    rays.SetAlpha(0);
-    _glowPopFade = Tweens::Fade(rays, 1, GlowPopFadeSeconds).Delayed(GlowPopDelay).Unscaled();
-    _glowPopPunch =
-        Tweens::PunchScale(rays, GlowPopPunchStrength / GlowPopBaseScale, GlowPopPunchSeconds, GlowPopPunchFrequency)
+    if (!rays) return;
+    Node& pop = node.Find("glowPop");
+    pop.SetScale(1);
+    pop.SetAlpha(0);
+    _glowPopFade[card] = Tweens::Fade(pop, 1, GlowPopFadeSeconds).Delayed(GlowPopDelay).Unscaled();
+    _glowPopPunch[card] =
+        Tweens::PunchScale(pop, GlowPopPunchStrength / GlowPopBaseScale, GlowPopPunchSeconds, GlowPopPunchFrequency)
             .Delayed(GlowPopDelay)
             .Unscaled();
 }
 
 void PvpArenaLeagueChangePopup::StopGlows() {
-    _glowPulse.Stop();
-    _glowPopFade.Stop();
-    _glowPopPunch.Stop();
+    for (int card = 0; card < 2; ++card) {
+        _glowPulse[card].Stop();
+        _glowPopFade[card].Stop();
+        _glowPopPunch[card].Stop();
+    }
 }
 
 void PvpArenaLeagueChangePopup::SnapToEnd() {

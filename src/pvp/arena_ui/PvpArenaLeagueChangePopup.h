@@ -46,8 +46,8 @@ private:
     void PlaceCard(Node& card, float x) const;
     void RevealMessage(float progress);
     void StopSequence();
-    /// The new card's glow breathes; on a promotion the rays behind it fade in and bounce once.
-    void StartGlows(bool promotion);
+    /// A card's glow breathes; with `rays`, the rays behind it fade in and bounce once.
+    void StartGlows(int card, bool rays);
     void StopGlows();
     void SnapToEnd();
     void Complete();
@@ -56,9 +56,10 @@ private:
     Tween _active;
     Tween _punch;
     Tween _promptPulse;
-    Tween _glowPulse;
-    Tween _glowPopFade;
-    Tween _glowPopPunch;
+    // Of the old card, then the new one.
+    Tween _glowPulse[2];
+    Tween _glowPopFade[2];
+    Tween _glowPopPunch[2];
     Node& _oldCard;
     Node& _newCard;
     Node& _message;
