@@ -43,9 +43,8 @@ PvpArenaLeagueChangePopup::PvpArenaLeagueChangePopup(Node& node)
       _oldCard(Find("oldCard")),
       _newCard(Find("newCard")),
       _message(Find("messageText")),
-      _prompt(Find("okButton")) {
+      _prompt(Find("tapPromptText")) {
     OnTap("tapButton", [this] { OnTapped(); });
-    OnTap("okButton", [this] { OnTapped(); });
 }
 
 void PvpArenaLeagueChangePopup::OnShow(const PvpArenaLeagueChangeData& data) {
