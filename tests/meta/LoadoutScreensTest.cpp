@@ -4,7 +4,9 @@
 #include "core/messages/MenuMessages.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
+#include "core/text/LocaleTexts.h"
 #include "core/text/NumberFormatter.h"
+#include "core/text/StringTables.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/loadout/HeroDataRepo.h"
 #include "data/loadout/RuneDataRepo.h"
@@ -1003,6 +1005,27 @@ TEST_F(LoadoutScreensTest, TheBenchMonitorComparesTheSlotStatAndShowsTheNewBonus
     ASSERT_EQ(gains.Children().size(), 1u) << "no max level before the merge";
     EXPECT_EQ(gains.Children()[0]->Find<Label>("label").Text(), "Attack");
     EXPECT_EQ(TextOf("monitorDisplay/monitorSkillText"), "<color=green>+5% damage</color>");
+}
+
+TEST_F(LoadoutScreensTest, TheBenchMonitorKeepsAStatThatFallsToZeroAndShowsNoBonusThatTheBaseAlreadyBrings) {
+    for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_spiked_gloves", Good, 1);
+    // The rare gloves bring the very bonus of the good ones.
+    LocaleTexts texts = StringTables::Load(host.assets, "en");
+    for (auto* words : {&texts.source, &texts.translated})
+        if (words->contains("Equipment/eqp_spiked_gloves/Bonus/Good"))
+            (*words)["Equipment/eqp_spiked_gloves/Bonus/Rare"] = (*words)["Equipment/eqp_spiked_gloves/Bonus/Good"];
+    const Guard bound = Loc::Bind(texts);
+    for (EquipmentStats& row : Tables().equipmentStats)
+        if (row.level == 1) row.glovesStats.values[static_cast<std::size_t>(Rare) - 1] = 0;
+    OpenTab();
+    Tap("gearSection/mergeButton");
+    PressAt(MergeCell(0).WorldPosition());
+    ReleasePointer();
+    Settle();
+    const Node& gains = Shown("monitorDisplay/gains");
+    ASSERT_EQ(gains.Children().size(), 1u) << "the stat's line, though the merge takes it to 0";
+    EXPECT_EQ(gains.Children()[0]->Find<Label>("newValue").Text(), "0");
+    EXPECT_FALSE(Shown("monitorDisplay").Find("monitorSkillText").IsActiveSelf());
 }
 
 TEST_F(LoadoutScreensTest, WithNoStatsAtTheSlotLevelTheMonitorSaysSoAndTheMergeShowsANamelessZeroLine) {

@@ -16,10 +16,13 @@ void MergeMonitor::Show(const MergeUpgrade& upgrade, bool afterMerge) {
     const auto& [before, after] = upgrade;
     Label& name = Find<Label>("monitorItemNameText");
     name.SetText(after.name);
-    name.SetColor(ThemeColor(_deps.palette.Of(after.rarity).color));
+    // The machine's monitor names the result in its rarity's colour; the bench's keeps the label's own.
+    if (afterMerge) name.SetColor(ThemeColor(_deps.palette.Of(after.rarity).color));
 
     Find("gains").DestroyChildren();
-    if (afterMerge && after.level) AddGain(Loc::Get("EquipmentMerge/MaxLevel"), before.level->max, after.level->max);
+    if (afterMerge && after.level)
+        AddLine(Loc::Get("EquipmentMerge/MaxLevel"), std::to_string(before.level->max),
+                std::to_string(after.level->max));
     for (std::size_t index = 0; index < after.stats.size(); ++index) {
         if (!IsFound(upgrade, index)) {
             // Before the merge the line says so; after it, the line is there with no name and nothing gained.
@@ -29,12 +32,17 @@ void MergeMonitor::Show(const MergeUpgrade& upgrade, bool afterMerge) {
                 AddLine(Loc::Get("EquipmentMerge/StatsNotFound"), "", "");
             continue;
         }
-        AddGain(after.stats[index].label, before.stats[index].value, after.stats[index].value);
+        AddLine(after.stats[index].label, std::to_string(before.stats[index].value),
+                std::to_string(after.stats[index].value));
     }
 
     const auto gained = std::ranges::find(after.abilities, after.rarity, &ItemDetails::Ability::rarity);
-    Find("monitorSkillText").SetActive(gained != after.abilities.end());
-    if (gained != after.abilities.end())
+    const auto held = std::ranges::find(before.abilities, before.rarity, &ItemDetails::Ability::rarity);
+    // Before the merge a bonus that the base already brings is no gain.
+    const bool isNew =
+        gained != after.abilities.end() && (afterMerge || held == before.abilities.end() || held->text != gained->text);
+    Find("monitorSkillText").SetActive(isNew);
+    if (isNew)
         Find<Label>("monitorSkillText")
             .SetText(afterMerge ? Loc::Format("EquipmentMerge/NewAbility", gained->text)
                                 : fmt::format("<color=green>{}</color>", gained->text));
@@ -53,10 +61,6 @@ void MergeMonitor::Log(const MergeUpgrade& upgrade, std::string_view tag, std::s
 
 bool MergeMonitor::IsFound(const MergeUpgrade& upgrade, std::size_t index) {
     return index < upgrade.before.stats.size() && upgrade.before.stats[index].found && upgrade.after.stats[index].found;
-}
-
-void MergeMonitor::AddGain(std::string_view label, int before, int after) {
-    if (after > 0) AddLine(label, std::to_string(before), std::to_string(after));
 }
 
 void MergeMonitor::AddLine(std::string_view label, std::string_view before, std::string_view after) {

@@ -28,7 +28,6 @@ public:
 private:
     /// Whether the tables hold the stat at this index, before and after the merge.
     static bool IsFound(const MergeUpgrade& upgrade, std::size_t index);
-    void AddGain(std::string_view label, int before, int after);
     void AddLine(std::string_view label, std::string_view before, std::string_view after);
 
     Deps _deps;
