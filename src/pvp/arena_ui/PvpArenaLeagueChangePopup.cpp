@@ -35,6 +35,11 @@ constexpr float GlowPopDelay = 0.3f;
 constexpr float GlowPopPunchStrength = 0.2f;
 constexpr float GlowPopPunchSeconds = 0.5f;
 constexpr float GlowPopPunchFrequency = 4;
+// A streak of light crosses each league's icon, then waits before it crosses again. Both ends lie off the icon.
+constexpr float ShineStart = -0.2f;
+constexpr float ShineEnd = 1.2f;
+constexpr float ShineSeconds = 2;
+constexpr float ShineHoldSeconds = 1;
 
 } // namespace
 
@@ -128,6 +133,14 @@ void PvpArenaLeagueChangePopup::StopSequence() {
 
 void PvpArenaLeagueChangePopup::StartGlows(int card, bool rays) {
     Node& node = card == 0 ? _oldCard : _newCard;
+    Image& icon = node.Find<Image>(card == 0 ? "oldLeagueIcon" : "newLeagueIcon");
+    icon.SetMaterial(Material::Shine(ShineStart));
+    _iconShine[card] = Tweens::Sequence(icon.GetNode())
+                           .Then(Tweens::Value(icon.GetNode(), ShineStart, ShineEnd, ShineSeconds,
+                                               [&icon](float at) { icon.SetMaterial(Material::Shine(at)); }))
+                           .Wait(ShineHoldSeconds)
+                           .Forever()
+                           .Unscaled();
     Node& glow = node.Find("glow");
     glow.SetScale(GlowMinScale);
     _glowPulse[card] =
@@ -148,7 +161,11 @@ void PvpArenaLeagueChangePopup::StopGlows() {
         _glowPulse[card].Stop();
         _glowPopFade[card].Stop();
         _glowPopPunch[card].Stop();
+        _iconShine[card].Stop();
     }
+    // The streak rests off the icons.
+    _oldCard.Find<Image>("oldLeagueIcon").SetMaterial(Material::Shine(ShineEnd));
+    _newCard.Find<Image>("newLeagueIcon").SetMaterial(Material::Shine(ShineEnd));
 }
 
 void PvpArenaLeagueChangePopup::SnapToEnd() {

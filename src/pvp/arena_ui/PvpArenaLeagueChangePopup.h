@@ -60,6 +60,7 @@ private:
     Tween _glowPulse[2];
     Tween _glowPopFade[2];
     Tween _glowPopPunch[2];
+    Tween _iconShine[2];
     Node& _oldCard;
     Node& _newCard;
     Node& _message;
