@@ -161,6 +161,17 @@ protected:
     void StandOn(int index) { data.UpdatePlayerPosition(index); }
     int Position() const { return data.GetData().playerPosition; }
     std::int64_t Coins() { return Get<InventoryDataRepo>().GetData().coins; }
+    /// Opens the board and gives it a second to come in; the visit lasts as long as the task returned.
+    Task<> OpenBoard() {
+        Task<> open = Factory<ZadireduBoardHandler>(scope).Execute();
+        RunSeconds(1);
+        return open;
+    }
+    /// The board's popup while it shows, or null.
+    ZadireduPopup* ShownBoard() {
+        ZadireduPopup* popup = Popups().GetOrLoad<ZadireduPopup>();
+        return popup && popup->IsShowing() ? popup : nullptr;
+    }
 
     ZadireduLiveopsService& feature = Get<ZadireduLiveopsService>();
     ZadireduBoardService& board = Get<ZadireduBoardService>();
@@ -1255,10 +1266,9 @@ TEST_F(WithDiceBoard, TheBoardsRulesPageHidesByItsButtonOrItsBackground) {
 // board.
 TEST_F(DiceBoardTest, ACellsTipStandsOverTheCellAndAJumpToTheShopLeavesTheBoard) {
     Enter("s1");
-    const auto open = Factory<ZadireduBoardHandler>(scope).Execute();
-    RunSeconds(1);
-    auto* popup = Popups().GetOrLoad<ZadireduPopup>();
-    ASSERT_TRUE(popup && popup->IsShowing());
+    const auto open = OpenBoard();
+    ZadireduPopup* popup = ShownBoard();
+    ASSERT_TRUE(popup);
     const EventBoardView& view = popup->Board();
     const std::optional<Vec2> middle = view.StudioToScreen(view.CellPoint(At(1)));
     const std::optional<Vec2> corner = view.StudioToScreen(view.CellPoint(At(1)) + view.CellSize() * 0.3f);
@@ -1295,10 +1305,9 @@ TEST_F(DiceBoardTest, ACellTellsOfItselfExactlyWhenTheCellAssetListsItsType) {
     std::vector<CellTypeInfo>& listed = Get<ZadireduCellSpriteSo>().cellTypeInfos;
     std::erase_if(listed, [](const CellTypeInfo& info) { return info.cellType == "Coin"; });
     Enter("s1");
-    const auto open = Factory<ZadireduBoardHandler>(scope).Execute();
-    RunSeconds(1);
-    auto* popup = Popups().GetOrLoad<ZadireduPopup>();
-    ASSERT_TRUE(popup && popup->IsShowing());
+    const auto open = OpenBoard();
+    ZadireduPopup* popup = ShownBoard();
+    ASSERT_TRUE(popup);
     const EventBoardView& view = popup->Board();
     const std::optional<Vec2> coinCell = view.StudioToScreen(view.CellPoint(At(1)));
     ASSERT_TRUE(coinCell);
@@ -1331,10 +1340,9 @@ TEST_F(DiceBoardTest, ACellThatLaysNothingShowsNothingAndAGateOfNoLengthHasARoad
     layout[5].veilgateLength = 0;
     Reload();
     Enter("s1");
-    const auto open = Factory<ZadireduBoardHandler>(scope).Execute();
-    RunSeconds(1);
-    auto* popup = Popups().GetOrLoad<ZadireduPopup>();
-    ASSERT_TRUE(popup && popup->IsShowing());
+    const auto open = OpenBoard();
+    ZadireduPopup* popup = ShownBoard();
+    ASSERT_TRUE(popup);
     const auto tile = [&](CellPosition at) {
         return popup->Board().FindCell(at)->Find<SpriteRenderer>("tile").GetSprite();
     };
@@ -1497,10 +1505,9 @@ TEST_F(DiceBoardTest, AFragmentFoundOnARoadShowsOnItsCell) {
     Enter("s2", "board_b");
     StandOn(4);
     data.AddMagicDice(1);
-    const auto open = Factory<ZadireduBoardHandler>(scope).Execute();
-    RunSeconds(1);
-    auto* popup = Popups().GetOrLoad<ZadireduPopup>();
-    ASSERT_TRUE(popup && popup->IsShowing());
+    const auto open = OpenBoard();
+    ZadireduPopup* popup = ShownBoard();
+    ASSERT_TRUE(popup);
     TapOn("Popup_ZadireduBoard/magicButton");
     Settle();
     TapOn("Popup_MagicDice/face1");
@@ -1529,10 +1536,9 @@ TEST_F(DiceBoardTest, TheBoardsPanelsFollowTheRollAsItPlays) {
     Enter("s1");
     StandOn(3);
     data.AddMagicDice(1);
-    const auto open = Factory<ZadireduBoardHandler>(scope).Execute();
-    RunSeconds(1);
-    auto* popup = Popups().GetOrLoad<ZadireduPopup>();
-    ASSERT_TRUE(popup && popup->IsShowing());
+    const auto open = OpenBoard();
+    ZadireduPopup* popup = ShownBoard();
+    ASSERT_TRUE(popup);
     const auto fragments = [&] { return Shown("Popup_ZadireduBoard/fragmentText").Get<Label>().Text(); };
     ASSERT_EQ(fragments(), ": 0/1");
     TapOn("Popup_ZadireduBoard/magicButton");

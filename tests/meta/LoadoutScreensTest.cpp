@@ -93,6 +93,12 @@ protected:
             if (child->Name() != "Background") places.push_back(child);
         return *places.at(column);
     }
+    /// A tap on a place of the merge grid's first row, played out.
+    void PickMergeCell(std::size_t column) {
+        PressAt(MergeCell(column).WorldPosition());
+        ReleasePointer();
+        Settle();
+    }
     /// The amount or level in the corner of a tile.
     std::string Caption(std::string_view tiles, std::size_t index) {
         return Shown(tiles).Children()[index]->Find<Label>("cardCaption").Text();
@@ -807,13 +813,8 @@ TEST_F(LoadoutScreensTest, AnIngredientTakenOffTheBenchFreesItsSocketForTheNext)
     for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_smg", Normal, 1);
     OpenTab();
     Tap("gearSection/mergeButton");
-    const auto pick = [&](int column) {
-        PressAt(MergeCell(column).WorldPosition());
-        ReleasePointer();
-        Settle();
-    };
     // The base and the chosen pieces go behind those that can still join, so the next one is always the first.
-    for (int count = 0; count < 3; ++count) pick(0);
+    for (int count = 0; count < 3; ++count) PickMergeCell(0);
     ASSERT_TRUE(Policy().CanMerge());
     // A copy looks as its cell did when it was tapped, the mark that it can merge included.
     EXPECT_NE(TryFindShown("baseItemSlot/cell/notificationIcon"), nullptr);
@@ -840,12 +841,12 @@ TEST_F(LoadoutScreensTest, AnIngredientTakenOffTheBenchFreesItsSocketForTheNext)
     RunSeconds(0.2f);
     EXPECT_EQ(TryFindShown("requirementsPanel"), nullptr);
 
-    pick(0);
+    PickMergeCell(0);
     ASSERT_NE(TryFindShown("requirementsPanel"), nullptr);
     TapOn("closeButton");
     RunFrames(1);
     EXPECT_EQ(TryFindShown("requirementsPanel"), nullptr);
-    pick(0);
+    PickMergeCell(0);
     EXPECT_EQ(Shown("requirementsPanel").Position().y, restY);
 }
 
@@ -856,9 +857,7 @@ TEST_F(LoadoutScreensTest, ATappedUnitOfMaterialLeavesItsOwnSocketThoughTheOther
     Tap("gearSection/mergeButton");
     // The base piece stays first in the grid, and each unit taken leaves it.
     for (const int column : {0, 1, 1}) {
-        PressAt(MergeCell(column).WorldPosition());
-        ReleasePointer();
-        Settle();
+        PickMergeCell(column);
     }
     ASSERT_TRUE(Policy().CanMerge());
     // Each copy on the bench is a merge cell marked with what it is a copy of.
@@ -894,9 +893,7 @@ TEST_F(LoadoutScreensTest, TheSectionsMergeAllGreysWhileAMergeIsPutTogetherAndIt
 
     Tap("gearSection/mergeButton");
     EXPECT_EQ(TryFindShown("Popup_EquipmentMerge/mergeAllButton"), nullptr) << "the popup's footer has none";
-    PressAt(MergeCell(0).WorldPosition());
-    ReleasePointer();
-    Settle();
+    PickMergeCell(0);
     ASSERT_TRUE(Policy().GetPlan());
     EXPECT_FALSE(mergeAll().IsInteractable());
     EXPECT_EQ(sprite(), "ui/button_gray");
@@ -998,9 +995,7 @@ TEST_F(LoadoutScreensTest, TheBenchMonitorComparesTheSlotStatAndShowsTheNewBonus
     for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_spiked_gloves", Normal, 1);
     OpenTab();
     Tap("gearSection/mergeButton");
-    PressAt(MergeCell(0).WorldPosition());
-    ReleasePointer();
-    Settle();
+    PickMergeCell(0);
     const Node& gains = Shown("monitorDisplay/gains");
     ASSERT_EQ(gains.Children().size(), 1u) << "no max level before the merge";
     EXPECT_EQ(gains.Children()[0]->Find<Label>("label").Text(), "Attack");
@@ -1019,9 +1014,7 @@ TEST_F(LoadoutScreensTest, TheBenchMonitorKeepsAStatThatFallsToZeroAndShowsNoBon
         if (row.level == 1) row.glovesStats.values[static_cast<std::size_t>(Rare) - 1] = 0;
     OpenTab();
     Tap("gearSection/mergeButton");
-    PressAt(MergeCell(0).WorldPosition());
-    ReleasePointer();
-    Settle();
+    PickMergeCell(0);
     const Node& gains = Shown("monitorDisplay/gains");
     ASSERT_EQ(gains.Children().size(), 1u) << "the stat's line, though the merge takes it to 0";
     EXPECT_EQ(gains.Children()[0]->Find<Label>("newValue").Text(), "0");
@@ -1046,9 +1039,7 @@ TEST_F(LoadoutScreensTest, WithNoStatsAtTheSlotLevelTheMonitorSaysSoAndTheMergeS
     OpenTab();
     Tap("gearSection/mergeButton");
     for (int count = 0; count < 3; ++count) {
-        PressAt(MergeCell(0).WorldPosition());
-        ReleasePointer();
-        Settle();
+        PickMergeCell(0);
     }
     EXPECT_THAT(gains("monitorDisplay/gains"), ElementsAre("No stats at this level||"));
     EXPECT_FALSE(Shown("monitorDisplay/gains").Children()[0]->Find("gainArrow").IsActiveSelf());
@@ -1071,13 +1062,8 @@ TEST_F(LoadoutScreensTest, ARuneCopyTellsItsFlightAndItsSlotIsFreedBeforeItsRemo
     Tap("runesTab");
     Tap("runeSection/mergeButton");
     LogCapture logs;
-    const auto pick = [&](int column) {
-        PressAt(MergeCell(column).WorldPosition());
-        ReleasePointer();
-        Settle();
-    };
-    pick(0);
-    pick(1);
+    PickMergeCell(0);
+    PickMergeCell(1);
     const auto at = [&](std::string_view words) {
         const auto found = std::ranges::find_if(
             logs.lines, [&](const std::string& line) { return line.find(words) != std::string::npos; });
@@ -1087,7 +1073,7 @@ TEST_F(LoadoutScreensTest, ARuneCopyTellsItsFlightAndItsSlotIsFreedBeforeItsRemo
     EXPECT_LT(at("[RuneFly] source=("), at("[RuneSelectionHandler] Assigned clone to slot 0"));
     EXPECT_THAT(logs.lines[static_cast<std::size_t>(at("[RuneFly]"))], HasSubstr("sourceCanvas=Popups"));
 
-    pick(1);
+    PickMergeCell(1);
     ASSERT_LT(at("[RuneSelectionHandler] Removed clone for rune GUID:"), std::ssize(logs.lines));
     EXPECT_LT(at("[RuneSelectionHandler] Freed slot 0"), at("[RuneSelectionHandler] Removed clone for rune GUID:"));
 }
@@ -1107,9 +1093,7 @@ TEST_F(LoadoutScreensTest, TheRuneMergeNamesTheRarityStillNeededInItsTextColour)
         OpenTab();
         Tap("runesTab");
         Tap("runeSection/mergeButton");
-        PressAt(MergeCell(0).WorldPosition());
-        ReleasePointer();
-        Settle();
+        PickMergeCell(0);
         EXPECT_EQ(TextOf("requirementText"), rune.line);
         Tap("closeButton");
         Tap("closeButton");
@@ -1144,9 +1128,7 @@ TEST_F(LoadoutScreensTest, TheGearMergeNamesTheBaseRarityItsStepAndTheColourOfTh
         for (int count = 0; count < piece.owned; ++count) Gear().AddItem(piece.id, piece.rarity, 1);
         OpenTab();
         Tap("gearSection/mergeButton");
-        PressAt(MergeCell(0).WorldPosition());
-        ReleasePointer();
-        Settle();
+        PickMergeCell(0);
         const std::optional<MergePlan> plan = Policy().GetPlan();
         ASSERT_TRUE(plan) << piece.line;
         EXPECT_EQ(plan->requirement, piece.line);
@@ -1194,9 +1176,7 @@ TEST_F(LoadoutScreensTest, TheRuneMergesResultOpensItsDetailsWithNoButton) {
     OpenTab();
     Tap("runesTab");
     Tap("runeSection/mergeButton");
-    PressAt(MergeCell(0).WorldPosition());
-    ReleasePointer();
-    Settle();
+    PickMergeCell(0);
     Tap("Popup_RuneMerge/resultPreview");
     ASSERT_NE(TryFindShown("Popup_RuneItemDetailPopup"), nullptr);
     EXPECT_EQ(TryFindShown("Popup_RuneShopDetail"), nullptr);
@@ -1245,9 +1225,7 @@ TEST_F(LoadoutScreensTest, APieceThatMergesIntoNothingStartsNoMergeWhenTapped) {
     OpenTab();
     Tap("gearSection/mergeButton");
     const auto& toasts = Record<ShowGlobalInfoCommand>();
-    PressAt(MergeCell(0).WorldPosition());
-    ReleasePointer();
-    Settle();
+    PickMergeCell(0);
 
     EXPECT_FALSE(Policy().GetPlan());
     EXPECT_EQ(TryFindShown("requirementsPanel"), nullptr);
