@@ -98,6 +98,9 @@ TEST_F(SharedPopupsTest, TheSmallPopupsCallBackForTheButtonThatClosedThem) {
 
     Open<NotificationPermissionPopup>(PopupKeys::NotificationPermissionPopup, {Note("allow"), Note("deny")});
     TapAndSettle("denyButton");
+    // No close button, yet the back key answers no.
+    Open<NotificationPermissionPopup>(PopupKeys::NotificationPermissionPopup, {Note("allow"), Note("deny")});
+    PressBack();
     Open<RateUsPopup>(PopupKeys::RateUsPopup, {Note("rate"), Note("later")});
     PressBack();
 
@@ -109,7 +112,7 @@ TEST_F(SharedPopupsTest, TheSmallPopupsCallBackForTheButtonThatClosedThem) {
     EXPECT_NEAR(Shown("arrow").WorldPosition().x, 1340, 0.1f);
     TapAndSettle("closeButton");
 
-    EXPECT_EQ(calls, "shop deny later ");
+    EXPECT_EQ(calls, "shop deny deny later ");
     EXPECT_FALSE(Popups().HasAnyActivePopup());
 }
 

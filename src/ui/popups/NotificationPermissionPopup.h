@@ -20,6 +20,10 @@ public:
     }
 
     void OnClosePressed() override { Reply(UIAnalytics::Button::NotificationDeny, Data().onDenyPressed); }
+    /// The popup has no close button; the back key closes it all the same, as a no.
+    void OnBackPressed() override {
+        if (IsShowing()) OnClosePressed();
+    }
 
 private:
     void OnShow(const NotificationPermissionPopupData&) override {}
