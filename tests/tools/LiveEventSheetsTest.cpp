@@ -212,6 +212,74 @@ TEST_F(LiveEventSheets, ABadCellAnywhereInAnArenaGivesNoSectionAndNamesTheCell) 
                             HasSubstr("there is no Missing.csv")));
 }
 
+// Rows that a reader passes over or fills with a default keep the section: only a missing tab or a bad wave fails it.
+TEST_F(LiveEventSheets, AnArenaOrBankRowThatIsSkippedOrDefaultedKeepsItsSection) {
+    config.sheetIds = {{"rushArenaSheetId", "rush"}, {"pvpArenaSheetId", "pvp"}, {"piggyBankSheetId", "bank"}};
+    AddTab("rush", "rushArenaConfigRange", "unlockLevel,3\n");
+    AddTab("pvp", "pvpArenaConfigRange", "unlockLevel,3\n");
+    const auto rush = [](const SheetDatabaseLoader& loader, auto field) {
+        const auto section = loader.ReadRushArenaConfig();
+        return section ? ToJsonText(field(*section)) : "none";
+    };
+    const auto pvp = [](const SheetDatabaseLoader& loader, auto field) {
+        const auto section = loader.ReadPvpArenaConfig({});
+        return section ? ToJsonText(field(*section)) : "none";
+    };
+    PiggyBankConfig bank;
+    bank.unlockLevel = 7;
+    bank.fullDurationMinutes = 600;
+    const struct {
+        std::string document, setting, rows;
+        std::function<std::string(const SheetDatabaseLoader&)> read;
+        std::string expected;
+    } cases[] = {
+        {"rush", "rushArenaWaveRange", ",1,1,,,,bug,10,1,60,1,5,0.5,1,3,90 to 180,8 to 9\n",
+         [&](auto& l) {
+             return rush(l, [](auto& s) {
+                 const WaveConfig& wave = s.waveConfigs.at(0);
+                 return fmt::format("{} {} {}", wave.spawnAmount.x, wave.spawnAmount.y, wave.damageMult);
+             });
+         },
+         ToJsonText(std::string("0 0 1"))},
+        {"rush", "rushArenaEventRewardsRange", "rank,to,reward\n4,x,gem,1\n2, 9 ,,5,coin, 7 ,key\n",
+         [&](auto& l) { return rush(l, [](auto& s) { return s.eventRewards; }); },
+         ToJsonText(std::vector<RushArenaRewardEntry>{{2, 9, {{"coin", 7}}}})},
+        {"rush", "rushArenaInfoTextRange", " Rush \n",
+         [&](auto& l) { return rush(l, [](auto& s) { return fmt::format("'{}' '{}'", s.infoTitle, s.infoText); }); },
+         ToJsonText(std::string("'Rush' ''"))},
+        {"pvp", "pvpArenaRewardsRange", "league,board,from,to\nMaster,Daily,1,2\ngold,Daily,1,2\nGold,daily,1,2\n",
+         [&](auto& l) { return pvp(l, [](auto& s) { return s.rewards; }); },
+         ToJsonText(std::vector<PvpArenaRewardEntry>{{4, 0, 1, 2, {}}})},
+        {"pvp", "pvpArenaShopRange", "price,type\n5, gem ,x,,2\n,coin,1,1,1\n9,,1,1,0\n",
+         [&](auto& l) { return pvp(l, [](auto& s) { return s.shopItems; }); },
+         ToJsonText(std::vector<PvpArenaShopItemEntry>{{.id = "shop_gem", .reward = {"gem", 0}, .price = 5}})},
+        {"bank", "piggyBankRange", "sku,bank_pack\nfullDurationMinutes,5\nisFeatureActive, TrUe \nenemyToGem,many\n",
+         [&](auto& l) {
+             const auto section = l.ReadPiggyBankConfig(bank);
+             return section ? fmt::format("{} {} {} {} {}", section->productId, section->fullDurationMinutes,
+                                          section->isFeatureActive, section->enemyToGem, section->unlockLevel)
+                            : "none";
+         },
+         "bank_pack 600 true 0 7"},
+    };
+    for (const auto& each : cases) {
+        const SheetImportConfig before = config;
+        AddTab(each.document, each.setting, each.rows);
+        EXPECT_EQ(each.read(Loader()), each.expected) << each.setting;
+        config = before;
+    }
+
+    // A name of a league or a board is matched as written, and one that isn't known reads as -1.
+    int diamond = 0;
+    int lowerCase = 0;
+    int board = 0;
+    EXPECT_TRUE(SheetDatabaseLoader::TryParsePvpLeague("Diamond", diamond));
+    EXPECT_FALSE(SheetDatabaseLoader::TryParsePvpLeague("diamond", lowerCase));
+    EXPECT_FALSE(SheetDatabaseLoader::TryParsePvpBoard("Weekly ", board));
+    EXPECT_EQ(std::tuple(diamond, lowerCase, board), std::tuple(3, -1, -1));
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
 TEST_F(LiveEventSheets, OffersAndChapterPacksReadSegmentsInAnyLetterCase) {
     config.sheetIds["ltoSheetId"] = "lto";
     AddTab("lto", "ltoSlotsRange", "gear_sale,payer,,gear_big\ngear_sale,whale,,gear_small\ngear_sale,0,,gear_ad\n");

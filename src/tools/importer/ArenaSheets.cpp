@@ -65,25 +65,24 @@ std::vector<RushArenaRewardEntry> ReadRushArenaRewards(SheetRows rows) {
 constexpr std::array<std::string_view, 5> LeagueNames{"Bronze", "Silver", "Gold", "Diamond", "Master"};
 constexpr std::array<std::string_view, 2> BoardNames{"Daily", "Weekly"};
 
-/// The place of an exactly written name in its list.
-template <std::size_t N>
-std::optional<int> IndexOf(const std::array<std::string_view, N>& names, std::string_view name) {
+/// The place of an exactly written name in its list, or -1.
+template <std::size_t N> bool IndexOf(const std::array<std::string_view, N>& names, std::string_view name, int& index) {
     const auto found = std::ranges::find(names, name);
-    return found != names.end() ? std::optional(static_cast<int>(found - names.begin())) : std::nullopt;
+    index = found != names.end() ? static_cast<int>(found - names.begin()) : -1;
+    return index >= 0;
 }
-
-std::optional<int> TryParsePvpLeague(std::string_view name) { return IndexOf(LeagueNames, name); }
-std::optional<int> TryParsePvpBoard(std::string_view type) { return IndexOf(BoardNames, type); }
 
 std::vector<PvpArenaRewardEntry> ReadPvpArenaRewards(SheetRows rows) {
     std::vector<PvpArenaRewardEntry> entries;
     for (const SheetRow& row : rows) {
         if (row.Size() < 4) continue;
-        const auto league = TryParsePvpLeague(row[0].Trimmed().Text());
-        const auto board = TryParsePvpBoard(row[1].Trimmed().Text());
+        int league = 0;
+        int board = 0;
+        const bool named = SheetDatabaseLoader::TryParsePvpLeague(row[0].Trimmed().Text(), league) &&
+                           SheetDatabaseLoader::TryParsePvpBoard(row[1].Trimmed().Text(), board);
         const auto from = StringUtils::ParseInt(row[2].Text());
         const auto to = StringUtils::ParseInt(row[3].Text());
-        if (league && board && from && to) entries.push_back({*league, *board, *from, *to, RewardPairs(row, 4)});
+        if (named && from && to) entries.push_back({league, board, *from, *to, RewardPairs(row, 4)});
     }
     return entries;
 }
@@ -111,6 +110,14 @@ std::vector<PvpArenaShopItemEntry> ReadPvpArenaShop(SheetRows rows) {
 void SetBoolean(bool& field, const Cell& value) { field = Boolean(value).value_or(false); }
 
 } // namespace
+
+bool SheetDatabaseLoader::TryParsePvpLeague(std::string_view name, int& league) {
+    return IndexOf(LeagueNames, name, league);
+}
+
+bool SheetDatabaseLoader::TryParsePvpBoard(std::string_view type, int& board) {
+    return IndexOf(BoardNames, type, board);
+}
 
 std::optional<RushArenaConfig> SheetDatabaseLoader::ReadRushArenaConfig() const {
     const std::string_view id = SheetIdOf("rushArenaSheetId");

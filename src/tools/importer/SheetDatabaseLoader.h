@@ -62,6 +62,10 @@ public:
     std::optional<RushArenaConfig> ReadRushArenaConfig() const;
     std::optional<PiggyBankConfig> ReadPiggyBankConfig(PiggyBankConfig config) const;
     std::optional<PvpArenaConfig> ReadPvpArenaConfig(PvpArenaConfig config) const;
+    /// A league by its name as the reward sheet writes it, "Bronze" 0 up to "Master" 4; any other text is -1.
+    static bool TryParsePvpLeague(std::string_view name, int& league);
+    /// "Daily" 0 or "Weekly" 1; any other text is -1.
+    static bool TryParsePvpBoard(std::string_view type, int& board);
 
     // The limited-time offers and the chapter packs. None without a document, or when it fails, which is logged.
     std::optional<LimitedTimeOfferSlotConfig> ReadLimitedTimeOfferSlotConfig() const;
