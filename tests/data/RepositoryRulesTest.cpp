@@ -259,10 +259,44 @@ TEST_F(Repositories, OffersKeepTheirClaimsApart) {
 
 TEST_F(Repositories, SyncedBestsOnlyRiseWhileTotalsAreCopied) {
     auto& quests = Get<QuestsDataRepo>();
-    EXPECT_TRUE(quests.SyncFromOtherRepos({.goldObtained = 50, .evolutions = 4}));
-    EXPECT_TRUE(quests.SyncFromOtherRepos({.goldObtained = 20, .evolutions = 2}));
-    EXPECT_FALSE(quests.SyncFromOtherRepos({.goldObtained = 20, .evolutions = 2}));
+    EXPECT_TRUE(quests.SyncFromOtherRepos(50, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_TRUE(quests.SyncFromOtherRepos(20, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_FALSE(quests.SyncFromOtherRepos(20, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0));
     EXPECT_EQ(std::pair(quests.GetValue(GoldObtained), quests.GetValue(Evolution)), std::pair(20L, 4L));
+    EXPECT_TRUE(quests.SyncFromOtherRepos(20, 7, 3, 4, 4, 2, 5, 30, 4, 20, 900, 8, 6, 1));
+    const std::vector<std::int64_t> counted = {quests.GetValue(GemsObtained),
+                                               quests.GetValue(XpLevel),
+                                               quests.GetValue(ChapterCleared),
+                                               quests.GetValue(MajorEvolution),
+                                               quests.GetValue(EquipSingleQuality),
+                                               quests.GetValue(EquipSingleLevel),
+                                               quests.GetValue(EquipFullSetQuality),
+                                               quests.GetValue(EquipFullSetLevel),
+                                               quests.GetValue(Kills),
+                                               quests.GetValue(ChestsOpened),
+                                               quests.GetValue(EquipSingleQualityRune),
+                                               quests.GetValue(EquipFullSetQualityRune)};
+    EXPECT_EQ(counted, (std::vector<std::int64_t>{7, 3, 4, 2, 5, 30, 4, 20, 900, 8, 6, 1}));
+
+    // The challenge's copy: the totals, the level and the chapter follow down, the others only rise.
+    auto& challenge = Get<SevenDayChallengeDataRepo>();
+    EXPECT_TRUE(challenge.SyncFromOtherRepos(50, 9, 3, 4, 6, 2, 5, 30, 4, 20));
+    EXPECT_TRUE(challenge.SyncFromOtherRepos(20, 8, 2, 3, 1, 1, 1, 1, 1, 1));
+    Repository& record = challenge;
+    record.NotifyDataChanged();
+    EXPECT_FALSE(challenge.SyncFromOtherRepos(20, 8, 2, 3, 1, 1, 1, 1, 1, 1));
+    EXPECT_FALSE(record.NeedsNotification());
+    const std::vector<std::int64_t> copied = {challenge.GetLifetimeGoldObtained(),
+                                              challenge.GetLifetimeGemsObtained(),
+                                              challenge.GetXpLevel(),
+                                              challenge.GetHighestChapter(),
+                                              challenge.GetEvolutions(),
+                                              challenge.GetMajorEvolutions(),
+                                              challenge.GetHighestSingleEquippedRarity(),
+                                              challenge.GetHighestSingleEquippedLevel(),
+                                              challenge.GetHighestFullSetRarity(),
+                                              challenge.GetHighestFullSetLevel()};
+    EXPECT_EQ(copied, (std::vector<std::int64_t>{20, 8, 2, 3, 6, 2, 5, 30, 4, 20}));
 
     quests.MigrateRuneCounts(3, 1, 4);
     quests.MigrateRuneCounts(3, 1, 4);
@@ -296,7 +330,7 @@ TEST_F(Repositories, ATierThatThePassDoesntHaveIsNeverOwned) {
     pass.PurchaseTier(missing);
     pass.ClaimTierStep(missing, 2);
     EXPECT_FALSE(pass.HasTier(missing));
-    EXPECT_TRUE(pass.GetClaimedList(missing).empty());
+    EXPECT_TRUE(pass.GetClaimedList(pass.GetData(), missing).empty());
     EXPECT_FALSE(Get<VeilgateBountyDataRepo>().HasTier(static_cast<VeilgateBountyTier>(-1)));
     EXPECT_THAT(*pass.GetJsonForCloud(),
                 testing::HasSubstr(R"("hasEpicPass":false,"hasLegendaryPass":false,"currentXp":0,)"

@@ -27,11 +27,11 @@ public:
         this->Commit();
     }
 
-    /// Empty for a tier that the pass doesn't have.
-    const ClaimedSet<int>& GetClaimedList(Tier tier) const {
+    /// The steps claimed on a track of `data`; empty for a tier that the pass doesn't have.
+    static const ClaimedSet<int>& GetClaimedList(const typename Base::Record& data, Tier tier) {
         static const ClaimedSet<int> none;
         const TrackOfTier* track = Track(tier);
-        return track ? this->_runtimeData.*track->claimedSteps : none;
+        return track ? data.*track->claimedSteps : none;
     }
     /// Whether the track is owned is the caller's affair.
     void ClaimTierStep(Tier tier, int stepIndex) {

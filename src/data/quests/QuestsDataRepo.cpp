@@ -7,23 +7,27 @@ void QuestsDataRepo::UpdateHighWaterMark(ChallengeType type, std::int64_t value)
     if (!best || *best < value) SetValue(type, value);
 }
 
-bool QuestsDataRepo::SyncFromOtherRepos(const PlayerStanding& standing) {
+bool QuestsDataRepo::SyncFromOtherRepos(std::int64_t goldObtained, std::int64_t gemsObtained, int xpLevel,
+                                        int highestChapter, int evolutions, int majorEvolutions,
+                                        int singleEquippedRarity, int singleEquippedLevel, int fullSetRarity,
+                                        int fullSetLevel, std::int64_t lifetimeKills, int chestsOpened,
+                                        int singleEquippedRuneRarity, int fullSetRuneRarity) {
     using enum ChallengeType;
-    bool changed = SyncValue(GoldObtained, standing.goldObtained);
-    changed |= SyncValue(GemsObtained, standing.gemsObtained);
+    bool changed = SyncValue(GoldObtained, goldObtained);
+    changed |= SyncValue(GemsObtained, gemsObtained);
     const QuestProgress bests[] = {
-        {XpLevel, standing.xpLevel},
-        {ChapterCleared, standing.highestChapter},
-        {Evolution, standing.evolutions},
-        {MajorEvolution, standing.majorEvolutions},
-        {EquipSingleQuality, standing.singleEquippedRarity},
-        {EquipSingleLevel, standing.singleEquippedLevel},
-        {EquipFullSetQuality, standing.fullSetRarity},
-        {EquipFullSetLevel, standing.fullSetLevel},
-        {Kills, standing.lifetimeKills},
-        {ChestsOpened, standing.chestsOpened},
-        {EquipSingleQualityRune, standing.singleEquippedRuneRarity},
-        {EquipFullSetQualityRune, standing.fullSetRuneRarity},
+        {XpLevel, xpLevel},
+        {ChapterCleared, highestChapter},
+        {Evolution, evolutions},
+        {MajorEvolution, majorEvolutions},
+        {EquipSingleQuality, singleEquippedRarity},
+        {EquipSingleLevel, singleEquippedLevel},
+        {EquipFullSetQuality, fullSetRarity},
+        {EquipFullSetLevel, fullSetLevel},
+        {Kills, lifetimeKills},
+        {ChestsOpened, chestsOpened},
+        {EquipSingleQualityRune, singleEquippedRuneRarity},
+        {EquipFullSetQualityRune, fullSetRuneRarity},
     };
     for (const auto& [type, value] : bests) changed |= SyncHighWaterMark(type, value);
     return changed;

@@ -5,7 +5,6 @@
 #include "core/time/GameCalendar.h"
 #include "core/time/PaidPeriods.h"
 #include "data/common/QuestCounters.h"
-#include "data/quests/PlayerStanding.h"
 #include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -52,7 +51,10 @@ public:
     void UpdateHighWaterMark(ChallengeType type, std::int64_t value);
 
     /// Copies gold and gems; all else only rises. True when anything changed.
-    bool SyncFromOtherRepos(const PlayerStanding& standing);
+    bool SyncFromOtherRepos(std::int64_t goldObtained, std::int64_t gemsObtained, int xpLevel, int highestChapter,
+                            int evolutions, int majorEvolutions, int singleEquippedRarity, int singleEquippedLevel,
+                            int fullSetRarity, int fullSetLevel, std::int64_t lifetimeKills, int chestsOpened,
+                            int singleEquippedRuneRarity, int fullSetRuneRarity);
 
     /// These two count what the player owned before it was tracked. Only the first call of each has any effect.
     void MigrateEquipmentCounts(int totalCount, int epicCount, int maxRarity, int maxLevel);

@@ -16,18 +16,21 @@ TimeSpan SevenDayChallengeDataRepo::GetTimeRemaining(DateTime utcNow) const {
     return HasStarted() ? std::max(Start().AddDays(DayCount) - utcNow, TimeSpan()) : TimeSpan();
 }
 
-bool SevenDayChallengeDataRepo::SyncFromOtherRepos(const PlayerStanding& standing) {
+bool SevenDayChallengeDataRepo::SyncFromOtherRepos(std::int64_t goldObtained, std::int64_t gemsObtained, int xpLevel,
+                                                   int highestChapter, int evolutions, int majorEvolutions,
+                                                   int singleEquippedRarity, int singleEquippedLevel, int fullSetRarity,
+                                                   int fullSetLevel) {
     SevenDayChallengeData& data = _runtimeData;
-    bool changed = StoreIfChanged(data.lifetimeGoldObtained, standing.goldObtained);
-    changed |= StoreIfChanged(data.lifetimeGemsObtained, standing.gemsObtained);
-    changed |= StoreIfChanged(data.xpLevel, standing.xpLevel);
-    changed |= StoreIfChanged(data.highestChapter, standing.highestChapter);
-    changed |= StoreIfHigher(data.evolutions, standing.evolutions);
-    changed |= StoreIfHigher(data.majorEvolutions, standing.majorEvolutions);
-    changed |= StoreIfHigher(data.highestSingleEquippedRarity, standing.singleEquippedRarity);
-    changed |= StoreIfHigher(data.highestSingleEquippedLevel, standing.singleEquippedLevel);
-    changed |= StoreIfHigher(data.highestFullSetRarity, standing.fullSetRarity);
-    changed |= StoreIfHigher(data.highestFullSetLevel, standing.fullSetLevel);
+    bool changed = StoreIfChanged(data.lifetimeGoldObtained, goldObtained);
+    changed |= StoreIfChanged(data.lifetimeGemsObtained, gemsObtained);
+    changed |= StoreIfChanged(data.xpLevel, xpLevel);
+    changed |= StoreIfChanged(data.highestChapter, highestChapter);
+    changed |= StoreIfHigher(data.evolutions, evolutions);
+    changed |= StoreIfHigher(data.majorEvolutions, majorEvolutions);
+    changed |= StoreIfHigher(data.highestSingleEquippedRarity, singleEquippedRarity);
+    changed |= StoreIfHigher(data.highestSingleEquippedLevel, singleEquippedLevel);
+    changed |= StoreIfHigher(data.highestFullSetRarity, fullSetRarity);
+    changed |= StoreIfHigher(data.highestFullSetLevel, fullSetLevel);
     return changed;
 }
 

@@ -5,7 +5,6 @@
 #include "config/tables/ValueRanges.h"
 #include "core/time/GameCalendar.h"
 #include "data/common/ClaimedSet.h"
-#include "data/quests/PlayerStanding.h"
 #include "data/store/DataRepo.h"
 
 #include <boost/describe/class.hpp>
@@ -70,7 +69,9 @@ public:
     void AddChestOpened() { Increase(_runtimeData.chestsOpened); }
     void AddRibbons(int amount) { Increase(_runtimeData.ribbons, amount); }
     /// Copies gold, gems, level and chapter; evolutions and gear only rise. True when anything changed.
-    bool SyncFromOtherRepos(const PlayerStanding& standing);
+    bool SyncFromOtherRepos(std::int64_t goldObtained, std::int64_t gemsObtained, int xpLevel, int highestChapter,
+                            int evolutions, int majorEvolutions, int singleEquippedRarity, int singleEquippedLevel,
+                            int fullSetRarity, int fullSetLevel);
     void ResetData() { Store(_runtimeData, {.dataVersion = _runtimeData.dataVersion}); }
 
     std::int64_t GetLifetimeKills() const { return _runtimeData.lifetimeKills; }

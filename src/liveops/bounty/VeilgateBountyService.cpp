@@ -54,7 +54,7 @@ bool VeilgateBountyService::IsStepUnlocked(int stepIndex) const {
 bool VeilgateBountyService::HasTier(VeilgateBountyTier tier) const { return _deps.data.HasTier(tier); }
 
 bool VeilgateBountyService::IsClaimed(VeilgateBountyTier tier, int stepIndex) const {
-    return _deps.data.GetClaimedList(tier).contains(stepIndex);
+    return _deps.data.GetClaimedList(_deps.data.GetData(), tier).contains(stepIndex);
 }
 
 const std::vector<RewardItem>& VeilgateBountyService::GetRewardsForTier(const VeilgateBountyStepConfig& step,

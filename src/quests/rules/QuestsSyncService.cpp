@@ -57,22 +57,13 @@ void QuestsSyncService::Tick() {
     const InventoryData& inventory = _deps.inventory.GetData();
     const SevenDayChallengeDataRepo& challenge = _deps.challenge;
     const RuneBests runes = CalculateRuneEquipStats(_deps.runes, tables);
-    const bool changed = _deps.quests.SyncFromOtherRepos({
-        .goldObtained = inventory.lifetimeGoldObtained,
-        .gemsObtained = inventory.lifetimeGemsObtained,
-        .xpLevel = GetLevelFromXp(tables, inventory.exp),
-        .highestChapter = _deps.player.GetData().level,
-        .evolutions = _deps.evolution.GetData().evolutionLevels,
-        .majorEvolutions = _deps.evolution.GetData().majorUpgradeLevels,
-        .singleEquippedRarity = challenge.GetHighestSingleEquippedRarity(),
-        .singleEquippedLevel = challenge.GetHighestSingleEquippedLevel(),
-        .fullSetRarity = challenge.GetHighestFullSetRarity(),
-        .fullSetLevel = challenge.GetHighestFullSetLevel(),
-        .lifetimeKills = challenge.GetLifetimeKills(),
-        .chestsOpened = challenge.GetChestsOpened(),
-        .singleEquippedRuneRarity = runes.single,
-        .fullSetRuneRarity = runes.fullSet,
-    });
+    const EvolutionData& evolution = _deps.evolution.GetData();
+    const bool changed = _deps.quests.SyncFromOtherRepos(
+        inventory.lifetimeGoldObtained, inventory.lifetimeGemsObtained, GetLevelFromXp(tables, inventory.exp),
+        _deps.player.GetData().level, evolution.evolutionLevels, evolution.majorUpgradeLevels,
+        challenge.GetHighestSingleEquippedRarity(), challenge.GetHighestSingleEquippedLevel(),
+        challenge.GetHighestFullSetRarity(), challenge.GetHighestFullSetLevel(), challenge.GetLifetimeKills(),
+        challenge.GetChestsOpened(), runes.single, runes.fullSet);
     if (changed) OnDataSynced.Emit();
 }
 

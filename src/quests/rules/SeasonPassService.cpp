@@ -48,7 +48,7 @@ OverflowWalk WalkOverflow(const std::vector<SeasonPassOverflowStepConfig>& overf
 
 /// A step's list on a track that holds nothing has nothing to claim, and so counts as claimed.
 bool IsUnclaimed(const SeasonPassDataRepo& repo, const SeasonPassStepConfig& step, SeasonPassTier tier, int index) {
-    return repo.HasTier(tier) && !repo.GetClaimedList(tier).contains(index) &&
+    return repo.HasTier(tier) && !repo.GetClaimedList(repo.GetData(), tier).contains(index) &&
            !SeasonPassService::GetRewardsForTier(step, tier).empty();
 }
 
@@ -132,7 +132,7 @@ bool SeasonPassService::ExecuteUnlockNow(int expectedGemCost) {
 bool SeasonPassService::CanClaimTierReward(SeasonPassTier tier, int stepIndex) const {
     const SeasonPassStepConfig* step = FindStep(GetStepsForActiveCycle(), stepIndex);
     return HasSeason() && _deps.repo.HasTier(tier) && step && Xp() >= step->xpRequired &&
-           !_deps.repo.GetClaimedList(tier).contains(stepIndex);
+           !_deps.repo.GetClaimedList(_deps.repo.GetData(), tier).contains(stepIndex);
 }
 
 std::vector<Reward> SeasonPassService::ClaimTierReward(SeasonPassTier tier, int stepIndex) {

@@ -30,30 +30,28 @@ void SevenDayChallengeSyncService::Tick() {
         _deps.repo.GetData().startTimestamp == 0)
         _deps.challenge.RecordStartDate();
 
-    PlayerStanding standing{.goldObtained = inventory.lifetimeGoldObtained,
-                            .gemsObtained = inventory.lifetimeGemsObtained,
-                            .xpLevel = GetLevelFromXp(_deps.tables.database, inventory.exp),
-                            .highestChapter = chapter,
-                            .evolutions = _deps.evolution.GetData().evolutionLevels,
-                            .majorEvolutions = _deps.evolution.GetData().majorUpgradeLevels};
     // Walks the stored items in place: this runs every frame.
     std::size_t equippedCount = 0;
+    int singleRarity = 0;
+    int singleLevel = 0;
     int lowestRarity = 0;
     int lowestLevel = 0;
     for (const EquipmentItemData& item : _deps.equipment.GetData().items) {
         if (!item.IsEquipped) continue;
         const int rarity = static_cast<int>(item.Rarity);
-        standing.singleEquippedRarity = std::max(standing.singleEquippedRarity, rarity);
-        standing.singleEquippedLevel = std::max(standing.singleEquippedLevel, item.Level);
+        singleRarity = std::max(singleRarity, rarity);
+        singleLevel = std::max(singleLevel, item.Level);
         lowestRarity = equippedCount == 0 ? rarity : std::min(lowestRarity, rarity);
         lowestLevel = equippedCount == 0 ? item.Level : std::min(lowestLevel, item.Level);
         ++equippedCount;
     }
-    if (equippedCount >= FullSet) {
-        standing.fullSetRarity = lowestRarity;
-        standing.fullSetLevel = lowestLevel;
-    }
-    if (!_deps.repo.SyncFromOtherRepos(standing)) return;
+    const bool fullSet = equippedCount >= FullSet;
+    const EvolutionData& evolution = _deps.evolution.GetData();
+    if (!_deps.repo.SyncFromOtherRepos(inventory.lifetimeGoldObtained, inventory.lifetimeGemsObtained,
+                                       GetLevelFromXp(_deps.tables.database, inventory.exp), chapter,
+                                       evolution.evolutionLevels, evolution.majorUpgradeLevels, singleRarity,
+                                       singleLevel, fullSet ? lowestRarity : 0, fullSet ? lowestLevel : 0))
+        return;
     TrackChallengeAnalytics();
     OnDataSynced.Emit();
 }
