@@ -45,6 +45,8 @@ constexpr std::size_t LongHitLists = 256;
 constexpr std::size_t CrowdLeftovers = 960;
 /// The blasts of corpses and splashes that a crowd's fall sets off at once.
 constexpr std::size_t CrowdBlasts = 448;
+/// Bombs that dying carriers leave at once.
+constexpr std::size_t CrowdBombs = 64;
 /// The enemies that the blasts of one frame catch.
 constexpr std::size_t CrowdBlastHits = 1024;
 /// The hits of one update on a crowd, each of which may carry a status.
@@ -99,7 +101,8 @@ void Context::Start() {
     _deps.world.ReserveComponents<XPComponent, MagnetMovementComponent>(
         std::max(CrowdLeftovers, static_cast<std::size_t>(std::max(mostEnemies, 0))));
     _deps.world.ReserveComponents<AreaOfEffectComponent, AreaOfEffectDamageComponent, TimedDeathComponent,
-                                  DamageDealerCooldownComponent>(CrowdBlasts);
+                                  DamageDealerCooldownComponent, AreaOfEffectHitOnceTagComponent>(CrowdBlasts);
+    _deps.world.ReserveComponents<TimedBombComponent>(CrowdBombs);
     _deps.world.ReserveComponents<AttackComponent, RotTagComponent, RotBurstComponent>();
     // An item picked in the middle of a fight gives the hero its component at once, its shots theirs, and its status
     // may spread over the whole crowd within seconds.

@@ -9,6 +9,7 @@
 #include "combat/areas/PulsingZone.h"
 #include "combat/components/BulletRequests.h"
 #include "combat/components/Elements.h"
+#include "engine/world/SpriteRenderer.h"
 #include "tests/battle/projectiles/ShotFixture.h"
 
 #include <algorithm>
@@ -43,6 +44,10 @@ protected:
     }
     void RunUntilHit() {
         for (int frame = 0; frame < 120 && HitCount() == 0; ++frame) Step();
+    }
+
+    Node& ViewNode(Entity entity) {
+        return dynamic_cast<Behaviour&>(*world.Get<EntityViewComponent>(entity).entityViewRef).GetNode();
     }
 
 private:
@@ -134,6 +139,27 @@ TEST_F(AreaTest, ABombFallsWhereItsCarrierSlidAndHurtsBothSides) {
     EXPECT_EQ(TakeHits(), Hits{});
     RunSeconds(0.3f);
     EXPECT_EQ(TakeHits(), (Hits{{hero, 18}, {bystander, 18}}));
+}
+
+TEST_F(AreaTest, ABombsCircleSpansItsBlastAndFillsOverItsCountdownFacingAwayFromTheHero) {
+    // The hero stands at the origin.
+    world.Publish(SpawnTimedBombRequest{"area_timed_bomb", {2, 0}, 1, 3, 1});
+    world.Publish(SpawnTimedBombRequest{"area_timed_bomb", {-2, 0}, 1, 3, 1});
+    Step();
+    std::vector<Node*> nodes;
+    for (auto [bomb, data] : Filter<TimedBombComponent>(world)) nodes.push_back(&ViewNode(bomb));
+    ASSERT_EQ(nodes.size(), 2u);
+    std::ranges::sort(nodes, {}, [](const Node* node) { return node->WorldPosition().x; });
+    EXPECT_EQ(nodes[0]->Scale(), Vec2(-1, 1));
+    EXPECT_EQ(nodes[1]->Scale(), Vec2(1, 1));
+
+    const auto width = [&](std::string_view indicator) {
+        return nodes[1]->Find<SpriteRenderer>(indicator).WorldBounds().Width();
+    };
+    EXPECT_NEAR(width("radiusIndicator"), 6, 1e-4f);
+    EXPECT_NEAR(width("fillIndicator"), 0, 0.2f);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(width("fillIndicator"), 3, 0.2f);
 }
 
 TEST_F(AreaTest, LightningPrefersTheScreenAndSendsEachBeamToAnotherEnemy) {

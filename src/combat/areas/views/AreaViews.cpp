@@ -7,8 +7,23 @@
 #include "engine/scene/WorkSamples.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/SortingGroup.h"
+#include "engine/world/SpriteRenderer.h"
+
+#include <cmath>
 
 namespace vg {
+namespace {
+
+/// The width of the first picture in `indicator`, in the indicator's own units.
+float PictureWidth(const Node& indicator) {
+    const auto& sprite = indicator.GetInChildren<SpriteRenderer>();
+    float width = sprite.LocalBounds().Width();
+    for (const Node* node = &sprite.GetNode(); node != &indicator; node = node->Parent())
+        width *= std::abs(node->Scale().x);
+    return width;
+}
+
+} // namespace
 
 void AreaView::EquipCircle() {
     AddAll<AreaOfEffectComponent, AreaOfEffectDamageComponent>();
@@ -67,21 +82,16 @@ bool PurgeElementalVisualSwitcher::IsShadowActive() const {
     return shadow && shadow->isActive;
 }
 
-RotView::RotView(Node& node) : AreaView(node), _fadeSeconds(Prefab().Float("data-fade-seconds")) {}
-
 void RotView::Equip() { EquipArea<TimedDeathComponent, RotTagComponent>(); }
-
-void RotView::Follow() {
-    const auto* death = TryGet<TimedDeathComponent>();
-    if (death && _fadeSeconds > 0) GetNode().SetAlpha(Clamp01(death->countdown / _fadeSeconds));
-}
 
 void RotBurstView::Equip() { EquipArea<TimedDeathComponent, RotTagComponent, RotBurstComponent>(); }
 
 void RotBurstView::Present() {
     PlaceZone();
-    if (const float flip = Get<RotBurstComponent>().flipScaleX; flip != 0)
-        GetNode().SetScale(GetNode().Scale() * Vec2{flip, 1});
+    if (const float flip = Get<RotBurstComponent>().flipScaleX; flip != 0) {
+        const float radius = Get<AreaOfEffectComponent>().radius;
+        GetNode().SetScale({std::abs(radius) * flip, radius});
+    }
 }
 
 void TimedBombView::Equip() {
@@ -92,10 +102,14 @@ void TimedBombView::Equip() {
 void TimedBombView::Present() {
     const auto& bomb = Get<TimedBombComponent>();
     GetNode().SetWorldPosition(bomb.spawnPosition);
-    GetNode().SetScale({Sign(bomb.flipScaleX), 1});
-    _radiusIndicator.SetScale(bomb.radius);
+    const Vec2 scale = GetNode().Scale();
+    GetNode().SetScale({bomb.flipScaleX * std::abs(scale.x), scale.y});
+    // The circle's picture spans the blast's diameter, whatever size it was drawn at.
+    const float radiusWidth = PictureWidth(_radiusIndicator);
+    _radiusIndicator.SetScale(2 * bomb.radius / radiusWidth);
     _fillIndicator.SetScale(0);
-    Tweens::Scale(_fillIndicator, 1, bomb.countdown).Eased(Ease::Linear);
+    _fillTween =
+        Tweens::Scale(_fillIndicator, radiusWidth / PictureWidth(_fillIndicator), bomb.countdown).Eased(Ease::Linear);
 }
 
 } // namespace vg

@@ -4,6 +4,7 @@
 #include "combat/components/HeroSkills.h"
 #include "combat/shots/views/DealerView.h"
 #include "engine/ecs/Filter.h"
+#include "engine/tween/Tween.h"
 
 #include <array>
 
@@ -76,16 +77,13 @@ private:
     Filter<ShadowModeComponent> _heroShadow;
 };
 
-/// A pool of rot. It fades over its last `data-fade-seconds`, so that the player sees it go.
+/// A pool of rot.
 class RotView final : public AreaView {
 public:
-    explicit RotView(Node& node);
+    using AreaView::AreaView;
 
 private:
     void Equip() override;
-    void Follow() override;
-
-    float _fadeSeconds;
 };
 
 /// The shock of a slam or of a falling rock, which hurts once.
@@ -98,7 +96,8 @@ private:
     void Present() override;
 };
 
-/// A bomb on the ground. Its `radiusIndicator` shows how far it reaches, and fills up as the time runs out.
+/// A bomb on the ground. Its `radiusIndicator` shows how far it reaches, and its `fillIndicator` grows to the same
+/// circle as the time runs out. The fill lies inside the radius indicator.
 class TimedBombView final : public DealerView {
 public:
     using DealerView::DealerView;
@@ -106,9 +105,11 @@ public:
 private:
     void Equip() override;
     void Present() override;
+    void Deinitialize() override { _fillTween.Stop(); }
 
     Node& _radiusIndicator = Find("radiusIndicator");
     Node& _fillIndicator = Find("fillIndicator");
+    Tween _fillTween;
 };
 
 } // namespace vg
