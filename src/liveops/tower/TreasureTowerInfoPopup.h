@@ -5,8 +5,11 @@
 
 namespace vg {
 
+/// The information popup shows fixed content, so its record is empty.
+struct TreasureTowerInfoPopupData {};
+
 /// How the tower is played. Its pictures and words are all in its layout.
-class TreasureTowerInfoPopup final : public PopupBase<int> {
+class TreasureTowerInfoPopup final : public PopupBase<TreasureTowerInfoPopupData> {
 public:
     static constexpr PopupKey Key = "Popup_TreasureTowerInfo";
 
@@ -15,7 +18,7 @@ public:
     }
 
 private:
-    void OnShow(const int&) override {}
+    void OnShow(const TreasureTowerInfoPopupData&) override {}
 };
 
 } // namespace vg
