@@ -998,7 +998,7 @@ TEST_F(LoadoutScreensTest, TheBenchMonitorComparesTheSlotStatAndShowsTheNewBonus
     PickMergeCell(0);
     const Node& gains = Shown("monitorDisplay/gains");
     ASSERT_EQ(gains.Children().size(), 1u) << "no max level before the merge";
-    EXPECT_EQ(gains.Children()[0]->Find<Label>("label").Text(), "Attack");
+    EXPECT_EQ(gains.Children()[0]->Find<Label>("label").Text(), "DMG");
     EXPECT_EQ(TextOf("monitorDisplay/monitorSkillText"), "<color=green>+5% damage</color>");
 }
 

@@ -458,8 +458,13 @@ void EquipmentMergePolicy::Drop(const MergeIngredient& ingredient) {
 }
 
 std::optional<MergePlan> EquipmentMergePolicy::GetPlan() const {
-    const std::optional<MergeUpgrade> upgrade = UpgradeOfBase();
+    std::optional<MergeUpgrade> upgrade = UpgradeOfBase();
     if (!upgrade) return std::nullopt;
+    // The bench names the slot's stat by its short label, before and after alike.
+    const std::string_view label =
+        EquipmentUtil::GetStatLabel(EquipmentUtil::GetSlot(_deps.tables.database.equipments, upgrade->before.id));
+    for (ItemDetails* details : {&upgrade->before, &upgrade->after})
+        for (ItemDetails::Stat& stat : details->stats) stat.label = label;
 
     const ItemDetails& base = upgrade->before;
     const MergeRequirement requirement = _deps.merges.GetRequirement();
