@@ -16,7 +16,6 @@ namespace vg {
 PvpArenaPopup::PvpArenaPopup(Node& node) : PopupBase(node), _board(Find("board").Add<PvpArenaStandingsBoard>()) {
     OnTap("backgroundButton", [this] { OnClosePressed(); });
     OnTap("challengeButton", [this] { Invoke(Data().onChallenge); });
-    OnTap("addTicketsButton", [this] { Invoke(Data().onAddTickets); });
     OnTap("shopButton", [this] { Invoke(Data().onShop); });
     OnTap("historyButton", [this] { Invoke(Data().onHistory); });
     OnTap("rewardsButton", [this] { Invoke(Data().onRewards); });
@@ -30,8 +29,6 @@ PvpArenaPopup::PvpArenaPopup(Node& node) : PopupBase(node), _board(Find("board")
 void PvpArenaPopup::OnShow(const PvpArenaPopupData& data) {
     Find<Label>("leagueNameText").SetText(data.leagueName);
     if (!data.leagueIcon.empty()) Find<Image>("leagueIcon").SetSprite(data.leagueIcon);
-    Find<Label>("myRankText").SetText(data.rankText);
-    Find<Label>("myScoreText").SetText(std::to_string(data.score));
     Find<Label>("ticketCountText").SetText(fmt::format("{}/{}", data.tickets, TicketsPerChallenge));
     ShowCountdown(Find("weekTimerText"), data.weekRemaining, Loc::Get("Common/SeasonEndsIn"),
                   Loc::Get("PvpArena/SeasonEnded"));

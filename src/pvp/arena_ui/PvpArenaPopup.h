@@ -15,8 +15,6 @@ namespace vg {
 struct PvpArenaPopupData {
     std::string leagueName;
     std::string leagueIcon;
-    std::string rankText;
-    int score = 0;
     int tickets = 0;
     /// Unknown counts as over.
     std::optional<TimeSpan> weekRemaining;
@@ -28,7 +26,6 @@ struct PvpArenaPopupData {
     /// The player's own standing, pinned under the table; none while the player isn't among the standings.
     std::optional<PvpArenaStandingRowData> owner;
     std::function<void()> onChallenge;
-    std::function<void()> onAddTickets;
     std::function<void()> onShop;
     std::function<void()> onHistory;
     std::function<void()> onRewards;

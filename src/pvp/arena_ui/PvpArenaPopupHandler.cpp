@@ -110,16 +110,12 @@ PvpArenaPopupData PvpArenaPopupHandler::BuildLobbyData() {
     const int promote = league.GetPromoteCount();
     PvpArenaPopupData data{.leagueName = _deps.leagueIcons.GetDisplayName(league.GetLeague()),
                            .leagueIcon = std::string(_deps.leagueIcons.GetIcon(league.GetLeague())),
-                           .rankText = league.GetOwnRank() > 0 ? Loc::Format("PvpArena/Rank", league.GetOwnRank())
-                                                               : Loc::Format("PvpArena/Rank", "-"),
-                           .score = league.GetOwnScore(),
                            .tickets = _deps.arena.GetTicketCount(),
                            .weekRemaining = league.TryGetWeekTimeRemaining(),
                            .promoteCount = league.GetLeague() == LeagueType::League_4 ? 0 : promote,
                            .showLineupBadge = _deps.lineup.CanAddHero(_deps.lineup.GetLineup()),
                            .showShopBadge = _deps.arena.HasAffordableShopItem(),
                            .onChallenge = Bind([this] { return _challenge->Open(); }),
-                           .onAddTickets = Bind([this] { return _tickets->Open(); }),
                            .onShop = Bind([this] { return _shop->Open(); }),
                            .onHistory = Bind([this] { return _history->Open(); }),
                            .onRewards = Bind(this, &PvpArenaPopupHandler::OpenRewards),
