@@ -31,11 +31,14 @@ CoinPanelView::CoinPanelView(Node& node) : Behaviour(node), _coinText(Find<Label
     _coinText.SetText("0");
 }
 
-// A lower count is not shown; a higher one is written and, above 0, pops the label.
+// The label follows the run's count down as well as up, so that coins a lost raid takes back leave it too; only a
+// rise pops it.
 void CoinPanelView::Show(int coins) {
-    if (coins <= _coinsCollected) return;
+    if (coins == _coinsCollected) return;
+    const bool grew = coins > _coinsCollected;
     _coinsCollected = coins;
     _number.Write(_coinText, coins);
+    if (!grew || coins <= 0) return;
     _pop.Complete();
     _coinText.GetNode().SetScale(1.f);
     _pop = Tweens::Scale(_coinText.GetNode(), CoinPopScale, CoinPopDuration).Looped(2, LoopMode::Yoyo);

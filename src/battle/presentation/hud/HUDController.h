@@ -21,7 +21,7 @@ private:
     fmt::memory_buffer _builder;
 };
 
-/// The run's coins. The number only ever grows, and pops each time it does.
+/// The run's coins. The number pops each time it grows.
 class CoinPanelView final : public Behaviour {
 public:
     explicit CoinPanelView(Node& node);
