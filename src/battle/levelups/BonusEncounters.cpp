@@ -7,6 +7,7 @@
 #include "battle/levelups/train/LuckyTrainAssetProvider.h"
 #include "battle/levelups/train/LuckyTrainPopup.h"
 #include "battle/levelups/wheel/CoinWheelAction.h"
+#include "battle/levelups/wheel/CoinWheelPopup.h"
 #include "combat/components/OffScreen.h"
 #include "core/actions/ActionManager.h"
 #include "engine/scene/Scene.h"
@@ -22,7 +23,7 @@ void BonusEncounters::OnGameplayActivated() {
     _deps.battle.Keep(_deps.router.Subscribe<TriggerCoinWheelEvent>([this](const TriggerCoinWheelEvent& event) {
         GameLogger::Log("COINWHEEL", "[CoinWheelController] Coin Wheel collected with {} coins",
                         event.selection.SelectedAmount());
-        _deps.actions.AddAction(_deps.wheels.Create(event.selection));
+        _deps.actions.AddAction(_deps.wheels.Create(WheelPopup(), event.selection));
     }));
 }
 
@@ -33,6 +34,20 @@ void BonusEncounters::MakeTrainPopup() {
     _trainPopup = &node.Add<LuckyTrainPopup>(LuckyTrainPopup::Battle{_deps.random, _deps.ground.world});
     _trainPopup->Initialize(_deps.pool);
     _trainPopup->SetAutoPlayConfig(&_deps.autoPlay);
+}
+
+CoinWheelPopup* BonusEncounters::WheelPopup() {
+    if (std::exchange(_wheelPopupTried, true)) return _wheelPopup;
+    Node& node = _deps.scene.Root().Instantiate("battle/coin_wheel", false);
+    _wheelPopupNode = EncounterView::KeepOnScreen(node);
+    try {
+        _wheelPopup = &node.Add<CoinWheelPopup>(_deps.ground.world);
+        _wheelPopup->SetAutoPlayConfig(&_deps.autoPlay);
+    } catch (const std::exception& error) {
+        GameLogger::LogError("COINWHEEL", "[CoinWheelController] The wheel's popup can't be made: {0}", error.what());
+        _wheelPopupNode = {};
+    }
+    return _wheelPopup;
 }
 
 void LuckyTrainChestView::Initialize() {

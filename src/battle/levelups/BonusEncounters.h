@@ -9,6 +9,7 @@ namespace vg {
 
 class ActionManager;
 class CoinWheelAction;
+class CoinWheelPopup;
 class ItemPoolManager;
 class LuckyTrainAction;
 class LuckyTrainPopup;
@@ -18,8 +19,8 @@ class Scene;
 struct AutoPlayConfigSo;
 struct ModalGround;
 
-/// Queues a bonus game for each of their pickups that the hero collects. The lucky train's popup is made once for the
-/// battle, and serves each of its rides.
+/// Queues a bonus game for each of their pickups that the hero collects. The lucky train's popup and the coin wheel's
+/// are each made once for the battle, and serve each of its rides and spins.
 class BonusEncounters final : public IGameplayListener {
 public:
     struct Deps {
@@ -40,10 +41,15 @@ public:
 
 private:
     void MakeTrainPopup();
+    /// At the first wheel of the battle. A prefab that doesn't make one leaves the battle without it.
+    CoinWheelPopup* WheelPopup();
 
     Deps _deps;
     LuckyTrainPopup* _trainPopup = nullptr;
     Guard _trainPopupNode;
+    CoinWheelPopup* _wheelPopup = nullptr;
+    bool _wheelPopupTried = false;
+    Guard _wheelPopupNode;
 };
 
 /// The chest that calls the lucky train. An arrow points at it from afar.

@@ -21,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldText.h"
 #include "meta/tutorial/IFTUEService.h"
 #include "tests/battle/support/BattleFixture.h"
@@ -343,6 +344,14 @@ TEST_F(ChoicesTest, TheWheelLandsOnItsStepAndOffersASkipFromTheSecondSpin) {
     const TriggerCoinWheelEvent wheel{{.options = {5, 25, 7, 12, 7, 12, 5, 125}, .selectedIndex = 3}};
     EventBus::Publish(wheel);
     TapWhenReady("startButton");
+    const Node* shownWheel = &Shown("CoinWheel");
+    // Each step's pile of coins grows with its share of the prize.
+    std::vector<std::string> piles;
+    for (const Node* step : Shown("steps").Children())
+        piles.emplace_back(step->Find("coinIcon").Get<SpriteRenderer>().GetSprite()->name);
+    EXPECT_THAT(piles,
+                testing::ElementsAre("icons/coin", "icons/coin_pile_2", "icons/coin_pile_1", "icons/coin_pile_2",
+                                     "icons/coin_pile_1", "icons/coin_pile_2", "icons/coin", "icons/coin_pile_5"));
     const Node& overlay = Shown("overlay");
     EXPECT_NEAR(overlay.InheritedAlpha() * overlay.Get<Image>().GetColor().a, 0.7f, 0.01f);
     EXPECT_FALSE(TryFindShown("continueButton"));
@@ -355,9 +364,14 @@ TEST_F(ChoicesTest, TheWheelLandsOnItsStepAndOffersASkipFromTheSecondSpin) {
     ASSERT_TRUE(PlaysOnWithin(2));
     EXPECT_EQ(Own<GameDataComponent>().coinsCollected, 12);
 
+    // One popup serves every wheel of the battle: it waits out of sight, and comes back set up afresh.
+    const Node& popup = *shownWheel;
+    EXPECT_FALSE(TryFindShown("CoinWheel"));
     // Left to land by itself, the wheel keeps the words of its skip in sight until it pays.
     EventBus::Publish(wheel);
     TapWhenReady("startButton");
+    EXPECT_EQ(&Shown("CoinWheel"), &popup);
+    EXPECT_FLOAT_EQ(Shown("steps").Children()[3]->Find("stepGlow").Alpha(), 0);
     EXPECT_TRUE(TryFindShown("continueButton/tapToContinueText"));
     RunSeconds(2.1f);
     EXPECT_TRUE(TryFindShown("continueButton/tapToContinueText"));

@@ -6,7 +6,6 @@
 #include "combat/components/Hero.h"
 #include "config/tuning/AutoPlayConfigSo.h"
 #include "engine/ecs/World.h"
-#include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/kit/rewards/RewardPopup.h"
@@ -18,32 +17,33 @@
 namespace vg {
 
 Task<> CoinWheelAction::Run() {
+    if (!_popup) co_return;
     const Guard pause = PauseBattle();
     GameLogger::Log("COINWHEEL", "[CoinWheelAction] Executing with {} coins", _selection.SelectedAmount());
-    Node& node = _deps.scene.Root().Instantiate("battle/coin_wheel");
-    const Guard onScreen = EncounterView::KeepOnScreen(node);
-    auto& popup = node.Add<CoinWheelPopup>(_selection);
-    if (IsAutoPlayOn()) PressButtonsLater(popup);
-    co_await popup.WhenLanded();
+    CoinWheelPopup& popup = *_popup;
+    // However the flow ends, the popup no longer tells this action, and waits for the next wheel.
+    const Guard hide([&popup, node = Handle<Node>(popup.GetNode())] {
+        if (!node) return;
+        popup.OnPhase3Complete = {};
+        popup.Hide();
+    });
+    popup.OnPhase3Complete = [this] { OnPhase3Complete(); };
+    popup.Show(_selection);
+    co_await _landed.GetFuture();
 
-    const int coins = _selection.SelectedAmount();
-    _world.Publish(AddCoinsRequest{coins});
-    GameLogger::Log("COINWHEEL", "[CoinWheelAction] Awarded {0} coins on Phase 3 completion", coins);
     // The coins are the run's already: a reward screen that fails only ends the encounter.
     try {
-        co_await ShowRewardAndAwaitAsync(coins);
+        co_await ShowRewardAndAwaitAsync(_selection.SelectedAmount());
     } catch (const std::exception& error) {
         GameLogger::LogError("COINWHEEL", "[CoinWheelAction] Reward flow failed: {0}", error.what());
     }
 }
 
-void CoinWheelAction::PressButtonsLater(CoinWheelPopup& popup) const {
-    Tweens::Sequence(popup.GetNode())
-        .Wait(_deps.autoPlay.coinWheelStartDelaySeconds)
-        .Call([&popup] { popup.HandleStartClicked(); })
-        .Wait(_deps.autoPlay.coinWheelSkipDelaySeconds)
-        .Call([&popup] { popup.HandleContinueClicked(); })
-        .Unscaled();
+void CoinWheelAction::OnPhase3Complete() {
+    const int coins = _selection.SelectedAmount();
+    _world.Publish(AddCoinsRequest{coins});
+    GameLogger::Log("COINWHEEL", "[CoinWheelAction] Awarded {0} coins on Phase 3 completion", coins);
+    _landed.Complete();
 }
 
 Task<> CoinWheelAction::ShowRewardAndAwaitAsync(int coins) {

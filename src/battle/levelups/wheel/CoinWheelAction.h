@@ -9,30 +9,34 @@ namespace vg {
 class CoinWheelPopup;
 class GameplayRewardHandler;
 class PopupLoader;
-class Scene;
 struct AutoPlayConfigSo;
 
-/// One spin of the coin wheel, which pays into the run's coins.
+/// One spin of the coin wheel, which pays into the run's coins. The battle's popup acts it out; the battle stays paused
+/// until the reward that it shows is closed.
 class CoinWheelAction final : public ModalAction {
 public:
     struct Deps {
         const ModalGround& ground;
-        Scene& scene;
         PopupLoader& popups;
         Factory<GameplayRewardHandler> rewards;
         const AutoPlayConfigSo& autoPlay;
     };
-    CoinWheelAction(Deps deps, const CoinWheelSelection& selection)
-        : ModalAction(deps.ground, PauseReason::CoinWheel, 0), _deps(deps), _selection(selection) {}
+    /// Without a popup the wheel completes at once, and pays nothing.
+    CoinWheelAction(Deps deps, CoinWheelPopup* popup, const CoinWheelSelection& selection)
+        : ModalAction(deps.ground, PauseReason::CoinWheel, 0), _deps(deps), _popup(popup), _selection(selection) {}
+
+    /// The popup's word that the wheel has landed: the win goes into the run's coins.
+    void OnPhase3Complete();
 
 private:
     Task<> Run() override;
-    void PressButtonsLater(CoinWheelPopup& popup) const;
     Task<> ShowRewardAndAwaitAsync(int coins);
     Task<> CloseRewardLater();
 
     Deps _deps;
+    CoinWheelPopup* _popup;
     CoinWheelSelection _selection;
+    TaskSource<> _landed;
 };
 
 } // namespace vg
