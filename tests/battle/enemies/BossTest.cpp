@@ -661,6 +661,39 @@ TEST_F(BossTest, TheShootersWaveIsThrownOnlyWhileItsAttackLasts) {
     }
 }
 
+TEST_F(BossTest, AShootersAttackActsInTheFrameInWhichItsStartDelayEndsAndEndsOnTheSameClock) {
+    // Each attack follows itself, with a start delay of 2.25 frames and an end delay of 2.5, so that every phase ends
+    // inside a frame. The turret's and the ring's windows last one frame, the third, where the delay ends; the wave's
+    // two, time enough for its throw half a frame in. So each attack shoots once, and starts over when its clock
+    // reaches the sum of its phases: after 6 frames, or 7 for the wave.
+    const float frame = FrameTime;
+    for (const auto [initial, length] : {std::pair{ShooterInitialState::WavyTurret, 6},
+                                         {ShooterInitialState::RingOfDeath, 6},
+                                         {ShooterInitialState::BouncyWave, 7}}) {
+        SCOPED_TRACE(static_cast<int>(initial));
+        auto& c = Defaults<ShooterBossConfig>();
+        c.initialState = initial;
+        c.bouncyWaveToRingOfDeath = c.bouncyWaveToWavyTurret = c.ringToBouncyWave = c.ringToWavyTurret = 0;
+        c.wavyTurretToBouncyWave = c.wavyTurretToRingOfDeath = 0;
+        c.bouncyWaveStartDelay = c.ringStartDelay = c.wavyTurretStartDelay = 2.25f * frame;
+        c.ringDuration = c.wavyTurretDuration = frame;
+        c.bouncyWaveDuration = 2 * frame;
+        c.bouncyWaveEndDelay = c.ringEndDelay = c.wavyTurretEndDelay = 2.5f * frame;
+        c.bouncyWaveAnimationDelay = 0.5f * frame;
+        c.bouncyWaveFireInterval = c.ringFireInterval = c.wavyTurretFireInterval = 100 * frame;
+        const Entity shooter = SpawnEnemy("boss_shooter");
+        ASSERT_FALSE(PlayUntil<SpawnRigidbodyBulletRequest>().empty());
+        std::vector<int> volleys;
+        for (int played = 1; played <= 4 * length; ++played) {
+            Play(frame);
+            if (!Take<SpawnRigidbodyBulletRequest>().empty()) volleys.push_back(played);
+        }
+        EXPECT_EQ(volleys, (std::vector{length, 2 * length, 3 * length, 4 * length}));
+        Hurt(shooter, FullHealth);
+        Play(5);
+    }
+}
+
 TEST_F(BossTest, TheShootersNextAttackComesAnEndDelayAfterItsWindowWhateverItsLastGestureIsDoing) {
     auto& config = Defaults<ShooterBossConfig>();
     config.initialState = ShooterInitialState::BouncyWave;

@@ -114,6 +114,13 @@ Task<> Boss::During(float seconds, std::function<void(Moment)> step) {
     } while (elapsed < seconds);
 }
 
+Task<> Boss::Timeline(float startDelay, float duration, float endDelay, std::function<void(Moment)> window) {
+    const float closes = startDelay + duration;
+    return During(closes + endDelay, [startDelay, closes, window = std::move(window)](Moment now) {
+        if (now.elapsed >= startDelay && now.elapsed < closes) window(now);
+    });
+}
+
 Task<> Boss::Cycle(std::vector<Attack> attacks, std::size_t first, Switch toAnother) {
     for (std::size_t current = first;;) {
         const std::uint64_t started = _frames;

@@ -73,6 +73,10 @@ protected:
     Task<> Wait(float seconds);
     /// Takes at least one frame.
     Task<> During(float seconds, std::function<void(Moment)> step);
+    /// An attack timed on one clock: a start delay, a window in which `window` runs in every frame, and an end delay.
+    /// The window opens in the very frame in which the start delay runs out, and closes in the one that reaches its
+    /// end; the moments it is given count from the attack's start, so no phase loses what a frame ran over into it.
+    Task<> Timeline(float startDelay, float duration, float endDelay, std::function<void(Moment)> window);
     /// When an attack that follows another one than itself begins. An attack that follows itself starts over at once.
     enum class Switch {
         AtOnce,

@@ -22,13 +22,14 @@ private:
     Task<> BouncyWave();
     Task<> RingOfDeath();
     Task<> WavyTurret();
-    /// Starts a volley every `interval` for `duration`, but never while the last is still being made; one that is still
-    /// being made when the time is up goes no further.
-    Task<> Repeatedly(float duration, float interval, std::function<Task<>()> volley);
-    Task<> CastWave();
-    Task<> CastRing(Vec2 firstGap, int ring);
+    void FireWave();
+    void FireRing(Vec2 firstGap, int ring);
+    /// Back at rest as another attack takes over, unless the last one never began its gesture.
+    void RestIf(bool hasGestured);
 
     const ShooterBossConfig& _config = Service<ShooterBossConfig>();
+    /// Whether the ring or the turret has begun its gesture in this attack.
+    bool _hasGestured = false;
 };
 
 } // namespace vg
