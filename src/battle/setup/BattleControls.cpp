@@ -10,7 +10,6 @@
 #include "config/tuning/AutoPlayConfigSo.h"
 #include "core/messages/GameModeMessages.h"
 #include "data/player/PlayerDataRepo.h"
-#include "engine/input/IDesktop.h"
 #include "platform/analytics/UIAnalytics.h"
 
 namespace vg {
@@ -22,10 +21,6 @@ constexpr auto PauseOpenTap = UIAnalytics::Tap::Sent("pause_open");
 BattleControls::BattleControls(Deps deps)
     : _deps(deps), _pauseMenu(deps.tasks.GetScheduler(), deps.tasks.GetLifetime()) {
     _pauseMenu.Keep(_deps.router.Subscribe<GameModeEndedEvent>(&_pauseMenu, &TaskScope::CancelTasks));
-    // A minimised window runs on, and the hero would fall unseen.
-    _deps.tasks.Listen(_deps.desktop.OnMinimizedChanged, [this](bool minimized) {
-        if (minimized && !_deps.pause.IsPaused()) OnTogglePause();
-    });
 }
 
 void BattleControls::OnTogglePause() {

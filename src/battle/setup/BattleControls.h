@@ -11,7 +11,6 @@ namespace vg {
 struct AutoPlayConfigSo;
 class BaseWaveGameMode;
 class IBattlePopups;
-class IDesktop;
 class IGameEndHandler;
 class IGameplayAnalytics;
 class IPauseController;
@@ -30,7 +29,6 @@ public:
         const AutoPlayConfigSo& autoPlayConfig;
         const RemoteConfig& remote;
         PlayerDataRepo& player;
-        IDesktop& desktop;
         IPauseController& pause;
         IGameplayAnalytics& analytics;
         // The HUD needs these controls, and both of these need the HUD.

@@ -68,7 +68,9 @@ float WindowHost::BeginFrame() {
     for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
 
     const double now = _clock.MonotonicSeconds();
-    return static_cast<float>(std::min(now - std::exchange(_frameStart, now), MaxFrameSeconds));
+    const double elapsed = std::min(now - std::exchange(_frameStart, now), MaxFrameSeconds);
+    // A minimised game stands still, as a phone's does in the background, and so no battle goes on unseen.
+    return _minimized ? 0.f : static_cast<float>(elapsed);
 }
 
 void WindowHost::EndFrame() {

@@ -9,7 +9,7 @@ union SDL_Event;
 
 namespace vg {
 
-/// Runs the game for a player: in a window, on real time, at 60 frames a second.
+/// Runs the game for a player: in a window, on real time, at 60 frames a second. Time stops while it is minimised.
 class WindowHost final : public Host {
 public:
     /// Throws, in words meant for the player, when there is no display or no OpenGL.

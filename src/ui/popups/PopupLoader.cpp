@@ -49,12 +49,8 @@ Popup* PopupLoader::FrontShowingPopup() const {
 }
 
 void PopupLoader::Tick() {
-    if (_deps.input.KeyWentDown(Key::Escape)) {
-        if (Popup* popup = FrontPopup())
-            popup->OnBackPressed();
-        else
-            OnBackWithNoPopup.Emit();
-    }
+    if (_deps.input.KeyWentDown(Key::Escape))
+        if (Popup* popup = FrontPopup()) popup->OnBackPressed();
 
     if (_preloads.empty()) return;
     const auto preload = std::move(_preloads.front());

@@ -2,7 +2,6 @@
 
 #include "base/container/EntryPoints.h"
 #include "base/containers/OrderedMap.h"
-#include "base/signals/Signal.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
 
@@ -63,8 +62,6 @@ public:
     bool HasAnyActivePopup() const { return FrontPopup() != nullptr; }
     /// The one in front of those that are showing and not on their way out, or null.
     Popup* FrontShowingPopup() const;
-    /// The 'back' key, pressed while no popup is in front to take it: a screen behind may answer it.
-    Signal<> OnBackWithNoPopup;
 
     void Tick() override;
 

@@ -7,23 +7,14 @@
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScreenSpace.h"
-#include "ui/popups/PopupLoader.h"
 #include "ui/widgets/SpriteControls.h"
 
 #include <fmt/format.h>
 
 namespace vg {
 
-PauseButton::PauseButton(Node& node, Deps deps) : Behaviour(node), _controls(deps.controls), _pause(deps.pause) {
+PauseButton::PauseButton(Node& node, Deps deps) : Behaviour(node), _pause(deps.pause) {
     Listen(node.Get<Button>().OnClick, &deps.controls, &IBattleControls::OnTogglePause);
-    Listen(deps.popups.OnBackWithNoPopup, this, &PauseButton::OnBack);
-}
-
-// Only a press the button itself could take: not while it is hidden, as in the introduction, nor once paused.
-void PauseButton::OnBack() {
-    const Button& button = GetNode().Get<Button>();
-    if (IsShown(GetNode()) && button.IsInteractable() && !_pause.IsPaused()) _controls.OnTogglePause();
 }
 
 void PauseButton::OnLateUpdate() {

@@ -7,26 +7,20 @@ namespace vg {
 struct AutoPlayConfigSo;
 class IBattleControls;
 class IPauseController;
-class PopupLoader;
 class Router;
 class SpriteToggle;
 
-/// Opens the pause menu, as the 'back' key does while the button shows and no popup is open. Its icon turns into
-/// 'play' while the battle stands still.
+/// Opens the pause menu. Its icon turns into 'play' while the battle stands still.
 class PauseButton final : public Behaviour {
 public:
     struct Deps {
         IBattleControls& controls;
         const IPauseController& pause;
-        PopupLoader& popups;
     };
     PauseButton(Node& node, Deps deps);
 
 private:
     void OnLateUpdate() override;
-    void OnBack();
-
-    IBattleControls& _controls;
 
     const IPauseController& _pause;
     Node& _pauseIcon = Find("pauseIcon");
