@@ -21,9 +21,10 @@ LobbyBadgeInfo PatrolBadge::Info() const {
             .raisesHeader = true};
 }
 
-// From the patrol's unlock on, so that its tour can point at it.
+// Once its introduction has been seen; before that, from the lobby opening that finds the patrol newly reached, so
+// that the introduction can point at it.
 bool PatrolBadge::IsVisible() {
-    return _deps.ftue.HasSeenPatrolIntro() || _deps.triggers.IsFeatureUnlocked(FtueTriggerId::PatrolUnlock);
+    return _deps.ftue.HasSeenPatrolIntro() || _deps.triggers.WasDueAtLastEvaluation(FtueTriggerId::PatrolUnlock);
 }
 
 bool PatrolBadge::HasNotification() const {

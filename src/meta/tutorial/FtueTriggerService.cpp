@@ -62,12 +62,14 @@ void FtueTriggerService::OnConfigCompleted(const SheetDatabase&, const RemoteCon
 }
 
 FtueTriggerService::Due FtueTriggerService::Evaluate() {
+    _lastDue.clear();
     if (!_deps.tutorial.HasSeenGameIntroduction()) return {};
     RefreshUnlocks();
 
     Due due;
     for (const Row& row : _rows)
         if (row.isActive && IsMet(row) && !IsSeen(row.trigger)) due.rows.insert(row.trigger);
+    _lastDue = due.rows;
     for (const ICustomUnlockProvider* provider : _deps.providers)
         if (provider->IsUnlocked() && !IsSeen(provider->TriggerId())) due.provided.push_back(provider->TriggerId());
 

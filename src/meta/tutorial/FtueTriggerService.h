@@ -40,6 +40,9 @@ public:
 
     /// As of the last evaluation, so that a feature appears together with its announcement.
     bool IsFeatureUnlocked(FtueTriggerId trigger) const { return _unlocked.contains(trigger); }
+    /// Reached by a row and not yet introduced, as the lobby's last evaluation found it: its button stands in the
+    /// lobby from then on, so that the introduction can point at it. None before the first evaluation.
+    bool WasDueAtLastEvaluation(FtueTriggerId trigger) const { return _lastDue.contains(trigger); }
     /// The chapter at which a feature will open. None when it is open, or has no row.
     std::optional<int> TryGetUnlockLevel(FtueTriggerId trigger) const;
     /// The chapter of its row, reached or not. The largest `int` without one.
@@ -72,6 +75,7 @@ private:
     Deps _deps;
     std::vector<Row> _rows;
     std::set<FtueTriggerId> _unlocked;
+    std::set<FtueTriggerId> _lastDue;
 };
 
 } // namespace vg

@@ -76,8 +76,12 @@ LobbyBadgeInfo SevenDayChallengeBadge::Info() const {
             .raisesHeader = true};
 }
 
+// The lobby stands it up once its introduction has been seen, or from the opening that finds it newly reached; within
+// that, it shows while the challenge's week runs.
 bool SevenDayChallengeBadge::IsVisible() {
-    return _deps.player.GetData().level >= _deps.unlocks.GetUnlockLevel(FtueTriggerId::SevenDayChallengeUnlock) &&
+    constexpr FtueTriggerId Trigger = FtueTriggerId::SevenDayChallengeUnlock;
+    const bool introduced = _deps.unlocks.IsSeen(Trigger) || _deps.unlocks.WasDueAtLastEvaluation(Trigger);
+    return introduced && _deps.player.GetData().level >= _deps.unlocks.GetUnlockLevel(Trigger) &&
            _deps.repo.GetData().startTimestamp >= 1 && _deps.challenge.GetTimeRemaining() > TimeSpan();
 }
 

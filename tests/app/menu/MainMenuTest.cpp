@@ -544,6 +544,33 @@ TEST_F(MainMenu, AStartKilledBeforeItRebuildsALostRecordPaysNothingAgain) {
     EXPECT_FALSE(Get<StarterPackService>().GetTimeUntilExpiry() > TimeSpan());
 }
 
+// The seven-day challenge's badge waits for its introduction to be seen, or for the lobby opening that finds the
+// challenge newly reached: a row that asks for a chapter to be played is not reached by the chapter's opening alone.
+TEST_F(MainMenu, TheSevenDayBadgeWaitsForTheOpeningThatFindsItsRowReached) {
+    using enum FtueTriggerId;
+    LoadFixture("mid");
+    Json record = Json::Parse(dataFolder.Read("ftue_data.json"), "record");
+    record.Set("sevenDayChallengeIntroSeen", Json(false));
+    dataFolder.Write("ftue_data.json", record.Dump());
+    Boot();
+    RemoteConfig config = Get<RemoteConfig>();
+    for (FtueTriggerConfig& row : config.ftueConfig.entries)
+        if (row.triggerId == "SevenDayChallengeUnlock") row = {"SevenDayChallengeUnlock", 13, "Defeat", true};
+    Get<FtueTriggerService>().OnConfigCompleted(Get<SheetDatabase>(), config);
+    PlayerData& player = Get<PlayerDataRepo>().GetData();
+    player.level = 13;
+    RunSeconds(2);
+    FollowToTheEnd();
+    EXPECT_FALSE(Shows("sevenDayChallengeBadge"));
+
+    player.maxPlayedLevel = 13;
+    ComeBackFromBattle(false);
+    EXPECT_TRUE(Shows("sevenDayChallengeBadge"));
+    FollowToTheEnd();
+    EXPECT_TRUE(Get<IFTUEService>().HasSeenSevenDayChallengeIntro());
+    EXPECT_TRUE(Shows("sevenDayChallengeBadge"));
+}
+
 TEST_F(MainMenu, AfterTheGearsTourThePatrolsLeadsBackToTheBattleTab) {
     OpenWithAllToursDue(true);
     FollowToTheEnd();
