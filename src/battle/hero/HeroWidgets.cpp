@@ -6,6 +6,8 @@
 #include "engine/world/WorldText.h"
 #include "ui/widgets/SpriteControls.h"
 
+#include <iterator>
+
 namespace vg {
 
 PlayerHealthView::PlayerHealthView(Node& node)
@@ -36,7 +38,9 @@ void PlayerHealthView::SetHealth(int health) {
     health = std::max(health, 0);
     if (health == _previousHealth) return;
     _previousHealth = health;
-    _healthText.SetText(std::to_string(health));
+    _healthTextBuilder.clear();
+    fmt::format_to(std::back_inserter(_healthTextBuilder), "{}", health);
+    _healthText.SetText({_healthTextBuilder.data(), _healthTextBuilder.size()});
 }
 
 } // namespace vg

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Behaviour.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 namespace vg {
@@ -28,6 +30,8 @@ private:
     std::array<const Sprite*, 4> _fillSprites{};
     /// A health of 0 at first leaves the label as the prefab has it.
     int _previousHealth = 0;
+    /// The health's text is built here, so that writing it allocates nothing.
+    fmt::memory_buffer _healthTextBuilder;
 };
 
 /// The hint over the hero's head in the first run, on the prefab "battle/hero_tooltip".

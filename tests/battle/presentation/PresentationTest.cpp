@@ -309,11 +309,16 @@ TEST_F(PresentationTest, TheTimerPulsesToPlainRed) {
     EXPECT_EQ(Shown("durationText").Get<Label>().GetColor().ToHex(), calm.ToHex());
 }
 
-TEST_F(PresentationTest, TheCoinCountFollowsTheRunBothWaysAndPopsEachTimeItGrows) {
+// The counter follows the run's count both ways; only a new highest count pops it.
+TEST_F(PresentationTest, TheCoinCountFollowsTheRunAndPopsOnANewHigh) {
     EXPECT_EQ(TextOf("coinPanel/amountText"), "0");
     GameDataComponent& run = *Filter<GameDataComponent>(GetWorld()).Single();
-    for (const auto& [coins, shown, pops] :
-         {std::tuple{5, "5", true}, {5, "5", false}, {2, "2", false}, {9, "9", true}, {0, "0", false}}) {
+    for (const auto& [coins, shown, pops] : {std::tuple{5, "5", true},
+                                             {5, "5", false},
+                                             {2, "2", false},
+                                             {4, "4", false},
+                                             {9, "9", true},
+                                             {0, "0", false}}) {
         run.coinsCollected = coins;
         RunSeconds(0.1f);
         EXPECT_EQ(TextOf("coinPanel/amountText"), shown) << coins;

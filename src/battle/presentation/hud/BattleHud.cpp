@@ -46,6 +46,7 @@ BattleHud::BattleHud(Deps deps)
 
 void BattleHud::OnGameplayActivated() {
     _root.Add<HUDController>();
+    _root.Find("coinPanel").Add<CoinPanelView>();
     _root.Add<BarSwapController>().Initialize();
     _root.Add<ActiveSkillButton>();
     _root.Add<AutoPlayToggles>();

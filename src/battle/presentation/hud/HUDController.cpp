@@ -27,18 +27,19 @@ void NumberText::Write(Label& label, int value) {
     label.SetText({_builder.data(), _builder.size()});
 }
 
-CoinPanelView::CoinPanelView(Node& node) : Behaviour(node), _coinText(Find<Label>("amountText")) {
+CoinPanelView::CoinPanelView(Node& node, Deps deps)
+    : Behaviour(node), _gameData(deps.world), _coinText(Find<Label>("amountText")) {
     _coinText.SetText("0");
 }
 
-// The label follows the run's count down as well as up, so that coins a lost raid takes back leave it too; only a
-// rise pops it.
-void CoinPanelView::Show(int coins) {
-    if (coins == _coinsCollected) return;
-    const bool grew = coins > _coinsCollected;
+// The panel writes only a new highest count and pops it; the heads-up reader, which writes the same label, follows
+// the count down too, so coins that a lost raid takes back leave it.
+void CoinPanelView::OnUpdate() {
+    const GameDataComponent* run = _gameData.Single();
+    if (!run || run->coinsCollected <= _coinsCollected) return;
+    const int coins = run->coinsCollected;
     _coinsCollected = coins;
     _number.Write(_coinText, coins);
-    if (!grew || coins <= 0) return;
     _pop.Complete();
     _coinText.GetNode().SetScale(1.f);
     _pop = Tweens::Scale(_coinText.GetNode(), CoinPopScale, CoinPopDuration).Looped(2, LoopMode::Yoyo);
@@ -51,10 +52,14 @@ HUDController::HUDController(Node& node, Deps deps)
       _waveProgress(deps.world),
       _gameState(deps.world),
       _timedMode(deps.world, With<GameEndOnWaveDuration>),
-      _coins(Find("coinPanel").Add<CoinPanelView>()),
+      _coinText(Find<Label>("coinPanel/amountText")),
       _killCountText(Find<Label>("killCountText")),
-      _durationText(Find<Label>("durationText")),
-      _originalTimerColor(_durationText.GetColor()) {}
+      _durationText(Find<Label>("durationText")) {
+    UpdateTextDirect(_coinText, 0);
+    UpdateTextDirect(_killCountText, 0);
+    _durationTimerRoot.SetActive(false);
+    _originalTimerColor = _durationText.GetColor();
+}
 
 void HUDController::OnLateUpdate() {
     if (const GameDataComponent* run = _gameData.Single()) {
@@ -69,6 +74,11 @@ bool HUDController::TryGetProgress(EnhancedWaveProgressComponent& progress) cons
     const auto* found = _world.IsAlive(holder) ? _world.Find<EnhancedWaveProgressComponent>(holder) : nullptr;
     progress = found ? *found : EnhancedWaveProgressComponent{};
     return found != nullptr;
+}
+
+// The label follows the run's count both ways, so that a count set back to 0 shows too.
+void HUDController::UpdateCoinDisplay(int currentCoins) {
+    if (std::exchange(_lastCoinCount, currentCoins) != currentCoins) UpdateTextDirect(_coinText, currentCoins);
 }
 
 void HUDController::UpdateKillCountDisplay(int totalKills) {
@@ -94,23 +104,22 @@ void HUDController::UpdateTimerPulse(int secondsLeft) {
         StopTimerPulse();
 }
 
-// One tween drives both the scale and the colour, so that they swing together.
 void HUDController::StartTimerPulse() {
-    if (_pulse.IsAlive()) return;
-    _pulse = Tweens::Value(GetNode(), 0.f, 1.f, PulseDuration, [this](float urgency) { ShowUrgency(urgency); })
-                 .Eased(Ease::InOutSine)
-                 .Forever(LoopMode::Yoyo);
+    if (_scalePulseTween.IsAlive()) return;
+    _scalePulseTween =
+        Tweens::Scale(_durationTimerRoot, PulseScale, PulseDuration).Eased(Ease::InOutSine).Forever(LoopMode::Yoyo);
+    _colorPulseTween = Tweens::Value(_durationText.GetNode(), _durationText.GetColor(), PulseColor, PulseDuration,
+                                     [this](Color color) { _durationText.SetColor(color); })
+                           .Eased(Ease::InOutSine)
+                           .Forever(LoopMode::Yoyo);
 }
 
 void HUDController::StopTimerPulse() {
-    if (!_pulse.IsAlive()) return;
-    _pulse.Stop();
-    ShowUrgency(0);
-}
-
-void HUDController::ShowUrgency(float urgency) {
-    _durationTimerRoot.SetScale(Lerp(1.f, PulseScale, urgency));
-    _durationText.SetColor(Lerp(_originalTimerColor, PulseColor, urgency));
+    if (!_scalePulseTween.IsAlive() && !_colorPulseTween.IsAlive()) return;
+    _scalePulseTween.Stop();
+    _colorPulseTween.Stop();
+    _durationTimerRoot.SetScale(1.f);
+    _durationText.SetColor(_originalTimerColor);
 }
 
 } // namespace vg

@@ -21,14 +21,18 @@ private:
     fmt::memory_buffer _builder;
 };
 
-/// The run's coins. The number pops each time it grows.
+/// The run's coins. The panel shows a new highest count, and pops each time the count grows.
 class CoinPanelView final : public Behaviour {
 public:
-    explicit CoinPanelView(Node& node);
-
-    void Show(int coins);
+    struct Deps {
+        World& world;
+    };
+    CoinPanelView(Node& node, Deps deps);
 
 private:
+    void OnUpdate() override;
+
+    Filter<GameDataComponent> _gameData;
     Label& _coinText;
     NumberText _number;
     Tween _pop;
@@ -49,27 +53,29 @@ public:
 
 private:
     void OnLateUpdate() override;
+    void OnDestroy() override { StopTimerPulse(); }
     void UpdateTextDirect(Label& text, int value) { _numberText.Write(text, value); }
-    void UpdateCoinDisplay(int currentCoins) { _coins.Show(currentCoins); }
+    void UpdateCoinDisplay(int currentCoins);
     void UpdateKillCountDisplay(int totalKills);
     void UpdateTimer();
     void UpdateTimerPulse(int secondsLeft);
     void StartTimerPulse();
     void StopTimerPulse();
-    void ShowUrgency(float urgency);
 
     World& _world;
     Filter<GameDataComponent> _gameData;
     Filter<EnhancedWaveProgressComponent> _waveProgress;
     Filter<GameplayStateComponent> _gameState;
     Filter<> _timedMode;
-    CoinPanelView& _coins;
+    Label& _coinText;
     Label& _killCountText;
     Label& _durationText;
     Node& _durationTimerRoot = Find("durationTimer");
     Color _originalTimerColor;
-    Tween _pulse;
+    Tween _scalePulseTween;
+    Tween _colorPulseTween;
     NumberText _numberText;
+    int _lastCoinCount = -1;
     int _lastKillCount = -1;
     int _lastDisplayedSeconds = -1;
 };
