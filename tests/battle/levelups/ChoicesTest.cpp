@@ -301,6 +301,12 @@ TEST_F(ChoicesTest, OneTrainPopupServesEveryRideOfTheBattleAndEachRideStartsAfre
     const std::shared_ptr<const Lifetime> alive = popup->GetLifetime();
     TapWhenReady("tapToContinueButton");
     EXPECT_NE(Shown("LuckyTrain/coinText").GetInChildren<WorldText>().Text(), "0");
+    RunFrames(2);
+    // Each won card takes its glow along, so that the glow dips with it.
+    EXPECT_TRUE(popup->Find("glows").Children().empty());
+    std::size_t cardsWithGlow = 0;
+    for (const Node* card : popup->Find("items").Children()) cardsWithGlow += card->Children().size() > 3;
+    EXPECT_EQ(cardsWithGlow, 5u);
     TapWhenReady("claimButton");
     ASSERT_TRUE(PlaysOnWithin(1));
     RunSeconds(1);
@@ -313,6 +319,7 @@ TEST_F(ChoicesTest, OneTrainPopupServesEveryRideOfTheBattleAndEachRideStartsAfre
     EXPECT_EQ(Shown("LuckyTrain/coinText").GetInChildren<WorldText>().Text(), "0");
     EXPECT_EQ(TryFindShown("LuckyTrain/tapToContinueButton"), nullptr);
     EXPECT_EQ(TryFindShown("LuckyTrain/glows"), nullptr);
+    EXPECT_EQ(popup->Find("glows").Children().size(), 5u) << "the glows are home again";
     EXPECT_FLOAT_EQ(Shown("LuckyTrain/startPart").Scale().x, 1);
     TapWhenReady("startButton");
     TapWhenReady("tapToContinueButton");

@@ -115,8 +115,10 @@ void LuckyTrainPopup::ResetLooks() {
     _coinParent.SetScale(1);
     Find<WorldText>("coinText").SetText("0");
     Find<ParticleEmitter>("headerGlowParticle").Stop();
-    Find("glows").SetActive(false);
+    _glowHome.SetActive(false);
     for (std::size_t index = 0; index < _glows.size(); ++index) {
+        if (_glows[index]->Parent() != &_glowHome) _glows[index]->SetParent(_glowHome);
+        _glows[index]->SetScale(1);
         Tweens::Stop(*_glows[index]);
         _glows[index]->SetAlpha(_glowAlphas[index]);
         _glows[index]->SetActive(true);
@@ -184,7 +186,7 @@ void LuckyTrainPopup::StartSpin() {
             Find("tapToContinueButton").SetActive(IsSpinning() && !_draw.isForced);
         });
 
-    Find("glows").SetActive(true);
+    _glowHome.SetActive(true);
     PlaceGlows(_trail->Head());
     Find<ParticleEmitter>("headerGlowParticle").Play();
     GameLogger::Log(Tag, "[LuckyTrainPopup] Starting spin at full speed - will spin until deceleration is triggered");
@@ -259,7 +261,7 @@ void LuckyTrainPopup::BrightenGlows(LuckyTrainReward stage) {
     if (isTop)
         GameLogger::Log(Tag, "[X5SelectedState] Playing X5 glow animation - fading in glows {0} and {1}",
                         static_cast<int>(stage) - 2, static_cast<int>(stage) - 1);
-    for (Node* glow : _glows.first(static_cast<std::size_t>(stage)).last(2)) {
+    for (Node* glow : std::span(_glows).first(static_cast<std::size_t>(stage)).last(2)) {
         Tweens::Fade(*glow, 1, fade).Delayed(delay).Unscaled();
         delay += isTop ? config.x5GlowDelay : config.x3GlowDelay;
     }
@@ -301,6 +303,9 @@ void LuckyTrainPopup::Reveal(int behindHead, bool skipped) {
         GameLogger::Log(Tag, "[LuckyTrainPopup] Instantly showing selected item {0} at index {1}", behindHead, slot);
     else
         GameLogger::Log(Tag, "[LuckyTrainPopup] Playing selection effect for item {0} at index {1}", behindHead, slot);
+    // The glow stays where it shone, and dips with its card.
+    if (behindHead < std::ssize(_glows))
+        _glows[static_cast<std::size_t>(behindHead)]->SetParent(*_slots[slot], KeepPose::World);
     _slots[slot]->Get<LuckyTrainItemController>().PlaySelectionEffect(_deps.backgrounds.selectedBackground);
 }
 

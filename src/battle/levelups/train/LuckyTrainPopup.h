@@ -120,7 +120,9 @@ private:
     std::optional<GlowTrail> _trail;
     LuckyTrainMachine& _machine;
     std::span<Node* const> _slots = Find("items").Children();
-    std::span<Node* const> _glows = Find("glows").Children();
+    /// Where the glows wait between rides: a won card takes its glow along while it shows.
+    Node& _glowHome = Find("glows");
+    std::vector<Node*> _glows{_glowHome.Children().begin(), _glowHome.Children().end()};
     /// As the prefab gives them, before a ride brightens them.
     std::vector<float> _glowAlphas;
     Node& _container = Find("popupContainer");
