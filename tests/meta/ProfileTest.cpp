@@ -1,5 +1,6 @@
 #include "base/tasks/Scheduler.h"
 #include "config/tables/AvatarUnlockConfig.h"
+#include "config/tables/EquipmentRows.h"
 #include "config/tables/PlayerXp.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
@@ -10,6 +11,7 @@
 #include "data/player/ChoiceChestDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/quests/QuestsDataRepo.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/TextInput.h"
@@ -317,6 +319,28 @@ TEST_F(ProfileTest, AnotherPlayersGearShowsItsLevelInTheCornerBesideItsPlusLevel
         EXPECT_GT(corner.Center().y, Shown(card).WorldRect().Center().y) << slot;
         if (!plus) continue;
         EXPECT_FALSE(corner.Overlaps(Shown(card + "/cardPlus").WorldRect())) << slot;
+    }
+}
+
+TEST_F(ProfileTest, TheHeroHoldsTheLoadoutsWeaponOrStandsUnarmedWhereItHasNoIdleOfItsOwn) {
+    for (EquipmentConfig& config : Tables().equipments)
+        if (config.id == "eqp_metal_bat") config.idleClip = "";
+    const auto clipFor = [this](std::string weapon) {
+        PlayerLoadout loadout;
+        if (!weapon.empty()) loadout.equipment = {{std::move(weapon), EquipmentRarity::Epic, 3}};
+        Factory<PlayerInfoHandler>(scope).Execute(loadout, false);
+        Settle();
+        const std::string clip(Shown("Popup_PlayerInfo/heroPreview").Find<Animator>("heroStand").CurrentClip());
+        Tap("Popup_PlayerInfo/closeButton");
+        Settle();
+        return clip;
+    };
+    // Each after the shotgun, so that a pose left over from it would show.
+    for (const auto& [weapon, clip] : {std::pair{"eqp_metal_bat", "PlayerX_idle_Unequip"},
+                                       {"", "PlayerX_idle_Unequip"},
+                                       {"eqp_shotgun", "PlayerX_idle_Pumpgun"}}) {
+        EXPECT_EQ(clipFor("eqp_shotgun"), "PlayerX_idle_Pumpgun");
+        EXPECT_EQ(clipFor(weapon), clip) << weapon;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "config/tables/EquipmentRows.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "core/text/NumberFormatter.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr EquipmentType Slots[] = {EquipmentType::Weapon,     EquipmentType::Amulet, EquipmentType::Gloves,
                                    EquipmentType::BodyArmour, EquipmentType::Belt,   EquipmentType::Boots};
 constexpr std::string_view DefaultHero = "hero_joe";
+constexpr std::string_view ResetState = "Reset";
 constexpr int LineupSlots = 3;
 
 } // namespace
@@ -82,10 +84,14 @@ void PlayerInfoPopup::ShowEquipment(const PlayerLoadout& loadout) {
 void PlayerInfoPopup::ShowHero(const PlayerLoadout& loadout) {
     HeroPreview& preview = Find("heroPreview").GetOrAdd<HeroPreview>();
     const std::string hero = loadout.previewHeroId.empty() ? std::string(DefaultHero) : loadout.previewHeroId;
-    if (!preview.Show(hero)) return;
+    Animator* animator = preview.Show(hero);
+    if (!animator) return;
     const PlayerLoadout::EquipmentEntry* weapon = WornIn(loadout, EquipmentType::Weapon);
-    preview.Play(weapon ? EquipmentUtil::GetIdleAnimationName(_deps.tables.database.equipments, weapon->id)
-                        : std::string(EquipmentUtil::GetUnequipIdleAnimationName()));
+    std::string idle = weapon ? EquipmentUtil::GetIdleAnimationName(_deps.tables.database.equipments, weapon->id) : "";
+    // A weapon with no idle of its own is held as no weapon at all, never in the pose of the last loadout shown.
+    if (idle.empty() || !animator->HasClip(idle)) idle = EquipmentUtil::GetUnequipIdleAnimationName();
+    if (animator->HasClip(ResetState)) animator->Play(ResetState);
+    preview.Play(idle);
 }
 
 void PlayerInfoPopup::ShowRunes(const PlayerLoadout& loadout) {
