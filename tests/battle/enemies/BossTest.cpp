@@ -236,6 +236,17 @@ TEST_F(BossTest, EveryOrdinaryHitSquashesABossAnew) {
     EXPECT_EQ(squashed.Scale(), Vec2(1, 1));
 }
 
+TEST_F(BossTest, AHitOnlyColoursTheSlugAndNeverSquashesIt) {
+    const Entity slug = SpawnEnemy("boss_slug");
+    Play(2);
+    const Node& squashed = ViewOf(slug).Find("damageTransform");
+    world.Get<DamageViewComponent>(slug).damageViewRef->OnDamage(DamageContext::Default(1));
+    for (int frame = 0; frame < 10; ++frame) {
+        Play(FrameTime);
+        EXPECT_EQ(squashed.Scale(), Vec2(1, 1)) << frame;
+    }
+}
+
 TEST_F(BossTest, ABossShowsTheIconOfTheOneElementThatColoursItAlone) {
     const Entity shooter = SpawnEnemy("boss_shooter");
     Play(2);

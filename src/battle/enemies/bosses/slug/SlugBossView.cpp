@@ -18,6 +18,8 @@ constexpr int MaxMinions = 10;
 constexpr int DefaultContactDamage = 3;
 /// The trail stops hurting this long before its time is up.
 constexpr float TrailFadeSeconds = 1;
+/// How long a slug with no death clip takes to fall.
+constexpr float DefaultDeathSeconds = 1.5f;
 
 std::string Where(Vec2 point) { return fmt::format("({:.2f}, {:.2f})", point.x, point.y); }
 
@@ -42,10 +44,12 @@ Task<> SlugBossView::Fight() {
 Task<> SlugBossView::Die() {
     _rage.SetActive(false);
     StopTrailParticles();
-    const float length = ClipLength("Boss_Slug_death_anim");
+    const float clipLength = ClipLength("Boss_Slug_death_anim");
+    const float length = clipLength > 0 ? clipLength : DefaultDeathSeconds;
     GameLogger::Log("BOSS", "[SlugBoss] ★ DEATH STATE ENTERED ★ - Animation Duration: {0}", length);
-    GameLogger::Log("BOSS", "[SlugBoss] Death animation duration: {0} seconds", length);
-    return PlayThrough("Boss_Slug_death_anim");
+    if (clipLength > 0) GameLogger::Log("BOSS", "[SlugBoss] Death animation duration: {0} seconds", clipLength);
+    Play("Boss_Slug_death_anim");
+    return Wait(length);
 }
 
 void SlugBossView::Review() {

@@ -13,6 +13,9 @@ class SlugBossView final : public Boss {
 public:
     explicit SlugBossView(Node& node);
 
+    /// A hit only colours the slug: its body doesn't squash.
+    void OnDamage(const DamageContext& damage) override { FlashHit(damage); }
+
 private:
     Task<> Fight() override;
     Task<> Die() override;
