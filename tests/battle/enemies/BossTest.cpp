@@ -457,7 +457,7 @@ TEST_F(BossTest, ACrushLandsWhereItLockedOnAndADeathInTheAirCallsItOff) {
 
     jumper = SpawnEnemy("boss_jumper");
     Play(1.2f);
-    EXPECT_EQ(CountWarnings(jumper), 3);
+    EXPECT_EQ(CountWarnings(jumper), 2);
     Hurt(jumper, FullHealth);
     Play(0.1f);
     EXPECT_EQ(CountWarnings(jumper), 0);
@@ -481,6 +481,29 @@ TEST_F(BossTest, AJumperStandsAFrameAfterEachDash) {
     for (; dashing < 100 && puppet.CurrentClip() == "Boss_Jumper_Dash"; ++dashing) Play(FrameTime);
     EXPECT_EQ(puppet.CurrentClip(), "Boss_Jumper_Idle");
     EXPECT_EQ(dashing, 22);
+}
+
+TEST_F(BossTest, AJumpersRushOfAirLeadsItsDashAndGoesWithIt) {
+    auto& config = Defaults<JumperBossConfig>();
+    config.initialState = JumperInitialState::Dash;
+    world.Get<MovementComponent>(hero).worldPosition = {5, 0};
+    for (const bool isKilled : {false, true}) {
+        SCOPED_TRACE(isKilled ? "killed as it rushes" : "to the end of the dash");
+        const Entity jumper = SpawnEnemy("boss_jumper");
+        const Node& rush = ViewOf(jumper).Find("dashVfxTransform");
+        int shown = 0;
+        for (int frame = 0; frame < 300 && !(shown > 0 && !rush.IsActiveSelf()); ++frame) {
+            Play(FrameTime);
+            if (!rush.IsActiveSelf()) continue;
+            ++shown;
+            EXPECT_NEAR(rush.Rotation(), -90, 1e-3f) << "its top towards the hero, to the right";
+            if (isKilled) Hurt(jumper, FullHealth);
+        }
+        EXPECT_GT(shown, 0);
+        EXPECT_FALSE(rush.IsActiveSelf());
+        if (!isKilled) Hurt(jumper, FullHealth);
+        Play(3);
+    }
 }
 
 TEST_F(BossTest, ASlugStruckDownAsItRisesFallsOnlyOnceItHasRisen) {

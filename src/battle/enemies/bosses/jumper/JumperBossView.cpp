@@ -23,7 +23,6 @@ float ExtraHeight(Vec2 direction) { return 15 * std::max(-direction.y - 0.8f, 0.
 
 Task<> JumperBossView::Fight() {
     co_await AwaitEntrance();
-    _dust.Show(Position(), Radius());
     // After hops the roll runs through another series, then the crush, then the dashes, in that order.
     const float toCrush = std::min(_config.toCrush, 1 - _config.toJump);
     constexpr std::size_t Hops = 0, Crushes = 1, Dashes = 2;
@@ -66,7 +65,6 @@ Task<> JumperBossView::Hop() {
 
     SetPosition(target);
     _jumpIndicator.Hide();
-    _dust.Show(target, Radius());
     WatchHero();
     co_await Wait(RestAfterHop);
 }
@@ -90,11 +88,14 @@ Task<> JumperBossView::Dash() {
     _indicator.FadeOut(_config.indicatorFadingDuration);
     Face(TowardsHero());
     PlayStretched("Boss_Jumper_Dash", _config.dashAnimationRefLength, _config.dashAnimationLength);
+    // The rush of air leads the way, its top along the dash.
+    _dashVfx.SetRotation(AngleOf(TowardsHero()) - 90);
     co_await Wait(_config.dashDelay);
     co_await Glide(backOff, frame * static_cast<float>(_config.backOffFrame), _config.dashBackOffEasing);
-    _dust.Show(backOff, Radius());
+    _dashVfx.SetActive(true);
     co_await Glide(target, frame * static_cast<float>(_config.settleFrame - _config.backOffFrame),
                    _config.dashSeekEasing);
+    _dashVfx.SetActive(false);
     co_await Wait(frame * static_cast<float>(_config.dashAnimationTotalFrames - _config.settleFrame));
     // The boss stands a frame where the dash left it before it aims again.
     co_await Tick();
@@ -125,6 +126,11 @@ Task<> JumperBossView::Crush() {
                                                .range = _config.bulletRange,
                                                .ownerEntityId = GetEntity()});
     co_await Recover(plan);
+}
+
+void JumperBossView::StandDown() {
+    CrushingBoss::StandDown();
+    _dashVfx.SetActive(false);
 }
 
 Vec2 JumperBossView::SpotTowardsHero(float distance) const {

@@ -19,12 +19,14 @@ private:
     Task<> DashSeries();
     Task<> Dash();
     Task<> Crush();
+    void StandDown() override;
     [[nodiscard]] Vec2 SpotTowardsHero(float distance) const;
 
     const JumperBossConfig& _config = Service<JumperBossConfig>();
     GroundMarker& _jumpIndicator = AddMarker<GroundMarker>("views/parts/danger_circle");
-    GroundMarker& _dust = AddMarker<GroundMarker>("views/parts/dust");
     AimLine& _indicator = AddMarker<AimLine>("views/parts/rush_line");
+    /// Shown while a dash rushes at the hero.
+    Node& _dashVfx = Find("dashVfxTransform");
 };
 
 } // namespace vg
