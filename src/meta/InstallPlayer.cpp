@@ -32,6 +32,7 @@
 #include "meta/services/stats/EvolutionMultiplierService.h"
 #include "meta/services/stats/LoadoutServices.h"
 #include "meta/services/stats/PlayerStatService.h"
+#include "meta/tutorial/ArenaUnlockProvider.h"
 #include "meta/tutorial/FTUEService.h"
 #include "meta/tutorial/FeatureUnlockService.h"
 #include "meta/tutorial/FtueTriggerService.h"
@@ -44,6 +45,7 @@ void InstallLoadout(Scope& scope) {
     // The root scope offers these among the unlock providers, in the order of their announcements.
     scope.Add<RuneUnlockProvider>();
     scope.Add<HeroUnlockProvider>();
+    scope.Add<ArenaUnlockProvider>().As<IBootstrapConfigurationCompleted>();
     scope.Add<FeatureUnlockService>();
     scope.Add<FtueTriggerService>().As<IBootstrapConfigurationCompleted, IBootstrapGameReady>();
 

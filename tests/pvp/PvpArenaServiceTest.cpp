@@ -26,6 +26,7 @@
 #include "inbox/InstallInbox.h"
 #include "meta/model/loadout/IPlayerStatService.h"
 #include "meta/services/heroes/HeroService.h"
+#include "meta/tutorial/ArenaUnlockProvider.h"
 #include "meta/tutorial/FeatureUnlockService.h"
 #include "pvp/InstallPvp.h"
 #include "pvp/arena/ArenaFightReferee.h"
@@ -368,8 +369,13 @@ TEST_F(PvpArenaServiceTest, TheArenaOpensSwitchedOnAtItsLevelAndLocksAgainBelowI
         config.isFeatureActive = switchedOn;
         Get<PlayerDataRepo>().GetData().level = level;
         EXPECT_EQ(Get<FeatureUnlockService>().IsFeatureUnlocked("Arena"), open);
+        EXPECT_EQ(Get<ArenaUnlockProvider>().IsUnlocked(), open);
+        EXPECT_EQ(Get<PvpArenaUnlockProvider>().IsUnlocked(), open);
         EXPECT_EQ(Arena().IsOpen(), open);
     }
+    // Before the settings have come, closed whatever the level.
+    const ArenaUnlockProvider early({Get<PlayerDataRepo>()});
+    EXPECT_FALSE(early.IsUnlocked());
 }
 
 TEST_F(PvpArenaServiceTest, TheFirstRedrawIsFreeAndTheNextArePaidOnlyOnceTheServerRedrew) {

@@ -1,5 +1,6 @@
 #include "meta/tutorial/FeatureUnlockService.h"
 
+#include "meta/tutorial/ArenaUnlockProvider.h"
 #include "meta/tutorial/UnlockProviders.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@ std::string_view FeatureOf(FtueTriggerId trigger) {
     switch (trigger) {
     case FtueTriggerId::RuneUnlock: return "Rune";
     case FtueTriggerId::HeroUnlock: return "Hero";
-    case FtueTriggerId::PvpArenaUnlock: return "Arena";
     default: return {};
     }
 }
@@ -20,6 +20,7 @@ std::string_view FeatureOf(FtueTriggerId trigger) {
 
 bool FeatureUnlockService::IsFeatureUnlocked(std::string_view feature) const {
     if (feature == "Default") return true;
+    if (feature == "Arena") return _deps.arena.IsUnlocked();
     if (std::ranges::any_of(_deps.features, [&](const IFeatureUnlock* unlock) {
             return unlock->FeatureName() == feature && unlock->IsFeatureOpen();
         }))

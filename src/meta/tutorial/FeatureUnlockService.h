@@ -6,6 +6,7 @@
 
 namespace vg {
 
+class ArenaUnlockProvider;
 class ICustomUnlockProvider;
 
 /// A feature that the reward fallbacks name and that opens by its own rule, never by the tutorial, such as a timed
@@ -24,11 +25,12 @@ public:
     struct Deps {
         List<ICustomUnlockProvider> providers;
         List<IFeatureUnlock> features;
+        const ArenaUnlockProvider& arena;
     };
     explicit FeatureUnlockService(Deps deps) : _deps(std::move(deps)) {}
 
-    /// "Rune", "Hero" and "Arena", as the tutorial's providers tell; those registered as an `IFeatureUnlock`; and
-    /// "Default". Any other feature is locked.
+    /// "Rune" and "Hero", as the tutorial's providers tell; "Arena", as the arena's own provider tells; those
+    /// registered as an `IFeatureUnlock`; and "Default". Any other feature is locked.
     bool IsFeatureUnlocked(std::string_view feature) const;
 
 private:

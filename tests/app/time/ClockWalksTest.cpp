@@ -35,6 +35,7 @@
 #include "meta/services/rewards/ChapterRewardService.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
+#include "meta/tutorial/ArenaUnlockProvider.h"
 #include "meta/tutorial/FeatureUnlockService.h"
 #include "quests/rules/DailyRewardsService.h"
 #include "quests/rules/PeriodicQuestService.h"
@@ -471,6 +472,7 @@ private:
         scope.AddInstance(_passSettings);
         scope.AddMade<RewardAccounts>(
             [](Resolver& services) { return std::make_unique<RewardAccounts>(services.Fill<RewardAccounts>()); });
+        scope.Add<ArenaUnlockProvider>().As<IBootstrapConfigurationCompleted>();
         scope.Add<FeatureUnlockService>();
         scope.Add<RewardFactory>();
         scope.Add<RewardGrantService>();
