@@ -339,6 +339,47 @@ TEST_F(PvpArenaServiceTest, TheClimbCountsFromTheOldPlaceOnlyWhenTheRankIsBetter
     }
 }
 
+TEST_F(PvpArenaServiceTest, ATapDuringTheClimbReportsThePlayerWhoseRowWasTapped) {
+    // The player now 4th, before the match 7th: while the pinned row counts through 6 and 5, and the table shows the
+    // others at the places they held, each tap must still name the player it shows.
+    PvpArenaPopupData standings;
+    for (int rank = 1; rank <= 10; ++rank)
+        standings.rows.push_back({.rank = rank,
+                                  .name = fmt::format("player {}", rank),
+                                  .score = rank == 4 ? 55 : 100 - 10 * rank,
+                                  .ownerId = fmt::format("id {}", rank),
+                                  .own = rank == 4});
+    standings.owner = standings.rows[3];
+    std::vector<PvpArenaStandingRowData> tapped;
+    standings.onProfile = [&tapped](const PvpArenaStandingRowData& row) { tapped.push_back(row); };
+    auto& lobby = Open<PvpArenaPopup>(PvpArenaPopup::Key, standings);
+    const RecyclingList& table = lobby.GetNode().Find("list").Get<RecyclingList>();
+
+    lobby.RevealRank({.rank = 7, .name = "player 4", .score = 40, .ownerId = "id 4", .own = true});
+    RunSeconds(0.75f);
+    const std::string pinnedRank = Shown("ownerRow/rank").Find<Label>("rankText").Text();
+    ASSERT_NE(pinnedRank, "4") << "the climb has ended already";
+    TapOn("ownerRow/ownerButton");
+    ASSERT_EQ(tapped.size(), 1U);
+    EXPECT_TRUE(tapped.back().own);
+    EXPECT_EQ(std::to_string(tapped.back().rank), pinnedRank) << "the row as it reads";
+    EXPECT_EQ(tapped.back().ownerId, "id 4");
+
+    int others = 0;
+    for (int index = 0; index < 10; ++index) {
+        Node* row = table.RowNode(index);
+        if (!row || row->Alpha() == 0) continue;
+        const std::string name(row->Find<Label>("nameText").Text());
+        if (name.empty() || name == "player 4") continue;
+        TapOn(row->Find("standingButton"));
+        ASSERT_FALSE(tapped.empty());
+        EXPECT_EQ(tapped.back().name, name);
+        EXPECT_EQ(tapped.back().ownerId, "id " + name.substr(std::string_view("player ").size()));
+        ++others;
+    }
+    EXPECT_GT(others, 0);
+}
+
 TEST_F(PvpArenaServiceTest, ADayGrantsItsTicketsInPlaceOfThoseHeldAndPurchasesStopAtTheDaysCap) {
     EXPECT_EQ(Arena().GetTicketCount(), 3);
     Get<InventoryDataRepo>().AddGems(1000);

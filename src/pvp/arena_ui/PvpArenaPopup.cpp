@@ -21,9 +21,9 @@ PvpArenaPopup::PvpArenaPopup(Node& node) : PopupBase(node), _board(Find("board")
     OnTap("rewardsButton", [this] { Invoke(Data().onRewards); });
     OnTap("lineupButton", [this] { Invoke(Data().onLineup); });
     OnTap("infoButton", [this] { Invoke(Data().onInfo); });
-    _board.onRowTap = [this](int rank) { Invoke(Data().onProfile, rank); };
+    _board.onRowTap = [this](const PvpArenaStandingRowData& row) { ShowProfile(row); };
     _board.onOwnTick = [this](const PvpArenaStandingRowData& row) { ShowOwner(row); };
-    OnTap("ownerRow/ownerButton", [this] { Invoke(Data().onProfile, _ownerRank); });
+    OnTap("ownerRow/ownerButton", [this] { ShowProfile(_ownerRow); });
 }
 
 void PvpArenaPopup::OnShow(const PvpArenaPopupData& data) {
@@ -45,13 +45,17 @@ void PvpArenaPopup::OnShow(const PvpArenaPopupData& data) {
 }
 
 void PvpArenaPopup::ShowOwner(const PvpArenaStandingRowData& row) {
-    _ownerRank = row.rank;
+    _ownerRow = row;
     Node& pinned = Find("ownerRow");
     ShowRankBadge(pinned.Find("rank"), row.rank);
     pinned.Find<Label>("nameText").SetText(row.name);
     pinned.Find<Label>("scoreText").SetText(std::to_string(row.score));
     pinned.Find<Label>("powerText").SetText(row.powerText);
     pinned.Find("avatar").GetOrAdd<AvatarUI>().Show(row.avatarKey);
+}
+
+void PvpArenaPopup::ShowProfile(const PvpArenaStandingRowData& row) {
+    if (Data().onProfile) Data().onProfile(row);
 }
 
 void PvpArenaPopup::RevealRank(PvpArenaStandingRowData before) {

@@ -31,7 +31,7 @@ struct PvpArenaPopupData {
     std::function<void()> onRewards;
     std::function<void()> onLineup;
     std::function<void()> onInfo;
-    std::function<void(int)> onProfile;
+    std::function<void(const PvpArenaStandingRowData&)> onProfile;
 };
 
 /// The arena's lobby: the league, the tickets, the week's countdown and the bracket's table.
@@ -52,10 +52,11 @@ private:
     void OnBeforeShow() override { _opening = true; }
     void OnShow(const PvpArenaPopupData& data) override;
     void ShowOwner(const PvpArenaStandingRowData& row);
+    void ShowProfile(const PvpArenaStandingRowData& row);
 
     PvpArenaStandingsBoard& _board;
-    /// The rank that a tap on the pinned row opens, which follows the row through a climb.
-    int _ownerRank = 0;
+    /// The row that a tap on the pinned row reports, which counts along through a climb.
+    PvpArenaStandingRowData _ownerRow;
     bool _opening = false;
 };
 

@@ -140,6 +140,7 @@ PvpArenaPopupData PvpArenaPopupHandler::BuildLobbyData() {
                              .score = row.score,
                              .powerText = NumberFormatter::ToCompact(row.power),
                              .avatarKey = row.avatar_key,
+                             .ownerId = row.owner_id,
                              .own = isOwn});
         if (data.rows.back().own) data.owner = data.rows.back();
         if (index == promoteAfter) data.rows.push_back({.kind = PvpArenaLeaderboardRowKind::PromoteSeparator});
@@ -175,17 +176,16 @@ Task<> PvpArenaPopupHandler::ShowLeagueChange() {
         co_await ShowLeagueChangePopup(_deps.popups, _deps.leagueIcons, *change);
 }
 
-Task<> PvpArenaPopupHandler::OpenStandingProfile(int rank) {
-    const auto standings = _deps.league.GetStandings();
-    const auto found = std::ranges::find(standings, rank, &ArenaStandingRow::rank);
-    if (_visit.busy || found == standings.end()) co_return;
+// By the row itself: during a climb the table shows the others at the places they held, and the pinned row counts
+// through ranks that other players hold.
+Task<> PvpArenaPopupHandler::OpenStandingProfile(PvpArenaStandingRowData row) {
+    if (_visit.busy || row.kind != PvpArenaLeaderboardRowKind::Player) co_return;
     const Guard busy = Guard::Raise(_visit.busy);
-    const ArenaStandingRow row = *found;
     _deps.analytics.LogProfileTap();
-    if (row.owner_id == _deps.league.GetOwnUserId())
+    if (row.own)
         co_await _deps.profiles.ShowLocalPlayerAsync(true);
-    else
-        co_await _deps.profiles.ShowPlayerAsync(row.owner_id, row.name, row.avatar_key, true);
+    else if (!row.ownerId.empty())
+        co_await _deps.profiles.ShowPlayerAsync(row.ownerId, row.name, row.avatarKey, true);
 }
 
 PvpArenaRewardsData PvpArenaPopupHandler::BuildRewardsData() {

@@ -73,7 +73,7 @@ private:
     PvpArenaRewardsData BuildRewardsData();
     void Redraw();
 
-    Task<> OpenStandingProfile(int rank);
+    Task<> OpenStandingProfile(PvpArenaStandingRowData row);
     Task<> OpenRewards();
     void StepRewards(int board, int leagueStep);
     /// The lineup editor, over the lobby until it closes.

@@ -113,9 +113,9 @@ void PvpArenaStandingsBoard::BindRow(Node& row, const PvpArenaStandingRowData& d
     row.Find<Label>("powerText").SetText(data.powerText);
     row.Find("avatar").GetOrAdd<AvatarUI>().Show(data.avatarKey);
     if (&row == &Flyer()) return;
-    if (_rankOfRow.insert_or_assign(&row, data.rank).second)
+    if (_rowOf.insert_or_assign(&row, data).second)
         Listen(row.Find<Button>("standingButton").OnClick, [this, &row] {
-            if (onRowTap) onRowTap(_rankOfRow.at(&row));
+            if (onRowTap) onRowTap(_rowOf.at(&row));
         });
 }
 

@@ -19,6 +19,8 @@ struct PvpArenaStandingRowData {
     int score = 0;
     std::string powerText;
     std::string avatarKey;
+    /// Whose row it is, for the profile that a tap on it opens; empty on a separator.
+    std::string ownerId;
     bool own = false;
     /// A place kept open while the player's row climbs.
     bool hidden = false;
@@ -40,8 +42,8 @@ public:
     /// Plays what `Stage` set up after `delaySeconds`; the player's row then scrolls with the others again. The table
     /// can't be dragged meanwhile, and can again once the climb ends or rows are shown anew.
     Task<> PlayClimb(float delaySeconds = 0);
-    /// Gets the rank of a tapped row.
-    std::function<void(int)> onRowTap;
+    /// Gets the player's row that was tapped, as it reads.
+    std::function<void(const PvpArenaStandingRowData&)> onRowTap;
     /// Gets the player's row as it reads at each step of a climb, so that the pinned row counts along with the flyer.
     std::function<void(const PvpArenaStandingRowData&)> onOwnTick;
 
@@ -59,7 +61,9 @@ private:
     std::pair<int, int> _shown;
     /// The rows that the climb ends on, with the player's in sight.
     std::vector<PvpArenaStandingRowData> _landed;
-    std::map<const Node*, int> _rankOfRow;
+    /// What each row view shows now: a climb shows the others at the places they held, so a rank would name
+    /// another player.
+    std::map<const Node*, PvpArenaStandingRowData> _rowOf;
 };
 
 } // namespace vg
