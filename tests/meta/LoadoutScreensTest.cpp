@@ -29,6 +29,7 @@
 #include "meta/screens/EquipmentTab.h"
 #include "meta/screens/equipment/EquipmentItemDetailPopup.h"
 #include "meta/screens/equipment/EquipmentLevelDownPopup.h"
+#include "meta/screens/equipment/EquipmentMergeHandler.h"
 #include "meta/screens/equipment/EquipmentScreenController.h"
 #include "meta/screens/heroes/HeroLevelUpPanel.h"
 #include "meta/screens/loadout/AspectRatioCameraSize.h"
@@ -1153,6 +1154,24 @@ TEST_F(LoadoutScreensTest, TheGearMergeNamesTheBaseRarityItsStepAndTheColourOfTh
         Tap("closeButton");
         Tap("closeButton");
     }
+}
+
+TEST_F(LoadoutScreensTest, AnOpeningOfTheGearMergeLastsUntilItsPopupClosesFromIdle) {
+    for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_spiked_gloves", Normal, 1);
+    OpenTab();
+    const Future<> opening = Factory<EquipmentMergeHandler>(scope).Execute();
+    Settle();
+    ASSERT_NE(TryFindShown("Popup_EquipmentMerge"), nullptr);
+    PickMergeCell(0);
+    // The first press only gives up the merge at hand.
+    Tap("Popup_EquipmentMerge/closeButton");
+    Settle();
+    ASSERT_NE(TryFindShown("Popup_EquipmentMerge"), nullptr);
+    EXPECT_TRUE(opening.IsPending());
+    Tap("Popup_EquipmentMerge/closeButton");
+    Settle();
+    EXPECT_EQ(TryFindShown("Popup_EquipmentMerge"), nullptr);
+    EXPECT_TRUE(opening.IsCompleted());
 }
 
 TEST_F(LoadoutScreensTest, AnOpeningOfTheRuneMergeLastsUntilItsPopupCloses) {

@@ -25,13 +25,13 @@
 #include "meta/model/items/RarityLadder.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/screens/equipment/EquipmentItemDetailPopup.h"
+#include "meta/screens/equipment/EquipmentMergeHandler.h"
 #include "meta/screens/equipment/EquipmentSlotsController.h"
 #include "meta/screens/loadout/EquipmentTabMessages.h"
 #include "meta/screens/loadout/NoticeBadge.h"
 #include "meta/screens/loadout/PlayerStatsView.h"
 #include "meta/screens/merge/EquipmentMergePolicy.h"
 #include "meta/screens/merge/MergeAllController.h"
-#include "meta/screens/merge/MergePopup.h"
 #include "meta/services/equipment/EquipmentService.h"
 #include "meta/services/equipment/EquipmentSorter.h"
 #include "meta/tutorial/IFTUEService.h"
@@ -45,9 +45,6 @@
 
 namespace vg {
 namespace {
-
-/// The merge popup, dressed for gear.
-constexpr PopupKey EquipmentMergePopup = "Popup_EquipmentMerge";
 
 constexpr auto EquipmentInventoryItemTap = UIAnalytics::Tap::Quiet("equipment_inventory_item");
 constexpr auto EquipmentFilterBySlotTap = UIAnalytics::Tap::Sent("equipment_filter_by_slot");
@@ -120,8 +117,7 @@ EquipmentScreenController::EquipmentScreenController(Node& node, Deps deps)
     node.Add<MergeAllController>(_deps.mergePolicy, _deps.router);
 
     Listen(Find<Button>("sortButton").OnClick, [this] { ToggleSortMode(); });
-    Listen(Find<Button>("mergeButton").OnClick,
-           [this] { _deps.popups.Show<MergePopup>(EquipmentMergePopup, {&_deps.mergePolicy}); });
+    Listen(Find<Button>("mergeButton").OnClick, [this] { _deps.merge.Execute(); });
     Listen(_deps.repo.OnDataChanged, [this] { UpdateGrid(); });
     Keep(_deps.router.Subscribe<EquipmentItemClickedEvent>(Bind([this](const EquipmentItemClickedEvent& clicked) {
         ShowDetails(clicked.Model.Data.ItemGuid, clicked.ShowLevelButtons);

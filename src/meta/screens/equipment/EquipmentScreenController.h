@@ -14,6 +14,7 @@ namespace vg {
 class BasicRewardHandler;
 class Canvas;
 class EquipmentDataRepo;
+class EquipmentMergeHandler;
 class EquipmentMergePolicy;
 class EquipmentService;
 class EquipmentSortSettings;
@@ -43,6 +44,7 @@ public:
         PopupLoader& popups;
         Router& router;
         Factory<BasicRewardHandler> rewards;
+        Factory<EquipmentMergeHandler> merge;
     };
     /// Cells to a row of the inventory.
     static constexpr std::size_t ItemsPerRow = 5;
