@@ -13,7 +13,7 @@ namespace {
 using testing::ElementsAre;
 using Trace = std::vector<std::string>;
 
-template <char Name> struct Step final : IInitializable, IStartable {
+template <char Name> struct Step final : IInitializable, IStartable, IDisposable {
     struct Deps {
         Trace& trace;
     };
@@ -21,6 +21,7 @@ template <char Name> struct Step final : IInitializable, IStartable {
     ~Step() override { trace.push_back({'~', Name}); }
     void Initialize() override { trace.push_back({'i', Name}); }
     void Start() override { trace.push_back({'s', Name}); }
+    void Dispose() override { trace.push_back({'d', Name}); }
     Trace& trace;
 };
 
@@ -89,7 +90,7 @@ TEST_F(ScopeTest, RunsInRegistrationOrderAndCanBeEndedFromItsOwnTick) {
     root.Tick();
     scheduler.EndFrame();
     root.DestroyEndedChildren();
-    EXPECT_THAT(trace, ElementsAre("ib", "ia", "sb", "sa", "~task", "~task", "~handler", "~a", "~b"));
+    EXPECT_THAT(trace, ElementsAre("ib", "ia", "sb", "sa", "~task", "~task", "~handler", "da", "db", "~a", "~b"));
 }
 
 TEST_F(ScopeTest, AHandlerLivesUntilItsLastTaskEnds) {

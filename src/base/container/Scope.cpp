@@ -65,6 +65,7 @@ Scope::~Scope() {
     End();
     Tasks().GetScheduler().EndFrame();
     while (!_state->children.empty()) _state->children.pop_back();
+    DisposeCreated();
     while (!_state->created.empty()) {
         const Instance last = std::move(_state->created.back());
         _state->created.pop_back();
@@ -136,6 +137,20 @@ void* Scope::Instantiate(Entry& entry) {
     entry.service = instance.get();
     _state->created.push_back(std::move(instance));
     return entry.service;
+}
+
+void Scope::DisposeCreated() {
+    const auto offers = _state->offers.find(TypeIdOf<IDisposable>());
+    if (offers == _state->offers.end()) return;
+    std::vector<std::pair<std::size_t, IDisposable*>> disposables;
+    for (const State::Offer& offer : offers->second) {
+        if (!offer.entry->service) continue;
+        const auto created = std::ranges::find(_state->created, offer.entry->service, &Instance::get);
+        disposables.emplace_back(created - _state->created.begin(),
+                                 static_cast<IDisposable*>(offer.cast(offer.entry->service)));
+    }
+    std::ranges::sort(disposables, std::greater{});
+    for (const auto& [order, service] : disposables) RunLogged(Tag, [service] { service->Dispose(); });
 }
 
 void* Scope::Resolve(TypeId type, bool required) {

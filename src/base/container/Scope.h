@@ -44,6 +44,7 @@ public:
             if constexpr (std::is_base_of_v<IInitializable, T>) As<IInitializable>();
             if constexpr (std::is_base_of_v<IStartable, T>) As<IStartable>();
             if constexpr (std::is_base_of_v<ITickable, T>) As<ITickable>();
+            if constexpr (std::is_base_of_v<IDisposable, T>) As<IDisposable>();
         }
 
         Scope& _scope;
@@ -103,6 +104,7 @@ private:
     void Expose(Entry& entry, TypeId type, void* (*cast)(void*));
     void MarkEager(Entry& entry);
     void* Instantiate(Entry& entry);
+    void DisposeCreated();
     std::vector<void*> ResolveOwn(TypeId type);
     template <class T> std::vector<T*> Own();
 

@@ -27,7 +27,7 @@ struct SystemSlots;
 
 /// The heart of a battle: it starts everything in order, and then steps the world by hand, frame by frame, for as long
 /// as nothing holds a pause.
-class Context final : public IStartable, public IHeroAbilityActivator {
+class Context final : public IStartable, public IDisposable, public IHeroAbilityActivator {
 public:
     struct Deps {
         World& world;
@@ -51,6 +51,8 @@ public:
     ~Context() override;
 
     void Start() override;
+    /// Tears the world's systems down while the battle's services still live.
+    void Dispose() override { _systems.Dispose(); }
     void OnActivateHeroAbility() override;
     [[nodiscard]] int SystemCount() const { return _systems.Count(); }
 

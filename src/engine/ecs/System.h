@@ -21,6 +21,8 @@ public:
     /// Called once, before the first update of any system of the group.
     virtual void OnAwake() {}
     virtual void OnUpdate(float deltaTime) = 0;
+    /// Called once, when the world is torn down, for a system that woke: to undo what it set up outside the world.
+    virtual void OnDispose() {}
 
 protected:
     World& _world;

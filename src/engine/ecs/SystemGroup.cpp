@@ -30,6 +30,12 @@ void SystemGroup::Pass(SystemPhase phase, float deltaTime) {
     Run(phase, deltaTime);
 }
 
+void SystemGroup::Dispose() {
+    for (Entry& entry : _entries)
+        if (entry.isAwake) RunStep(entry, [](System& system) { system.OnDispose(); });
+    _entries.clear();
+}
+
 void SystemGroup::AwakeNewSystems() {
     _world.Commit();
     for (Entry& entry : _entries)

@@ -29,6 +29,9 @@ public:
     /// no request is dropped. For work that must not count as a new update, such as keeping derived state up to date
     /// while time stands still, or a step's own cleanup.
     void Pass(SystemPhase phase, float deltaTime);
+    /// Tears the group down with its world: each system that woke is disposed, in the group's order, and the group is
+    /// left empty. The systems must still live.
+    void Dispose();
 
 private:
     struct Entry {

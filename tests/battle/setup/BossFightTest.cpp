@@ -50,6 +50,25 @@ TEST_F(BossFightTest, TheArenaStandsFromTheEntranceUntilNoBossIsLeftEvenIfItNeve
     EXPECT_FALSE(area.IsRuntimeAreaActive());
 }
 
+// The ground outlives the world here, as it may wherever one world follows another on it.
+TEST_F(BossFightTest, ADisposedWorldTakesItsArenaDownAndTheNextWorldStartsWithout) {
+    AddSystem<BossAreaSystem>();
+    const auto& area = Get<IPlayableAreaService>();
+    AddBoss(100);
+    RunSeconds(1.2f);
+    ASSERT_EQ(area.ClampPosition({20, 0}), Vec2(8, 0));
+    DisposeSystems();
+    EXPECT_FALSE(area.IsRuntimeAreaActive());
+
+    World next;
+    SystemGroup systems{next};
+    BossAreaSystem system({next, Get<IPlayableAreaService>(), Get<IPlayableAreaVisualizer>()});
+    systems.Add(system);
+    systems.Update(FrameTime);
+    systems.LateUpdate(FrameTime);
+    EXPECT_EQ(area.ClampPosition({20, 0}), area.GetLevelBounds().ClosestPoint({20, 0}));
+}
+
 TEST_F(BossFightTest, HealthIsScaledToAFairFightWithinLimits) {
     AddSystem<DynamicBossHpSystem>();
     world.Set(hero, DamageStatComponent{.effective = 100});

@@ -48,6 +48,8 @@ protected:
         battle.Add<T>().template As<Interfaces...>();
         return Get<T>();
     }
+    /// Tears the systems down, as the end of a battle does.
+    void DisposeSystems() { _systems.Dispose(); }
     /// Gives every id that `views` doesn't name a view with no behaviours.
     void UseBareViews();
 

@@ -15,6 +15,8 @@ void BossAreaSystem::OnUpdate(float) {
     if (_bosses.IsEmpty() && (_bossAreaActive || _deps.area.IsRuntimeAreaActive())) ClearArena();
 }
 
+void BossAreaSystem::OnDispose() { _deps.area.DeactivateRuntimeArea(); }
+
 bool BossAreaSystem::OpensAFight(Entity boss) const {
     const auto* blob = _world.Find<BouncerBossComponent>(boss);
     const bool isPiece = (blob && blob->generation > 0) || _world.Has<BouncerWormComponent>(boss);

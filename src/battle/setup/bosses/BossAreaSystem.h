@@ -22,6 +22,8 @@ public:
     explicit BossAreaSystem(Deps deps) : System(deps.world), _deps(deps) {}
 
     void OnUpdate(float deltaTime) override;
+    /// The next fight on this ground starts without walls.
+    void OnDispose() override;
 
 private:
     bool OpensAFight(Entity boss) const;
