@@ -23,12 +23,14 @@ void TreasureHuntExchangeContext::OnPurchaseComplete(std::string_view rewardId, 
     if (_trailEvents) _trailEvents->LogExchange(rewardId, rewardAmount, cost);
 }
 
-std::vector<RewardItem> SpendLeftoverPoints(EventExchangeService& exchange) {
+std::vector<RewardItem> SpendLeftoverPoints(EventExchangeService& exchange,
+                                            const std::function<void(const RewardItem&)>& onBought) {
     std::vector<RewardItem> bought;
     for (const int index : exchange.ByPriority())
         while (exchange.CanBuy(index) && exchange.ExecutePurchase(index)) {
             const EventExchangeItem& item = exchange.GetItems()[index];
             bought.push_back({item.rewardId, item.rewardAmount});
+            if (onBought) onBought(bought.back());
         }
     return bought;
 }

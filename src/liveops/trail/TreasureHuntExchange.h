@@ -3,6 +3,7 @@
 #include "data/events/TreasureHuntDataRepo.h"
 #include "liveops/events/EventExchangeService.h"
 
+#include <functional>
 #include <vector>
 
 namespace vg {
@@ -39,7 +40,8 @@ private:
 };
 
 /// Spends the points left, item by item in priority order, as many units as each allows; what was bought, one entry
-/// a unit, still to be granted.
-std::vector<RewardItem> SpendLeftoverPoints(EventExchangeService& exchange);
+/// a unit. `onBought`, when given, is told of each unit as soon as it is bought, before the next purchase.
+std::vector<RewardItem> SpendLeftoverPoints(EventExchangeService& exchange,
+                                            const std::function<void(const RewardItem&)>& onBought = {});
 
 } // namespace vg

@@ -16,14 +16,17 @@ namespace vg {
 
 std::vector<Reward> ClaimReachedMilestones(TreasureHuntMilestoneService& milestones,
                                            ForestTrailAnalytics& trailEvents) {
-    const auto& steps = milestones.GetSteps();
-    std::vector<int> claimable;
-    for (int i = 0; i < static_cast<int>(steps.size()); ++i)
-        if (milestones.GetState(i) == EventMilestoneState::Claimable) claimable.push_back(i);
-    std::vector<Reward> granted = milestones.ClaimAll();
-    for (const int i : claimable)
-        if (milestones.GetState(i) == EventMilestoneState::Claimed)
-            trailEvents.LogMilestoneClaim(steps[i].pointsRequired, steps[i].reward.type, steps[i].reward.amount);
+    // Each claim is reported as soon as it is paid, before the next one.
+    const auto steps = milestones.GetSteps();
+    std::vector<Reward> granted;
+    for (int index = milestones.GetNextClaimableIndex(); index >= 0; index = milestones.GetNextClaimableIndex()) {
+        const std::optional<std::vector<Reward>> claimed = milestones.TryClaim(index);
+        if (!claimed) break;
+        granted.insert(granted.end(), claimed->begin(), claimed->end());
+        if (index < static_cast<int>(steps.size()))
+            trailEvents.LogMilestoneClaim(steps[index].pointsRequired, steps[index].reward.type,
+                                          steps[index].reward.amount);
+    }
     return granted;
 }
 
@@ -34,12 +37,12 @@ Task<> TreasureHuntSettleHandler::Execute() {
         EventExchangeService exchange(context);
         // Each unit bought is granted by itself, as the trail's own reward.
         std::size_t paidCount = 0;
-        for (const RewardItem& bought : SpendLeftoverPoints(exchange)) {
+        SpendLeftoverPoints(exchange, [&](const RewardItem& bought) {
             const std::vector<Reward> paid =
                 _deps.grants.Grant({_deps.rewardFactory.Create(bought)}, TreasureHuntRewardSources::TreasureHunt);
             granted.insert(granted.end(), paid.begin(), paid.end());
             paidCount += paid.size();
-        }
+        });
         GameLogger::Log("FOREST_TRAIL",
                         "[ForestTrail] Auto-spent event points — {0} rewards granted, {1} points remaining", paidCount,
                         _deps.data.GetData().eventPoints);

@@ -386,6 +386,11 @@ TEST_F(ForestTrailTest, TheSeasonsEndGrantsEachUnitBoughtAsTheTrailsOwnAndWaitsF
     for (const auto& earned : Analytics().Named("econ_earn")) sources.push_back(earned.TextOf("source"));
     EXPECT_THAT(sources, testing::SizeIs(6));
     EXPECT_THAT(sources, testing::Each(std::string(TreasureHuntRewardSources::TreasureHunt)));
+    // Each unit is paid as soon as it is bought, before the next purchase.
+    std::string order;
+    for (const auto& event : Analytics().events)
+        if (event.name == "forest_trail_exchange" || event.name == "econ_earn") order += event.name[0];
+    EXPECT_EQ(order, "fefefefefefe");
     EXPECT_TRUE(settled.IsPending()) << "until the rewards are seen";
     RunSeconds(1.5f);
     TapOn("Popup_Reward/hintText");
