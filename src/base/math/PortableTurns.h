@@ -9,6 +9,8 @@ namespace vg::PortableMath {
 
 /// The unit vector at an angle counter-clockwise from +x.
 inline Vec2 FromAngle(float degrees) { return {Cos(degrees * DegToRad), Sin(degrees * DegToRad)}; }
+/// The same, for an angle in radians.
+inline Vec2 FromRadians(float radians) { return {Cos(radians), Sin(radians)}; }
 /// Degrees counter-clockwise from +x, in (-180, 180].
 inline float AngleOf(Vec2 v) { return Atan2(v.y, v.x) * RadToDeg; }
 /// The shorter turn from one direction to another, in degrees.

@@ -64,7 +64,7 @@ struct CompanionComponent {
     int sectorIndex = 0;
     int sectorCount = 0;
     bool movingToSector = false;
-    float formationAngle = 0;
+    float formationAngle = 0; ///< In radians.
     Vec2 targetOffset;
     Vec2 targetPosition;
     float wanderTimer = 0;

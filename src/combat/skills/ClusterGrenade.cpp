@@ -17,6 +17,8 @@ namespace {
 
 /// Each tier's blast is drawn just over its grenades, which take the even orders.
 constexpr int SortBase = 100;
+/// A whole turn in radians, as the rules of the ring of bomblets write it.
+constexpr float TwoPi = 6.2831855f;
 
 DamageContext CalculateDamageContext(const World& world, RandomSource& random, Entity owner, float damageMult) {
     const float damage = static_cast<float>(world.Get<DamageStatComponent>(owner).effective) * damageMult;
@@ -83,14 +85,14 @@ int BombletCount(const GrenadeBulletComponent& grenade) {
 }
 
 GrenadeBulletComponent Bomblet(const GrenadeBulletComponent& parent, int index, RandomSource& random) {
-    const float slice = 360 / static_cast<float>(parent.bombletCount);
+    const float slice = TwoPi / static_cast<float>(parent.bombletCount);
     const float angle = static_cast<float>(index) * slice + random.Range(-slice / 2, slice / 2);
     const float distance = parent.tier == 0 ? random.Range(parent.bombletScatterMin, parent.bombletScatterMax)
                                             : random.Range(parent.subBombletScatterMin, parent.subBombletScatterMax);
 
     GrenadeBulletComponent bomblet = parent;
     bomblet.startPosition = parent.landingPosition;
-    bomblet.landingPosition = parent.landingPosition + PortableMath::FromAngle(angle) * distance;
+    bomblet.landingPosition = parent.landingPosition + PortableMath::FromRadians(angle) * distance;
     bomblet.radius = parent.bombletRadius;
     bomblet.fuseTime = random.Range(parent.bombletFuseMin, parent.bombletFuseMax);
     ++bomblet.tier;

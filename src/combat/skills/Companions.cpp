@@ -16,6 +16,8 @@ constexpr float ArriveDistanceSqr = 0.25f;
 /// Two that stand on one spot have no direction to part in.
 constexpr float LeastGap = 0.0001f;
 constexpr float SlowestFireRate = 0.01f;
+/// A whole turn in radians, as the rules of the ring write it.
+constexpr float TwoPi = 6.2831855f;
 
 const std::string& ChooseArcherViewId(int index, const ElvenArchersAbility& ability, RandomSource& random) {
     const bool isFirstLook = index < 2 ? index == 0 : random.Chance(0.5f);
@@ -56,14 +58,16 @@ Vec2 Overlap(Vec2 position, Vec2 other, float leastDistance) {
 namespace CompanionMovementUtil {
 
 Vec2 SectorOffset(int sectorIndex, int sectorCount, float radius, float baseAngle, RandomSource& random) {
-    const float sector = 360 / static_cast<float>(sectorCount >= 2 ? sectorCount : 1);
+    const float sector = TwoPi / static_cast<float>(sectorCount >= 2 ? sectorCount : 1);
     const float jitter = random.Range(-sector / 4, sector / 4);
     const float scale = random.Range(0.5f, 1.f);
-    return PortableMath::FromAngle(sector * static_cast<float>(sectorIndex) + baseAngle + jitter) * scale * radius;
+    return PortableMath::FromRadians(sector * static_cast<float>(sectorIndex) + baseAngle + jitter) * (scale * radius);
 }
 
+float RandomAngle(RandomSource& random) { return random.Range(0.f, TwoPi); }
+
 Vec2 RandomWanderOffset(float minDistance, float maxDistance, RandomSource& random) {
-    const Vec2 direction = random.Direction();
+    const Vec2 direction = PortableMath::FromRadians(RandomAngle(random));
     return direction * random.Range(minDistance, maxDistance);
 }
 
@@ -95,7 +99,7 @@ Entity SpawnArcher(World& world, IEntitySpawner& views, RandomSource& random, co
 }
 
 void ReindexSectors(const World& world, std::span<const Entity> band, Vec2 owner, RandomSource& random) {
-    const float formationAngle = random.Range(0.f, 360.f);
+    const float formationAngle = CompanionMovementUtil::RandomAngle(random);
     for (int index = 0; const Entity member : band) {
         auto& companion = world.Get<CompanionComponent>(member);
         companion.sectorIndex = index++;

@@ -12,11 +12,13 @@ class RandomSource;
 class World;
 struct ElvenArchersAbility;
 
-/// Where companions place themselves. Angles are in degrees.
+/// Where companions place themselves. Angles are in radians.
 namespace CompanionMovementUtil {
 
 /// A point in the companion's own slice of the ring, at half to full radius.
 [[nodiscard]] Vec2 SectorOffset(int sectorIndex, int sectorCount, float radius, float baseAngle, RandomSource& random);
+/// A turn of the ring, drawn from a whole one.
+[[nodiscard]] float RandomAngle(RandomSource& random);
 [[nodiscard]] Vec2 RandomWanderOffset(float minDistance, float maxDistance, RandomSource& random);
 
 } // namespace CompanionMovementUtil

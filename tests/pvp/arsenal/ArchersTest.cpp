@@ -1,3 +1,4 @@
+#include "base/math/PortableMath.h"
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "combat/components/Stats.h"
@@ -75,6 +76,31 @@ TEST_F(ArchersTest, ACastCallsUpTheBandOnARingAndDrawsForItsLooksAndPlaces) {
     }
     for (int i = 0; i < 125; ++i) group.Update(Step);
     EXPECT_TRUE(Band().empty()) << "its two seconds are up";
+}
+
+// The ring's sums, in the rules' own units and order, so that a match places its archers alike everywhere.
+TEST_F(ArchersTest, TheRingIsLaidOutInRadiansFromOneTurnForTheBand) {
+    Pvp_SeededRng twin = State().rng;
+    group.Update(Step);
+    twin.NextFloat01(); // the third's look
+    const float b = twin.NextFloat01();
+    const float turn = (b + b) * 3.1415927f;
+    const float d = 6.2831855f / 3;
+    std::vector<Vec2> expected;
+    for (int i = 0; i < 3; ++i) {
+        const float u = twin.NextFloat01();
+        const float v = twin.NextFloat01();
+        twin.NextFloat01(); // its pause
+        const float angle = (turn + d * static_cast<float>(i)) + (d * -0.25f + (d * 0.25f - d * -0.25f) * u);
+        const float radius = 3 * (v * 0.5f + 0.5f);
+        expected.push_back({PortableMath::Cos(angle) * radius, PortableMath::Sin(angle) * radius});
+    }
+    for (const Entity archer : Band()) {
+        const auto& companion = world.Get<CompanionComponent>(archer);
+        EXPECT_EQ(companion.formationAngle, turn);
+        EXPECT_EQ(companion.targetOffset, expected.at(static_cast<std::size_t>(companion.sectorIndex)))
+            << companion.sectorIndex;
+    }
 }
 
 TEST_F(ArchersTest, AnArcherShootsTheNearestOpponentFromAReachAlongItsAimAtItsFightersRate) {
