@@ -1156,6 +1156,18 @@ TEST_F(LoadoutScreensTest, TheGearMergeNamesTheBaseRarityItsStepAndTheColourOfTh
     }
 }
 
+TEST_F(LoadoutScreensTest, TheQuestionBeforeAnSTierPieceIsEatenIsTitledWarningInEveryLanguage) {
+    for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_sanctuary_boots", Normal, 1);
+    const LocaleTexts german = StringTables::Load(host.assets, "de");
+    const Guard bound = Loc::Bind(german);
+    OpenTab();
+    Tap("gearSection/mergeButton");
+    for (int count = 0; count < 3; ++count) PickMergeCell(0);
+    Tap("Popup_EquipmentMerge/mergeButton");
+    Settle();
+    EXPECT_EQ(TextOf("Popup_Confirmation/titleText"), "Warning");
+}
+
 TEST_F(LoadoutScreensTest, AnOpeningOfTheGearMergeLastsUntilItsPopupClosesFromIdle) {
     for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_spiked_gloves", Normal, 1);
     OpenTab();

@@ -23,6 +23,9 @@ template <class... Args> void Log(std::string_view tag, std::string_view line, c
     if (!line.empty()) GameLogger::Log(tag, fmt::runtime(line), args...);
 }
 
+/// The question before an S-tier piece is eaten is titled in these words in every language.
+constexpr std::string_view ConfirmationTitle = "Warning";
+
 std::string PositionText(Vec2 position) { return fmt::format("({:.2f}, {:.2f})", position.x, position.y); }
 
 /// The name of the canvas that draws the node, or "null".
@@ -153,7 +156,7 @@ void MergePopup::OnMergeButtonPressed() {
     });
     if (!Policy().NeedsConfirmation()) return merge();
     _deps.popups.Show<ConfirmationPopup>(PopupKeys::ConfirmationPopup,
-                                         ConfirmationPopupData::Confirm(Loc::Get("EquipmentMerge/Warning"),
+                                         ConfirmationPopupData::Confirm(std::string(ConfirmationTitle),
                                                                         Loc::Get("EquipmentMerge/YouReAboutToMerge"),
                                                                         merge));
 }
