@@ -3,11 +3,11 @@
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
+#include "base/tasks/When.h"
 #include "config/tables/FindRow.h"
 #include "core/messages/TrackingMessages.h"
 #include "core/text/Loc.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/ui/ScreenSpace.h"
 #include "menu/tutorial/TourHandler.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardPopup.h"
@@ -81,12 +81,18 @@ Task<> TutorialActions::Announce(FeaturePopupConfig feature) {
         GameLogger::LogWarning("FTUE", "[FeaturePopupAction] {0} not found, skipping FTUE", EnumName(feature.target));
         co_return;
     }
+    // The announcement is over when the popup calls back, as the icon lands; its fade-out is not waited for. A popup
+    // that goes without calling back ends it with nothing marked.
+    const TaskSource<> closed;
     const NewFeaturesPopupData announcement{.iconSprite = _deps.sprites.Get(feature.icon),
                                             .description = Loc::Get(feature.textKey),
-                                            .flyTarget = IsShown(*target) ? Handle(*target) : Handle<Node>(),
+                                            .flyTarget = Handle(*target),
                                             .curveOffset = feature.curveOffset,
-                                            .iconStartScale = 2};
-    if (!co_await _deps.popups.ShowUntilClosed<NewFeaturesPopup>(PopupKeys::NewFeaturesPopup, announcement)) co_return;
+                                            .iconStartScale = 2,
+                                            .onClose = [closed] { closed.Complete(); }};
+    Task<bool> shown = _deps.popups.ShowUntilClosed<NewFeaturesPopup>(PopupKeys::NewFeaturesPopup, announcement);
+    co_await WhenAny(_deps.tasks, closed.GetFuture(), std::move(shown));
+    if (closed.IsPending()) co_return;
 
     // A feature with a tour is not introduced until that has run.
     if (!FindTour(feature.trigger)) _deps.triggers.MarkSeen(feature.trigger);

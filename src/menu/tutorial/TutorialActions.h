@@ -16,6 +16,7 @@ class RewardDisplayService;
 class RewardGrantService;
 class Router;
 class SpriteLibrary;
+class TaskScope;
 class TourHandler;
 
 /// Turns the features that have just unlocked into lobby actions: an announcement for each, and for some a tour.
@@ -33,6 +34,7 @@ public:
         SpriteLibrary& sprites;
         PopupLoader& popups;
         Router& router;
+        TaskScope& tasks;
     };
     explicit TutorialActions(Deps deps) : _deps(deps) {}
 

@@ -703,6 +703,34 @@ TEST_F(MainMenu, TheInfoButtonOpensItsBubbleOverItselfAndLeavesTheChaptersShut) 
     EXPECT_THAT(taps, testing::IsEmpty());
 }
 
+// An announcement ends as its icon lands, while the popup fades out, and its icon flies to the feature's button even
+// where the player can't see that button now: here the patrol's, in the lobby, while the shop shows.
+TEST_F(MainMenu, AnAnnouncementEndsAsItsIconLandsWhereverItsButtonIs) {
+    OpenWithAllToursDue(true);
+    const std::string patrol = Loc::Get("NewFeatures/VeilgateWatchUnlocked");
+    bool metThePatrol = false;
+    for (int announcement = 0; announcement < 5 && !metThePatrol; ++announcement) {
+        SCOPED_TRACE(announcement);
+        const Popup* popup = nullptr;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                popup = Get<PopupLoader>().FindCached("Popup_NewFeatures");
+                return popup && popup->IsShowing();
+            },
+            5));
+        metThePatrol = Screen().TextOf("Popup_NewFeatures/descriptionText") == patrol;
+        if (metThePatrol) EventBus::Publish(NavigateToTabCommand{MainMenuTab::Shop});
+        RunSeconds(0.5f);
+        const std::size_t steps = Funnel().size();
+        Tap("Popup_NewFeatures/closeButton");
+        EXPECT_TRUE(popup->IsShowing()) << "the icon is on its way";
+        EXPECT_EQ(Funnel().size(), steps);
+        ASSERT_TRUE(RunUntil([&] { return Funnel().size() > steps; }, 3));
+        EXPECT_TRUE(popup->GetNode().IsActiveSelf()) << "still fading out";
+    }
+    EXPECT_TRUE(metThePatrol);
+}
+
 TEST_F(MainMenu, TheShopsTourLeadsFromItsTabToItsKeyInOneHighlight) {
     LoadFixture("first_shop");
     Open();
