@@ -30,6 +30,8 @@ public:
     void Refresh();
 
     int RowCount() const { return _rows.Count(); }
+    /// The room before the first row, after the last one, and between two rows.
+    const Settings& GetSettings() const { return _settings; }
     /// The first template's size along the list.
     float DefaultRowSize() const { return SizeOf(*_templates.front()); }
     /// The row's leading edge stays, and the rows after it move at once.

@@ -54,7 +54,7 @@ void RewardCellView::Initialize(const SeasonPassStepDisplayData& data, int itemI
     _step = data;
     _itemIndex = itemIndex;
     Find<Label>("stepNumberText").SetText(fmt::format("{}", data.Index + 1));
-    Find("reached").SetActive(data.IsUnlocked);
+    Find("overlayFixer").SetActive(data.IsPassed);
     for (const SeasonPassTier tier : Tiers) {
         const SlotLook look = LookOf(data, tier);
         Node& slot = Find(SlotName(tier));
@@ -89,7 +89,7 @@ SeasonPassAdapter::SeasonPassAdapter(Node& node) : Behaviour(node), _list(node.G
 void SeasonPassAdapter::SetData(std::vector<SeasonPassStepDisplayData> steps, int currentLevel,
                                 bool scrollToCurrentLevel) {
     _steps = std::move(steps);
-    _level = std::max(currentLevel - 1, 0);
+    _level = currentLevel - 1;
     _list.SetRows(Count(), [this](Node& row, int index) { BindRow(row, index); });
     UpdateDecorations();
     if (scrollToCurrentLevel) ScrollToLevel();
@@ -108,26 +108,36 @@ void SeasonPassAdapter::BindRow(Node& row, int index) {
 void SeasonPassAdapter::ScrollToLevel() {
     if (_steps.empty()) return;
     if (_level >= Count()) return _list.SetNormalizedPosition(0);
-    _list.ScrollToItem(_level, 0.5f, 0.5f);
+    _list.ScrollToItem(std::clamp(_level, 0, Count() - 1), 0.5f, 0.5f);
 }
 
-float SeasonPassAdapter::MiddleOf(int index) const { return _list.RowStart(index) + _list.DefaultRowSize() / 2; }
-
 void SeasonPassAdapter::UpdateDecorations() {
-    const float length = _list.Content().Size().y;
-    const float boundary = _level < Count() ? _list.RowStart(_level) : length;
+    const RecyclingList::Settings& settings = _list.GetSettings();
+    const float top = settings.padding.top;
+    const float bottom = settings.padding.bottom;
+    // Every row is as tall as the template, so each step takes its height and a gap below it.
+    const float row = _list.DefaultRowSize();
+    const float pitch = row + settings.gap;
+    const int count = Count();
+    const float fullProgress = top + pitch * static_cast<float>(std::max(count - 1, 0)) + row / 2;
+
+    SetHeight(Find("headerOverlay"), top);
+    SetHeight(Find("footerOverlay"), bottom);
+    SetHeight(Find("fullProgressOverlay"), fullProgress);
+    SetHeight(Find("progressOverlay"),
+              std::min(top + pitch * static_cast<float>(std::max(_level - 1, 0)) + (_level >= 1 ? row / 2 : 0),
+                       fullProgress));
     Node& unlocked = Find("unlockedOverlay");
-    unlocked.SetActive(_level < Count());
-    SetHeight(unlocked, boundary);
-    SetHeight(Find("lockedOverlay"), length - boundary);
-    SetHeight(Find("fullProgressOverlay"), _steps.empty() ? 0 : MiddleOf(Count() - 1));
-    SetHeight(Find("progressOverlay"), _level >= 1 ? MiddleOf(std::min(_level, Count()) - 1) : 0);
+    unlocked.SetActive(_level < count);
+    if (_level < count) SetHeight(unlocked, top + pitch * static_cast<float>(_level));
+    SetHeight(Find("lockedOverlay"), _level < count ? bottom + pitch * static_cast<float>(count - _level) : 0);
+    SetHeight(Find("colorfulOverlay"), top + bottom + pitch * static_cast<float>(count));
 }
 
 void SeasonPassAdapter::CheckBoundary() {
     // The edge lies at the top of the first step not reached.
     bool visible = false;
-    if (_level < Count()) {
+    if (_level >= 0 && _level < Count()) {
         const float edge = _list.RowStart(_level);
         visible = edge >= _list.Offset() && edge <= _list.Offset() + _list.ViewportLength();
     }

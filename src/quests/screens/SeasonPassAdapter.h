@@ -28,7 +28,7 @@ struct SeasonPassStepDisplayData {
 };
 
 /// One row of the pass: the step's number on the trail and the first reward of each track, locked, to claim or
-/// claimed.
+/// claimed. A step that the season has gone past is marked as done.
 class RewardCellView final : public Behaviour {
 public:
     explicit RewardCellView(Node& node);
@@ -46,7 +46,8 @@ private:
 };
 
 /// Lays the steps of the pass on a list over the trail that shows how far the season has come: the whole track, the
-/// part already travelled up to the current step, and the shades of the reached and the locked steps. It tells when
+/// part already travelled up to the current step, the shades of the reached and the locked steps, and the colours
+/// behind them all, with their caps at the top and bottom. It tells when
 /// the edge between the reached and the locked steps comes into sight or leaves it.
 class SeasonPassAdapter final : public Behaviour {
 public:
@@ -66,8 +67,6 @@ private:
     void UpdateDecorations();
     void CheckBoundary();
     int Count() const { return static_cast<int>(_steps.size()); }
-    /// From the top of the content to the middle of the row.
-    float MiddleOf(int index) const;
 
     RecyclingList& _list;
     std::vector<SeasonPassStepDisplayData> _steps;

@@ -52,7 +52,6 @@ Task<> SeasonPassHandler::Execute() {
         if (!granted.empty()) co_await _deps.rewardHandler.Execute(std::move(granted));
         _deps.liveops.TryComplete(Type);
     }
-    if (_deps.seasonPass.GetState() != LiveOpState::Active) co_return;
     _popup = _deps.popups.GetOrLoad<SeasonPassPopup>();
     if (!_popup) co_return;
 
@@ -90,7 +89,6 @@ SeasonPassPopupData SeasonPassHandler::BuildPopupData() const {
     SeasonPassPopupData data{.CurrentXp = saved.currentXp,
                              .HasEpicPass = saved.hasEpicPass,
                              .HasLegendaryPass = saved.hasLegendaryPass,
-                             .CanBuyPasses = pass.GetState() == LiveOpState::Active,
                              .DisplayName = Loc::Format("SeasonPassBadge/Season", cycle.displayIndex)};
     for (int index = 0; index < static_cast<int>(steps.size()); ++index) {
         const SeasonPassStepConfig& step = steps[index];
@@ -182,7 +180,6 @@ Task<> SeasonPassHandler::HandleUnlockNow() {
 }
 
 Task<> SeasonPassHandler::HandleBuy(SeasonPassTier tier) {
-    if (_deps.seasonPass.GetState() != LiveOpState::Active) co_return;
     const bool isEpic = tier == SeasonPassTier::Epic;
     const std::string sku(isEpic ? SeasonPassPurchaseService::EpicPassSku
                                  : SeasonPassPurchaseService::LegendaryPassSku);

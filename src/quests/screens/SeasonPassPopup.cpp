@@ -59,8 +59,8 @@ void SeasonPassPopup::Draw(bool scrollToLevel) {
     Find<Label>("xpProgressBar/label").SetText(fmt::format("{}/{}", inStep, span));
     Find("claimAllButton").Find("inactive").SetActive(!data.HasClaimableItems);
 
-    Find("buyEpicButton").SetActive(data.CanBuyPasses && !data.HasEpicPass);
-    Find("buyLegendaryButton").SetActive(data.CanBuyPasses && !data.HasLegendaryPass);
+    Find("buyEpicButton").SetActive(!data.HasEpicPass);
+    Find("buyLegendaryButton").SetActive(!data.HasLegendaryPass);
     Find<Label>("buyEpicButton/priceText").SetText(data.EpicPassPrice.empty() ? "---" : data.EpicPassPrice);
     Find<Label>("buyLegendaryButton/priceText")
         .SetText(data.LegendaryPassPrice.empty() ? "---" : data.LegendaryPassPrice);
@@ -68,17 +68,13 @@ void SeasonPassPopup::Draw(bool scrollToLevel) {
 
     Find<FillBar>("overflowBar").SetValue(Share(data.OverflowCurrentXp, data.OverflowRequiredXp, 0));
     Find<Label>("overflowBar/label").SetText(fmt::format("{}/{}", data.OverflowCurrentXp, data.OverflowRequiredXp));
-    Find("claimOverflowButton").SetActive(data.CanClaimOverflow);
     Find("overflowChestButton/claimableOverflowOverlay").SetActive(data.CanClaimOverflow);
 
     _list.SetData(data.Steps, data.CurrentLevel, scrollToLevel);
     ShowUnlockNow();
 }
 
-void SeasonPassPopup::ShowUnlockNow() {
-    const SeasonPassPopupData& data = Data();
-    Find("unlockNowButton").SetActive(data.CanBuyPasses && data.XpToNextMilestone >= 1 && _list.IsBoundaryVisible());
-}
+void SeasonPassPopup::ShowUnlockNow() { Find("unlockNowButton").SetActive(_list.IsBoundaryVisible()); }
 
 void SeasonPassPopup::ShowOverflowRewards() {
     const std::vector<RewardItemData>& rewards = Data().OverflowRewards;

@@ -21,8 +21,6 @@ struct SeasonPassPopupData {
     int CurrentXp = 0;
     bool HasEpicPass = false;
     bool HasLegendaryPass = false;
-    /// The buy buttons are offered only while the season runs.
-    bool CanBuyPasses = false;
     std::string DisplayName;
     int CurrentLevel = 0;
     int CurrentXpInStep = 0;
@@ -65,7 +63,7 @@ private:
     void OnShow(const SeasonPassPopupData& data) override;
     void OnUpdate() override;
     void Draw(bool scrollToLevel);
-    /// Unlocking the next step is offered while the edge of the reached steps is in sight.
+    /// Unlocking the next step is offered while the list has the edge of the reached steps in sight.
     void ShowUnlockNow();
     void ShowOverflowRewards();
 

@@ -33,6 +33,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScreenSpace.h"
 #include "liveops/race/RushArenaService.h"
 #include "menu/frame/HeaderComponent.h"
@@ -970,7 +971,7 @@ TEST_F(MainMenu, ThePassShowsItsBarBeyondTheTrackBeforeTheTrackIsDone) {
     Tap("seasonPassBadge");
     ASSERT_TRUE(RunUntil([this] { return Shows("Popup_SeasonPass/steps"); }));
     EXPECT_THAT(Screen().TextOf("Popup_SeasonPass/overflowBar"), testing::MatchesRegex("0/[1-9][0-9]*"));
-    EXPECT_FALSE(Shows("Popup_SeasonPass/claimOverflowButton"));
+    EXPECT_TRUE(Shows("Popup_SeasonPass/claimOverflowButton")) << "it is there to tap, and pays only when it can";
     EXPECT_FALSE(Shows("Popup_SeasonPass/overflowChestButton/claimableOverflowOverlay"));
 
     // Past the last step, the chest glows while it can be claimed and tells what it holds.
@@ -978,6 +979,44 @@ TEST_F(MainMenu, ThePassShowsItsBarBeyondTheTrackBeforeTheTrackIsDone) {
     ASSERT_TRUE(RunUntil([this] { return Shows("Popup_SeasonPass/overflowChestButton/claimableOverflowOverlay"); }));
     Tap("Popup_SeasonPass/overflowChestButton");
     EXPECT_TRUE(RunUntil([this] { return Shows("rewardTooltip"); }));
+}
+
+// Three steps of the track reached: the trail runs to the middle of the third, which the season hasn't gone past yet.
+TEST_F(MainMenu, ThePassLaysItsTrailAndShadesOverTheStepsReached) {
+    LoadFixture("mid");
+    Open();
+    FollowToTheEnd();
+    const std::vector<SeasonPassStepConfig>& steps = Get<SeasonPassService>().GetStepsForActiveCycle();
+    ASSERT_GT(steps.size(), 4u);
+    auto& pass = Get<SeasonPassDataRepo>();
+    pass.AddXp(steps[2].xpRequired - pass.GetData().currentXp);
+    Tap("seasonPassBadge");
+    ASSERT_TRUE(RunUntil([this] { return Shows("Popup_SeasonPass/steps"); }));
+    EXPECT_EQ(Screen().TextOf("Popup_SeasonPass/currentLevelText"), "4");
+
+    const Node& list = Screen().Shown("Popup_SeasonPass/steps");
+    const auto height = [&list](std::string_view overlay) { return list.Find(overlay).Size().y; };
+    // The list's room above, below and between its rows, and a row's height.
+    constexpr float Top = 8, Bottom = 8, Gap = 12, Row = 250;
+    const auto count = static_cast<float>(steps.size());
+    EXPECT_FLOAT_EQ(height("headerOverlay"), Top);
+    EXPECT_FLOAT_EQ(height("footerOverlay"), Bottom);
+    EXPECT_FLOAT_EQ(height("fullProgressOverlay"), Top + (Row + Gap) * (count - 1) + Row / 2);
+    EXPECT_FLOAT_EQ(height("progressOverlay"), Top + (Row + Gap) * 2 + Row / 2);
+    EXPECT_FLOAT_EQ(height("unlockedOverlay"), Top + (Row + Gap) * 3);
+    EXPECT_FLOAT_EQ(height("lockedOverlay"), Bottom + (Row + Gap) * (count - 3));
+    EXPECT_FLOAT_EQ(height("colorfulOverlay"), Top + Bottom + (Row + Gap) * count);
+
+    auto& rows = const_cast<Node&>(list).Get<RecyclingList>();
+    rows.ScrollToItem(0);
+    RunFrames(2);
+    std::vector<bool> marked;
+    for (int step = 0; step < 3; ++step) {
+        const Node* row = rows.RowNode(step);
+        ASSERT_TRUE(row) << step;
+        marked.push_back(row->Find("overlayFixer").IsActiveSelf());
+    }
+    EXPECT_THAT(marked, testing::ElementsAre(true, true, false)) << "marked once the next step is reached";
 }
 
 TEST_F(MainMenu, ThePassBadgeShowsAStepBetweenTheEndsOfAnInt) {
