@@ -23,20 +23,20 @@ void EventNotifier::OnSessionReady(const EventContext& ctx, std::int64_t utcNowE
     const std::int64_t left = ctx.eventEnd - utcNowEpoch;
     // The next window is taken to last as long as this one.
     const std::int64_t nextEnd = ctx.nextCycleStart + (ctx.eventEnd - ctx.cycleStart);
-    const std::int64_t live = ctx.nextCycleStart + LiveDelayAfterStart - utcNowEpoch;
-    if (left < LastChanceBeforeEnd || ctx.state == EventState::Gap) {
+    const std::int64_t live = ctx.nextCycleStart + NotifA_DelayAfterStart - utcNowEpoch;
+    if (left < NotifC_BeforeEnd || ctx.state == EventState::Gap) {
         TrySchedule(_traits.live, live);
-        TrySchedule(_traits.ending, nextEnd - EndingBeforeEnd - utcNowEpoch);
-        TrySchedule(_traits.lastChance, nextEnd - LastChanceBeforeEnd - utcNowEpoch);
-    } else if (left >= EndingBeforeEnd) {
-        TrySchedule(_traits.ending, ctx.eventEnd - EndingBeforeEnd - utcNowEpoch);
-        TrySchedule(_traits.lastChance, ctx.eventEnd - LastChanceBeforeEnd - utcNowEpoch);
+        TrySchedule(_traits.ending, nextEnd - NotifB_BeforeEnd - utcNowEpoch);
+        TrySchedule(_traits.lastChance, nextEnd - NotifC_BeforeEnd - utcNowEpoch);
+    } else if (left >= NotifB_BeforeEnd) {
+        TrySchedule(_traits.ending, ctx.eventEnd - NotifB_BeforeEnd - utcNowEpoch);
+        TrySchedule(_traits.lastChance, ctx.eventEnd - NotifC_BeforeEnd - utcNowEpoch);
         TrySchedule(_traits.live, live);
     } else {
         // This window is in its last ten hours already.
-        TrySchedule(_traits.lastChance, ctx.eventEnd - LastChanceBeforeEnd - utcNowEpoch);
+        TrySchedule(_traits.lastChance, ctx.eventEnd - NotifC_BeforeEnd - utcNowEpoch);
         TrySchedule(_traits.live, live);
-        TrySchedule(_traits.ending, nextEnd - EndingBeforeEnd - utcNowEpoch);
+        TrySchedule(_traits.ending, nextEnd - NotifB_BeforeEnd - utcNowEpoch);
     }
     GameLogger::Log(Tag, "{0} OnSessionReady — state: {1}, secondsLeft: {2}", _traits.logPrefix, EnumName(ctx.state),
                     left);

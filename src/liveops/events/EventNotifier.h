@@ -39,9 +39,10 @@ struct EventNotifierTraits {
 /// ready, and taken back when the event ends while the game runs.
 class EventNotifier {
 public:
-    static constexpr std::int64_t LiveDelayAfterStart = 7200;
-    static constexpr std::int64_t EndingBeforeEnd = 36000;
-    static constexpr std::int64_t LastChanceBeforeEnd = 3600;
+    /// Seconds: the live notice after a window opens, the ending and the last-chance notices before it closes.
+    static constexpr std::int64_t NotifA_DelayAfterStart = 7200;
+    static constexpr std::int64_t NotifB_BeforeEnd = 36000;
+    static constexpr std::int64_t NotifC_BeforeEnd = 3600;
 
     /// Words an event's season may give its notices instead of their keys' texts.
     using Texts = std::function<EventNoticeTexts(const EventNotice&)>;

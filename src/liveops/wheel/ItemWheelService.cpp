@@ -55,7 +55,7 @@ ItemWheelSpinResult ItemWheelService::RollAndGrant(int count) {
     }
     _deps.data.RecordSpins(count);
     result.granted = _deps.grants.Grant(_deps.rewards.Create(landed), ItemWheelRewardSources::ItemWheel);
-    GameLogger::Log("ITEM_WHEEL", "[ItemWheel] Spun {} time(s), granted {} reward(s)", count, result.granted.size());
+    GameLogger::Log("ITEM_WHEEL", "[ItemWheel] Spun {0} time(s), granted {1} reward(s)", count, result.granted.size());
     return result;
 }
 

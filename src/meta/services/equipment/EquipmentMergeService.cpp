@@ -225,7 +225,8 @@ void EquipmentMergeService::Report(const Merge& merge) const {
     std::vector<EquipmentAnalytics::Source> sources;
     for (const EquipmentItemData& item : merge.consumed.subspan(1)) sources.push_back({item.ItemId, item.Level});
     for (int unit = 0; unit < merge.materials; ++unit)
-        sources.push_back({fmt::format("Material_{}_{}", EnumName(ToBaseRarity(base.Rarity)), EnumName(SlotOf(base)))});
+        sources.push_back(
+            {fmt::format("Material_{0}_{1}", EnumName(ToBaseRarity(base.Rarity)), EnumName(SlotOf(base)))});
     _deps.analytics.LogMerge(base.ItemId, IsMergeAll(merge) ? 1 : base.Level, GetNextRarity(base.Rarity),
                              merge.mergeType, sources);
 }
