@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
+#include "engine/world/SortingGroup.h"
 #include "engine/world/SpriteRenderer.h"
 
 namespace vg {
@@ -18,15 +19,21 @@ constexpr std::string_view DefaultSpawnPoint = "PistolBulletSpawnPoint";
 /// An aim this close to straight up or down doesn't turn the body.
 constexpr float AimFlipDeadzone = 0.1f;
 constexpr float FallSeconds = 1;
+/// Of a two-weapon hero's guns, the one seen from the back is drawn over the one seen from the front.
+constexpr int GunFrontOrder = 4;
+constexpr int GunBackOrder = 5;
 
 } // namespace
 
 BodyGunMovement::BodyGunMovement(Node& node, float rotationSpeed)
     : Behaviour(node),
-      _animator(node.Get<Animator>()),
+      _animator(&node.Get<Animator>()),
       _gun(Find("armFlip"), Find("gun"), rotationSpeed),
       _dualGuns{GunAim{Find("armFlip0"), Find("gun0"), rotationSpeed},
                 GunAim{Find("armFlip1"), Find("gun1"), rotationSpeed}},
+      _gunRenderers{&Find<SpriteRenderer>("weaponSmgRightVisual"), &Find<SpriteRenderer>("weaponSmgLeftVisual")},
+      _gunFrontSprite(_gunRenderers[0]->GetSprite()),
+      _gunBackSprite(_gunRenderers[1]->GetSprite()),
       _bulletSpawnPoint(&Find(DefaultSpawnPoint)),
       _heldGuns(FindHeldGuns()) {}
 
@@ -78,27 +85,59 @@ void BodyGunMovement::Show(const RigPose& pose) {
     if (_isMeleeWeapon) {
         ShowSwing(pose.swing);
     } else if (_isDualWield) {
-        for (std::size_t hand = 0; hand < _dualGuns.size(); ++hand)
+        for (std::size_t hand = 0; hand < _dualGuns.size(); ++hand) {
+            ShowDualGunSide(hand, pose.gunDirections[hand].x);
             if (pose.gunDirections[hand] != Vec2{}) _dualGuns[hand].Aim(pose.gunDirections[hand], DeltaTime());
+        }
     } else if (!pose.holdsAimWithoutTarget || Normalized(pose.aim) != Vec2{}) {
         _gun.Aim(pose.aim, DeltaTime());
     }
 }
 
-void BodyGunMovement::SetWalking(bool isWalking) {
-    if (std::exchange(_isWalking, isWalking) != isWalking) RefreshWalkAnimation();
+// The first hand shows its gun's front while it aims to the right, the second while it aims to the left.
+void BodyGunMovement::ShowDualGunSide(std::size_t hand, float aimX) {
+    if (aimX == 0) return;
+    const bool showsFront = (aimX > 0) == (hand == 0);
+    const Sprite* sprite = showsFront ? _gunFrontSprite : _gunBackSprite;
+    if (std::exchange(_shownGunSprites[hand], sprite) == sprite) return;
+    SpriteRenderer& renderer = *_gunRenderers[hand];
+    renderer.SetSprite(sprite);
+    renderer.GetNode().GetOrAdd<SortingGroup>().SetOrder(showsFront ? GunFrontOrder : GunBackOrder);
 }
 
-void BodyGunMovement::RefreshWalkAnimation() { _animator.Play(_isWalking ? HeroClips::Walk : HeroClips::Idle); }
+void BodyGunMovement::OverrideDualGunSprites(const Sprite* front, const Sprite* back) {
+    if (front) _gunFrontSprite = front;
+    if (back) _gunBackSprite = back;
+    _shownGunSprites = {};
+}
+
+void BodyGunMovement::SetWalking(bool isWalking) {
+    if (std::exchange(_isWalking, isWalking) == isWalking) return;
+    if (isWalking)
+        StartWalking();
+    else
+        StopWalking();
+}
+
+void BodyGunMovement::StartWalking() { _animator->Play(HeroClips::Walk); }
+
+void BodyGunMovement::StopWalking() { _animator->Play(HeroClips::Idle); }
+
+void BodyGunMovement::RefreshWalkAnimation() {
+    if (_isWalking)
+        StartWalking();
+    else
+        StopWalking();
+}
 
 void BodyGunMovement::PlaySpawnAnim() {
-    _animator.SetUnscaled(true);
-    _animator.Play(HeroClips::Spawn);
+    _animator->SetUnscaled(true);
+    _animator->Play(HeroClips::Spawn);
 }
 
-void BodyGunMovement::RestoreScaledAnimationTime() { _animator.SetUnscaled(false); }
+void BodyGunMovement::RestoreScaledAnimationTime() { _animator->SetUnscaled(false); }
 
-void BodyGunMovement::SetAnimationPaused(bool paused) { _animator.SetSpeed(paused ? 0 : 1); }
+void BodyGunMovement::SetAnimationPaused(bool paused) { _animator->SetSpeed(paused ? 0 : 1); }
 
 // Between swings the weapon stays on the side of the last one.
 void BodyGunMovement::ShowSwing(const std::optional<RigPose::Swing>& swing) {
@@ -131,20 +170,20 @@ void BodyGunMovement::OnDisable() {
 Task<> BodyGunMovement::PlayDeathAsync() {
     _isDown = true;
     SetArmsVisible(false);
-    _animator.SetUnscaled(true);
-    _animator.Play(HeroClips::Death);
+    _animator->SetUnscaled(true);
+    _animator->Play(HeroClips::Death);
     co_await DelayUnscaled(FallSeconds);
-    _animator.SetUnscaled(false);
+    _animator->SetUnscaled(false);
 }
 
 Task<> BodyGunMovement::PlayUndeathAsync() {
     _isDown = true;
-    _animator.SetUnscaled(true);
-    _animator.Play(HeroClips::Death, 1);
-    _animator.SetSpeed(-1);
+    _animator->SetUnscaled(true);
+    _animator->Play(HeroClips::Death, 1);
+    _animator->SetSpeed(-1);
     co_await DelayUnscaled(FallSeconds);
-    _animator.SetSpeed(1);
-    _animator.SetUnscaled(false);
+    _animator->SetSpeed(1);
+    _animator->SetUnscaled(false);
     _isDown = false;
     SetArmsVisible(true);
     RefreshWalkAnimation();

@@ -12,6 +12,8 @@
 namespace vg {
 
 class Animator;
+class SpriteRenderer;
+struct Sprite;
 struct WeaponComponent;
 
 /// The clips that every hero, clone and companion has.
@@ -56,14 +58,23 @@ public:
     void Show(const RigPose& pose);
     void SetBodyFacing(float directionX) { FaceSide(_bodyFlip, directionX); }
     void SetArmsVisible(bool isVisible);
+    void StartWalking();
+    void StopWalking();
     /// Plays the walk or the idle again, after another clip has had the puppet.
     void RefreshWalkAnimation();
+    /// Hands the puppet to another set of clips.
+    void SetAnimator(Animator& animator) { _animator = &animator; }
     /// Drops the hero in on real time; whoever calls it puts the puppet back on game time once the drop is over.
     void PlaySpawnAnim();
     void RestoreScaledAnimationTime();
     /// Holds the puppet still, whichever clock it runs on.
     void SetAnimationPaused(bool paused);
-    [[nodiscard]] Animator& GetAnimator() const { return _animator; }
+    [[nodiscard]] Animator& GetAnimator() const { return *_animator; }
+    /// The pictures of a two-weapon hero's guns, as seen from the front and from the back: a gun aimed to its own side
+    /// shows its front, the other its back. A null keeps the picture there is.
+    void OverrideDualGunSprites(const Sprite* front, const Sprite* back);
+    /// Of the two guns of a two-weapon hero, one to a hand.
+    [[nodiscard]] const std::array<SpriteRenderer*, 2>& GunRenderers() const { return _gunRenderers; }
 
     /// Where shots leave the single weapon, and each of two.
     [[nodiscard]] const Node& BulletSpawnPoint() const { return *_bulletSpawnPoint; }
@@ -78,6 +89,7 @@ public:
 private:
     void OnDisable() override;
     void SetWalking(bool isWalking);
+    void ShowDualGunSide(std::size_t hand, float aimX);
     void ShowSwing(const std::optional<RigPose::Swing>& swing);
     void StartSwing(float duration);
 
@@ -89,10 +101,16 @@ private:
     };
     std::vector<HeldGun> FindHeldGuns() const;
 
-    Animator& _animator;
+    Animator* _animator;
     Node& _bodyFlip = Find("bodyFlip");
     GunAim _gun;
     std::array<GunAim, 2> _dualGuns;
+    std::array<SpriteRenderer*, 2> _gunRenderers;
+    /// As the puppet was drawn, the first hand's gun shows its front, and the second's its back.
+    const Sprite* _gunFrontSprite;
+    const Sprite* _gunBackSprite;
+    /// What each hand was last given; null to give it again.
+    std::array<const Sprite*, 2> _shownGunSprites{};
     std::array<const Node*, 2> _dualSpawnPoints{&Find("SmgBulletSpawnPoint0"), &Find("SmgBulletSpawnPoint1")};
     const Node* _bulletSpawnPoint = nullptr;
     std::vector<HeldGun> _heldGuns;

@@ -23,8 +23,12 @@
 #include "config/tuning/PlayerConfig.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/world/Camera.h"
+#include "engine/world/SortingGroup.h"
+#include "engine/world/SpriteRenderer.h"
 #include "tests/battle/support/SystemFixture.h"
 
 namespace vg {
@@ -269,6 +273,43 @@ TEST_F(HeroTest, ShotsLeaveWhereTheDrawnWeaponsMuzzleIs) {
         const Vec2 muzzle = tuning.dualGunPivots[hand] + MuzzleFromHand(tuning.dualGun, aims[hand]);
         EXPECT_LT(Distance(drawn(hand == 0 ? "SmgBulletSpawnPoint0" : "SmgBulletSpawnPoint1"), muzzle), 0.03f) << hand;
     }
+}
+
+TEST_F(HeroTest, TwoGunsShowTheirFrontsOrBacksByTheSideTheyAimToAndTheBackIsDrawnOverTheFront) {
+    auto& weapon = world.Get<WeaponComponent>(hero);
+    weapon.weaponVisualId = "weapon_smg";
+    weapon.dualWield = true;
+    auto& guns = world.Add<DualWieldComponent>(hero).weapons;
+    const auto shown = [this](std::string_view gun) {
+        const auto& picture = Part(gun).Get<SpriteRenderer>();
+        return std::pair{std::string_view(picture.GetSprite()->name), Part(gun).Get<SortingGroup>().Order()};
+    };
+    const std::pair front{std::string_view("weapons/weapon_smg"), 4};
+    const std::pair back{std::string_view("weapons/weapon_smg_back"), 5};
+    struct Case {
+        Vec2 first, second;
+        std::pair<std::string_view, int> firstShows, secondShows;
+    };
+    // Straight up or down leaves a gun as it was.
+    int step = 0;
+    for (const Case& aim : {Case{{1, 0}, {1, 0}, front, back}, Case{{-1, 0}, {-1, 0}, back, front},
+                            Case{{0, 1}, {2, 3}, back, back}, Case{{3, -1}, {-1, 0}, front, front}}) {
+        guns[0].direction = aim.first;
+        guns[1].direction = aim.second;
+        Step();
+        SCOPED_TRACE(++step);
+        EXPECT_EQ(shown("weaponSmgRightVisual"), aim.firstShows);
+        EXPECT_EQ(shown("weaponSmgLeftVisual"), aim.secondShows);
+    }
+
+    // Pictures of the hero's own take the place of the shared ones from the next frame, and a null keeps one.
+    const Sprite* own = Get<SpriteLibrary>().Get("weapons/weapon_pistol");
+    Part("heroBody").GetInChildren<BodyGunMovement>().OverrideDualGunSprites(nullptr, own);
+    guns[1].direction = {-1, 0};
+    guns[0].direction = {-1, 0};
+    Step();
+    EXPECT_EQ(shown("weaponSmgRightVisual"), (std::pair{std::string_view("weapons/weapon_pistol"), 5}));
+    EXPECT_EQ(shown("weaponSmgLeftVisual"), front);
 }
 
 TEST_F(HeroTest, FlashesTakeTurnsBetweenTheHandsInTheColourOfTheElement) {
