@@ -51,13 +51,23 @@ TreasureHuntBoardHandler::TreasureHuntBoardHandler(Deps deps)
 
 TreasureHuntBoardHandler::~TreasureHuntBoardHandler() = default;
 
+SeededRandomService TreasureHuntBoardHandler::CreateRng() const {
+    // The season's moves have drawn this many values so far: the visit goes on with the next.
+    const TreasureHuntData& saved = _deps.data.GetData();
+    SeededRandomService rng(saved.seed);
+    rng.Skip(saved.totalPlayerMoveCount);
+    GameLogger::Log(Tag, "[ForestTrail] RNG initialized with seed {0}, skipped {1}", saved.seed,
+                    saved.totalPlayerMoveCount);
+    return rng;
+}
+
 Task<> TreasureHuntBoardHandler::Execute() {
     if (!_deps.feature.IsActive()) co_return;
     TreasureHuntVisit& visit = *_visit;
     visit.main = _deps.popups.GetOrLoad<TreasureHuntPopup>();
     if (!visit.main) co_return;
     TreasureHuntPopup& main = *visit.main;
-    _deps.board.Initialize(_deps.feature.ConfigOrFallback());
+    _deps.board.Initialize(_deps.feature.ConfigOrFallback(), CreateRng());
     const TreasureHuntEventConfig& config = _deps.board.Config();
     _deps.cave.Initialize(config, _deps.board.Rng());
     if (config.boardColumns != TreasureHuntVisit::DrawnColumns || config.boardRows != TreasureHuntVisit::DrawnRows)

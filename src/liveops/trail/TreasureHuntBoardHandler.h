@@ -51,6 +51,8 @@ public:
     Task<> Execute();
 
 private:
+    /// The visit's move generator, where the season's moves left it.
+    SeededRandomService CreateRng() const;
     void RefreshMainBoard();
     void RefreshPanels();
     void OnEventEnded();

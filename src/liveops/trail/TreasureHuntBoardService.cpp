@@ -34,14 +34,10 @@ void TrailPayments::LogMagicShearSpent() const {
     analytics.LogSpendEvent("eventForestMagicCurrency", "forest_trail_magicShear", 1);
 }
 
-void TreasureHuntBoardService::Initialize(TreasureHuntEventConfig config) {
+void TreasureHuntBoardService::Initialize(TreasureHuntEventConfig config, SeededRandomService rng) {
     _config = std::move(config);
-    const auto& saved = _deps.data.GetData();
-    _rng.emplace(saved.seed);
-    _rng->Skip(saved.totalPlayerMoveCount);
+    _rng.emplace(rng);
     _built = false;
-    GameLogger::Log(Tag, "[ForestTrail] RNG initialized with seed {}, skipped {}", saved.seed,
-                    saved.totalPlayerMoveCount);
 }
 
 std::string TreasureHuntBoardService::ActiveThemeKey() const {

@@ -90,8 +90,8 @@ public:
     /// today.
     Task<bool> WatchAdForMagicShear();
 
-    /// At the start of a visit: the generator continues where the season's moves left it.
-    void Initialize(TreasureHuntEventConfig config);
+    /// At the start of a visit, with the visit's move generator, which the cave's board draws from too.
+    void Initialize(TreasureHuntEventConfig config, SeededRandomService rng);
     const TreasureHuntEventConfig& Config() const { return _config; }
     SeededRandomService& Rng() { return *_rng; }
     std::string ActiveThemeKey() const;

@@ -59,6 +59,13 @@ LiveopsCycleState SeasonOne() {
     return cycle;
 }
 
+/// The move generator of a visit: the season's seed, past the values that its moves have drawn.
+SeededRandomService VisitRng(const TreasureHuntDataRepo& data) {
+    SeededRandomService rng(data.GetData().seed);
+    rng.Skip(data.GetData().totalPlayerMoveCount);
+    return rng;
+}
+
 /// A small trail whose every cell pays a point, with one seed colour in the cave and a cheap exchange.
 TreasureHuntEventConfig Trail(int columns = 4, int rows = 3) {
     TreasureHuntEventConfig config;
@@ -90,7 +97,7 @@ protected:
     }
     /// What a visit does first.
     void Visit() {
-        board.Initialize(feature.ConfigOrFallback());
+        board.Initialize(feature.ConfigOrFallback(), VisitRng(data));
         cave.Initialize(board.Config(), board.Rng());
     }
     /// What the cave's board does as it shows the cave: the rules go by the maps of the cave shown.
@@ -325,7 +332,7 @@ TEST_F(ForestTrailTest, ABoardOfAnySizeIsReadAndOnlyOneThatCantBeWalkedIsLeftOut
 
 // A lap walked on a single row: the start, a chosen way that isn't open, a magic and a plain move, and the lap's end.
 TEST_F(ForestTrailTest, AWalkLogsItsStartEachMoveARefusedWayAndTheLapsEnd) {
-    board.Initialize(Trail(3, 1));
+    board.Initialize(Trail(3, 1), VisitRng(data));
     data.GrantMagicShears(2);
     const int shears = data.GetData().bladeCount;
     LogCapture log;
@@ -467,7 +474,7 @@ TEST_F(WithForestTrail, TheMarkerWearsTheCharacterOfItsSeasonsTheme) {
     feature.OnStateChanged(LiveOpState::None, LiveOpState::Active, cycle);
     auto& board = Get<TreasureHuntBoardService>();
     auto& cave = Get<TreasureHuntCaveService>();
-    board.Initialize(feature.ConfigOrFallback());
+    board.Initialize(feature.ConfigOrFallback(), VisitRng(Get<TreasureHuntDataRepo>()));
     cave.Initialize(board.Config(), board.Rng());
     EXPECT_EQ(cave.ActiveThemeKey(), "underwater");
     const std::string& character = Get<TreasureHuntThemeRegistry>().Get("underwater").characterSprite;
@@ -644,7 +651,7 @@ TEST_F(ForestTrailTest, ACavesPathRewardsAndPrizesShowAsOneListWithLikeOnesMerge
     TreasureHuntEventConfig config = Trail();
     config.categoryRewards = {{"points", "eventForestCurrency", 1, 1}};
     config.caveCollectibles = {{"Red", "eventForestCurrency", 1, 2, 20}}; // every cell but the start and the end
-    board.Initialize(config);
+    board.Initialize(config, VisitRng(data));
     cave.Initialize(board.Config(), board.Rng());
     ShowCave();
     const CellPosition start = cave.GetCaveCurrentPosition();
