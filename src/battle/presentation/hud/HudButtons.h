@@ -4,10 +4,8 @@
 
 namespace vg {
 
-struct AutoPlayConfigSo;
 class IBattleControls;
 class IPauseController;
-class Router;
 class SpriteToggle;
 
 /// Opens the pause menu. Its icon turns into 'play' while the battle stands still.
@@ -27,24 +25,18 @@ private:
     Node& _playIcon = Find("playIcon");
 };
 
-/// The switches for auto-play and speed-up, for a player who has unlocked them. Each says what it did when flipped.
+/// The switches for auto-play and speed-up, for a player who has unlocked them.
 class AutoPlayToggles final : public Behaviour {
 public:
     struct Deps {
         IBattleControls& controls;
-        const AutoPlayConfigSo& config;
-        Router& router;
     };
     AutoPlayToggles(Node& node, Deps deps);
 
 private:
     void OnLateUpdate() override;
-    void OnAutoSelectToggled(bool isOn);
-    void OnSpeedUpToggled(bool isOn);
 
     IBattleControls& _controls;
-    const AutoPlayConfigSo& _config;
-    Router& _router;
     SpriteToggle& _autoSelectToggle;
 };
 
