@@ -1003,6 +1003,18 @@ TEST_F(LoadoutScreensTest, TheBenchMonitorComparesTheSlotStatAndShowsTheNewBonus
     EXPECT_EQ(TextOf("monitorDisplay/monitorSkillText"), "<color=green>+5% damage</color>");
 }
 
+TEST_F(LoadoutScreensTest, TheBenchMonitorsLogLineNamesThePieceAsTheTablesDoInEveryLanguage) {
+    for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_spiked_gloves", Normal, 1);
+    const LocaleTexts german = StringTables::Load(host.assets, "de");
+    const Guard bound = Loc::Bind(german);
+    LogCapture logs;
+    OpenTab();
+    Tap("gearSection/mergeButton");
+    PickMergeCell(0);
+    EXPECT_EQ(TextOf("monitorDisplay/monitorItemNameText"), "Stachel-Handschuhe");
+    EXPECT_THAT(logs.lines, Contains(HasSubstr("[Merge] Monitor updated: Spiked Gloves | DMG ")));
+}
+
 TEST_F(LoadoutScreensTest, TheBenchMonitorKeepsAStatThatFallsToZeroAndShowsNoBonusThatTheBaseAlreadyBrings) {
     for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_spiked_gloves", Good, 1);
     // The rare gloves bring the very bonus of the good ones.

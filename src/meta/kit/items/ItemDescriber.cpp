@@ -56,6 +56,7 @@ std::optional<ItemDetails> ItemDescriber::Gear(std::string_view itemId, Equipmen
     stat.shownAtZero = true;
     ItemDetails details{.id = config->id,
                         .name = GetName(*config),
+                        .tableName = config->name,
                         .description = Loc::Get(LocKeys::EquipmentDescription(config->id), config->description),
                         .kind = ToDisplayName(config->slot),
                         .rarity = rarity,

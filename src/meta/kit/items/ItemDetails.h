@@ -33,6 +33,8 @@ struct ItemDetails {
 
     std::string id;
     std::string name;
+    /// The name as the tables give it, which the log uses in every language; empty where it is `name`.
+    std::string tableName = {};
     std::string description = {};
     /// The slot or the rune category.
     std::string kind;

@@ -53,10 +53,11 @@ void MergeMonitor::Log(const MergeUpgrade& upgrade, std::string_view tag, std::s
     if (line.empty() || after.stats.empty() || before.stats.empty() || !IsFound(upgrade, 0)) return;
     const ItemDetails::Stat& stat = after.stats.front();
     const int was = before.stats.front().value;
-    if (!withMaxLevel) return GameLogger::Log(tag, fmt::runtime(line), after.name, stat.label, was, stat.value);
+    const std::string& name = after.tableName.empty() ? after.name : after.tableName;
+    if (!withMaxLevel) return GameLogger::Log(tag, fmt::runtime(line), name, stat.label, was, stat.value);
     const int maxBefore = before.level ? before.level->max : 0;
     const int maxAfter = after.level ? after.level->max : 0;
-    GameLogger::Log(tag, fmt::runtime(line), after.name, maxBefore, maxAfter, stat.label, was, stat.value);
+    GameLogger::Log(tag, fmt::runtime(line), name, maxBefore, maxAfter, stat.label, was, stat.value);
 }
 
 bool MergeMonitor::IsFound(const MergeUpgrade& upgrade, std::size_t index) {
