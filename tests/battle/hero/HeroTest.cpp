@@ -13,6 +13,7 @@
 #include "combat/components/Stats.h"
 #include "combat/components/Waves.h"
 #include "combat/hero/BodyGunMovement.h"
+#include "combat/hero/CharacterMovement.h"
 #include "combat/hero/HeroEntity.h"
 #include "combat/hero/MuzzleContainer.h"
 #include "combat/shots/Aim.h"
@@ -30,6 +31,8 @@
 #include "engine/world/SortingGroup.h"
 #include "engine/world/SpriteRenderer.h"
 #include "tests/battle/support/SystemFixture.h"
+
+#include <tuple>
 
 namespace vg {
 namespace {
@@ -310,6 +313,26 @@ TEST_F(HeroTest, TwoGunsShowTheirFrontsOrBacksByTheSideTheyAimToAndTheBackIsDraw
     Step();
     EXPECT_EQ(shown("weaponSmgRightVisual"), (std::pair{std::string_view("weapons/weapon_pistol"), 5}));
     EXPECT_EQ(shown("weaponSmgLeftVisual"), front);
+}
+
+TEST_F(HeroTest, ATwoPoseCharacterStandsOrRunsToTheSideItGoes) {
+    Node& character = Get<Scene>().Root().CreateChild("character");
+    const Node& idle = character.CreateChild("Idle");
+    const Node& running = character.CreateChild("Running");
+    character.Add<CharacterMovement>();
+    auto& movement = world.Set(EntityOf(character), MovementComponent{});
+    // Its drawings run to the left; straight up or down they stay so.
+    for (const auto& [direction, isRunning, side] : {std::tuple{Vec2{}, false, 1.f},
+                                                     {Vec2{0.3f, -1}, true, -1.f},
+                                                     {Vec2{0, 1}, true, 1.f},
+                                                     {Vec2{1e-6f, 0}, false, 1.f},
+                                                     {Vec2{-2, 0}, true, 1.f}}) {
+        movement.direction = direction;
+        Step();
+        EXPECT_EQ(running.IsActiveSelf(), isRunning) << direction.x << " " << direction.y;
+        EXPECT_EQ(idle.IsActiveSelf(), !isRunning) << direction.x << " " << direction.y;
+        if (isRunning) EXPECT_EQ(running.Scale().x, side) << direction.x << " " << direction.y;
+    }
 }
 
 TEST_F(HeroTest, FlashesTakeTurnsBetweenTheHandsInTheColourOfTheElement) {
