@@ -25,9 +25,6 @@ struct Pvp_MatchComponent {
     int roundDurationTicks = 0; ///< 0: a round ends only when a side is wiped out.
     float arenaHalfWidth = 0;
     float arenaHalfHeight = 0;
-    /// Seconds that the frames of play have shown, as of the frame being stepped: one value for all of a frame's
-    /// steps. Only what is heard or seen may follow it; no rule of the fight reads it.
-    float frameClock = 0;
 };
 
 /// Explosions of one owner and one cell of the grid that wait to be set off together, on the match's entity.

@@ -22,6 +22,7 @@ std::unique_ptr<PvpMatch> PvpMatchBuilder::Build(PvpMatchDto record, PvpMatchPow
         .views = _deps.views,
         .elements = _deps.elements,
         .router = _deps.router,
+        .clock = _deps.clock,
         .gameplay = _deps.gameplay,
         .orbitals = _deps.orbitals,
         .player = _deps.player,

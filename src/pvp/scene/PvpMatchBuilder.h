@@ -13,6 +13,7 @@ class PvpMatch;
 class Pvp_DamageNumbers;
 class Pvp_StatBuilder;
 class Router;
+class Scheduler;
 class World;
 struct GameplayConfig;
 struct OrbitalConfig;
@@ -41,6 +42,7 @@ public:
         ElementalEffectApplier& elements;
         IDamageNumberRenderer& damageNumbers;
         Router& router;
+        const Scheduler& clock;
         IPvpResultSubmitter& results;
     };
     explicit PvpMatchBuilder(Deps deps);

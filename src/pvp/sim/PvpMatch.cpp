@@ -123,10 +123,7 @@ void PvpMatch::Frame(float frameTime) {
         return;
     }
     const float dt = _deps.mode.fixedDt;
-    if (std::isfinite(frameTime) && frameTime > 0) {
-        _accumulator += frameTime;
-        MatchState().frameClock += frameTime;
-    }
+    if (std::isfinite(frameTime) && frameTime > 0) _accumulator += frameTime;
     int steps = 0;
     // Only whole steps move the match, and none after its round has ended.
     while (_accumulator >= dt && steps < MaxStepsPerFrame && State().state == Pvp_MatchState::Running) {

@@ -36,6 +36,7 @@ PvpBareMatch::PvpBareMatch(const PvpReplayTuning& tuning, PvpMatchSetup setup)
             {.views = views,
              .elements = elements,
              .router = router,
+             .clock = scheduler,
              .gameplay = tuning.gameplay,
              .orbitals = tuning.orbitals,
              .player = tuning.player,

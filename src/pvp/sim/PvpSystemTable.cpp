@@ -105,7 +105,7 @@ void AddPvpSystems(PvpSystems& systems, const PvpSystemInputs& in) {
     systems.Update<Pvp_SlowEffectSystem>();
     systems.Update<Pvp_SpawnBulletSystem>(views, gameplay, elements);
     systems.Update<Pvp_ScaleSystem>(gameplay, orbitals);
-    systems.Update<Pvp_SpawnAoeZoneSystem>(views, gameplay, elements, router);
+    systems.Update<Pvp_SpawnAoeZoneSystem>(views, gameplay, elements, router, in.clock);
     systems.ArmedBy({.itemId = "item_purge", .onRoundStart = &Pvp_SpawnAoeZoneSystem::RaisePurgeAura});
     systems.Update<Pvp_BulletMovementSystem>(mode.bulletDespawnPadding);
     systems.Update<Pvp_PhysicsSyncSystem>();

@@ -9,6 +9,7 @@ class IEntitySpawner;
 class IPvpDamageNumbers;
 class PvpSystems;
 class Router;
+class Scheduler;
 struct GameplayConfig;
 struct OrbitalConfig;
 struct PlayerConfig;
@@ -19,6 +20,8 @@ struct PvpSystemInputs {
     IEntitySpawner& views;
     ElementalEffectApplier& elements;
     Router& router;
+    /// The engine's clock, for what is heard: no rule of the fight reads it.
+    const Scheduler& clock;
     const GameplayConfig& gameplay;
     const OrbitalConfig& orbitals;
     const PlayerConfig& player;

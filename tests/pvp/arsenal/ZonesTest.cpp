@@ -66,7 +66,7 @@ protected:
     PlainEntities views{world};
     ElementalEffectApplier elements{{world}};
     Pvp_BindPositionSystem bind{world};
-    Pvp_SpawnAoeZoneSystem spawn{world, views, gameplay, elements, router};
+    Pvp_SpawnAoeZoneSystem spawn{world, views, gameplay, elements, router, scheduler};
     Pvp_PeriodicEffectSystem periodic{world};
     Pvp_AoeDamageRequestSystem damage{world, FighterRadius};
     Pvp_PulseRequestSystem pulses{world, gameplay, FighterRadius};
@@ -76,16 +76,24 @@ protected:
 };
 
 TEST_F(ZonesTest, ABlastsPictureLastsItsMomentSoundsOnceForMomentsTogetherAndDrawsOnlyForTheShadow) {
+    // The engine's clock and the last sound both start at 0.
+    world.Publish(Pvp_SpawnSplashZoneRequest{{owner, {1, 2}, 1}});
+    scheduler.Step(0.1f);
+    group.Update(Step);
+    EXPECT_EQ(sounds, 0) << "not more than 0.1 s after the clock's start";
+
+    scheduler.Step(0.02f);
     world.Publish(Pvp_SpawnSplashZoneRequest{{owner, {1, 2}, 1.5f}});
     world.Publish(Pvp_SpawnSplashZoneRequest{{owner, {3, 2}, 1.5f}});
     world.Publish(Pvp_SpawnCorpseSplashZoneRequest{{world.Create(), {3, 2}, 1}}); // Owned by no fighter: nothing.
     const Pvp_SeededRng twin = State().rng;
     group.Update(Step);
-    EXPECT_EQ(Filter<Pvp_AoeCircleComponent>(world).Count(), 2);
+    EXPECT_EQ(Filter<Pvp_AoeCircleComponent>(world).Count(), 3);
     EXPECT_EQ(sounds, 1);
     EXPECT_EQ(State().rng.State(), twin.State()) << "no shadow, no draw";
     for (auto [zone, circle, death, area] :
          Filter<Pvp_AoeCircleComponent, TimedDeathComponent, AreaOfEffectComponent>(world)) {
+        if (circle.radius == 1) continue;
         EXPECT_EQ(circle.radius, 1.5f);
         EXPECT_EQ(death.countdown, gameplay.splashDamageAreaOfEffectLifetime);
         EXPECT_EQ(area.radius, 1.5f);
@@ -100,16 +108,29 @@ TEST_F(ZonesTest, ABlastsPictureLastsItsMomentSoundsOnceForMomentsTogetherAndDra
     EXPECT_EQ(sounds, 1) << "a later step of the same frame";
 
     world.Get<ShadowModeComponent>(owner) = {.isActive = true, .explosionBlackChance = 0};
-    State().frameClock = 0.05f;
+    scheduler.Step(0.05f);
     world.Publish(Pvp_SpawnSplashZoneRequest{{owner, {1, 2}, 1}});
     group.Update(Step);
     EXPECT_EQ(sounds, 1) << "0.05 s after the last sound";
     EXPECT_NE(State().rng.State(), twin.State()) << "one draw, at a chance of 0";
     EXPECT_EQ(Filter<ShadowTintComponent>(world).Count(), 0);
-    State().frameClock = 0.12f;
+    scheduler.Step(0.07f);
     world.Publish(Pvp_SpawnSplashZoneRequest{{owner, {1, 2}, 1}});
     group.Update(Step);
     EXPECT_EQ(sounds, 2);
+}
+
+// A view brings the component that its zone fills; one that doesn't is a fault of the views, not of the fight.
+TEST_F(ZonesTest, AViewWithoutTheComponentThatItsZoneFillsIsAFault) {
+    struct BareViews final : IEntitySpawner {
+        explicit BareViews(World& world) : world(world) {}
+        Entity SpawnEntity(std::string_view, Vec2) override { return world.Create(); }
+        World& world;
+    } bare{world};
+    Pvp_SpawnAoeZoneSystem spawner{world, bare, gameplay, elements, router, scheduler};
+    world.Publish(Pvp_SpawnSplashZoneRequest{{owner, {1, 2}, 1}});
+    world.Commit();
+    EXPECT_THROW(spawner.OnUpdate(Step), std::logic_error);
 }
 
 TEST_F(ZonesTest, ARotZoneStrikesInItsOwnStepThenEachPeriodHarderInACrowdAndWithItsElements) {

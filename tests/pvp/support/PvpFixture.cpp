@@ -2,6 +2,7 @@
 
 #include "base/files/AssetFiles.h"
 #include "base/signals/Router.h"
+#include "base/tasks/Scheduler.h"
 #include "config/effects/EquipmentEffectsCsvLoader.h"
 #include "config/effects/RuneEffectsCsvLoader.h"
 #include "config/loading/DesignerAsset.h"
@@ -78,6 +79,7 @@ PvpMatch& PvpFixture::StartMatch(PvpMatchSetup setup) {
     const PvpSystemInputs inputs{.views = views,
                                  .elements = *elements,
                                  .router = Get<Router>(),
+                                 .clock = Get<Scheduler>(),
                                  .gameplay = level.gameplayConfig,
                                  .orbitals = level.orbitalConfig,
                                  .player = level.playerConfig,

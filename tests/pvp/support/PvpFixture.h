@@ -7,6 +7,7 @@
 #include "pvp/components/PvpModeConfig.h"
 #include "pvp/setup/Pvp_StatBuilder.h"
 #include "pvp/sim/IPvpResultSubmitter.h"
+#include "pvp/sim/PlainEntities.h"
 #include "pvp/sim/PvpMatch.h"
 #include "tests/meta/support/MetaFixture.h"
 #include "tests/pvp/support/RecordedFights.h"
@@ -18,11 +19,17 @@
 
 namespace vg {
 
-/// A view spawner with no views: the simulation runs on its entities alone, which it makes plain.
+/// A view spawner with no views: the simulation runs on its entities alone, which it makes plain, with what the views
+/// would bring.
 class NoViews final : public IViewSpawner {
 public:
     PoolableEntity* SpawnView(std::string_view) override { return nullptr; }
-    Entity SpawnEntity(std::string_view, Vec2) override { return world ? world->Create() : Entity{}; }
+    Entity SpawnEntity(std::string_view id, Vec2) override {
+        if (!world) return {};
+        const Entity entity = world->Create();
+        AddViewParts(*world, entity, id);
+        return entity;
+    }
 
     World* world = nullptr;
 

@@ -2,6 +2,7 @@
 
 #include "base/math/RandomSource.h"
 #include "base/signals/Router.h"
+#include "base/tasks/Scheduler.h"
 #include "combat/common/AreaIds.h"
 #include "combat/common/IEntitySpawner.h"
 #include "combat/components/Areas.h"
@@ -12,6 +13,7 @@
 #include "combat/components/Movement.h"
 #include "combat/components/Stats.h"
 #include "combat/elements/ElementalEffectApplier.h"
+#include "combat/skills/ClusterGrenade.h"
 #include "config/tuning/GameplayConfig.h"
 #include "core/messages/AudioMessages.h"
 #include "pvp/components/Fighters.h"
@@ -24,8 +26,7 @@ namespace {
 
 constexpr float SplashVolume = 0.1f;
 
-/// The view's own component, which a plain entity lacks.
-template <class T> T& ViewPart(World& world, Entity zone) {
+template <class T> T& GetOrAdd(World& world, Entity zone) {
     if (T* part = world.Find<T>(zone)) return *part;
     return world.Set(zone, T{});
 }
@@ -36,20 +37,20 @@ void Pvp_SpawnAoeZoneSystem::OnUpdate(float) {
     Pvp_MatchComponent* match = _match.Single();
     if (!match) return;
     // Zones come whatever the round's state: the owners' cleanup ends those of a round that is over.
-    const float clock = match->frameClock;
+    const float clock = _clock.Time();
     const auto splashes = [&]<class Request>(std::string_view viewId) {
         for (const Request& request : _world.Consume<Request>())
             if (IsValidOwner(request.owner)) SpawnVisualSplash(viewId, request, match->rng, clock);
     };
     splashes.template operator()<Pvp_SpawnSplashZoneRequest>(AreaIds::Splash);
     splashes.template operator()<Pvp_SpawnLightningSplashZoneRequest>(AreaIds::BeamSplash);
-    splashes.template operator()<Pvp_SpawnClusterSplashZoneRequest>("bullet_area_damage_joe_cluster");
+    splashes.template operator()<Pvp_SpawnClusterSplashZoneRequest>(ClusterGrenade::ClusterSplashViewId);
     splashes.template operator()<Pvp_SpawnCorpseSplashZoneRequest>(AreaIds::CorpseExplosion);
     const auto rots = [&]<class Request>(std::string_view viewId) {
         for (const Request& request : _world.Consume<Request>())
             if (IsValidOwner(request.owner)) SpawnRot(viewId, request);
     };
-    rots.template operator()<Pvp_SpawnRotZoneRequest>("area_rot");
+    rots.template operator()<Pvp_SpawnRotZoneRequest>(AreaIds::Rot);
     rots.template operator()<Pvp_SpawnMeteorRotZoneRequest>(AreaIds::MeteorCrater);
     rots.template operator()<Pvp_SpawnBulletRainRotZoneRequest>(AreaIds::BulletRain);
     for (const Pvp_SpawnPurgeAuraRequest& request : _world.Consume<Pvp_SpawnPurgeAuraRequest>())
@@ -88,7 +89,7 @@ void Pvp_SpawnAoeZoneSystem::SpawnVisualSplash(std::string_view viewId, const Pv
         _lastSplashSoundTime = clock;
     }
     const auto* order = _world.Find<Pvp_AoeSortingOrderComponent>(zone);
-    ViewPart<AreaOfEffectComponent>(_world, zone) = {at.radius, at.position, order ? order->sortingOrder : 0};
+    _world.Get<AreaOfEffectComponent>(zone) = {at.radius, at.position, order ? order->sortingOrder : 0};
     // The shadow's blasts are sometimes black; the draw is made only while the shadow is out.
     const auto* shadow = _world.Find<ShadowModeComponent>(at.owner);
     if (shadow && shadow->isActive && random.Value() < shadow->explosionBlackChance &&
@@ -102,7 +103,7 @@ void Pvp_SpawnAoeZoneSystem::SpawnRot(std::string_view viewId, const Pvp_SpawnRo
     if (!zone) return;
     StampPulsingDamage(zone, request.duration, request.pulsePeriod, request.damageContext);
     if (viewId == AreaIds::MeteorCrater) {
-        auto& crater = ViewPart<MeteorStrikeRotComponent>(_world, zone);
+        auto& crater = _world.Get<MeteorStrikeRotComponent>(zone);
         crater.position = request.position;
         crater.radius = request.radius;
         crater.duration = request.duration;
@@ -111,13 +112,13 @@ void Pvp_SpawnAoeZoneSystem::SpawnRot(std::string_view viewId, const Pvp_SpawnRo
         crater.fromShadow = static_cast<const Pvp_SpawnMeteorRotZoneRequest&>(request).fromShadow;
         _elements.Apply(request.owner, zone);
     } else if (viewId == AreaIds::BulletRain) {
-        auto& rain = ViewPart<BulletRainRotComponent>(_world, zone);
+        auto& rain = _world.Get<BulletRainRotComponent>(zone);
         rain.position = request.position;
         rain.radius = request.radius;
         rain.duration = request.duration;
         rain.damageContext = request.damageContext;
     } else {
-        auto& area = ViewPart<AreaOfEffectComponent>(_world, zone);
+        auto& area = _world.Get<AreaOfEffectComponent>(zone);
         area.radius = request.radius;
         area.position = request.position;
     }
@@ -138,9 +139,9 @@ void Pvp_SpawnAoeZoneSystem::SpawnPurgeAura(Entity owner) {
     _elements.Apply(owner, zone);
     // The aura's radius and elements are those of its spawn; its shock weakens but never stuns.
     const auto* shadow = _world.Find<ShadowModeComponent>(owner);
-    ViewPart<ShadowModeComponent>(_world, zone).isActive = shadow && shadow->isActive;
+    GetOrAdd<ShadowModeComponent>(_world, zone).isActive = shadow && shadow->isActive;
     if (auto* shock = _world.Find<ShockingEffectComponent>(zone)) shock->stunDuration = 0;
-    auto& area = ViewPart<AreaOfEffectComponent>(_world, zone);
+    auto& area = _world.Get<AreaOfEffectComponent>(zone);
     area.radius = radius;
     area.position = position;
     NotifyViewInitialized(_world, zone);

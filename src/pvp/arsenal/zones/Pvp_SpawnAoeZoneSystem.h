@@ -5,7 +5,6 @@
 #include "pvp/components/Match.h"
 #include "pvp/rules/PvpArming.h"
 
-#include <limits>
 #include <string_view>
 
 namespace vg {
@@ -14,6 +13,7 @@ class ElementalEffectApplier;
 class IEntitySpawner;
 class RandomSource;
 class Router;
+class Scheduler;
 struct GameplayConfig;
 
 /// Makes the zones of a match: the brief pictures of blasts that have already struck, the rot zones that strike their
@@ -29,8 +29,8 @@ public:
     static constexpr float SplashSoundThrottle = 0.1f;
 
     Pvp_SpawnAoeZoneSystem(World& world, IEntitySpawner& views, const GameplayConfig& gameplay,
-                           ElementalEffectApplier& elements, Router& router)
-        : System(world), _views(views), _gameplay(gameplay), _elements(elements), _router(router) {}
+                           ElementalEffectApplier& elements, Router& router, const Scheduler& clock)
+        : System(world), _views(views), _gameplay(gameplay), _elements(elements), _router(router), _clock(clock) {}
 
     void OnUpdate(float deltaTime) override;
 
@@ -46,8 +46,10 @@ private:
     const GameplayConfig& _gameplay;
     ElementalEffectApplier& _elements;
     Router& _router;
-    /// On the frames' clock, which a sound may follow without anything following the sound.
-    float _lastSplashSoundTime = std::numeric_limits<float>::lowest();
+    /// The engine's clock as of the frame's start, which every step of a frame shares. A sound may follow it; nothing
+    /// follows the sound.
+    const Scheduler& _clock;
+    float _lastSplashSoundTime = 0;
     Filter<Pvp_MatchComponent> _match{_world};
 };
 
