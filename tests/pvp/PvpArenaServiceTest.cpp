@@ -140,7 +140,7 @@ TEST_F(PvpArenaServiceTest, TheArenasPopupsCloseOnATapBesideThem) {
 }
 
 TEST_F(PvpArenaServiceTest, TheShopShowsItsCouponsCompactAndStaysOpenOnATapBesideIt) {
-    const auto& shop = Open<PvpArenaShopPopup>(PvpArenaShopPopup::Key, {.coupons = 12345});
+    const auto& shop = Open<PvpArenaShopPopup>(PvpArenaShopPopup::Key, {.currencyBalance = 12345});
     EXPECT_EQ(Shown("couponText").Get<Label>().Text(), "12.3K");
     PressAt({30, 30});
     ReleasePointer();
@@ -157,7 +157,7 @@ TEST_F(PvpArenaServiceTest, TheShopsPickerCountsUpToWhatCanBeBoughtAndPricesTheQ
         TapOn(fmt::format("Popup_PvpArenaShopPurchase/{}", button));
         Settle();
     };
-    Open<PvpArenaShopPurchasePopup>(PvpArenaShopPurchasePopup::Key, {.price = 300, .maxQuantity = 3});
+    Open<PvpArenaShopPurchasePopup>(PvpArenaShopPurchasePopup::Key, {.costPerUnit = 300, .maxQuantity = 3});
     EXPECT_EQ(read(), Shows("1", "x300"));
     for (int taps = 0; taps < 3; ++taps) tap("plusButton");
     EXPECT_EQ(read(), Shows("3", "x900"));
@@ -167,7 +167,7 @@ TEST_F(PvpArenaServiceTest, TheShopsPickerCountsUpToWhatCanBeBoughtAndPricesTheQ
     EXPECT_EQ(read(), Shows("3", "x900"));
 
     PressBack();
-    Open<PvpArenaShopPurchasePopup>(PvpArenaShopPurchasePopup::Key, {.price = 300, .maxQuantity = 1});
+    Open<PvpArenaShopPurchasePopup>(PvpArenaShopPurchasePopup::Key, {.costPerUnit = 300, .maxQuantity = 1});
     tap("plusButton");
     tap("minusButton");
     EXPECT_EQ(read(), Shows("1", "x300"));

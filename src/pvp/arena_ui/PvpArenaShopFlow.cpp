@@ -13,27 +13,32 @@
 #include "ui/popups/PopupLoader.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace vg {
 
-PvpArenaShopData PvpArenaShopFlow::BuildData() {
-    PvpArenaShopData data{.coupons = _deps.arena.GetPvpArenaCurrency(),
-                          .weekRemaining = _deps.league.TryGetWeekTimeRemaining(),
-                          .onBuy = _visit.scope.Bind(this, &PvpArenaShopFlow::Pick)};
+PvpArenaShopPopupData PvpArenaShopFlow::BuildData() {
+    const std::optional<TimeSpan> refresh = _deps.league.TryGetWeekTimeRemaining();
+    PvpArenaShopPopupData data{.currencyBalance = _deps.arena.GetPvpArenaCurrency(),
+                               .hasRefreshTime = refresh.has_value(),
+                               .refreshTimeRemaining = refresh.value_or(TimeSpan()),
+                               .onItemPressed = _visit.scope.Bind(this, &PvpArenaShopFlow::Pick),
+                               .onClose = _visit.scope.Bind([this] { _popup = nullptr; })};
     // What can be bought comes first; each keeps its place among its own.
-    _order.clear();
-    std::vector<std::string> unbuyable;
+    std::vector<PvpArenaShopItemViewData> unbuyable;
     for (const PvpArenaShopItemEntry& item : _deps.arena.GetShopItems()) {
-        const bool buyable = _deps.arena.GetShopItemRemaining(item) > 0 && data.coupons >= item.price;
-        (buyable ? _order : unbuyable).push_back(item.id);
-    }
-    _order.insert(_order.end(), unbuyable.begin(), unbuyable.end());
-    for (const std::string& id : _order) {
-        const PvpArenaShopItemEntry& item = *_deps.arena.FindShopItem(id);
         const Reward reward = _deps.rewardFactory.Create(item.reward);
-        data.items.push_back({_deps.display.ToRewardItemData(reward), _deps.rewardFactory.GetDisplayName(reward),
-                              item.price, _deps.arena.GetShopItemRemaining(item)});
+        PvpArenaShopItemViewData view{.itemId = item.id,
+                                      .title = _deps.rewardFactory.GetDisplayName(reward),
+                                      .icon = _deps.display.ToRewardItemData(reward),
+                                      .price = item.price,
+                                      .remaining = _deps.arena.GetShopItemRemaining(item),
+                                      .canAfford = data.currencyBalance >= item.price};
+        (view.Buyable() ? data.items : unbuyable).push_back(std::move(view));
     }
+    std::ranges::move(unbuyable, std::back_inserter(data.items));
+    _order.clear();
+    for (const PvpArenaShopItemViewData& item : data.items) _order.push_back(item.itemId);
     return data;
 }
 
@@ -69,8 +74,12 @@ Task<> PvpArenaShopFlow::Pick(int index) {
     int quantity = 0;
     const Reward reward = _deps.rewardFactory.Create(item.reward);
     co_await _deps.popups.ShowUntilClosed<PvpArenaShopPurchasePopup>(
-        {_deps.display.ToRewardItemData(reward), _deps.rewardFactory.GetDisplayName(reward), item.price, affordable,
-         remaining, [&quantity](int chosen) { quantity = chosen; }});
+        {.title = _deps.rewardFactory.GetDisplayName(reward),
+         .icon = _deps.display.ToRewardItemData(reward),
+         .costPerUnit = item.price,
+         .maxQuantity = affordable,
+         .purchasesLeft = remaining,
+         .onPurchase = [&quantity](int chosen) { quantity = chosen; }});
     if (quantity < 1) co_return;
     auto granted = _deps.arena.TryPurchaseShopItem(item.id, quantity, "pvp_arena_shop");
     if (!granted) co_return;

@@ -38,7 +38,7 @@ public:
     void Hide();
 
 private:
-    PvpArenaShopData BuildData();
+    PvpArenaShopPopupData BuildData();
     Task<> Pick(int index);
 
     Deps _deps;

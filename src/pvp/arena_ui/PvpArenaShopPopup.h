@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/time/TimeSpan.h"
+#include "engine/scene/Behaviour.h"
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
@@ -8,7 +9,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,31 +16,60 @@ namespace vg {
 
 class RecyclingList;
 
-struct PvpArenaShopItemData {
-    RewardItemData reward;
+/// One item of the shop, as the lobby fills it.
+struct PvpArenaShopItemViewData {
+    /// The shop row's.
+    std::string itemId;
     std::string title;
+    RewardItemData icon;
+    /// Arena coupons for one.
     int price = 0;
+    /// Purchases left this arena week.
     int remaining = 0;
+    /// The balance covers one.
+    bool canAfford = false;
+
+    bool Buyable() const { return canAfford && remaining > 0; }
 };
 
-struct PvpArenaShopData {
-    std::int64_t coupons = 0;
-    /// Until the goods renew, with the week; unknown while the week turns.
-    std::optional<TimeSpan> weekRemaining;
-    std::vector<PvpArenaShopItemData> items;
-    std::function<void(int)> onBuy;
+struct PvpArenaShopPopupData {
+    /// Those that can be bought first.
+    std::vector<PvpArenaShopItemViewData> items;
+    std::int64_t currencyBalance = 0;
+    /// The time until the goods renew, with the week, is known: not while the week turns.
+    bool hasRefreshTime = false;
+    /// As of when the record was filled.
+    TimeSpan refreshTimeRemaining;
+    /// An item's buy button, by its place in `items`.
+    std::function<void(int)> onItemPressed;
+    /// The player closes the shop.
+    std::function<void()> onClose;
+};
+
+/// One item of the shop: its reward, what is left of it this week and its price.
+class PvpArenaShopItemView final : public Behaviour {
+public:
+    explicit PvpArenaShopItemView(Node& node) : Behaviour(node) {}
+
+    void Bind(const PvpArenaShopItemViewData& item);
+    Node& BuyButton() const { return _buyButton; }
+
+private:
+    Node& _buyButton = Find("buyButton");
 };
 
 /// The week's shop, priced in arena coupons.
-class PvpArenaShopPopup final : public PopupBase<PvpArenaShopData> {
+class PvpArenaShopPopup final : public PopupBase<PvpArenaShopPopupData> {
 public:
     static constexpr PopupKey Key = "Popup_PvpArenaShop";
 
     explicit PvpArenaShopPopup(Node& node);
 
+    void OnClosePressed() override;
+
 private:
     void OnBeforeShow() override { _openedAnew = true; }
-    void OnShow(const PvpArenaShopData& data) override;
+    void OnShow(const PvpArenaShopPopupData& data) override;
     void BindItem(Node& cell, int index);
 
     RecyclingList& _list;

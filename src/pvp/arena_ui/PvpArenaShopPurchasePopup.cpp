@@ -26,14 +26,20 @@ PvpArenaShopPurchasePopup::PvpArenaShopPurchasePopup(Node& node)
     });
     OnTap("confirmButton", [this] {
         const int quantity = Quantity();
-        const auto confirm = Data().onConfirm;
-        Answer([confirm, quantity] { Invoke(confirm, quantity); });
+        const auto purchase = Data().onPurchase;
+        Answer([purchase, quantity] { Invoke(purchase, quantity); });
     });
 }
 
-void PvpArenaShopPurchasePopup::OnShow(const PvpArenaShopPurchaseData& data) {
+void PvpArenaShopPurchasePopup::OnClosePressed() {
+    if (!IsShowing()) return;
+    Invoke(Data().onClose);
+    PopupBase::OnClosePressed();
+}
+
+void PvpArenaShopPurchasePopup::OnShow(const PvpArenaShopPurchasePopupData& data) {
     Find<Label>("itemNameText").SetText(data.title);
-    ShowRewardTiles(Find("rewardSlot"), std::span(&data.reward, 1));
+    ShowRewardTiles(Find("rewardSlot"), std::span(&data.icon, 1));
     Find<Label>("purchasesLeftText").SetText(Loc::Format("Common/PurchasesLeft", data.purchasesLeft));
     // One to buy at most: the slider stands at 1 and can't be moved.
     const bool movable = data.maxQuantity >= 2;
@@ -46,8 +52,8 @@ void PvpArenaShopPurchasePopup::OnShow(const PvpArenaShopPurchaseData& data) {
 int PvpArenaShopPurchasePopup::Quantity() const { return static_cast<int>(_slider.Value()); }
 
 void PvpArenaShopPurchasePopup::ShowQuantity() {
-    const PvpArenaShopPurchaseData& data = Data();
-    const std::int64_t cost = static_cast<std::int64_t>(Quantity()) * data.price;
+    const PvpArenaShopPurchasePopupData& data = Data();
+    const std::int64_t cost = static_cast<std::int64_t>(Quantity()) * data.costPerUnit;
     Find<Label>("quantityText").SetText(std::to_string(Quantity()));
     Find<Label>("priceText").SetText(fmt::format("x{}", cost));
 }

@@ -12,25 +12,30 @@ namespace vg {
 
 class Slider;
 
-struct PvpArenaShopPurchaseData {
-    RewardItemData reward;
+struct PvpArenaShopPurchasePopupData {
     /// The item's name, as the shop lists it.
     std::string title;
-    int price = 0;
+    RewardItemData icon;
+    int costPerUnit = 0;
+    /// At least 1.
     int maxQuantity = 1;
     int purchasesLeft = 0;
-    std::function<void(int)> onConfirm;
+    /// With the quantity chosen.
+    std::function<void(int)> onPurchase;
+    std::function<void()> onClose;
 };
 
 /// How many of one shop item to buy.
-class PvpArenaShopPurchasePopup final : public PopupBase<PvpArenaShopPurchaseData> {
+class PvpArenaShopPurchasePopup final : public PopupBase<PvpArenaShopPurchasePopupData> {
 public:
     static constexpr PopupKey Key = "Popup_PvpArenaShopPurchase";
 
     explicit PvpArenaShopPurchasePopup(Node& node);
 
+    void OnClosePressed() override;
+
 private:
-    void OnShow(const PvpArenaShopPurchaseData& data) override;
+    void OnShow(const PvpArenaShopPurchasePopupData& data) override;
     int Quantity() const;
     void ShowQuantity();
 

@@ -18,15 +18,18 @@ using testing::ElementsAre;
 
 class ArenaShopPopup : public PlayerFixture {
 protected:
-    PvpArenaShopData Shop(std::vector<int> remaining, int price = 100) {
-        PvpArenaShopData data{.coupons = 150, .onBuy = [this](int index) { bought.push_back(index); }};
+    PvpArenaShopPopupData Shop(std::vector<int> remaining, int price = 100) {
+        PvpArenaShopPopupData data{.currencyBalance = 150,
+                                   .onItemPressed = [this](int index) { bought.push_back(index); }};
         for (const int left : remaining)
-            data.items.push_back(
-                {.title = fmt::format("item{}", data.items.size()), .price = price, .remaining = left});
+            data.items.push_back({.title = fmt::format("item{}", data.items.size()),
+                                  .price = price,
+                                  .remaining = left,
+                                  .canAfford = price <= data.currencyBalance});
         return data;
     }
 
-    PvpArenaShopPopup& Open(PvpArenaShopData data) {
+    PvpArenaShopPopup& Open(PvpArenaShopPopupData data) {
         auto& popup = *Get<PopupLoader>().GetOrLoad<PvpArenaShopPopup>();
         popup.Show(std::move(data));
         RunSeconds(0.6f);
@@ -49,8 +52,9 @@ protected:
 
 TEST_F(ArenaShopPopup, AnItemBeyondTheBalanceStillTakesItsTapWhileASoldOutOneDoesNot) {
     // Affordable, sold out, too dear.
-    PvpArenaShopData data = Shop({2, 0, 1});
+    PvpArenaShopPopupData data = Shop({2, 0, 1});
     data.items[2].price = 400;
+    data.items[2].canAfford = false;
     Open(std::move(data));
     const std::vector<Node*> rows = Rows(3);
     ASSERT_THAT(rows, testing::Each(testing::NotNull()));
@@ -68,6 +72,23 @@ TEST_F(ArenaShopPopup, AnItemBeyondTheBalanceStillTakesItsTapWhileASoldOutOneDoe
         EXPECT_EQ(sprite(*plain), "ui/card");
         EXPECT_EQ(sprite(plain->Find("buyButton")), "ui/button_gray");
     }
+}
+
+// The lobby hears that the player closed the shop, once, before it hides; a hide of its own tells it nothing.
+TEST_F(ArenaShopPopup, ClosingTellsTheLobbyOnceBeforeItHides) {
+    int closed = 0;
+    PvpArenaShopPopupData data = Shop({1});
+    data.onClose = [&closed] { ++closed; };
+    auto& popup = Open(data);
+    Screen().TapOn("Popup_PvpArenaShop/closeButton");
+    popup.OnClosePressed();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(popup.IsShowing());
+
+    RunSeconds(0.6f);
+    Open(data).Hide();
+    RunSeconds(0.6f);
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(ArenaShopPopup, OpeningStartsAtTheTopButARefillKeepsTheScroll) {
