@@ -306,7 +306,11 @@ TEST_F(PvpArenaServiceTest, TheClimbCountsFromTheOldPlaceOnlyWhenTheRankIsBetter
     auto& lobby = Open<PvpArenaPopup>(PvpArenaPopup::Key, standings);
     auto& board = lobby.GetNode().Find("board").Get<PvpArenaStandingsBoard>();
     std::vector<std::pair<int, int>> ticks;
-    board.onOwnTick = [&ticks](const PvpArenaStandingRowData& row) { ticks.emplace_back(row.rank, row.score); };
+    std::vector<std::string> tickedNames;
+    board.onOwnTick = [&](const PvpArenaStandingRowData& row) {
+        ticks.emplace_back(row.rank, row.score);
+        tickedNames.push_back(row.name);
+    };
 
     struct Case {
         const char* what;
@@ -314,13 +318,15 @@ TEST_F(PvpArenaServiceTest, TheClimbCountsFromTheOldPlaceOnlyWhenTheRankIsBetter
         bool plays;
     };
     const Case cases[] = {
-        {"a better rank", {.rank = 7, .name = "player 4", .score = 40, .own = true}, true},
+        // Renamed since the match was launched: the row counts under the name it has now.
+        {"a better rank", {.rank = 7, .name = "old name", .score = 40, .own = true}, true},
         {"the same rank with another score", {.rank = 4, .name = "player 4", .score = 50, .own = true}, false},
         {"a worse rank", {.rank = 2, .name = "player 4", .score = 90, .own = true}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ticks.clear();
+        tickedNames.clear();
         lobby.RevealRank(c.before);
         RunSeconds(4);
         if (!c.plays) {
@@ -332,6 +338,8 @@ TEST_F(PvpArenaServiceTest, TheClimbCountsFromTheOldPlaceOnlyWhenTheRankIsBetter
         EXPECT_EQ(ticks.front(), std::pair(7, 40));
         EXPECT_EQ(ticks.back(), std::pair(4, 55));
         EXPECT_EQ(std::ranges::adjacent_find(ticks), ticks.end());
+        EXPECT_THAT(tickedNames, testing::Each(std::string("player 4")));
+        EXPECT_EQ(board.GetNode().Find("flyer").Find<Label>("nameText").Text(), "player 4");
         std::vector<int> ranks;
         for (const auto& [rank, score] : ticks)
             if (ranks.empty() || ranks.back() != rank) ranks.push_back(rank);

@@ -44,8 +44,10 @@ Task<> PvpArenaStandingsBoard::PlayClimb(float delaySeconds) {
 
 bool PvpArenaStandingsBoard::Stage(PvpArenaStandingRowData before, std::vector<PvpArenaStandingRowData> after) {
     using enum PvpArenaLeaderboardRowKind;
-    const auto own =
-        std::ranges::find_if(after, [](const PvpArenaStandingRowData& row) { return row.kind == Player && row.own; });
+    // Should the player's row come twice, the last one is theirs.
+    const auto ownFromEnd = std::ranges::find_if(
+        after.rbegin(), after.rend(), [](const PvpArenaStandingRowData& row) { return row.kind == Player && row.own; });
+    const auto own = ownFromEnd == after.rend() ? after.end() : std::prev(ownFromEnd.base());
     // No better rank: nothing to play, and the player's row in sight.
     if (own == after.end() || own->rank >= before.rank) {
         ShowRows(std::move(after), Framing::Own);
@@ -59,9 +61,14 @@ bool PvpArenaStandingsBoard::Stage(PvpArenaStandingRowData before, std::vector<P
     _from = before;
     _from.own = true;
     _shown = {_from.rank, _from.score};
-    if (onOwnTick) onOwnTick(_from);
+    // The flyer is the player's row as it stands now, with the old rank and score to count from.
+    PvpArenaStandingRowData counted = _to;
+    counted.rank = _from.rank;
+    counted.score = _from.score;
+    counted.hidden = false;
     Flyer().SetActive(true);
-    BindRow(Flyer(), _from);
+    BindRow(Flyer(), counted);
+    if (onOwnTick) onOwnTick(counted);
 
     // Where the old score stood: below every other player who scores more.
     const auto isOther = [&](int index) {
