@@ -1157,6 +1157,9 @@ TEST_F(LoadoutScreensTest, TheGearMergeNamesTheBaseRarityItsStepAndTheColourOfTh
         if (isMaterial) {
             EXPECT_EQ(unitView->MaterialModel()->Rarity, piece.previewMaterial);
             EXPECT_FALSE(preview.Find("requiredEquipmentView").IsActiveSelf());
+            // Any unit of the slot's materials will do: the preview shows the slot's merge picture.
+            const std::string slot = piece.id == std::string_view("eqp_smg") ? "weapon" : "gloves";
+            EXPECT_EQ(unitView->GetNode().Find<Image>("cardIcon").GetSprite()->name, "icons/equipment_mini_" + slot);
         } else {
             EXPECT_EQ(pieceView->ItemModel()->Data.ItemId, piece.id);
             EXPECT_EQ(pieceView->ItemModel()->Data.Rarity, piece.previewPiece);

@@ -26,10 +26,18 @@ struct EquipmentMaterialVisual {
 };
 BOOST_DESCRIBE_STRUCT(EquipmentMaterialVisual, (), (type, rarity, icon))
 
+/// The small picture of a slot that stands for any merge material of it.
+struct EquipmentMergeIconVisual {
+    EquipmentType type = EquipmentType::Weapon;
+    SpriteName icon;
+};
+BOOST_DESCRIBE_STRUCT(EquipmentMergeIconVisual, (), (type, icon))
+
 /// The pictures of gear. What goes by rarity is in `RarityPalette`.
 struct EquipmentVisualConfig {
     std::vector<EquipmentSlotVisual> slots;
     std::vector<EquipmentMaterialVisual> materialTypeIcons;
+    std::vector<EquipmentMergeIconVisual> mergeEquipmentIcons;
     std::string itemFolder; ///< Holds one drawing for each item id.
     SpriteName attackIcon;
     SpriteName hpIcon;
@@ -45,6 +53,11 @@ struct EquipmentVisualConfig {
         });
         return found == materialTypeIcons.end() ? std::string_view() : std::string_view(found->icon);
     }
+    /// No picture for a slot without a record.
+    std::string_view GetMergeEquipmentIcon(EquipmentType slot) const {
+        return SpriteOf(FindRow(mergeEquipmentIcons, &EquipmentMergeIconVisual::type, slot),
+                        &EquipmentMergeIconVisual::icon);
+    }
     std::string_view GetStatIcon(EquipmentType slot) const {
         return EquipmentUtil::IsDamageSlot(slot) ? attackIcon : hpIcon;
     }
@@ -54,6 +67,7 @@ private:
         return SpriteOf(FindRow(slots, &EquipmentSlotVisual::type, slot), sprite);
     }
 };
-BOOST_DESCRIBE_STRUCT(EquipmentVisualConfig, (), (slots, materialTypeIcons, itemFolder, attackIcon, hpIcon, sTierIcon))
+BOOST_DESCRIBE_STRUCT(EquipmentVisualConfig, (),
+                      (slots, materialTypeIcons, mergeEquipmentIcons, itemFolder, attackIcon, hpIcon, sTierIcon))
 
 } // namespace vg

@@ -39,8 +39,9 @@ ItemFace ItemFaces::Rune(std::string_view runeId, RuneRarity rarity) const {
     return face;
 }
 
-ItemFace ItemFaces::Material(EquipmentType slot, EquipmentBaseRarity rarity) const {
-    return Plain(_deps.gear.GetMaterialIcon(slot, rarity), ToPlainRarity(rarity));
+ItemFace ItemFaces::Material(EquipmentType slot, EquipmentBaseRarity rarity, bool useMergeIcon) const {
+    return Plain(useMergeIcon ? _deps.gear.GetMergeEquipmentIcon(slot) : _deps.gear.GetMaterialIcon(slot, rarity),
+                 ToPlainRarity(rarity));
 }
 
 ItemFace ItemFaces::HeroShard(std::string_view heroId) const {

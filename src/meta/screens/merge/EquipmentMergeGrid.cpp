@@ -60,7 +60,7 @@ void EquipmentMergeItemRowViewsHolder::UpdateViewsUnified(const std::vector<Equi
         piece.GetNode().SetActive(!cell.IsMaterial);
         if (material) material->GetNode().SetActive(cell.IsMaterial);
         if (cell.IsMaterial && material)
-            material->UpdateView(*cell.MaterialModel, look.isLocked, look.isSelected);
+            material->UpdateView(*cell.MaterialModel, look.isLocked, look.isSelected, false);
         else if (!cell.IsMaterial)
             piece.UpdateView(*cell.ItemModel, look.isLocked, look.isSelected, look.isBaseItem, look.showNotification);
     }

@@ -248,7 +248,7 @@ bool EquipmentMergePolicy::DrawRequiredPreview(Node& area) const {
     if (isMaterial) {
         auto* found = materialNode.TryGet<MaterialMergeItemView>();
         auto& view = found ? *found : materialNode.Add<MaterialMergeItemView>(_deps.faces);
-        view.UpdateView({.EquipmentType = slot, .Rarity = requirement.materialRarity, .Count = 1}, false, false);
+        view.UpdateView({.EquipmentType = slot, .Rarity = requirement.materialRarity, .Count = 1}, false, false, true);
         view.SetInteractable(false);
     } else {
         auto* found = pieceNode.TryGet<EquipmentMergeItemView>();
@@ -274,7 +274,7 @@ MergeItemViewBase* EquipmentMergePolicy::MakeCopy(const Node& cell, const MergeI
     }
     if (const auto* unit = cell.TryGet<MaterialMergeItemView>(); unit && unit->MaterialModel()) {
         auto& copy = cell.Clone(parent).Add<MaterialMergeItemView>(_deps.faces);
-        copy.UpdateView(*unit->MaterialModel(), marks.locked, marks.chosen);
+        copy.UpdateView(*unit->MaterialModel(), marks.locked, marks.chosen, false);
         copy.SetAsClone(unit->MaterialModel()->EquipmentType, unit->MaterialModel()->Rarity);
         return &copy;
     }

@@ -66,11 +66,12 @@ MaterialMergeItemView::MaterialMergeItemView(Node& node, const ItemFaces& faces)
 
 bool MaterialMergeItemView::ShouldShowGrayedBackground() const { return ShowsBackground(GetNode()); }
 
-void MaterialMergeItemView::UpdateView(const MaterialItemModel& material, bool isLocked, bool isSelected) {
+void MaterialMergeItemView::UpdateView(const MaterialItemModel& material, bool isLocked, bool isSelected,
+                                       bool useMiniIcon) {
     _currentMaterial = material;
     _isClone = false;
     GetNode().SetName("material");
-    Card().Show(_faces.Material(material.EquipmentType, material.Rarity));
+    Card().Show(_faces.Material(material.EquipmentType, material.Rarity, useMiniIcon));
     for (const char* mark : {"betterIndicator", "equippedIndicator", "notificationIcon"}) Find(mark).SetActive(false);
     ShowMarks(isLocked, isSelected);
     UpdateGrayedOutState(isLocked || isSelected);

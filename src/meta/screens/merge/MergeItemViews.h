@@ -84,7 +84,8 @@ public:
     EquipmentType CloneMaterialType() const { return _cloneMaterialType; }
     EquipmentBaseRarity CloneMaterialRarity() const { return _cloneMaterialRarity; }
 
-    void UpdateView(const MaterialItemModel& material, bool isLocked, bool isSelected);
+    /// With `useMiniIcon` the cell shows the slot's merge picture in place of the material's own.
+    void UpdateView(const MaterialItemModel& material, bool isLocked, bool isSelected, bool useMiniIcon);
     /// Marks the view as a copy of a unit of that material.
     void SetAsClone(EquipmentType type, EquipmentBaseRarity rarity);
 
