@@ -39,10 +39,14 @@ BulletBuilder& BulletBuilder::Look(InternedName configId) {
     return *this;
 }
 
-BulletBuilder& BulletBuilder::Flight(const BulletViewConfig& flight) {
-    _world.Set(_bullet, BulletPositionComponent{flight.position, flight.position});
-    _world.Set(_bullet, BulletVelocityComponent{flight.movement});
-    _world.Set(_bullet, BulletRangeComponent{.maxDistance = flight.range});
+BulletBuilder& BulletBuilder::SetupBulletTransform(Vec2 position, Vec2 movement) {
+    _world.Set(_bullet, BulletPositionComponent{position, position});
+    _world.Set(_bullet, BulletVelocityComponent{movement});
+    return *this;
+}
+
+BulletBuilder& BulletBuilder::SetupBulletRange(float maxDistance) {
+    _world.Add<BulletRangeComponent>(_bullet).maxDistance = maxDistance;
     return *this;
 }
 
@@ -72,7 +76,7 @@ BulletBuilder& BulletBuilder::Shadowed(bool isShadowed) {
     return *this;
 }
 
-BulletBuilder& BulletBuilder::SizeByDamage() {
+BulletBuilder& BulletBuilder::ApplyBulletScale() {
     const auto& ownerDamage = _world.Get<DamageStatComponent>(_owner);
     if (ownerDamage.baseValue == 0) return *this;
 
@@ -153,14 +157,14 @@ BulletBuilder& BulletBuilder::Fragment(int sequence) {
     return SingleHit();
 }
 
-BulletBuilder& BulletBuilder::ChainMailSlow() {
+BulletBuilder& BulletBuilder::TryApplyChainMailSlowEffect() {
     const auto* armour = _world.Find<BodyArmourComponent>(_owner);
     if (armour && armour->chainedSlowEnabled && CanStillChain(_world.Add<ChainComponent>(_bullet)))
         _world.Add<SlowDownEffectComponent>(_bullet);
     return *this;
 }
 
-BulletBuilder& BulletBuilder::BeltRange() {
+BulletBuilder& BulletBuilder::TryApplyBeltRangeMultiplier() {
     const auto* belt = _world.Find<BeltComponent>(_owner);
     if (!belt) return *this;
     const int chains = _world.Get<ChainConfigComponent>(_owner).GetItemOnlyAmount();
@@ -171,7 +175,7 @@ BulletBuilder& BulletBuilder::BeltRange() {
     return *this;
 }
 
-BulletBuilder& BulletBuilder::WideIfArc() {
+BulletBuilder& BulletBuilder::ApplyExtraHitIfNeeded() {
     if (_world.Get<BulletConfigComponent>(_bullet).configId == BulletIds::Arc) _world.Add<ExtraHitComponent>(_bullet);
     return *this;
 }

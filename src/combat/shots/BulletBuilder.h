@@ -34,7 +34,10 @@ public:
     [[nodiscard]] Entity Bullet() const { return _bullet; }
 
     BulletBuilder& Look(InternedName configId);
-    BulletBuilder& Flight(const BulletViewConfig& flight);
+    /// It starts at `position`, and moves by `movement` a second.
+    BulletBuilder& SetupBulletTransform(Vec2 position, Vec2 movement);
+    /// How far it flies.
+    BulletBuilder& SetupBulletRange(float maxDistance);
     BulletBuilder& Damage(const DamageContext& damage, float weaponDamageModifier = 1);
     /// 0 keeps the usual push.
     BulletBuilder& Knockback(float multiplier);
@@ -45,7 +48,7 @@ public:
     BulletBuilder& Shadowed(bool isShadowed);
 
     /// Its size follows its damage, measured against the owner's.
-    BulletBuilder& SizeByDamage();
+    BulletBuilder& ApplyBulletScale();
     /// Its size follows its damage only this much, from 0 to 1.
     BulletBuilder& SizeInfluence(float influence);
 
@@ -59,11 +62,11 @@ public:
     BulletBuilder& Fragment(int sequence);
 
     /// With the right armour, a bullet that can still jump slows what it hits.
-    BulletBuilder& ChainMailSlow();
+    BulletBuilder& TryApplyChainMailSlowEffect();
     /// The right belt adds range for every jump and pierce that the owner's items give.
-    BulletBuilder& BeltRange();
+    BulletBuilder& TryApplyBeltRangeMultiplier();
     /// An arc hits across its whole width.
-    BulletBuilder& WideIfArc();
+    BulletBuilder& ApplyExtraHitIfNeeded();
 
 private:
     void AddPierce();

@@ -54,7 +54,7 @@ void Pvp_SpawnBulletSystem::Launch(std::string_view pool, std::string_view look,
     // What every bullet view brings, for a bullet of no view.
     _world.AddAll<BulletKnockbackComponent, BulletCollisionComponent, ChainComponent>(bullet);
     BulletBuilder builder(_world, bullet, owner);
-    builder.Look(look).Flight(flight);
+    builder.Look(look).SetupBulletTransform(flight.position, flight.movement).SetupBulletRange(flight.range);
     StampOwner(bullet, owner);
     finish(builder);
     NotifyViewInitialized(_world, bullet);
@@ -74,7 +74,7 @@ void Pvp_SpawnBulletSystem::StampOwner(Entity bullet, Entity owner) {
 void Pvp_SpawnBulletSystem::Finalize(BulletBuilder& bullet, Entity owner) {
     bullet.Options();
     _elements.Apply(owner, bullet.Bullet());
-    bullet.ChainMailSlow().BeltRange();
+    bullet.TryApplyChainMailSlowEffect().TryApplyBeltRangeMultiplier();
 }
 
 void Pvp_SpawnBulletSystem::Spawn(const Pvp_SpawnBulletRequest& request, RandomSource& random) {
@@ -133,7 +133,7 @@ void Pvp_SpawnBulletSystem::Spawn(const Pvp_SpawnChainedBulletRequest& request) 
                bullet.InheritDistance(request.inheritedEffectiveDistance)
                    .ContinueChain(request.chained, request.isOriginalBullet);
                _elements.Apply(owner, bullet.Bullet());
-               bullet.ChainMailSlow().Shadowed(request.shadowed);
+               bullet.TryApplyChainMailSlowEffect().Shadowed(request.shadowed);
            });
 }
 
