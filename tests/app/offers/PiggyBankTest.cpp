@@ -84,17 +84,20 @@ TEST_F(PiggyBank, KillsFillItAndABreakPaysWhatItHoldsThenCoolsDown) {
     EXPECT_EQ(Bank().GetPhase(), PiggyBankPhase::Filling);
 }
 
-TEST_F(PiggyBank, ItsPopupStillClosesOnATapBesideItWhenOpenedAgainAfterABreak) {
+// A visit ends when its popup closes; the gems of a break come after, on their own.
+TEST_F(PiggyBank, ABreakEndsTheVisitAtTheCloseAndItsPopupStillClosesOnATapBesideItWhenOpenedAgain) {
     Bank().AddKills(450);
     const Future<> first = Factory<PiggyBankHandler>(app->Root()).Execute();
     RunSeconds(0.5f);
     Tap("Popup_PiggyBank/breakButton");
     RunSeconds(0.5f);
     Tap("LocalStore/button1");
-    ASSERT_TRUE(RunUntil([&] { return Bank().GetPhase() == PiggyBankPhase::Cooldown; }));
+    ASSERT_TRUE(RunUntil([&] { return !first.IsPending(); }));
+    EXPECT_FALSE(Screen().TryFindShown("Popup_PiggyBank"));
+    ASSERT_TRUE(RunUntil([&] { return Screen().TryFindShown("Popup_Reward/hintText") != nullptr; }));
     RunSeconds(3);
     Tap("Popup_Reward/hintText");
-    ASSERT_TRUE(RunUntil([&] { return !first.IsPending(); }));
+    ASSERT_TRUE(RunUntil([&] { return !Screen().TryFindShown("Popup_Reward"); }));
 
     const Future<> second = Factory<PiggyBankHandler>(app->Root()).Execute();
     RunSeconds(0.5f);

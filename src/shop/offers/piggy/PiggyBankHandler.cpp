@@ -14,18 +14,17 @@ Task<> PiggyBankHandler::Execute() {
     if (data.state.isExpired) _deps.bank.LogLastChanceShown();
     if (!co_await session.Show(std::move(data))) co_return;
     _deps.bank.AcknowledgeExpiry();
-    // The gems of a break are shown once the pig has burst and the popup has gone.
-    if (_break.IsPending()) co_await _break;
 }
 
 PiggyBankPopupData PiggyBankHandler::BuildData() {
     return {.state = _deps.bank.GetState(),
             .canBreak = _deps.bank.CanBreak(),
             .price = _deps.bank.GetBreakPrice(),
-            .onBreak = Bind([this] { _break = Spawn(HandleBreak()); }),
+            .onBreak = Bind([this] { Spawn(HandleBreak()); }),
             .onTimerExpired = Bind(this, &PiggyBankHandler::HandleTimerExpired)};
 }
 
+// The gems of a break are shown once the pig has burst and the popup has gone, on their own: the visit is over by then.
 Task<> PiggyBankHandler::HandleBreak() {
     const PurchaseResult result = co_await _deps.bank.PurchaseBreak();
     if (!result) {

@@ -20,7 +20,7 @@ public:
     };
     explicit PiggyBankHandler(Deps deps) : _deps(deps) {}
 
-    /// Completes when the popup has closed, and the gems of a break have been shown.
+    /// Completes when the popup has closed. The gems of a break are shown after that, by the handler alone.
     Task<> Execute();
 
 private:
@@ -30,7 +30,6 @@ private:
 
     Deps _deps;
     PiggyBankPopup* _popup = nullptr;
-    Future<> _break;
 };
 
 } // namespace vg
