@@ -4,6 +4,7 @@
 #include "battle/context/RunHandlers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vg {
 namespace {
@@ -15,62 +16,79 @@ constexpr float CollectionMagnetMultiplier = 100;
 } // namespace
 
 void GameModeEndSystem::OnUpdate(float deltaTime) {
-    if (_finalized || _progress.IsEmpty()) return;
-    const Entity hero = _hero.First();
-    if (auto* collection = _world.Find<WinCollectionStateComponent>(hero))
-        AdvanceCollection(hero, *collection, deltaTime);
-    else if (IsTimeUp())
-        Finalize();
-    else if (AreWavesCleared())
-        StartCollection();
+    if (_finalized) return;
+    if (_world.Has<WinCollectionStateComponent>(_hero.First())) return AdvanceCollection(deltaTime);
+    bool collectLoot = false;
+    const std::optional<GameResult> result = DetectEnd(collectLoot);
+    if (!result) return;
+    if (collectLoot)
+        StartCollection(*result);
+    else
+        Finalize(*result);
 }
 
-bool GameModeEndSystem::IsTimeUp() const {
+std::optional<GameResult> GameModeEndSystem::DetectEnd(bool& collectLoot) const {
+    collectLoot = false;
+    // Neither end is looked at before the waves have begun.
+    if (_progress.IsEmpty()) return std::nullopt;
     const GameplayStateComponent* run = _runState.Single();
-    return !_endsOnDuration.IsEmpty() && run && run->totalDuration > 0 && run->elapsedTime >= run->totalDuration;
+    if (!_endsOnDuration.IsEmpty() && run && run->totalDuration > 0 && run->elapsedTime >= run->totalDuration)
+        return GameResult::Win;
+    if (!_endsWithWaves.IsEmpty() && _progress.Single()->allWavesComplete && _liveEnemies.IsEmpty()) {
+        collectLoot = true;
+        return GameResult::Win;
+    }
+    return std::nullopt;
 }
 
-bool GameModeEndSystem::AreWavesCleared() const {
-    return !_endsWithWaves.IsEmpty() && _progress.Single()->allWavesComplete && _liveEnemies.IsEmpty();
-}
-
-void GameModeEndSystem::StartCollection() {
+void GameModeEndSystem::StartCollection(GameResult result) {
     const Entity hero = _hero.First();
-    if (!hero) return Finalize();
+    if (!hero) return Finalize(result);
+    if (_world.Has<WinCollectionStateComponent>(hero)) return;
+    _pendingResult = result;
     _deps.hud.BlockHUD();
     _world.Add<WinCollectionStateComponent>(hero);
-    PullLootTo(hero);
+    MarkXpCoinToMagnettable(hero);
 }
 
-void GameModeEndSystem::AdvanceCollection(Entity hero, WinCollectionStateComponent& collection, float deltaTime) {
+void GameModeEndSystem::AdvanceCollection(float deltaTime) {
+    const Entity hero = _hero.First();
+    auto& collection = _world.Get<WinCollectionStateComponent>(hero);
+    if (collection.collectionState != WinCollectionStateComponent::State::Collecting) return;
     collection.collectionTimer += deltaTime;
     collection.lastCollectionCheck += deltaTime;
     if (collection.lastCollectionCheck >= CollectionCheckInterval) {
         collection.lastCollectionCheck = 0;
-        if (collection.collectionTimer >= CollectionMaxDuration || AllCollectablesCollected())
-            return CompleteCollection(hero);
+        if (AllCollectablesCollected(collection.collectionTimer)) return CompleteCollection();
     }
-    PullLootTo(hero); // Again and again, for what the last deaths are still dropping.
+    MarkXpCoinToMagnettable(hero); // Again and again, for what the last deaths are still dropping.
 }
 
-void GameModeEndSystem::PullLootTo(Entity hero) {
+void GameModeEndSystem::MarkXpCoinToMagnettable(Entity hero) {
     for (const Filter<>& kind : _loot)
         for (auto [pickup] : kind) _world.Add<MagnetableComponent>(pickup);
     _world.Add<MagnetPickupComponent>(hero).targetMultiplier = CollectionMagnetMultiplier;
 }
 
-bool GameModeEndSystem::AllCollectablesCollected() const { return std::ranges::all_of(_loot, &Filter<>::IsEmpty); }
-
-void GameModeEndSystem::CompleteCollection(Entity hero) {
-    _world.Set(hero, MagnetPickupComponent{});
-    _world.Remove<WinCollectionStateComponent>(hero);
-    _deps.hud.ReleaseHUD();
-    Finalize();
+/// Or the sweep has lasted long enough.
+bool GameModeEndSystem::AllCollectablesCollected(float collectionTimer) const {
+    return collectionTimer >= CollectionMaxDuration || std::ranges::all_of(_loot, &Filter<>::IsEmpty);
 }
 
-void GameModeEndSystem::Finalize() {
-    _finalized = true;
-    _deps.gameEnd.SetResult(GameResult::Win);
+void GameModeEndSystem::CompleteCollection() {
+    const Entity hero = _hero.First();
+    auto* collection = _world.Find<WinCollectionStateComponent>(hero);
+    if (!collection || collection->collectionState == WinCollectionStateComponent::State::Complete) return;
+    collection->collectionState = WinCollectionStateComponent::State::Complete;
+    if (auto* magnet = _world.Find<MagnetPickupComponent>(hero)) *magnet = MagnetPickupComponent{};
+    _world.Remove<WinCollectionStateComponent>(hero);
+    _deps.hud.ReleaseHUD();
+    Finalize(_pendingResult);
+}
+
+void GameModeEndSystem::Finalize(GameResult result) {
+    if (std::exchange(_finalized, true)) return;
+    _deps.gameEnd.SetResult(result);
 }
 
 } // namespace vg

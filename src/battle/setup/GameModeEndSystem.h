@@ -5,7 +5,10 @@
 #include "combat/components/Lifecycle.h"
 #include "combat/components/Pickups.h"
 #include "combat/components/Waves.h"
+#include "core/enums/GameModeEnums.h"
 #include "engine/ecs/System.h"
+
+#include <optional>
 
 namespace vg {
 
@@ -25,14 +28,14 @@ public:
     void OnUpdate(float deltaTime) override;
 
 private:
-    bool IsTimeUp() const;
-    bool AreWavesCleared() const;
-    void StartCollection();
-    void AdvanceCollection(Entity hero, WinCollectionStateComponent& collection, float deltaTime);
-    void PullLootTo(Entity hero);
-    bool AllCollectablesCollected() const;
-    void CompleteCollection(Entity hero);
-    void Finalize();
+    /// The run's result, if it has ended; `collectLoot` says whether the loot is swept up first.
+    [[nodiscard]] std::optional<GameResult> DetectEnd(bool& collectLoot) const;
+    void StartCollection(GameResult result);
+    void AdvanceCollection(float deltaTime);
+    void MarkXpCoinToMagnettable(Entity hero);
+    [[nodiscard]] bool AllCollectablesCollected(float collectionTimer) const;
+    void CompleteCollection();
+    void Finalize(GameResult result);
 
     Deps _deps;
     Filter<> _endsOnDuration{_world, With<GameEndOnWaveDuration>};
@@ -44,6 +47,7 @@ private:
     std::array<Filter<>, 3> _loot{Filter<>{_world, With<XPComponent>}, Filter<>{_world, With<CoinComponent>},
                                   Filter<>{_world, With<ChestComponent>}};
     bool _finalized = false;
+    GameResult _pendingResult = GameResult::Win;
 };
 
 } // namespace vg

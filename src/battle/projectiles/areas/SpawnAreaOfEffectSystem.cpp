@@ -19,14 +19,38 @@ constexpr float FirstPurgePulseDelay = 1;
 } // namespace
 
 void SpawnAreaOfEffectSystem::OnUpdate(float deltaTime) {
-    _pendingBombs.Advance(deltaTime, [this](const PendingBombData& bomb) { SpawnTimedBombView(bomb); });
+    ProcessPendingBombs(deltaTime);
     _deps.splashes.ProcessRequests();
-    for (const auto& request : _world.Consume<SpawnRotRequest>()) SpawnRotAreaOfEffect(request);
-    for (const auto& request : _world.Consume<SpawnMeteorStrikeRotRequest>()) SpawnMeteorRotZone(request);
-    for (const auto& request : _world.Consume<SpawnBulletRainRotRequest>()) SpawnBulletRainRotZone(request);
-    for (const auto& request : _world.Consume<SpawnRotBurstRequest>()) SpawnRotBurstAreaOfEffect(request);
-    for (const auto& request : _world.Consume<SpawnTimedBombRequest>()) SpawnTimedBomb(request);
+    ProcessRotRequests();
+    ProcessMeteorRotRequests();
+    ProcessBulletRainRotRequests();
+    ProcessRotBurstRequests();
+    ProcessTimedBombRequests();
     if (_purgeZones.IsEmpty() && _world.Has<PurgeComponent>(_hero.First())) SpawnPurgeAoe();
+}
+
+void SpawnAreaOfEffectSystem::ProcessPendingBombs(float deltaTime) {
+    _pendingBombs.Advance(deltaTime, [this](const PendingBombData& bomb) { SpawnTimedBombView(bomb); });
+}
+
+void SpawnAreaOfEffectSystem::ProcessRotRequests() {
+    for (const auto& request : _world.Consume<SpawnRotRequest>()) SpawnRotAreaOfEffect(request);
+}
+
+void SpawnAreaOfEffectSystem::ProcessMeteorRotRequests() {
+    for (const auto& request : _world.Consume<SpawnMeteorStrikeRotRequest>()) SpawnMeteorRotZone(request);
+}
+
+void SpawnAreaOfEffectSystem::ProcessBulletRainRotRequests() {
+    for (const auto& request : _world.Consume<SpawnBulletRainRotRequest>()) SpawnBulletRainRotZone(request);
+}
+
+void SpawnAreaOfEffectSystem::ProcessRotBurstRequests() {
+    for (const auto& request : _world.Consume<SpawnRotBurstRequest>()) SpawnRotBurstAreaOfEffect(request);
+}
+
+void SpawnAreaOfEffectSystem::ProcessTimedBombRequests() {
+    for (const auto& request : _world.Consume<SpawnTimedBombRequest>()) SpawnTimedBomb(request);
 }
 
 template <class... Components>

@@ -37,6 +37,12 @@ private:
         float flipScaleX = 1;
     };
 
+    void ProcessPendingBombs(float deltaTime);
+    void ProcessRotRequests();
+    void ProcessMeteorRotRequests();
+    void ProcessBulletRainRotRequests();
+    void ProcessRotBurstRequests();
+    void ProcessTimedBombRequests();
     void SpawnRotAreaOfEffect(const SpawnRotRequest& request);
     void SpawnMeteorRotZone(const SpawnMeteorStrikeRotRequest& request);
     void SpawnBulletRainRotZone(const SpawnBulletRainRotRequest& request);

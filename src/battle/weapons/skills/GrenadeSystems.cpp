@@ -65,10 +65,16 @@ void GrenadeBulletSystem::SpawnGrenade(const GrenadeBulletComponent& grenade) {
 }
 
 void GrenadeBulletSystem::OnLanded(const GrenadeBulletComponent& grenade) {
-    _world.Publish(ClusterGrenade::Explode(grenade));
+    Explode(grenade);
+    if (ClusterGrenade::BombletCount(grenade) > 0) BreakIntoBomblets(grenade);
+}
 
+void GrenadeBulletSystem::Explode(const GrenadeBulletComponent& grenade) {
+    _world.Publish(ClusterGrenade::Explode(grenade));
+}
+
+void GrenadeBulletSystem::BreakIntoBomblets(const GrenadeBulletComponent& grenade) {
     const int count = ClusterGrenade::BombletCount(grenade);
-    if (count == 0) return;
     for (int index = 0; index < count; ++index) SpawnGrenade(ClusterGrenade::Bomblet(grenade, index, _deps.random));
     GameLogger::Log("HEROES", "[GrenadeBullet] Tier {0} broke into {1} bomblets at ({2:.2f}, {3:.2f})", grenade.tier,
                     count, grenade.landingPosition.x, grenade.landingPosition.y);

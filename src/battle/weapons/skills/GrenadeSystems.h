@@ -53,6 +53,8 @@ public:
 private:
     void SpawnGrenade(const GrenadeBulletComponent& grenade);
     void OnLanded(const GrenadeBulletComponent& grenade);
+    void Explode(const GrenadeBulletComponent& grenade);
+    void BreakIntoBomblets(const GrenadeBulletComponent& grenade);
 
     Deps _deps;
     std::vector<Entity> _inFlight; ///< In the order thrown.

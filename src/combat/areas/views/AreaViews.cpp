@@ -58,19 +58,26 @@ void AreaSplashDamageView::Present() {
 
 void PulseAreaDamageView::Equip() {
     EquipArea<DamageDealerCooldownComponent, PulsatingComponent, FullPulseStateComponent>();
-    _fullPulse.SetActive(false);
+    _wasFullPulseActive = false;
+    DisablePulseVfx();
 }
 
 void PulseAreaDamageView::Follow() {
     PlaceZone();
-    _fullPulse.SetActive(Get<FullPulseStateComponent>().activeTicksRemaining > 0);
+    const bool isFullPulse = Get<FullPulseStateComponent>().activeTicksRemaining > 0;
+    if (isFullPulse && !_wasFullPulseActive)
+        EnablePulseVfx();
+    else if (!isFullPulse && _wasFullPulseActive)
+        DisablePulseVfx();
+    _wasFullPulseActive = isFullPulse;
 }
 
 PurgeElementalVisualSwitcher::PurgeElementalVisualSwitcher(Node& node)
     : DealerLook(node), _heroShadow(_world, With<PlayerTagComponent>) {}
 
 void PurgeElementalVisualSwitcher::ApplyVisual() {
-    const Node* shown = IsShadowActive() ? &_shadowVisual : _elementVisuals[static_cast<std::size_t>(Element())];
+    const Node* shown =
+        IsShadowActive() ? &_shadowVisual : _elementVisuals[static_cast<std::size_t>(GetActiveElementalType())];
     for (Node* visual : _elementVisuals) visual->SetActive(visual == shown);
     _shadowVisual.SetActive(&_shadowVisual == shown);
 }

@@ -51,11 +51,15 @@ class PulseAreaDamageView final : public AreaView {
 public:
     using AreaView::AreaView;
 
+    void EnablePulseVfx() { _fullPulse.SetActive(true); }
+    void DisablePulseVfx() { _fullPulse.SetActive(false); }
+
 private:
     void Equip() override;
     void Follow() override;
 
     Node& _fullPulse = Find("fullPulse");
+    bool _wasFullPulseActive = false;
 };
 
 /// Shows the one of an aura's six looks that suits its element, or the hero's shadow.
@@ -66,10 +70,12 @@ public:
     void OnViewInitialized() override { ApplyVisual(); }
     void OnViewUpdated() override { ApplyVisual(); }
 
-private:
     void ApplyVisual();
     [[nodiscard]] bool IsShadowActive() const;
+    /// The aura's own element, which it takes from its hero.
+    [[nodiscard]] ElementalType GetActiveElementalType() const { return Element(); }
 
+private:
     /// In the order of the elements.
     std::array<Node*, 5> _elementVisuals{&Find("regularVisual"), &Find("burningVisual"), &Find("freezingVisual"),
                                          &Find("shockingVisual"), &Find("poisonVisual")};
