@@ -10,7 +10,16 @@
 #include "combat/views/IViewSpawner.h"
 #include "config/tuning/GameplayConfig.h"
 
+#include <fmt/format.h>
+
+#include <string>
+
 namespace vg {
+namespace {
+
+std::string PositionText(Vec2 position) { return fmt::format("({:.2f}, {:.2f})", position.x, position.y); }
+
+} // namespace
 
 void ClusterGrenadeSystem::OnUpdate(float) {
     const auto hero = _trigger.Poll();
@@ -30,8 +39,7 @@ bool ClusterGrenadeSystem::Fire(const SkillCaster& hero) {
         ClusterGrenade::Throw(_world, _deps.random, hero.entity, hero.ability, toTarget, _deps.gameplay);
     _world.Publish(SpawnGrenadeBulletRequest{.grenade = grenade});
     _deps.router.Publish(ClusterGrenadeCastEvent{});
-    GameLogger::Log("HEROES", "[ClusterGrenade] Thrown toward ({0:.2f}, {1:.2f})", grenade.landingPosition.x,
-                    grenade.landingPosition.y);
+    GameLogger::Log("HEROES", "[ClusterGrenade] Thrown toward {0}", PositionText(grenade.landingPosition));
     return true;
 }
 
@@ -76,8 +84,8 @@ void GrenadeBulletSystem::Explode(const GrenadeBulletComponent& grenade) {
 void GrenadeBulletSystem::BreakIntoBomblets(const GrenadeBulletComponent& grenade) {
     const int count = ClusterGrenade::BombletCount(grenade);
     for (int index = 0; index < count; ++index) SpawnGrenade(ClusterGrenade::Bomblet(grenade, index, _deps.random));
-    GameLogger::Log("HEROES", "[GrenadeBullet] Tier {0} broke into {1} bomblets at ({2:.2f}, {3:.2f})", grenade.tier,
-                    count, grenade.landingPosition.x, grenade.landingPosition.y);
+    GameLogger::Log("HEROES", "[GrenadeBullet] Tier {0} broke into {1} bomblets at {2}", grenade.tier, count,
+                    PositionText(grenade.landingPosition));
 }
 
 } // namespace vg
