@@ -72,7 +72,7 @@ const DailyPay DailyPays[] = {
     {"Revivals",
      [](DataFixture& game, DateTime now) {
          auto& revivals = game.Get<RevivalDataRepo>();
-         if (revivals.IsNewDayDue(now)) revivals.StartDay(now, 3);
+         if (revivals.IsNewDayDue(now)) revivals.ResetDailyRevivals(GameDayOf(now).to, 3);
          return WatchAll([&] { return revivals.GetDailyRevivalsRemaining() > 0; },
                          [&] { revivals.DecrementDailyRevival(); });
      }},

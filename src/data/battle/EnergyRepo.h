@@ -56,7 +56,7 @@ public:
     }
 
     /// An advert of the game day of `now` paid.
-    void UseDailyClaim(DateTime now) {
+    void DecrementDailyClaim(DateTime now) {
         _runtimeData.advertDays.insert(GameDayOf(now));
         Increase(_runtimeData.dailyClaimsRemaining, -1);
     }

@@ -39,17 +39,19 @@ public:
     bool IsNewDayDue(DateTime now) const {
         return IsDue(GameDayOf(now), _runtimeData.dailyRevivalResetTimestamp - 1, _runtimeData.paidDays);
     }
-    /// The game day of `now` gives its revivals, until its end.
-    void StartDay(DateTime now, int maxRevivals) {
+    /// The game day that ends at `resetTimestamp` gives its `maxRevivals` revivals.
+    void ResetDailyRevivals(std::int64_t resetTimestamp, int maxRevivals) {
         _runtimeData.dailyRevivalsRemaining = maxRevivals;
-        _runtimeData.paidDays.insert(GameDayOf(now));
-        Store(_runtimeData.dailyRevivalResetTimestamp, GameDayOf(now).to);
+        _runtimeData.paidDays.insert({resetTimestamp - SecondsPerGameDay, resetTimestamp});
+        Store(_runtimeData.dailyRevivalResetTimestamp, resetTimestamp);
     }
 
     int GetRevivalPackPurchaseCount() const { return _runtimeData.revivalPackPurchaseCount; }
     void IncrementRevivalPackPurchaseCount() { Increase(_runtimeData.revivalPackPurchaseCount); }
 
 private:
+    static constexpr std::int64_t SecondsPerGameDay = 86'400;
+
     bool PullBackTimes(DateTime now) override {
         // The stored time is the end of the last day that gave them: one past today's end was stored ahead, and goes
         // back to today's start, so that today gives them unless the ledger holds it.

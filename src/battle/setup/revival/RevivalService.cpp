@@ -57,7 +57,7 @@ bool RevivalService::ConsumeCoinRevival() {
 }
 
 void RevivalService::StartNewDayIfDue(DateTime utcNow) {
-    if (_deps.revivals.IsNewDayDue(utcNow)) _deps.revivals.StartDay(utcNow, MaxDailyRevivals());
+    if (_deps.revivals.IsNewDayDue(utcNow)) _deps.revivals.ResetDailyRevivals(GameDayOf(utcNow).to, MaxDailyRevivals());
 }
 
 } // namespace vg

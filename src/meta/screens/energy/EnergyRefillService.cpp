@@ -36,7 +36,7 @@ Task<EnergyAdResult> EnergyRefillService::WatchAd() {
     if (!co_await _deps.ads.ShowRewardedAsync("energy")) co_return EnergyAdResult::NotRewarded;
 
     if (IsNewDay()) _deps.claims.ResetDailyClaims(GetGameDayStart(_deps.clock.GetUtcNow()).AddDays(1).ToUnixSeconds());
-    _deps.claims.UseDailyClaim(_deps.clock.GetUtcNow());
+    _deps.claims.DecrementDailyClaim(_deps.clock.GetUtcNow());
     Credit(_deps.energy.Config().energyCostPerGame, "rewarded_video");
     co_return EnergyAdResult::Rewarded;
 }
