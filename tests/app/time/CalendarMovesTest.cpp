@@ -39,6 +39,7 @@
 #include "shop/currency/DailyGemsService.h"
 #include "shop/offers/limited/LimitedTimeOfferService.h"
 #include "tests/app/support/PlayerFixture.h"
+#include "tests/platform/support/PlatformFakes.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -675,6 +676,32 @@ TEST_F(FirstStartFarAhead, MovesTheChallengesRemindersBackToTheCalendarOnceItCom
     // The new days come a day apart up to the week's end, and the last day's reminder half-way through it.
     EXPECT_NEAR(scheduled.at(3006).fireTime, weekEnd - 5 * 86400, 1);
     EXPECT_NEAR(scheduled.at(3004).fireTime, weekEnd - 86400 / 2, 1);
+}
+
+// The week's reminders are laid out when its start is recorded, a day apart from then. A later start lays them out
+// again from the week's start, where the calendar agrees with the game: at the moments that they had.
+TEST_F(CalendarFixture, LaysTheChallengesRemindersOutADayApartFromTheWeeksStart) {
+    ASSERT_EQ(Get<SevenDayChallengeService>().GetLoginDays(), 1);
+    const auto laid = [this] {
+        std::vector<std::pair<int, std::int64_t>> reminders;
+        for (const auto& [id, reminder] : Get<FakeNotifications>().scheduled)
+            if (id >= 3004 && id <= 3010) reminders.emplace_back(id, reminder.secondsUntilFire);
+        return reminders;
+    };
+    const std::vector<std::pair<int, std::int64_t>> first = laid();
+    EXPECT_EQ(first, (std::vector<std::pair<int, std::int64_t>>{{3004, 561600},
+                                                                {3005, 86400},
+                                                                {3006, 172800},
+                                                                {3007, 259200},
+                                                                {3008, 345600},
+                                                                {3009, 432000},
+                                                                {3010, 518400}}));
+    Get<FakeNotifications>().scheduled.clear();
+    Restart({.elapsedHours = 5});
+    const std::vector<std::pair<int, std::int64_t>> again = laid();
+    ASSERT_EQ(again.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i)
+        EXPECT_NEAR(again[i].second, first[i].second - 5 * 3600, 2 * StartSeconds) << first[i].first;
 }
 
 TEST_F(FirstStartFarAhead, SeatsTheArenaInTheRunningWeekOnceTheCalendarComesBack) {
