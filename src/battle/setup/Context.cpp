@@ -132,7 +132,7 @@ void Context::Start() {
     // As do the links and shackles that gloves and runes put on the enemies a shot hits.
     _deps.world.ReserveRequests<ApplyLinkRequest>(CrowdHits);
     _deps.world.ReserveRequests<ApplyShackleRequest>(CrowdHits);
-    _deps.pools.Prewarm(_deps.mode.GetEnemyPoolSizes(), mostEnemies);
+    InitializeEnemyPools(mostEnemies);
     // The pictures of every look the hero's shots can take, for a look picked up in the fight.
     if (auto* looks = _deps.services.TryGet<BulletConfigRegistry>())
         if (auto* sprites = _deps.services.TryGet<SpriteLibrary>()) ReadBulletLooks(*looks, *sprites);
@@ -146,6 +146,10 @@ void Context::Start() {
     _deps.world.Commit();
     ActivateGameplay();
     _deps.coordinator.StartGame();
+}
+
+void Context::InitializeEnemyPools(int mostEnemies) {
+    _deps.pools.Prewarm(_deps.mode.GetEnemyPoolSizes(), mostEnemies);
 }
 
 void Context::InitializeGameSystems() {

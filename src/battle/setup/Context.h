@@ -59,6 +59,8 @@ public:
 private:
     class FrameRelay;
 
+    /// Each pool of the mode's enemies as large as its waves want, so that no view is made in the fight.
+    void InitializeEnemyPools(int mostEnemies);
     void InitializeGameSystems();
     void ActivateGameplay();
 

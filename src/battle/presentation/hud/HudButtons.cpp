@@ -17,9 +17,18 @@ void PauseButton::OnLateUpdate() {
 }
 
 AutoPlayToggles::AutoPlayToggles(Node& node, Deps deps)
-    : Behaviour(node), _controls(deps.controls), _autoSelectToggle(Find("autoSelectToggle").Add<SpriteToggle>()) {
+    : Behaviour(node),
+      _controls(deps.controls),
+      _autoSelectToggle(Find("autoSelectToggle").Add<SpriteToggle>()),
+      _speedUpToggle(Find("speedUpToggle").Add<SpriteToggle>()) {
     Listen(_autoSelectToggle.OnToggled, &_controls, &IBattleControls::OnAutoSelectToggled);
-    Listen(Find("speedUpToggle").Add<SpriteToggle>().OnToggled, &_controls, &IBattleControls::OnSpeedUpToggled);
+    Listen(_speedUpToggle.OnToggled, &_controls, &IBattleControls::OnSpeedUpToggled);
+    InitializeAutoPlaySettings();
+}
+
+void AutoPlayToggles::InitializeAutoPlaySettings() {
+    _autoSelectToggle.SetIsOnWithoutNotify(false);
+    _speedUpToggle.SetIsOnWithoutNotify(false);
     Find("toggles").SetActive(_controls.IsAutoPlayActive());
 }
 

@@ -34,10 +34,13 @@ public:
     AutoPlayToggles(Node& node, Deps deps);
 
 private:
+    /// Both switches start off, and show only where auto-play is open to the player.
+    void InitializeAutoPlaySettings();
     void OnLateUpdate() override;
 
     IBattleControls& _controls;
     SpriteToggle& _autoSelectToggle;
+    SpriteToggle& _speedUpToggle;
 };
 
 } // namespace vg
