@@ -99,7 +99,7 @@ void CoinWheelPopup::Show(const CoinWheelSelection& selection) {
     GetNode().SetActive(true);
     PlayShowSequence();
     Enter(WheelPhase::Waiting);
-    _animator.Play("CoinWheel_Start");
+    _animator.Play(AnimPhase1);
     GameLogger::Log("COINWHEEL", "[CoinWheelPopup] Showing with {0} coins", selection.SelectedAmount());
     const AutoPlayComponent* autoPlay = Filter<AutoPlayComponent>(_world).Single();
     if (autoPlay && autoPlay->isActive) PressButtonsLater();
@@ -140,7 +140,7 @@ void CoinWheelPopup::HandleStartClicked() {
     _wheelTargetAngle =
         _wheel.Rotation() -
         (step == 0 ? FullTurnsDegrees : static_cast<float>(StepCount - step) * StepDegrees + FullTurnsDegrees);
-    const Tween settlePointer = Tweens::Sequence(GetNode()).Call([this] { _animator.Play("CoinWheel_End"); });
+    const Tween settlePointer = Tweens::Sequence(GetNode()).Call([this] { _animator.Play(AnimPhase3); });
     _turn = Tweens::Rotate(_wheel, _wheelTargetAngle, WheelRotationDuration)
                 .Eased(Ease::InOutQuad)
                 .At(WheelRotationDuration - IndicatorDelay, settlePointer)
@@ -153,7 +153,7 @@ void CoinWheelPopup::HandleStartClicked() {
             .Unscaled();
         GameLogger::Log("COINWHEEL", "[CoinWheelPopup] Started glow container rotation at {0}°/s", GlowRotationSpeed);
     }
-    _animator.Play("CoinWheel_Spin_1");
+    _animator.Play(AnimPhase2);
     Find("startButton").SetActive(false);
     // The skip's words pulse from their faintest as they come into sight.
     if (_hasSeenCoinWheel)
@@ -171,7 +171,7 @@ void CoinWheelPopup::HandleContinueClicked() {
 void CoinWheelPopup::Skip() {
     _turn.Stop();
     _wheel.SetRotation(_wheelTargetAngle);
-    _animator.Play("CoinWheel_End");
+    _animator.Play(AnimPhase3);
     _continueButton.SetActive(false);
     Land();
 }
@@ -180,7 +180,7 @@ void CoinWheelPopup::Land() {
     Enter(WheelPhase::Landed);
     // A skip has taken the words away; a wheel that stops by itself leaves them where the pulse had them.
     if (_continueButton.IsActiveSelf()) _continueButton.Get<Animator>().Stop();
-    _animator.Play("CoinWheel_End");
+    _animator.Play(AnimPhase3);
     const int step = LandingStep();
     if (step < std::ssize(_steps))
         _steps[static_cast<std::size_t>(step)]->Get<WheelStepView>().Highlight(BlinkInterval);

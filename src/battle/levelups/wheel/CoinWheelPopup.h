@@ -47,6 +47,10 @@ private:
 class CoinWheelPopup final : public EncounterView {
 public:
     static constexpr std::string_view CoinWheelSeenKey = "CoinWheelSeen";
+    // The states of the wheel's animation: waiting for the start, spinning, and settling on the win.
+    static constexpr std::string_view AnimPhase1 = "CoinWheel_Start";
+    static constexpr std::string_view AnimPhase2 = "CoinWheel_Spin_1";
+    static constexpr std::string_view AnimPhase3 = "CoinWheel_End";
 
     struct Deps {
         KeyValueSettings& settings;
