@@ -56,11 +56,18 @@ Task<> SeasonPassHandler::Execute() {
     if (!_popup) co_return;
 
     Subscriptions subscriptions;
-    subscriptions.push_back(_popup->OnClaimReward.Subscribe(Bind(this, &SeasonPassHandler::HandleClaim)));
+    const auto claim = [this](SeasonPassTier tier) {
+        return Bind([this, tier](int step) { return HandleClaim(step, tier); });
+    };
+    subscriptions.push_back(_popup->OnClaimFreeReward.Subscribe(claim(SeasonPassTier::Free)));
+    subscriptions.push_back(_popup->OnClaimEpicReward.Subscribe(claim(SeasonPassTier::Epic)));
+    subscriptions.push_back(_popup->OnClaimLegendaryReward.Subscribe(claim(SeasonPassTier::Legendary)));
     subscriptions.push_back(_popup->OnLockedRewardClick.Subscribe(Bind(this, &SeasonPassHandler::HandleLockedClick)));
     subscriptions.push_back(_popup->OnClaimAll.Subscribe(Bind(this, &SeasonPassHandler::HandleClaimAll)));
     subscriptions.push_back(_popup->OnClaimOverflow.Subscribe(Bind(this, &SeasonPassHandler::HandleClaimOverflow)));
-    subscriptions.push_back(_popup->OnBuyPass.Subscribe(Bind(this, &SeasonPassHandler::HandleBuy)));
+    subscriptions.push_back(_popup->OnBuyEpic.Subscribe(Bind([this] { return HandleBuy(SeasonPassTier::Epic); })));
+    subscriptions.push_back(
+        _popup->OnBuyLegendary.Subscribe(Bind([this] { return HandleBuy(SeasonPassTier::Legendary); })));
     subscriptions.push_back(_popup->OnUnlockNow.Subscribe(Bind(this, &SeasonPassHandler::HandleUnlockNow)));
     subscriptions.push_back(_deps.repo.OnDataChanged.Subscribe(Bind([this] {
         if (_popup) _popup->RefreshData(BuildPopupData());

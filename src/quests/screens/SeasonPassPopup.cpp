@@ -27,14 +27,20 @@ SeasonPassPopup::SeasonPassPopup(Node& node, Deps deps)
       _deps(deps),
       _list(Find("steps").Add<SeasonPassAdapter>()),
       _timerText(Find<Label>("timerText")) {
-    Listen(_list.OnClaim, [this](int step, SeasonPassTier tier) { OnClaimReward.Emit(step, tier); });
+    Listen(_list.OnClaim, [this](int step, SeasonPassTier tier) {
+        switch (tier) {
+        case SeasonPassTier::Free: return OnClaimFreeReward.Emit(step);
+        case SeasonPassTier::Epic: return OnClaimEpicReward.Emit(step);
+        case SeasonPassTier::Legendary: return OnClaimLegendaryReward.Emit(step);
+        }
+    });
     Listen(_list.OnLockedClick, [this](int step, SeasonPassTier tier) { OnLockedRewardClick.Emit(step, tier); });
     Listen(_list.OnBoundaryVisibilityChanged, [this](bool) { ShowUnlockNow(); });
     OnTap("claimAllButton", [this] { OnClaimAll.Emit(); });
     OnTap("claimOverflowButton", [this] { OnClaimOverflow.Emit(); });
     OnTap("overflowChestButton", [this] { ShowOverflowRewards(); });
-    OnTap("buyEpicButton", [this] { OnBuyPass.Emit(SeasonPassTier::Epic); });
-    OnTap("buyLegendaryButton", [this] { OnBuyPass.Emit(SeasonPassTier::Legendary); });
+    OnTap("buyEpicButton", [this] { OnBuyEpic.Emit(); });
+    OnTap("buyLegendaryButton", [this] { OnBuyLegendary.Emit(); });
     OnTap("unlockNowButton", [this] { OnUnlockNow.Emit(); });
 }
 

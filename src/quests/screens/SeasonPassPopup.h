@@ -52,11 +52,15 @@ public:
     /// While showing: redraws, and keeps the list where it is.
     void RefreshData(SeasonPassPopupData data);
 
-    Signal<int, SeasonPassTier> OnClaimReward;
+    // A claim on a step's slot of each track, with the step's index.
+    Signal<int> OnClaimFreeReward;
+    Signal<int> OnClaimEpicReward;
+    Signal<int> OnClaimLegendaryReward;
     Signal<int, SeasonPassTier> OnLockedRewardClick;
     Signal<> OnClaimAll;
     Signal<> OnClaimOverflow;
-    Signal<SeasonPassTier> OnBuyPass;
+    Signal<> OnBuyEpic;
+    Signal<> OnBuyLegendary;
     Signal<> OnUnlockNow;
 
 private:

@@ -1017,6 +1017,20 @@ TEST_F(MainMenu, ThePassLaysItsTrailAndShadesOverTheStepsReached) {
         marked.push_back(row->Find("overlayFixer").IsActiveSelf());
     }
     EXPECT_THAT(marked, testing::ElementsAre(true, true, false)) << "marked once the next step is reached";
+
+    // A tap on a slot claims that track's reward of that step, and a track without its pass claims nothing.
+    Get<SeasonPassService>().PurchaseTier(SeasonPassTier::Epic);
+    RunFrames(2);
+    Screen().TapOn(rows.RowNode(1)->Find("epicSlot"));
+    ASSERT_TRUE(RunUntil([&] { return pass.GetData().claimedEpicSteps.contains(1); }));
+    EXPECT_FALSE(pass.GetData().claimedFreeSteps.contains(1));
+    ASSERT_TRUE(RunUntil([this] { return Shows("Popup_Reward/closeButton"); }));
+    RunSeconds(1.5f);
+    Tap("Popup_Reward/closeButton");
+    ASSERT_TRUE(RunUntil([this] { return !Shows("Popup_Reward"); }));
+    Screen().TapOn(rows.RowNode(0)->Find("legendarySlot"));
+    RunSeconds(1);
+    EXPECT_TRUE(pass.GetData().claimedLegendarySteps.empty());
 }
 
 TEST_F(MainMenu, ThePassBadgeShowsAStepBetweenTheEndsOfAnInt) {
