@@ -20,6 +20,8 @@
 #include "data/pvp/PvpArenaDataRepo.h"
 #include "data/pvp/PvpDataRepo.h"
 #include "data/pvp/PvpSnapshotSideDto.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "inbox/InboxService.h"
@@ -35,6 +37,7 @@
 #include "pvp/arena/PvpArenaUnlockProvider.h"
 #include "pvp/arena/PvpLineupService.h"
 #include "pvp/arena_ui/PvpArenaInfoPopup.h"
+#include "pvp/arena_ui/PvpArenaLeagueChangePopup.h"
 #include "pvp/arena_ui/PvpArenaMatchHistoryPopup.h"
 #include "pvp/arena_ui/PvpArenaPopup.h"
 #include "pvp/arena_ui/PvpArenaShopPopup.h"
@@ -172,6 +175,35 @@ TEST_F(PvpArenaServiceTest, TheShopsPickerCountsUpToWhatCanBeBoughtAndPricesTheQ
     tap("minusButton");
     EXPECT_EQ(read(), Shows("1", "x300"));
     EXPECT_FALSE(Shown("quantitySlider").Get<Slider>().IsInteractable());
+}
+
+// On a promotion the new league's lettered name shows once its card has come in, the cards' sparkles twinkle, a tap
+// skips to the end and the next closes it, telling the lobby once.
+TEST_F(PvpArenaServiceTest, TheLeagueChangeShowsTheNewNameAtTheEndAndClosesAtTheSecondTap) {
+    int closed = 0;
+    Open<PvpArenaLeagueChangePopup>(PvpArenaLeagueChangePopup::Key, {.isPromotion = true,
+                                                                     .oldNameImage = "leagues/name_0",
+                                                                     .newNameImage = "leagues/name_1",
+                                                                     .onClose = [&closed] { ++closed; }});
+    Node& newCard = Popups().FindCached(PvpArenaLeagueChangePopup::Key)->GetNode().Find("newCard");
+    Node& newName = newCard.Find("nameImage");
+    EXPECT_FALSE(newName.IsActiveSelf()) << "not while the card comes in";
+    EXPECT_EQ(newName.Get<Image>().GetSprite()->name, "leagues/name_1");
+    const auto sparkles = newCard.Find("sparkles").Children();
+    ASSERT_FALSE(sparkles.empty());
+    const float before = sparkles[0]->Alpha();
+    RunSeconds(0.3f);
+    EXPECT_NE(sparkles[0]->Alpha(), before);
+
+    TapOn("Popup_PvpArenaLeagueChange/tapButton");
+    RunFrames(1);
+    EXPECT_TRUE(newName.IsActiveSelf());
+    EXPECT_EQ(closed, 0);
+    Settle();
+    TapOn("Popup_PvpArenaLeagueChange/tapButton");
+    Settle();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(Popups().FindCached(PvpArenaLeagueChangePopup::Key)->IsShowing());
 }
 
 TEST_F(PvpArenaServiceTest, AFightsScoreChangeReadsInTheGainColourOnlyWhenItGained) {

@@ -40,45 +40,177 @@ constexpr float ShineStart = -0.2f;
 constexpr float ShineEnd = 1.2f;
 constexpr float ShineSeconds = 2;
 constexpr float ShineHoldSeconds = 1;
+// The streak across the lettered name is slower, and waits a moment before each crossing too.
+constexpr float NameShineSeconds = 2.5f;
+constexpr float NameShineDelay = 0.3f;
+constexpr float NameShineHoldSeconds = 1;
+// Each sparkle grows and fades in, and back, a little after the one before it.
+constexpr float SparkleMinScale = 0.7f;
+constexpr float SparkleMaxScale = 1;
+constexpr float SparklePulseSeconds = 1.2f;
+constexpr float SparkleStagger = 0.4f;
+
+/// A streak that crosses `image` from end to end, then waits; before each crossing it waits `delay` too.
+Tween Sweep(Image& image, float seconds, float delay, float hold) {
+    image.SetMaterial(Material::Shine(ShineStart));
+    return Tweens::Sequence(image.GetNode())
+        .Wait(delay)
+        .Then(Tweens::Value(image.GetNode(), ShineStart, ShineEnd, seconds,
+                            [&image](float at) { image.SetMaterial(Material::Shine(at)); }))
+        .Wait(hold)
+        .Forever()
+        .Unscaled();
+}
 
 } // namespace
 
+PvpArenaLeagueChangeCardView::PvpArenaLeagueChangeCardView(Node& node)
+    : Behaviour(node),
+      _icon(Find<Image>("icon")),
+      _name(Find<Image>("nameImage")),
+      _glow(Find("glow")),
+      _glowPop(Find("glowPop")) {
+    // The streaks rest off the pictures.
+    _icon.SetMaterial(Material::Shine(ShineEnd));
+    _name.SetMaterial(Material::Shine(ShineEnd));
+    if (Node* sparkles = node.TryFind("sparkles"))
+        for (Node* sparkle : sparkles->Children()) {
+            _sparkles.push_back(sparkle);
+            _sparkleScales.push_back(sparkle->Scale());
+        }
+    _sparklePulses.resize(_sparkles.size());
+}
+
+void PvpArenaLeagueChangeCardView::Bind(std::string_view icon, std::string_view nameImage) {
+    if (!icon.empty()) _icon.SetSprite(icon);
+    if (!nameImage.empty()) _name.SetSprite(nameImage);
+}
+
+void PvpArenaLeagueChangeCardView::SetNameVisible(bool visible) {
+    _name.GetNode().SetActive(visible);
+    _nameShine.Stop();
+    if (visible) _nameShine = Sweep(_name, NameShineSeconds, NameShineDelay, NameShineHoldSeconds);
+}
+
+void PvpArenaLeagueChangeCardView::SetGlowPopVisible(bool visible) {
+    _glowPopVisible = visible;
+    if (!visible) {
+        StopGlowPop();
+        _glowPop.SetActive(false);
+        return;
+    }
+    _glowPop.SetActive(true);
+    if (GetNode().IsActiveInHierarchy()) StartGlowPop();
+}
+
+void PvpArenaLeagueChangeCardView::OnEnable() {
+    _glowPulse.Stop();
+    _glow.SetScale(GlowMinScale);
+    _glowPulse =
+        Tweens::Scale(_glow, 1, GlowPulsePeriod * 0.5f).Eased(Ease::InOutSine).Forever(LoopMode::Yoyo).Unscaled();
+    if (_glowPopVisible) StartGlowPop();
+    _iconShine.Stop();
+    _iconShine = Sweep(_icon, ShineSeconds, 0, ShineHoldSeconds);
+    for (std::size_t i = 0; i < _sparkles.size(); ++i) {
+        Node& sparkle = *_sparkles[i];
+        const Vec2 laidOut = _sparkleScales[i];
+        const auto pulse = [&sparkle, laidOut](float t) {
+            sparkle.SetScale(laidOut *
+                             (SparkleMinScale + std::clamp(t, 0.0f, 1.0f) * (SparkleMaxScale - SparkleMinScale)));
+            sparkle.SetAlpha(t);
+        };
+        pulse(0);
+        const float stagger = SparkleStagger * static_cast<float>(i);
+        _sparklePulses[i].Stop();
+        _sparklePulses[i] =
+            Tweens::Sequence(sparkle)
+                .Wait(stagger)
+                .Then(Tweens::Value(sparkle, 0.0f, 1.0f, SparklePulseSeconds, pulse).Eased(Ease::InOutSine))
+                .Wait(stagger)
+                .Then(Tweens::Value(sparkle, 1.0f, 0.0f, SparklePulseSeconds, pulse).Eased(Ease::InOutSine))
+                .Forever()
+                .Unscaled();
+    }
+}
+
+void PvpArenaLeagueChangeCardView::OnDisable() {
+    _glowPulse.Stop();
+    _glow.SetScale(GlowMinScale);
+    StopGlowPop();
+    StopShines();
+    StopSparkles();
+}
+
+// The rays' size in the layout is their resting size.
+void PvpArenaLeagueChangeCardView::StartGlowPop() {
+    StopGlowPop();
+    _glowPopFade = Tweens::Fade(_glowPop, 1, GlowPopFadeSeconds).Delayed(GlowPopDelay).Unscaled();
+    _glowPopPunch = Tweens::PunchScale(_glowPop, GlowPopPunchStrength / GlowPopBaseScale, GlowPopPunchSeconds,
+                                       GlowPopPunchFrequency)
+                        .Delayed(GlowPopDelay)
+                        .Unscaled();
+}
+
+void PvpArenaLeagueChangeCardView::StopGlowPop() {
+    _glowPopFade.Stop();
+    _glowPopPunch.Stop();
+    _glowPop.SetScale(1);
+    _glowPop.SetAlpha(0);
+}
+
+void PvpArenaLeagueChangeCardView::StopShines() {
+    _iconShine.Stop();
+    _nameShine.Stop();
+    _icon.SetMaterial(Material::Shine(ShineEnd));
+    _name.SetMaterial(Material::Shine(ShineEnd));
+}
+
+void PvpArenaLeagueChangeCardView::StopSparkles() {
+    for (std::size_t i = 0; i < _sparkles.size(); ++i) {
+        _sparklePulses[i].Stop();
+        _sparkles[i]->SetScale(_sparkleScales[i] * SparkleMinScale);
+        _sparkles[i]->SetAlpha(0);
+    }
+}
+
 PvpArenaLeagueChangePopup::PvpArenaLeagueChangePopup(Node& node)
     : PopupBase(node),
-      _oldCard(Find("oldCard")),
-      _newCard(Find("newCard")),
+      _oldCard(Find("oldCard").Add<PvpArenaLeagueChangeCardView>()),
+      _newCard(Find("newCard").Add<PvpArenaLeagueChangeCardView>()),
       _message(Find("messageText")),
       _prompt(Find("tapPromptText")) {
     OnTap("tapButton", [this] { OnTapped(); });
 }
 
-void PvpArenaLeagueChangePopup::OnShow(const PvpArenaLeagueChangeData& data) {
+void PvpArenaLeagueChangePopup::OnClosePressed() {
+    if (!IsShowing()) return;
+    if (Data().onClose) Data().onClose();
+    PopupBase::OnClosePressed();
+}
+
+void PvpArenaLeagueChangePopup::OnShow(const PvpArenaLeagueChangePopupData& data) {
     if (!_homeKnown) {
         RebuildLayout(GetNode());
         _messageHomeY = _message.Position().y;
         _homeKnown = true;
     }
-    if (!data.oldIcon.empty()) _oldCard.Find<Image>("oldLeagueIcon").SetSprite(data.oldIcon);
-    if (!data.newIcon.empty()) _newCard.Find<Image>("newLeagueIcon").SetSprite(data.newIcon);
-    _oldCard.Find<Label>("oldLeagueText").SetText(data.oldName);
-    _newCard.Find<Label>("newLeagueText").SetText(data.newName);
+    _oldCard.Bind(data.oldIcon, data.oldNameImage);
+    _newCard.Bind(data.newIcon, data.newNameImage);
     _message.GetInChildren<Label>().SetText(data.message);
     StopSequence();
     _complete = false;
-    _newCard.SetActive(true);
-    _newCard.Find("newLeagueText").SetActive(false);
-    _newCard.Find("glowPop").SetActive(data.promotion);
-    StopGlows();
+    _newCard.GetNode().SetActive(true);
+    _newCard.SetNameVisible(false);
     // The old card keeps its rays; only the new one's depend on the way the player went.
-    if (data.promotion) StartGlows(0, true);
-    StartGlows(1, data.promotion);
-    _oldCard.SetActive(data.promotion);
-    PlaceCard(_oldCard, 0);
-    PlaceCard(_newCard, data.promotion ? TravelX : 0);
+    _newCard.SetGlowPopVisible(data.isPromotion);
+    _oldCard.SetNameVisible(true);
+    _oldCard.GetNode().SetActive(data.isPromotion);
+    PlaceCard(_oldCard.GetNode(), 0);
+    PlaceCard(_newCard.GetNode(), data.isPromotion ? TravelX : 0);
     RevealMessage(0);
     // Only faded out, so that the popup keeps its size when the prompt appears.
     _prompt.SetAlpha(0);
-    Spawn(PlaySequence(data.promotion));
+    Spawn(PlaySequence(data.isPromotion));
 }
 
 void PvpArenaLeagueChangePopup::PlaceCard(Node& card, float x) const {
@@ -97,26 +229,26 @@ Task<> PvpArenaLeagueChangePopup::PlaySequence(bool promotion) {
     if (promotion) {
         // The new card reaches its full size while it still moves in, and bounces as it comes to rest.
         const float growShare = ScrollSeconds > PunchLead ? 1 - PunchLead / ScrollSeconds : 1;
-        _punch = Tweens::PunchScale(_newCard, PunchStrength, PunchSeconds, PunchFrequency)
+        _punch = Tweens::PunchScale(_newCard.GetNode(), PunchStrength, PunchSeconds, PunchFrequency)
                      .Delayed(std::max(ScrollSeconds - PunchLead, 0.0f))
                      .Unscaled();
         _active = Tweens::Value(GetNode(), 0.0f, 1.0f, ScrollSeconds,
                                 [this, growShare](float t) {
                                     const float p = std::clamp(t, 0.0f, 1.0f);
-                                    PlaceCard(_oldCard, -p * TravelX);
+                                    PlaceCard(_oldCard.GetNode(), -p * TravelX);
                                     const float x = TravelX * (1 - p);
-                                    PlaceCard(_newCard, x);
+                                    PlaceCard(_newCard.GetNode(), x);
                                     const float grown = growShare <= 0 ? 1 : std::clamp(t / growShare, 0.0f, 1.0f);
-                                    _newCard.SetScale(EdgeScale + grown * (1 - EdgeScale));
+                                    _newCard.GetNode().SetScale(EdgeScale + grown * (1 - EdgeScale));
                                 })
                       .Eased(Ease::InOutCubic)
                       .Unscaled();
         co_await _active;
-        _oldCard.SetActive(false);
+        _oldCard.GetNode().SetActive(false);
     } else {
-        _punch = Tweens::PunchScale(_newCard, PunchStrength, PunchSeconds, PunchFrequency).Unscaled();
+        _punch = Tweens::PunchScale(_newCard.GetNode(), PunchStrength, PunchSeconds, PunchFrequency).Unscaled();
     }
-    _newCard.Find("newLeagueText").SetActive(true);
+    _newCard.SetNameVisible(true);
     _active = Tweens::Value(GetNode(), 0.0f, 1.0f, RevealSeconds, [this](float t) { RevealMessage(t); })
                   .Eased(Ease::OutCubic)
                   .Unscaled();
@@ -131,48 +263,11 @@ void PvpArenaLeagueChangePopup::StopSequence() {
     _promptPulse.Stop();
 }
 
-void PvpArenaLeagueChangePopup::StartGlows(int card, bool rays) {
-    Node& node = card == 0 ? _oldCard : _newCard;
-    Image& icon = node.Find<Image>(card == 0 ? "oldLeagueIcon" : "newLeagueIcon");
-    icon.SetMaterial(Material::Shine(ShineStart));
-    _iconShine[card] = Tweens::Sequence(icon.GetNode())
-                           .Then(Tweens::Value(icon.GetNode(), ShineStart, ShineEnd, ShineSeconds,
-                                               [&icon](float at) { icon.SetMaterial(Material::Shine(at)); }))
-                           .Wait(ShineHoldSeconds)
-                           .Forever()
-                           .Unscaled();
-    Node& glow = node.Find("glow");
-    glow.SetScale(GlowMinScale);
-    _glowPulse[card] =
-        Tweens::Scale(glow, 1, GlowPulsePeriod * 0.5f).Eased(Ease::InOutSine).Forever(LoopMode::Yoyo).Unscaled();
-    if (!rays) return;
-    Node& pop = node.Find("glowPop");
-    pop.SetScale(1);
-    pop.SetAlpha(0);
-    _glowPopFade[card] = Tweens::Fade(pop, 1, GlowPopFadeSeconds).Delayed(GlowPopDelay).Unscaled();
-    _glowPopPunch[card] =
-        Tweens::PunchScale(pop, GlowPopPunchStrength / GlowPopBaseScale, GlowPopPunchSeconds, GlowPopPunchFrequency)
-            .Delayed(GlowPopDelay)
-            .Unscaled();
-}
-
-void PvpArenaLeagueChangePopup::StopGlows() {
-    for (int card = 0; card < 2; ++card) {
-        _glowPulse[card].Stop();
-        _glowPopFade[card].Stop();
-        _glowPopPunch[card].Stop();
-        _iconShine[card].Stop();
-    }
-    // The streak rests off the icons.
-    _oldCard.Find<Image>("oldLeagueIcon").SetMaterial(Material::Shine(ShineEnd));
-    _newCard.Find<Image>("newLeagueIcon").SetMaterial(Material::Shine(ShineEnd));
-}
-
 void PvpArenaLeagueChangePopup::SnapToEnd() {
     StopSequence();
-    _oldCard.SetActive(false);
-    PlaceCard(_newCard, 0);
-    _newCard.Find("newLeagueText").SetActive(true);
+    _oldCard.GetNode().SetActive(false);
+    PlaceCard(_newCard.GetNode(), 0);
+    _newCard.SetNameVisible(true);
     RevealMessage(1);
     Complete();
 }

@@ -1,27 +1,73 @@
 #pragma once
 
+#include "base/math/Vec2.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vg {
 
-struct PvpArenaLeagueChangeData {
+class Image;
+
+struct PvpArenaLeagueChangePopupData {
+    bool isPromotion = false;
     std::string oldIcon;
+    /// The league's name, lettered as art.
+    std::string oldNameImage;
     std::string newIcon;
-    std::string oldName;
-    std::string newName;
-    bool promotion = false;
+    std::string newNameImage;
     /// Rich text: the league's name is ours.
     std::string message;
+    /// The player closes the popup, by a tap once it has played or by the back key at any time.
+    std::function<void()> onClose;
+};
+
+/// One league's card: its icon and lettered name, each crossed by a streak of light now and then, a breathing glow,
+/// sparkles that twinkle in turn, and on a promotion rays that fade in behind it.
+class PvpArenaLeagueChangeCardView final : public Behaviour {
+public:
+    explicit PvpArenaLeagueChangeCardView(Node& node);
+
+    void Bind(std::string_view icon, std::string_view nameImage);
+    /// Shown, its name's streak starts.
+    void SetNameVisible(bool visible);
+    /// Shown, the rays fade in and bounce once; hidden, they rest.
+    void SetGlowPopVisible(bool visible);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void StartGlowPop();
+    void StopGlowPop();
+    void StopShines();
+    void StopSparkles();
+
+    Image& _icon;
+    Image& _name;
+    Node& _glow;
+    Node& _glowPop;
+    std::vector<Node*> _sparkles;
+    /// As laid out.
+    std::vector<Vec2> _sparkleScales;
+    bool _glowPopVisible = true;
+    Tween _glowPulse;
+    Tween _glowPopFade;
+    Tween _glowPopPunch;
+    Tween _iconShine;
+    Tween _nameShine;
+    std::vector<Tween> _sparklePulses;
 };
 
 /// The league that a new week seated the player in. On a promotion the old card slides away to the left as the new
 /// one comes in from the right; otherwise the new card alone bounces. Its name and a message follow. A tap skips to
 /// the end, and the next one closes.
-class PvpArenaLeagueChangePopup final : public PopupBase<PvpArenaLeagueChangeData> {
+class PvpArenaLeagueChangePopup final : public PopupBase<PvpArenaLeagueChangePopupData> {
 public:
     static constexpr PopupKey Key = "Popup_PvpArenaLeagueChange";
 
@@ -29,26 +75,18 @@ public:
 
     /// The popup has no close button, yet the back key closes it at any time, even while the cards still move.
     void OnBackPressed() override { OnClosePressed(); }
+    void OnClosePressed() override;
 
 private:
-    void OnShow(const PvpArenaLeagueChangeData& data) override;
+    void OnShow(const PvpArenaLeagueChangePopupData& data) override;
     /// Once hidden, by a tap or the back key at any point, nothing of the sequence runs on.
-    void OnHide() override {
-        StopSequence();
-        StopGlows();
-    }
-    void OnDeactivated() override {
-        StopSequence();
-        StopGlows();
-    }
+    void OnHide() override { StopSequence(); }
+    void OnDeactivated() override { StopSequence(); }
     Task<> PlaySequence(bool promotion);
     /// A card `x` from the centre: smaller and fainter towards the sides.
     void PlaceCard(Node& card, float x) const;
     void RevealMessage(float progress);
     void StopSequence();
-    /// A card's glow breathes; with `rays`, the rays behind it fade in and bounce once.
-    void StartGlows(int card, bool rays);
-    void StopGlows();
     void SnapToEnd();
     void Complete();
     void OnTapped();
@@ -56,13 +94,8 @@ private:
     Tween _active;
     Tween _punch;
     Tween _promptPulse;
-    // Of the old card, then the new one.
-    Tween _glowPulse[2];
-    Tween _glowPopFade[2];
-    Tween _glowPopPunch[2];
-    Tween _iconShine[2];
-    Node& _oldCard;
-    Node& _newCard;
+    PvpArenaLeagueChangeCardView& _oldCard;
+    PvpArenaLeagueChangeCardView& _newCard;
     Node& _message;
     Node& _prompt;
     float _messageHomeY = 0;

@@ -163,11 +163,11 @@ Task<bool> ShowLeagueChangePopup(PopupLoader& popups, const LeagueIconDatabaseSo
     constexpr std::string_view LeagueNameColorHex = "8CE712";
     const std::string newName = icons.GetDisplayName(change.newLeague);
     return popups.ShowUntilClosed<PvpArenaLeagueChangePopup>(
-        {.oldIcon = std::string(icons.GetIcon(change.oldLeague)),
+        {.isPromotion = change.IsPromotion(),
+         .oldIcon = std::string(icons.GetIcon(change.oldLeague)),
+         .oldNameImage = std::string(icons.GetNameImage(change.oldLeague)),
          .newIcon = std::string(icons.GetIcon(change.newLeague)),
-         .oldName = icons.GetDisplayName(change.oldLeague),
-         .newName = newName,
-         .promotion = change.IsPromotion(),
+         .newNameImage = std::string(icons.GetNameImage(change.newLeague)),
          .message = Loc::Format("PvpArena/YouReNowOn", LeagueNameColorHex, newName)});
 }
 
