@@ -480,7 +480,7 @@ TEST_F(BossTest, AJumperStandsAFrameAfterEachDash) {
     int dashing = 0;
     for (; dashing < 100 && puppet.CurrentClip() == "Boss_Jumper_Dash"; ++dashing) Play(FrameTime);
     EXPECT_EQ(puppet.CurrentClip(), "Boss_Jumper_Idle");
-    EXPECT_EQ(dashing, 22);
+    EXPECT_EQ(dashing, 21);
 }
 
 TEST_F(BossTest, AJumpersRushOfAirLeadsItsDashAndGoesWithIt) {

@@ -16,6 +16,9 @@ float FrameSeconds(float clipLength, int totalFrames) {
     return clipLength / static_cast<float>(std::max(totalFrames, 1));
 }
 
+/// How far a phase from `from` to `to` has come at `time`: all the way once it is due, should it take no time.
+float PhaseProgress(float from, float to, float time) { return to > from ? Clamp01((time - from) / (to - from)) : 1; }
+
 /// A hop straight down the screen needs more height, or it would never rise above where it started.
 float ExtraHeight(Vec2 direction) { return 15 * std::max(-direction.y - 0.8f, 0.f); }
 
@@ -55,18 +58,23 @@ Task<> JumperBossView::Hop() {
 
     Face(TowardsHero());
     PlayStretched("Boss_Jumper_Jump", _config.jumpAnimationRefLength, length);
-    co_await During(length, [&](Moment now) {
+    // The flight and the rest after it run on one clock: the next hop comes a rest after the landing is due.
+    bool hasLanded = false;
+    co_await During(length + RestAfterHop, [&](Moment now) {
+        if (hasLanded) return;
         if (now.elapsed >= markAt && !_jumpIndicator.IsRunning())
             _jumpIndicator.Show(target, Radius(), length - markAt);
-        const float risen = ApplyEase(_config.jumpEasing, InverseLerp(liftOffAt, fallAt, now.elapsed));
-        const float fallen = ApplyEase(_config.landEasing, InverseLerp(fallAt, length, now.elapsed));
-        SetPosition(LerpUnclamped(LerpUnclamped(start, apex, risen), target, fallen));
+        if (now.elapsed < length) {
+            const float risen = ApplyEase(_config.jumpEasing, InverseLerp(liftOffAt, fallAt, now.elapsed));
+            const float fallen = ApplyEase(_config.landEasing, InverseLerp(fallAt, length, now.elapsed));
+            SetPosition(LerpUnclamped(LerpUnclamped(start, apex, risen), target, fallen));
+            return;
+        }
+        hasLanded = true;
+        SetPosition(target);
+        _jumpIndicator.Hide();
+        WatchHero();
     });
-
-    SetPosition(target);
-    _jumpIndicator.Hide();
-    WatchHero();
-    co_await Wait(RestAfterHop);
 }
 
 Task<> JumperBossView::DashSeries() {
@@ -82,21 +90,32 @@ Task<> JumperBossView::Dash() {
         _indicator.Aim(_config, now.elapsed, TowardsHero(), length);
     });
 
+    const Vec2 start = Position();
     const Vec2 target = SpotTowardsHero(_config.dashDistance);
-    const Vec2 backOff = Position() - TowardsHero() * _config.backOffDistance;
+    const Vec2 backOff = start - TowardsHero() * _config.backOffDistance;
     const float frame = FrameSeconds(_config.dashAnimationLength, _config.dashAnimationTotalFrames);
     _indicator.FadeOut(_config.indicatorFadingDuration);
     Face(TowardsHero());
     PlayStretched("Boss_Jumper_Dash", _config.dashAnimationRefLength, _config.dashAnimationLength);
     // The rush of air leads the way, its top along the dash.
     _dashVfx.SetRotation(AngleOf(TowardsHero()) - 90);
-    co_await Wait(_config.dashDelay);
-    co_await Glide(backOff, frame * static_cast<float>(_config.backOffFrame), _config.dashBackOffEasing);
-    _dashVfx.SetActive(true);
-    co_await Glide(target, frame * static_cast<float>(_config.settleFrame - _config.backOffFrame),
-                   _config.dashSeekEasing);
+    // The pause, the wind-back, the rush and the settling follow one another on one clock, each from the moment the
+    // last one ends.
+    const float backOffAt = _config.dashDelay;
+    const float rushAt = backOffAt + frame * static_cast<float>(_config.backOffFrame);
+    const float settleAt = rushAt + frame * static_cast<float>(_config.settleFrame - _config.backOffFrame);
+    const float endAt = settleAt + frame * static_cast<float>(_config.dashAnimationTotalFrames - _config.settleFrame);
+    co_await During(endAt, [&](Moment now) {
+        if (now.elapsed >= rushAt) {
+            _dashVfx.SetActive(now.elapsed < settleAt);
+            SetPosition(LerpUnclamped(backOff, target,
+                                      ApplyEase(_config.dashSeekEasing, PhaseProgress(rushAt, settleAt, now.elapsed))));
+        } else if (now.elapsed >= backOffAt) {
+            SetPosition(LerpUnclamped(
+                start, backOff, ApplyEase(_config.dashBackOffEasing, PhaseProgress(backOffAt, rushAt, now.elapsed))));
+        }
+    });
     _dashVfx.SetActive(false);
-    co_await Wait(frame * static_cast<float>(_config.dashAnimationTotalFrames - _config.settleFrame));
     // The boss stands a frame where the dash left it before it aims again.
     co_await Tick();
 }
