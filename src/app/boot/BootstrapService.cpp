@@ -144,9 +144,10 @@ void BootstrapService::NotifyGameReady() {
 }
 
 void BootstrapService::LogStep(std::string_view name, int step) {
-    const double now = _deps.clock.MonotonicSeconds();
-    _deps.analytics.LogFunnelStep(name, step, now - _lastStepTime, now - _appStartTime);
-    _lastStepTime = now;
+    const double duration = _deps.clock.MonotonicSeconds() - _lastStepTime;
+    const double total = _deps.clock.MonotonicSeconds() - _appStartTime;
+    _deps.analytics.LogFunnelStep(name, step, duration, total);
+    _lastStepTime = _deps.clock.MonotonicSeconds();
 }
 
 } // namespace vg

@@ -33,19 +33,19 @@ public:
         IAnalyticsService& analytics;
         IAuthenticationService& authentication;
         ICloudSaveService& cloudSave;
-        IInitialCloudSync& cloudSync;
+        SheetDatabaseSo& tables;
+        RemoteConfig& remoteConfig;
+        List<IBootstrapLoginListener> loginListeners;
+        List<IBootstrapConfigurationCompleted> configurationListeners;
+        List<IBootstrapGameReady> gameReadyListeners;
+        List<IBootstrapConsentListener> consentListeners;
         IConsentService& consent;
         ATTService& tracking;
         UniqueIdentifierService& identifiers;
-        SheetDatabaseSo& tables;
-        RemoteConfig& remoteConfig;
+        IInitialCloudSync& cloudSync;
         List<IBootstrapAppLoadedListener> appLoadedListeners;
-        List<IBootstrapLoginListener> loginListeners;
-        List<IBootstrapConsentListener> consentListeners;
-        List<IBootstrapConfigurationCompleted> configurationListeners;
-        List<IBootstrapGameReady> gameReadyListeners;
-        IDeviceClock& clock;
         Router& router;
+        IDeviceClock& clock;
         TaskScope& tasks;
     };
     explicit BootstrapService(Deps deps);
@@ -53,15 +53,17 @@ public:
     void Initialize() override;
     Future<> ReadyAsync() const override { return _bootstrapCompletion.GetFuture(); }
 
+    /// Tells each login listener the player's id, or the empty text when the local login failed.
+    void NotifyBootstrapLoginCompleted(bool loginSuccessful);
+    /// Reports a step of the load funnel. The numbers are labels, not positions.
+    void LogStep(std::string_view name, int step);
+
 private:
     Task<> RunAndReportAsync();
     Task<> InitializeAllServicesAsync();
     void NotifyAppLoaded();
-    void NotifyBootstrapLoginCompleted(bool loginSuccessful);
     void NotifyConsentResolved();
     void NotifyGameReady();
-    /// Reports a step of the load funnel. The numbers are labels, not positions.
-    void LogStep(std::string_view name, int step);
 
     Deps _deps;
     TaskSource<> _bootstrapCompletion;
