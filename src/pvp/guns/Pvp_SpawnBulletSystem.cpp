@@ -63,6 +63,10 @@ void Pvp_SpawnBulletSystem::Launch(std::string_view pool, std::string_view look,
 void Pvp_SpawnBulletSystem::StampOwner(Entity bullet, Entity owner) {
     _world.Set(bullet, Pvp_BulletOwnerComponent{owner, _world.Get<Pvp_TeamComponent>(owner).teamId});
     _world.Add<BulletCollisionComponent>(bullet).layerMask = Layers::Player;
+    SeedBulletScale(bullet, owner);
+}
+
+void Pvp_SpawnBulletSystem::SeedBulletScale(Entity bullet, Entity owner) {
     const auto& damage = _world.Get<DamageStatComponent>(owner);
     // Unknown damage, so that the scale works its size out in this step.
     _world.Set(bullet, BulletScaleComponent{
@@ -71,7 +75,7 @@ void Pvp_SpawnBulletSystem::StampOwner(Entity bullet, Entity owner) {
                        });
 }
 
-void Pvp_SpawnBulletSystem::Finalize(BulletBuilder& bullet, Entity owner) {
+void Pvp_SpawnBulletSystem::FinalizeBullet(BulletBuilder& bullet, Entity owner) {
     bullet.Options();
     _elements.Apply(owner, bullet.Bullet());
     bullet.TryApplyChainMailSlowEffect().TryApplyBeltRangeMultiplier();
@@ -94,7 +98,7 @@ void Pvp_SpawnBulletSystem::Spawn(const Pvp_SpawnBulletRequest& request, RandomS
     const DamageContext hit = CriticalRoll::RollHitContext(_world, random, CeilToInt(damage), owner);
     Launch(BulletIds::Plain, request.bulletId, owner, flight, [&](BulletBuilder& bullet) {
         bullet.Damage(hit, weapon.pvpBulletDamageMultiplier).Shadowed(request.fromShadow);
-        Finalize(bullet, owner);
+        FinalizeBullet(bullet, owner);
     });
 }
 
@@ -115,7 +119,7 @@ void Pvp_SpawnBulletSystem::Spawn(const Pvp_SpawnShotgunBulletRequest& request, 
         const BulletViewConfig flight{request.position, fan.RollPellet(pellet, _gameplay, random), range};
         Launch(BulletIds::Plain, request.bulletId, owner, flight, [&](BulletBuilder& bullet) {
             bullet.Damage(hit, weapon.pvpBulletDamageMultiplier).Shadowed(request.fromShadow);
-            Finalize(bullet, owner);
+            FinalizeBullet(bullet, owner);
         });
     }
 }

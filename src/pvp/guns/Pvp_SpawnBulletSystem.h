@@ -46,8 +46,10 @@ private:
                 Finish finish);
     /// Whose bullet it is, what it hits, and the start of its size.
     void StampOwner(Entity bullet, Entity owner);
+    /// The start of its size, which the scale works out in the step that the bullet is born in.
+    void SeedBulletScale(Entity bullet, Entity owner);
     /// What a fighter's own shots and pellets take of their owner, after their damage.
-    void Finalize(BulletBuilder& bullet, Entity owner);
+    void FinalizeBullet(BulletBuilder& bullet, Entity owner);
 
     [[nodiscard]] bool IsLive(Entity owner) const { return owner && _world.IsAlive(owner); }
 
