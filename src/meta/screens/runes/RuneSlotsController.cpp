@@ -155,7 +155,8 @@ void RuneSlotsController::StartReplaceMode(const RuneItemData& rune) {
     _deps.router.Publish(RuneReplaceTargetRequestEvent{rune.RuneGuid, category});
     _deps.popups.Show<HighlightPopup>(
         PopupKeys::HighlightPopup,
-        {.steps = {{Find(GroupName(category)), {.hideBubbleAndFinger = true}}},
+        {.steps = {{Find(GroupName(category)),
+                    {.bubbleScaleUpValue = 0.1f, .bubblePulseFadeOut = 0.3f, .hideBubbleAndFinger = true}}},
          .onSequenceCompleted = Bind([this] { _deps.router.Publish(RuneReplaceCompletedEvent{.Cancelled = true}); })});
 }
 
