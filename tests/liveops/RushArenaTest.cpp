@@ -631,6 +631,21 @@ TEST_F(RushArenaTest, ABrokenEnvelopeEndsTheStartOrTheScoreWithoutBlamingTheServ
     EXPECT_EQ(blamed(), 0);
 }
 
+// The server's refusal of an envelope ends the start as a broken envelope does, and is logged as the refusal that
+// it is, with its statuses and the server's words.
+TEST_F(RushArenaTest, AnEnvelopeThatTheServerRefusesIsLoggedAsItsRefusal) {
+    Server().AddProcedure("rush_arena_start_run", LocalGameServer::Sealing::RushArena,
+                          [](const std::string&, std::string_view) -> std::string {
+                              throw GameServerError(400, GameServerError::InvalidArgument,
+                                                    "Invalid envelope: nonce seen before");
+                          });
+    log.warnings.clear();
+    EXPECT_FALSE(Start());
+    EXPECT_THAT(log.warnings,
+                testing::Contains(testing::EndsWith(
+                    "Rush Arena start_run rejected (http: 400, grpc: 3): Invalid envelope: nonce seen before")));
+}
+
 // The server opens a run only for an entry that the cloud save shows: the day's ticket, the advert's, a paid entry, or
 // the gems that pay for the next. Each case is the game's own start; a modified client skips the payment after it.
 TEST_F(RushArenaTest, RunsAreOpenedOnlyForTheEntriesThatTheSaveShows) {

@@ -271,13 +271,19 @@ template <class T> RaceAnswer<T> ReadRace(ServerReply reply, std::string_view pr
     return read;
 }
 
-/// Logs a refusal of a sealed call of the race, and says whether the call failed in some other way, which the caller
-/// logs. A broken envelope has been logged where it was found.
+/// Logs a refusal of a sealed call of the race, the server's refusal of its envelope too, and says whether the call
+/// failed in some other way, which the caller logs. An answer whose envelope broke here has been logged where it broke.
 bool IsOtherFailure(const ServerReply& reply, std::string_view callName) {
     using enum ServerReply::Outcome;
-    if (reply.outcome == Refused)
+    // A refused envelope keeps the refusal's statuses, and reads as its reason with the server's message after it.
+    const bool envelopeRefused = reply.outcome == BrokenEnvelope && reply.httpStatus != 0;
+    if (reply.outcome == Refused || envelopeRefused) {
+        std::string_view message = reply.text;
+        const std::string reason = RushArenaEnvelope::Refused(callName, "").what();
+        if (envelopeRefused && message.starts_with(reason)) message.remove_prefix(reason.size());
         GameLogger::LogWarning(Tag, "[GameServerService] Rush Arena {0} rejected (http: {1}, grpc: {2}): {3}", callName,
-                               reply.httpStatus, reply.code, reply.text);
+                               reply.httpStatus, reply.code, message);
+    }
     return reply.outcome != Refused && reply.outcome != BrokenEnvelope;
 }
 
