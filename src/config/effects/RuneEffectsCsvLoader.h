@@ -9,13 +9,16 @@
 
 namespace vg {
 
-/// Changes the odds of one item quality on a level-up: 0.2 is a fifth more.
+/// How many percent of a whole make it: the runes' odds are written in percent.
+inline constexpr float PercentOfWhole = 100;
+
+/// Changes the odds of one item quality on a level-up, in percent: 20 is a fifth more, -20 a fifth less.
 struct SkillRarityPercentage {
     std::string skillRarity;
     float percentage = 0;
 };
 
-/// The same for the items that carry one tag.
+/// The same for the items that carry one tag, in percent of their weight.
 struct SkillTypePercentage {
     std::string skillType;
     float percentage = 0;

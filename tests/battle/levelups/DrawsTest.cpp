@@ -90,10 +90,20 @@ TEST_F(DrawsTest, RunesBendTheQualitiesAndThePicks) {
     EXPECT_EQ(pool.SelectThreeItemsHighRarity({}).front()->quality, "Rare");
 
     AddItem({.id = "favoured", .quality = "Fine", .type = {"Crit"}});
-    loadout.skillTypeBonuses = {{"Crit", 2}};
+    loadout.skillTypeBonuses = {{"Crit", 200}};
     int firsts = 0;
     for (int offer = 0; offer < 1000; ++offer) firsts += pool.SelectTwoItems({}).front()->id == "favoured";
     EXPECT_NEAR(firsts, 500, 60);
+}
+
+// A rune's odds are in percent: 100 doubles a quality's weight.
+TEST_F(DrawsTest, ARunesOddsOfAQualityAreInPercentOfItsWeight) {
+    mode._itemWeight = {.fine = 50, .rare = 50};
+    mode._hasItemWeight = true;
+    loadout.skillRarityBonuses = {{"Rare", 60}, {"Rare", 40}, {"Epic", 500}};
+    int rares = 0;
+    for (int offer = 0; offer < 1500; ++offer) rares += pool.SelectThreeItems({}).front()->quality == "Rare";
+    EXPECT_NEAR(rares, 1000, 70);
 }
 
 TEST_F(DrawsTest, ARowOfZeroOddsRollsTheLowestQualityWhereNoRowRollsTheDefaults) {

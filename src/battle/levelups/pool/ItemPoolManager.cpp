@@ -140,7 +140,7 @@ float ItemPoolManager::WeightOf(ItemRarity rarity) const {
         float sum = 0;
         for (const SkillRarityPercentage& bonus : _deps.loadout.skillRarityBonuses)
             if (bonus.skillRarity == quality) sum += bonus.percentage;
-        return std::max(0.f, (1 + sum) * static_cast<float>(weight));
+        return std::max(0.f, (1 + sum / PercentOfWhole) * static_cast<float>(weight));
     };
     const ItemWeight& odds = OddsOrDefault(_deps.mode);
     switch (rarity) {
@@ -201,7 +201,7 @@ const Item& ItemPoolManager::PickWeighted(const Candidates& candidates) {
         float sum = 0;
         for (const SkillTypePercentage& bonus : _deps.loadout.skillTypeBonuses)
             sum += bonus.percentage * static_cast<float>(std::ranges::count(item->type, bonus.skillType));
-        _weights.push_back(std::max(0.f, (1 + sum) * BaseItemWeight));
+        _weights.push_back(std::max(0.f, (1 + sum / PercentOfWhole) * BaseItemWeight));
     }
     const auto picked = PickWeightedIndex(_weights, _random);
     return picked ? *candidates[*picked] : *_random.Pick(candidates);
