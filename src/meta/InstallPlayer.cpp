@@ -59,7 +59,7 @@ void InstallLoadout(Scope& scope) {
     // Before the Primal slots weigh the worn runes.
     scope.Add<RuneMigrationService>();
     scope.Add<PrimalSlotUnlockService>();
-    scope.Add<RuneService>();
+    scope.Add<RuneService>().As<IRuneService>();
     scope.Add<RuneMergeService>();
     scope.Add<RuneSortSettings>();
 

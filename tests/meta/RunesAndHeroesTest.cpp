@@ -71,6 +71,14 @@ TEST_F(RuneTest, ARuneTakesItsTwinsPlaceOrTheFirstFreeSlot) {
     EXPECT_FALSE(service.IsBetterThanEquipped(Add("rune_ankh", Good))) << "a free slot is no use to an equal twin";
     EXPECT_EQ(Wear("rune_rift", Normal), RuneEquipResult::Success);
     EXPECT_EQ(Worn("rune_rift").EquippedSlotIndex, 0);
+
+    // The screens reach the service through its interface; the worn list is the service's own, filled anew each time.
+    IRuneService& runes = Get<IRuneService>();
+    const std::vector<RuneItemData>& worn = runes.GetEquippedRunes();
+    EXPECT_EQ(worn.size(), 2u);
+    EXPECT_EQ(service.TryUnequip(Worn("rune_rift").RuneGuid), RuneUnequipResult::Success);
+    EXPECT_EQ(&runes.GetEquippedRunes(), &worn);
+    EXPECT_EQ(worn.size(), 1u);
 }
 
 TEST_F(RuneTest, ASwapCardReadsItsStatsAsPlainLinesAndOnlyTheBonusesItsRarityReached) {

@@ -17,7 +17,7 @@ class InventoryDataRepo;
 class PlayerDataRepo;
 class RuneDataRepo;
 class RuneMergeService;
-class RuneService;
+class IRuneService;
 class RuneUnlockProvider;
 
 /// What a badge calls the player to.
@@ -43,7 +43,7 @@ public:
         PlayerDataRepo& playerRepo;
         const EquipmentService& gear;
         const EquipmentMergeService& gearMerge;
-        const RuneService& runes;
+        const IRuneService& runes;
         const RuneMergeService& runeMerge;
         const HeroService& heroes;
         const RuneUnlockProvider& runeUnlock;

@@ -15,7 +15,7 @@ class PopupLoader;
 class PrimalSlotUnlockService;
 class Router;
 class RuneDataRepo;
-class RuneService;
+class IRuneService;
 struct RuneAnimatedSwapRequestEvent;
 struct RuneItemData;
 struct RuneReplaceTargetRequestEvent;
@@ -26,7 +26,7 @@ class RuneSlotsController final : public Behaviour {
 public:
     struct Deps {
         RuneDataRepo& repo;
-        RuneService& service;
+        IRuneService& service;
         const PrimalSlotUnlockService& primalSlots;
         const SelectedHeroProvider& heroes;
         const SheetDatabaseSo& tables;

@@ -14,7 +14,7 @@ constexpr std::array<RuneRarity, RuneUtil::PrimalSlotCount> SlotThresholds{RuneR
 }
 
 void PrimalSlotUnlockService::Initialize() {
-    _changes = _deps.runes.OnDataChanged.Subscribe(this, &PrimalSlotUnlockService::Evaluate);
+    _changes = _deps.runes.OnDataChanged.Subscribe(this, &PrimalSlotUnlockService::OnRuneDataChanged);
     Evaluate();
 }
 

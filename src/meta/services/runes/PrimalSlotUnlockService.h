@@ -6,6 +6,7 @@
 
 namespace vg {
 
+struct RuneData;
 class RuneDataRepo;
 class SheetDatabaseSo;
 
@@ -20,6 +21,8 @@ public:
 
     void Initialize() override;
     void Evaluate();
+    /// Every change to the runes may have filled the ordinary slots well enough.
+    void OnRuneDataChanged(const RuneData&) { Evaluate(); }
 
     bool IsSlotUnlocked(int slotIndex) const;
     int UnlockedSlotCount() const;

@@ -66,7 +66,12 @@ void RuneService::SortRunes(RuneSortMode mode) {
     RuneSorter::Sort(items, mode, _deps.tables.database.runes, better);
 }
 
-std::vector<RuneItemData> RuneService::GetEquippedRunes() const { return _deps.runes.GetEquippedRunes(); }
+const std::vector<RuneItemData>& RuneService::GetEquippedRunes() {
+    _equippedCache.clear();
+    for (const RuneItemData& rune : _deps.runes.GetData().items)
+        if (rune.IsEquipped) _equippedCache.push_back(rune);
+    return _equippedCache;
+}
 
 bool RuneService::IsBetterThanEquipped(const RuneItemData& rune) const {
     return !rune.IsEquipped &&
