@@ -9,6 +9,7 @@
 #include "data/events/ZadireduBoardDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/quests/QuestsDataRepo.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -900,7 +901,7 @@ TEST_F(WithDiceBoard, TheBoardIsMadeAheadOnceTheConfigurationIsFinal) {
 TEST_F(WithDiceBoard, TheTokenFacesTheWayItGoesAndTurnsInwardsAtTheEdges) {
     Node& node = Build(
         R"(<node><animator><clip name="Idle" length="1"/></animator><node name="body"><sprite name="character"/></node>
-                          <node name="trail" active="false"/></node>)");
+                          <node name="shadow"/><node name="trail" active="false"/></node>)");
     auto& token = node.Add<ZadireduPlayerController>();
     token.SetBoardEdges(-4, 4);
     struct Case {
@@ -923,6 +924,31 @@ TEST_F(WithDiceBoard, TheTokenFacesTheWayItGoesAndTurnsInwardsAtTheEdges) {
         EXPECT_EQ(node.Scale().x > 0, c.facesRight) << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y;
         EXPECT_EQ(std::abs(node.Scale().x), 1.f);
     }
+}
+
+// The character and its shadow hide and show together, the trail apart; a pose of no length is taken at once.
+TEST_F(WithDiceBoard, TheTokensShadowGoesWithItAndAPoseOfNoLengthIsTakenAtOnce) {
+    Node& node = Build(R"(<node><animator><clip name="Idle" length="1"/><clip name="JailIn" length="0"/>
+                          <clip name="VeilgateOut" length="0"/></animator>
+                          <node name="body"><sprite name="character"/></node><node name="shadow"/>
+                          <node name="trail" active="false"/></node>)");
+    auto& token = node.Add<ZadireduPlayerController>();
+    const auto shown = [&](std::string_view child) { return node.Find(child).IsActiveSelf(); };
+    token.HideVisual();
+    EXPECT_FALSE(shown("body"));
+    EXPECT_FALSE(shown("shadow"));
+    EXPECT_FALSE(shown("trail"));
+
+    // Out of a gate that it never went into, the token stands whole.
+    const Task<> exit = token.ExitVeilgate();
+    EXPECT_TRUE(exit.IsCompleted());
+    EXPECT_TRUE(shown("body"));
+    EXPECT_TRUE(shown("shadow"));
+    EXPECT_FALSE(shown("trail"));
+
+    const Task<> jail = token.PlayJailIn();
+    EXPECT_TRUE(jail.IsCompleted());
+    EXPECT_EQ(node.Get<Animator>().CurrentClip(), "JailIn");
 }
 
 TEST_F(WithDiceBoard, TheStartCellShowsItsNewPotHalfWayThroughItsPass) {

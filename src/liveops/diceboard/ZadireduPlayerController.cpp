@@ -28,6 +28,7 @@ ZadireduPlayerController::ZadireduPlayerController(Node& node, Deps deps)
       _clips(node.Get<Animator>()),
       _body(node.Find("body")),
       _character(_body.Find<SpriteRenderer>("character")),
+      _shadow(node.Find("shadow")),
       _trail(node.Find("trail")) {}
 
 void ZadireduPlayerController::ApplyTheme(const ZadireduBoardThemeSo& theme) {
@@ -63,9 +64,15 @@ void ZadireduPlayerController::SetFaceRight(bool faceRight) {
     GetNode().SetScale({faceRight ? std::abs(scale.x) : -std::abs(scale.x), scale.y});
 }
 
-void ZadireduPlayerController::HideVisual() { _body.SetActive(false); }
+void ZadireduPlayerController::HideVisual() {
+    _body.SetActive(false);
+    _shadow.SetActive(false);
+}
 
-void ZadireduPlayerController::ShowVisual() { _body.SetActive(true); }
+void ZadireduPlayerController::ShowVisual() {
+    _body.SetActive(true);
+    _shadow.SetActive(true);
+}
 
 Task<> ZadireduPlayerController::MoveToCell(Vec2 target) {
     _deps.router.Publish(PlayFeatureSfxEvent{ZadireduSounds::PlayerStep, AudioConstants::SfxDefault});
@@ -101,9 +108,12 @@ Task<> ZadireduPlayerController::PlayJailIn() {
     co_await PlayThrough(JailInClip);
 }
 
-// A clip of no length is through at once.
+// A clip of no length is through at once, and the token keeps its pose.
 Task<> ZadireduPlayerController::PlayThrough(std::string_view clip) {
-    if (_clips.ClipLength(clip) <= 0) co_return;
+    if (_clips.ClipLength(clip) <= 0) {
+        _clips.Play(clip);
+        co_return;
+    }
     co_await _clips.PlayToEnd(clip);
 }
 

@@ -24,7 +24,8 @@ public:
     struct Deps {
         Router& router;
     };
-    /// The node has an animator, a "body" whose "character" shows the character, and a "trail" that shows on a road.
+    /// The node has an animator, a "body" whose "character" shows the character, its "shadow", and a "trail" that
+    /// shows on a road.
     ZadireduPlayerController(Node& node, Deps deps);
 
     /// The character wears the theme's sprite.
@@ -58,6 +59,7 @@ private:
     Animator& _clips;
     Node& _body;
     SpriteRenderer& _character;
+    Node& _shadow;
     Node& _trail;
     float _leftEdgeX = 0;
     float _rightEdgeX = 0;
