@@ -12,6 +12,7 @@
 #include "pvp/arena/ArenaLeagueService.h"
 #include "pvp/arena/PvpArenaService.h"
 #include "pvp/arena/PvpLineupService.h"
+#include "pvp/arena_ui/PvpArenaLeagueChangePopupHandler.h"
 #include "pvp/arena_ui/PvpArenaPopupHandler.h"
 #include "pvp/scene/PvpSceneStarter.h"
 #include "pvp/sim/PvpMatch.h"
@@ -70,7 +71,7 @@ std::vector<DebugOption> ArenaDebugOptions::DebugOptions() {
 Task<> ArenaDebugOptions::ShowLeagueChange() {
     // The popup belongs to the menu.
     if (!_deps.scenes.Find(SceneIndex::MainMenu)) co_return;
-    co_await ShowLeagueChangePopup(_deps.popups, _deps.leagueIcons, {_previousLeague, _nextLeague});
+    co_await _deps.leagueChange.Execute(ArenaLeagueChange{_previousLeague, _nextLeague});
 }
 
 void ArenaDebugOptions::BuyTickets() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/container/Handler.h"
 #include "core/diagnostics/DebugOptions.h"
 #include "core/enums/LeagueType.h"
 
@@ -9,13 +10,12 @@ class ArenaLeagueService;
 class CloudSyncService;
 class CombatPowerService;
 class IArenaBackend;
-class PopupLoader;
 class PvpArenaDataRepo;
+class PvpArenaLeagueChangePopupHandler;
 class PvpArenaService;
 class PvpCloudSaveSet;
 class PvpLineupService;
 class SceneLoader;
-struct LeagueIconDatabaseSo;
 
 /// The developer's options of the arena: its services, its raw server calls past them, and the match that runs.
 class ArenaDebugOptions final : public IDebugOptionSource {
@@ -30,8 +30,7 @@ public:
         PvpCloudSaveSet& saveSet;
         PvpArenaDataRepo& data;
         SceneLoader& scenes;
-        PopupLoader& popups;
-        const LeagueIconDatabaseSo& leagueIcons;
+        Factory<PvpArenaLeagueChangePopupHandler> leagueChange;
     };
     explicit ArenaDebugOptions(Deps deps) : _deps(deps) {}
 

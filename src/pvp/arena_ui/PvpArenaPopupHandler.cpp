@@ -19,7 +19,7 @@
 #include "pvp/arena_ui/PvpArenaChallengeFlow.h"
 #include "pvp/arena_ui/PvpArenaHistoryFlow.h"
 #include "pvp/arena_ui/PvpArenaInfoPopup.h"
-#include "pvp/arena_ui/PvpArenaLeagueChangePopup.h"
+#include "pvp/arena_ui/PvpArenaLeagueChangePopupHandler.h"
 #include "pvp/arena_ui/PvpArenaLineupPopupHandler.h"
 #include "pvp/arena_ui/PvpArenaShopFlow.h"
 #include "pvp/arena_ui/PvpArenaTicketFlow.h"
@@ -158,22 +158,8 @@ void PvpArenaPopupHandler::Redraw() {
     _tickets->Refresh();
 }
 
-Task<bool> ShowLeagueChangePopup(PopupLoader& popups, const LeagueIconDatabaseSo& icons, ArenaLeagueChange change) {
-    // The name is ours, so it may sit in rich text.
-    constexpr std::string_view LeagueNameColorHex = "8CE712";
-    const std::string newName = icons.GetDisplayName(change.newLeague);
-    return popups.ShowUntilClosed<PvpArenaLeagueChangePopup>(
-        {.isPromotion = change.IsPromotion(),
-         .oldIcon = std::string(icons.GetIcon(change.oldLeague)),
-         .oldNameImage = std::string(icons.GetNameImage(change.oldLeague)),
-         .newIcon = std::string(icons.GetIcon(change.newLeague)),
-         .newNameImage = std::string(icons.GetNameImage(change.newLeague)),
-         .message = Loc::Format("PvpArena/YouReNowOn", LeagueNameColorHex, newName)});
-}
-
 Task<> PvpArenaPopupHandler::ShowLeagueChange() {
-    if (const auto change = _deps.league.TryConsumeLeagueChange())
-        co_await ShowLeagueChangePopup(_deps.popups, _deps.leagueIcons, *change);
+    if (const auto change = _deps.league.TryConsumeLeagueChange()) co_await _deps.leagueChange.Execute(*change);
 }
 
 // By the row itself: during a climb the table shows the others at the places they held, and the pinned row counts

@@ -18,6 +18,7 @@ class PopupLoader;
 class PvpArenaAnalyticsService;
 class PvpArenaChallengeFlow;
 class PvpArenaHistoryFlow;
+class PvpArenaLeagueChangePopupHandler;
 class PvpArenaLineupPopupHandler;
 class PvpArenaService;
 class PvpArenaShopFlow;
@@ -28,9 +29,6 @@ class ProfileService;
 class RewardFactory;
 class Router;
 struct LeagueIconDatabaseSo;
-
-/// Shows how a seating moved the player, or kept them where they were.
-Task<bool> ShowLeagueChangePopup(PopupLoader& popups, const LeagueIconDatabaseSo& icons, ArenaLeagueChange change);
 
 /// One opening of the arena. It enters the week and shows the lobby with the bracket's table, the player's climb
 /// after a match and a new league; the rewards, the info and the profiles of the table open from it, and the
@@ -56,6 +54,7 @@ public:
         Factory<PvpArenaTicketFlow> tickets;
         Factory<PvpArenaShopFlow> shop;
         Factory<PvpArenaHistoryFlow> history;
+        Factory<PvpArenaLeagueChangePopupHandler> leagueChange;
         HeaderOverlay& header;
     };
     explicit PvpArenaPopupHandler(Deps deps);
