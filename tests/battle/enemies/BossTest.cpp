@@ -236,14 +236,18 @@ TEST_F(BossTest, EveryOrdinaryHitSquashesABossAnew) {
     EXPECT_EQ(squashed.Scale(), Vec2(1, 1));
 }
 
-TEST_F(BossTest, AHitOnlyColoursTheSlugAndNeverSquashesIt) {
-    const Entity slug = SpawnEnemy("boss_slug");
-    Play(2);
-    const Node& squashed = ViewOf(slug).Find("damageTransform");
-    world.Get<DamageViewComponent>(slug).damageViewRef->OnDamage(DamageContext::Default(1));
-    for (int frame = 0; frame < 10; ++frame) {
+TEST_F(BossTest, AHitOnlyColoursTheSlugAndTheRobotAndNeverSquashesThem) {
+    for (const char* id : {"boss_slug", "boss_robot", "robot_boss_head"}) {
+        const Entity boss = SpawnEnemy(id);
+        Play(2);
+        const Node& squashed = ViewOf(boss).Find("damageTransform");
+        world.Get<DamageViewComponent>(boss).damageViewRef->OnDamage(DamageContext::Default(1));
+        for (int frame = 0; frame < 10; ++frame) {
+            Play(FrameTime);
+            EXPECT_EQ(squashed.Scale(), Vec2(1, 1)) << id << " " << frame;
+        }
+        world.Add<IsDestroyedComponent>(boss);
         Play(FrameTime);
-        EXPECT_EQ(squashed.Scale(), Vec2(1, 1)) << frame;
     }
 }
 

@@ -12,6 +12,9 @@ class RobotBossView final : public Boss {
 public:
     using Boss::Boss;
 
+    /// A hit only colours the robot: its body doesn't squash.
+    void OnDamage(const DamageContext& damage) override { FlashHit(damage); }
+
 private:
     struct Volley {
         SpawnRigidbodyBulletRequest shot;

@@ -11,6 +11,9 @@ class RobotHeadView final : public CrushingBoss {
 public:
     using CrushingBoss::CrushingBoss;
 
+    /// A hit only colours the head: it doesn't squash.
+    void OnDamage(const DamageContext& damage) override { FlashHit(damage); }
+
 private:
     Task<> Fight() override;
     Task<> Die() override;
