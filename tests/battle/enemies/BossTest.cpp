@@ -469,6 +469,22 @@ TEST_F(BossTest, ACrushLandsWhereItLockedOnAndADeathInTheAirCallsItOff) {
     EXPECT_TRUE(Take<SpawnRotRequest>().empty());
 }
 
+TEST_F(BossTest, ACrushComesDownOnTheClockOfItsLeap) {
+    // Frames of a quarter of a frame each: the lock comes 1.5 frames into the leap, and the fall takes 1.25 more, so
+    // the impact is due 2.75 frames in, in the third frame after the one in which the leap begins.
+    auto& config = Defaults<JumperBossConfig>();
+    config.initialState = JumperInitialState::Crush;
+    config.crushAnimationRefLength = config.crushAnimationLength = 10 * FrameTime;
+    config.crushAnimationTotalFrames = 40;
+    config.crushIndicationTrigger = config.crushTranslateTrigger = 2;
+    config.crushLockTrigger = 6;
+    config.crushImpactTrigger = 11;
+    SpawnEnemy("boss_jumper");
+    int frames = 0;
+    for (; frames < 10 && Take<SpawnRotRequest>().empty(); ++frames) Play(FrameTime);
+    EXPECT_EQ(frames, 4) << "the leap begins as the entrance ends, in the first";
+}
+
 // The frames of a dash, and then one in which the jumper stands where the dash left it before it aims again.
 TEST_F(BossTest, AJumperStandsAFrameAfterEachDash) {
     auto& config = Defaults<JumperBossConfig>();
@@ -634,14 +650,15 @@ TEST_F(BossTest, ASlugsChaseLeavesSlimeThatOutlastsTheRotInItByASecond) {
 
 TEST_F(BossTest, ASlugsNextAttackBeginsInTheFrameInWhichTheLastOneEnds) {
     // Chase, spit and birth in turn, each tuned to end in the middle of a frame: a chase of 4 frames and an end delay
-    // of 2, a spit's wind-up of 2 and its end of 3, a birth of 4 in all.
+    // of 2; a spit whose wind-up and end, of 1.5 and 2.25 frames, run on one clock, 4 in all; a birth of 4 in all.
     auto& config = Defaults<SlugBossConfig>();
     config.initialState = SlugInitialState::Chase;
     config.chaseToChase = config.chaseToBirth = config.spitToChase = config.spitToSpit = 0;
     config.birthToSpit = config.birthToBirth = 0;
     config.chaseDuration = 3.5f * FrameTime;
     config.chaseEndDelay = config.spitWindupDuration = 1.5f * FrameTime;
-    config.spitEndDelay = config.birthDuration = 2.5f * FrameTime;
+    config.spitEndDelay = 2.25f * FrameTime;
+    config.birthDuration = 2.5f * FrameTime;
     config.birthEndDelay = FrameTime;
     SpawnEnemy("boss_slug");
     LogCapture log;
@@ -657,7 +674,7 @@ TEST_F(BossTest, ASlugsNextAttackBeginsInTheFrameInWhichTheLastOneEnds) {
     std::vector<int> lengths;
     for (std::size_t attack = 1; attack < starts.size(); ++attack)
         lengths.push_back(starts[attack] - starts[attack - 1]);
-    EXPECT_EQ(lengths, (std::vector{6, 5, 4, 6, 5, 4}));
+    EXPECT_EQ(lengths, (std::vector{6, 4, 4, 6, 4, 4}));
 }
 
 TEST_F(BossTest, TheRobotsFanMayBeAnySize) {
@@ -669,6 +686,23 @@ TEST_F(BossTest, TheRobotsFanMayBeAnySize) {
     ASSERT_EQ(fan.size(), 13u);
     EXPECT_NEAR(AngleOf(fan.front().direction), -120, 0.01f);
     EXPECT_NEAR(AngleOf(fan.back().direction), -60, 0.01f);
+}
+
+TEST_F(BossTest, ARobotsShotAndTheDelayAfterItRunOnOneClock) {
+    // A wind-up of 1.5 frames and an end delay of 1.5: the shot leaves in the second frame, and the next shot's
+    // wind-up begins in the third.
+    auto& config = Defaults<RobotBossConfig>();
+    config.chaseToChase = config.chaseToShootMulti = config.chaseDuration = 0;
+    config.shootSingleToChase = config.shootSingleToShootMulti = 0;
+    config.singleWindup = config.singleEndDelay = 1.5f * FrameTime;
+    SpawnEnemy("boss_robot");
+    ASSERT_EQ(PlayUntil<SpawnRigidbodyBulletRequest>().size(), 1u);
+    std::vector<int> shots;
+    for (int frame = 1; frame <= 9; ++frame) {
+        Play(FrameTime);
+        if (!Take<SpawnRigidbodyBulletRequest>().empty()) shots.push_back(frame);
+    }
+    EXPECT_EQ(shots, (std::vector{3, 6, 9}));
 }
 
 TEST_F(BossTest, TheRobotsAimLineFadesQuicklyAtFirstOnceItHasFired) {

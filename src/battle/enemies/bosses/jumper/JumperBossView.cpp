@@ -135,7 +135,7 @@ Task<> JumperBossView::Crush() {
                          .rotRadius = _config.rotRadius,
                          .rotDuration = _config.rotDuration,
                          .rotDamageMultiplier = _config.rotDamageMultiplier};
-    co_await Leap(plan);
+    const float late = co_await Leap(plan);
     for (const Vec2& direction : RingDirections({1, 0}, _config.bulletCount))
         _world.Publish(SpawnEnemyBulletRequest{.bulletId = _config.enemyBulletId,
                                                .position = Position(),
@@ -144,7 +144,7 @@ Task<> JumperBossView::Crush() {
                                                .speed = _config.bulletSpeed,
                                                .range = _config.bulletRange,
                                                .ownerEntityId = GetEntity()});
-    co_await Recover(plan);
+    co_await Recover(plan, late);
 }
 
 void JumperBossView::StandDown() {

@@ -33,9 +33,11 @@ public:
     using Boss::Boss;
 
 protected:
-    /// Ends with the impact. From here until it has recovered the boss shows no link.
-    Task<> Leap(CrushPlan plan);
-    Task<> Recover(CrushPlan plan);
+    /// Ends with the impact, and gives how long after its time the impact came. From here until it has recovered the
+    /// boss shows no link.
+    Task<float> Leap(CrushPlan plan);
+    /// Takes what the impact was late off the time to recover.
+    Task<> Recover(CrushPlan plan, float late);
     /// In the air it can't be touched, and shows no numbers or icons.
     virtual void SetAirborne(bool isAirborne);
     void StandDown() override;

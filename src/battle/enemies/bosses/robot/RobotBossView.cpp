@@ -72,19 +72,24 @@ Task<> RobotBossView::ShootMulti() {
 
 Task<> RobotBossView::Shoot(Volley volley) {
     PlayStretched("Robobot_Attack", _config.attackAnimationRefLength, volley.windup);
-    std::vector<Vec2> fan;
-    co_await During(volley.windup, [&](Moment now) {
-        fan = FanDirections(TowardsHero(), volley.count, volley.spread);
-        const float length = Distance(Position(), HeroPosition()) + _config.indicatorEdgeOffset;
-        for (std::size_t index = 0; index < fan.size(); ++index) {
-            LineAt(index).SetWidth(volley.lineWidth);
-            LineAt(index).Aim(_config, now.elapsed, fan[index], length);
+    // The wind-up and the end delay run on one clock: the boss aims until the shot is due, fires in that frame, and
+    // moves on once the end delay is over, counted from when the shot was due.
+    bool hasFired = false;
+    co_await During(volley.windup + volley.endDelay, [&](Moment now) {
+        if (hasFired) return;
+        const std::vector<Vec2> fan = FanDirections(TowardsHero(), volley.count, volley.spread);
+        if (now.elapsed < volley.windup) {
+            const float length = Distance(Position(), HeroPosition()) + _config.indicatorEdgeOffset;
+            for (std::size_t index = 0; index < fan.size(); ++index) {
+                LineAt(index).SetWidth(volley.lineWidth);
+                LineAt(index).Aim(_config, now.elapsed, fan[index], length);
+            }
+            return;
         }
+        hasFired = true;
+        for (const Vec2& direction : fan) Fire(volley.shot, direction);
+        for (AimLine* line : _aimLines) line->FadeOut(_config.indicatorFadingDuration);
     });
-
-    for (const Vec2& direction : fan) Fire(volley.shot, direction);
-    for (AimLine* line : _aimLines) line->FadeOut(_config.indicatorFadingDuration);
-    co_await Wait(volley.endDelay);
 }
 
 Task<> RobotBossView::Split() {

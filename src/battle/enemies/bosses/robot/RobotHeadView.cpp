@@ -58,9 +58,9 @@ Task<> RobotHeadView::Crush() {
                          .rotDuration = _config.headCrushRotDuration,
                          .rotDamageMultiplier = _config.headCrushRotDamageMultiplier};
     _isOutOfSight = true;
-    co_await Leap(plan);
+    const float late = co_await Leap(plan);
     _isOutOfSight = false;
-    co_await Recover(plan);
+    co_await Recover(plan, late);
 }
 
 } // namespace vg

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace vg {
 namespace {
@@ -108,10 +109,19 @@ Task<> SlugBossView::Spit() {
     GameLogger::Log("BOSS", "[SlugBoss] ★ SPIT STATE ENTERED ★ - WindupDuration: {0}, EndDelay: {1}",
                     _config.spitWindupDuration, _config.spitEndDelay);
     Play("Boss_Slug_SplitSpit_anim");
-    co_await Wait(_config.spitWindupDuration);
-    GameLogger::Log("BOSS", "[SlugBoss] Spawning {0} acid balls with stagger (Enraged: {1})", BallCount(), _isEnraged);
-    co_await During(_config.spitEndDelay, [this, thrown = 0](Moment now) mutable {
-        for (; thrown < BallCount() && now.elapsed >= static_cast<float>(thrown + 1) * _config.spitSpawnDelay; ++thrown)
+    // The wind-up and the end delay run on one clock. The balls leave one after another from when the wind-up is
+    // over, for as long as the spit lasts.
+    std::optional<float> spatAt;
+    int thrown = 0;
+    co_await During(_config.spitWindupDuration + _config.spitEndDelay, [&](Moment now) {
+        if (!spatAt) {
+            if (now.elapsed < _config.spitWindupDuration) return;
+            spatAt = now.elapsed;
+            GameLogger::Log("BOSS", "[SlugBoss] Spawning {0} acid balls with stagger (Enraged: {1})", BallCount(),
+                            _isEnraged);
+        }
+        for (; thrown < BallCount() && now.elapsed - *spatAt >= static_cast<float>(thrown + 1) * _config.spitSpawnDelay;
+             ++thrown)
             ThrowAcidBall(thrown);
     });
 }
