@@ -756,6 +756,27 @@ TEST_F(Typesetting, AFontKeptToRangesLeavesEveryOtherCharacterToTheFontsAfterIt)
     EXPECT_THROW(FontSet({.assets = Get<AssetFiles>(), .workers = Get<Workers>()}), Error);
 }
 
+// A light font listed heavier draws its strokes thicker about their middle, in the room that it had.
+TEST_F(Typesetting, AFontListedHeavierThickensItsGlyphsAndKeepsTheirAdvance) {
+    constexpr std::string_view Font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    AddAsset("render/fonts.txt", fmt::format("{}\n", Font));
+    FontSet plain({.assets = Get<AssetFiles>(), .workers = Get<Workers>()});
+    AddAsset("render/fonts.txt", fmt::format("{} U+41-5A heavier 0.05\n", Font));
+    FontSet heavier({.assets = Get<AssetFiles>(), .workers = Get<Workers>()});
+    const FontGlyph& thin = plain.GlyphOf('I');
+    const FontGlyph& thick = heavier.GlyphOf('I');
+    EXPECT_EQ(thick.advance, thin.advance);
+    EXPECT_NEAR(thick.bounds.Width() - thin.bounds.Width(), 0.05f, 1.5f / Glyph::FieldEm);
+    EXPECT_NEAR(thick.bounds.Center().x, thin.bounds.Center().x, 1.f / Glyph::FieldEm);
+    const auto inked = [](const Bitmap& field) {
+        return std::ranges::count_if(field.pixels, [](const auto& pixel) { return pixel[3] > 128; });
+    };
+    EXPECT_GT(inked(thick.DistanceField()), inked(thin.DistanceField()) * 5 / 4);
+
+    AddAsset("render/fonts.txt", fmt::format("{} heavier much\n", Font));
+    EXPECT_THROW(FontSet({.assets = Get<AssetFiles>(), .workers = Get<Workers>()}), Error);
+}
+
 TEST_F(Typesetting, ShrinksBeforeItSplitsAWordAndAdmitsWhatStillOverflows) {
     const TextStyle style{.size = 100, .minSize = 40};
     const float width = Get<Typesetter>().Measure("Legendary", style).x;

@@ -6,9 +6,11 @@
 #include "engine/text/DistanceField.h"
 
 #include <freetype/freetype.h>
+#include <freetype/ftoutln.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <sstream>
@@ -23,11 +25,30 @@ constexpr int RasterEm = Glyph::FieldEm * Oversampling;
 constexpr float UnitsPerEm = RasterEm * 64;
 constexpr FT_Int32 LoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 
-/// "U+1100-11FF U+3131": the characters that a font in the list is kept to. Words that aren't ranges are an error.
-std::vector<std::pair<char32_t, char32_t>> ParseRanges(std::string_view words) {
-    std::vector<std::pair<char32_t, char32_t>> ranges;
+/// What a line of the list says after the font's path.
+struct FontOptions {
+    /// First and last characters; all of them when empty.
+    std::vector<std::pair<char32_t, char32_t>> only;
+    /// In ems.
+    float heavier = 0;
+};
+
+/// "U+1100-11FF U+3131": the characters that a font in the list is kept to; "heavier 0.03": how much thicker than the
+/// font its strokes are drawn, in ems. Other words are an error.
+FontOptions ParseOptions(std::string_view words) {
+    FontOptions options;
+    std::vector<std::pair<char32_t, char32_t>>& ranges = options.only;
     std::istringstream list{std::string(words)};
     for (std::string word; list >> word;) {
+        if (word == "heavier") {
+            std::string amount;
+            list >> amount;
+            const char* end = amount.data() + amount.size();
+            const auto [stop, error] = std::from_chars(amount.data(), end, options.heavier);
+            if (amount.empty() || error != std::errc() || stop != end || options.heavier < 0)
+                throw Error("render/fonts.txt: 'heavier {}' is not a number of ems such as heavier 0.03", amount);
+            continue;
+        }
         const auto fault = [&word] { return Error("render/fonts.txt: '{}' is not a range such as U+AC00-D7A3", word); };
         const auto hex = [&](std::string_view digits) {
             std::uint32_t value = 0;
@@ -42,7 +63,7 @@ std::vector<std::pair<char32_t, char32_t>> ParseRanges(std::string_view words) {
         const char32_t first = hex(range.substr(0, dash));
         ranges.emplace_back(first, dash < range.size() ? hex(range.substr(dash + 1)) : first);
     }
-    return ranges;
+    return options;
 }
 
 /// Whole pixels of the field, so that the field and the quad agree exactly.
@@ -53,6 +74,21 @@ Rect FieldBounds(const FT_Glyph_Metrics& metrics) {
     const Rect pixels =
         Rect{{std::floor(min.x), std::floor(min.y)}, {std::ceil(max.x), std::ceil(max.y)}}.Expanded(Glyph::FieldSpread);
     return {pixels.min / float(Glyph::FieldEm), pixels.max / float(Glyph::FieldEm)};
+}
+
+/// Thickens the loaded outline by as much on every side, about its own middle, and measures it anew. The advance stays,
+/// so that a line takes no more room: the glyph grows into its side bearings.
+void Embolden(FT_GlyphSlot slot, long strength) {
+    if (strength <= 0 || slot->format != FT_GLYPH_FORMAT_OUTLINE || slot->outline.n_points == 0) return;
+    // FreeType grows the outline to the right and upwards only.
+    FT_Outline_EmboldenXY(&slot->outline, strength, strength);
+    FT_Outline_Translate(&slot->outline, -strength / 2, -strength / 2);
+    FT_BBox box;
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    slot->metrics.horiBearingX = box.xMin;
+    slot->metrics.horiBearingY = box.yMax;
+    slot->metrics.width = box.xMax - box.xMin;
+    slot->metrics.height = box.yMax - box.yMin;
 }
 
 PixelSize HalfOf(PixelSize fine) { return {fine.width / 2, fine.height / 2}; }
@@ -73,14 +109,16 @@ void Halve(const Bitmap& fine, Bitmap& half) {
 Bitmap Coverage(const FontGlyph& glyph) {
     Bitmap fine =
         Bitmap::Filled({RoundToInt(glyph.bounds.Width() * RasterEm), RoundToInt(glyph.bounds.Height() * RasterEm)}, {});
-    if (FT_Load_Glyph(glyph.face, glyph.id, LoadFlags | FT_LOAD_RENDER) == 0) {
-        const FT_Bitmap& ink = glyph.face->glyph->bitmap;
-        const int left = glyph.face->glyph->bitmap_left - RoundToInt(glyph.bounds.min.x * RasterEm);
-        const int top = RoundToInt(glyph.bounds.max.y * RasterEm) - glyph.face->glyph->bitmap_top;
-        for (int y = 0; y < static_cast<int>(ink.rows); ++y)
-            for (int x = 0; x < static_cast<int>(ink.width); ++x)
-                fine.At(left + x, top + y)[3] = ink.buffer[y * ink.pitch + x];
-    }
+    const FT_GlyphSlot slot = glyph.face->glyph;
+    if (FT_Load_Glyph(glyph.face, glyph.id, LoadFlags) != 0) return fine;
+    Embolden(slot, glyph.emboldening);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return fine;
+    const FT_Bitmap& ink = slot->bitmap;
+    const int left = slot->bitmap_left - RoundToInt(glyph.bounds.min.x * RasterEm);
+    const int top = RoundToInt(glyph.bounds.max.y * RasterEm) - slot->bitmap_top;
+    for (int y = 0; y < static_cast<int>(ink.rows); ++y)
+        for (int x = 0; x < static_cast<int>(ink.width); ++x)
+            fine.At(left + x, top + y)[3] = ink.buffer[y * ink.pitch + x];
     return fine;
 }
 
@@ -92,25 +130,25 @@ FontSet::FontSet(Deps deps) : _workers(deps.workers) {
     // The whole list is read before FreeType starts, so that a line it can't read leaves nothing behind.
     struct Listed {
         std::string path;
-        std::vector<std::pair<char32_t, char32_t>> only;
+        FontOptions options;
     };
     std::vector<Listed> listed;
     std::istringstream list(deps.assets.Read("render/fonts.txt"));
     for (std::string line; std::getline(list, line);) {
         if (line.empty() || line.starts_with('#')) continue;
-        const std::size_t rangesStart = std::min(line.find(" U+"), line.size());
-        const std::string installed = line.substr(0, rangesStart);
+        const std::size_t optionsStart = std::min({line.find(" U+"), line.find(" heavier "), line.size()});
+        const std::string installed = line.substr(0, optionsStart);
         // The build cuts each font down to the glyphs in use; a build that hasn't yet takes the whole font.
         const std::string file = std::filesystem::path(installed).filename();
         listed.push_back(
-            {deps.assets.PathOf("baked/fonts/" + file).value_or(installed), ParseRanges(line.substr(rangesStart))});
+            {deps.assets.PathOf("baked/fonts/" + file).value_or(installed), ParseOptions(line.substr(optionsStart))});
     }
     if (FT_Init_FreeType(&_library) != 0) throw Error("FreeType won't start");
     for (Listed& font : listed) {
         FT_Face face = nullptr;
         if (FT_New_Face(_library, font.path.c_str(), 0, &face) != 0) continue;
         FT_Set_Pixel_Sizes(face, 0, RasterEm);
-        _faces.push_back({face, std::move(font.only)});
+        _faces.push_back({face, std::move(font.options.only), std::lround(UnitsPerEm * font.options.heavier)});
     }
     if (_faces.empty()) {
         FT_Done_FreeType(_library);
@@ -139,9 +177,12 @@ const FontGlyph& FontSet::GlyphOf(char32_t character) {
     const auto owner = std::ranges::find_if(_faces, [&](const Face& face) { return face.Has(character); });
     glyph.index = static_cast<int>(_glyphs.size()) - 1;
     glyph.fonts = this;
-    glyph.face = owner == _faces.end() ? _faces.front().face : owner->face;
+    const Face& face = owner == _faces.end() ? _faces.front() : *owner;
+    glyph.face = face.face;
+    glyph.emboldening = face.emboldening;
     glyph.id = FT_Get_Char_Index(glyph.face, character);
     if (FT_Load_Glyph(glyph.face, glyph.id, LoadFlags) == 0) {
+        Embolden(glyph.face->glyph, glyph.emboldening);
         glyph.advance = float(glyph.face->glyph->metrics.horiAdvance) / UnitsPerEm;
         glyph.bounds = FieldBounds(glyph.face->glyph->metrics);
     }

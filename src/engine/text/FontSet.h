@@ -23,6 +23,8 @@ struct FontGlyph final : Glyph {
     unsigned int id = 0;
     /// In ems.
     float advance = 0;
+    /// How much heavier than its font it is drawn, in FreeType's 64ths of a pixel at the size it is rasterised at.
+    long emboldening = 0;
     /// The set that loaded it, which works out its field.
     FontSet* fonts = nullptr;
 
@@ -31,7 +33,9 @@ struct FontGlyph final : Glyph {
 
 /// The game's font, and the fallbacks for characters that it lacks. They are listed in render/fonts.txt, and the
 /// build ships them cut down to the characters in use. A font listed with ranges such as "U+AC00-D7A3" draws only
-/// those, so that it can stand before the fallbacks for one script without taking the others' letters.
+/// those, so that it can stand before the fallbacks for one script without taking the others' letters. One listed
+/// "heavier 0.03" has its strokes drawn that many ems thicker, so that a script whose font is lighter than the game's
+/// own reads as boldly.
 class FontSet final {
 public:
     /// Distance fields by character.
@@ -69,6 +73,8 @@ private:
         FT_FaceRec_* face = nullptr;
         /// First and last characters; all of them when empty.
         std::vector<std::pair<char32_t, char32_t>> only;
+        /// What its glyphs are made heavier by, in FreeType's 64ths of a pixel.
+        long emboldening = 0;
 
         bool Has(char32_t character) const;
     };
