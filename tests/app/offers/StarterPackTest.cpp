@@ -106,12 +106,17 @@ TEST_F(StarterPack, ItOpensByItselfOnceACooldownAndPaysEachDayFromItsPurchase) {
 TEST_F(StarterPack, WithoutATrustedTimeItNeitherOpensNorPaysButKeepsItsBadge) {
     PanelGroup& blocker = Get<Stage>().PersistentScene().Root().CreateChild().Add<PanelGroup>();
     Clock().isTrusted = false;
+    EXPECT_FALSE(Pack().IsTimeAvailable());
     ReachChapter(2);
     EXPECT_FALSE(Get<NewbiePackDataRepo>().IsUnlocked());
     Clock().isTrusted = true;
+    EXPECT_TRUE(Pack().IsTimeAvailable());
     RunFrames(2);
     ASSERT_TRUE(Get<NewbiePackDataRepo>().IsUnlocked());
     ASSERT_TRUE(Buy("vg_starter_1"));
+    EXPECT_TRUE(Pack().HasUnpurchasedOffers()) << "the second tier";
+    ASSERT_TRUE(Buy("vg_starter_2"));
+    EXPECT_FALSE(Pack().HasUnpurchasedOffers());
 
     Clock().isTrusted = false;
     EXPECT_EQ(Tiers().GetDayRewardState("vg_starter_1", 1), Locked);

@@ -133,6 +133,13 @@ void StarterPackService::OnConfigCompleted(const SheetDatabase&, const RemoteCon
 
 bool StarterPackService::IsFeatureEnabled() const { return _config && _config->isEnabled; }
 
+bool StarterPackService::IsTimeAvailable() const { return _config && _deps.clock.TryGetUtcNow(); }
+
+bool StarterPackService::HasUnpurchasedOffers() const {
+    return std::ranges::any_of(_deps.tiers.GetTierConfigs(),
+                               [this](const OfferConfig& tier) { return !_deps.tiers.IsSkuPurchased(tier.sku); });
+}
+
 void StarterPackService::Tick() {
     if (!_config) return;
     if (!_deps.pack.IsUnlocked()) {

@@ -86,6 +86,10 @@ public:
     void Tick() override;
 
     [[nodiscard]] bool IsFeatureEnabled() const;
+    /// Configured, and the trusted clock answers.
+    [[nodiscard]] bool IsTimeAvailable() const;
+    /// Some tier has not been bought yet.
+    [[nodiscard]] bool HasUnpurchasedOffers() const;
     /// Whether the player has been offered the pack before, told by the chapter and the purchases alone: for a lost
     /// record of the pack in a save that holds no time of reaching its chapter.
     [[nodiscard]] bool HasHadPack(int chapter) const;
