@@ -133,6 +133,14 @@ TEST_F(Rewards, FallbacksChainAndARingGivesCoins) {
     EXPECT_EQ(factory.Create(RewardItem{"runeKey", 3}), Reward::RuneKey(3));
 }
 
+TEST_F(Rewards, ALaterFallbackRowKeepsTheFeatureAndMultiplierItLeavesOut) {
+    RemoteConfig config;
+    config.rewardFallbackConfig.fallbacks = {{"runeKey", "gem", "Rune", 2.5}, {"runeKey", "coin", "", 0}};
+    RewardFactory& factory = Get<RewardFactory>();
+    factory.OnConfigCompleted(Tables(), config);
+    EXPECT_EQ(factory.Create(RewardItem{"runeKey", 3}), Reward::Coin(8));
+}
+
 TEST_F(Rewards, EveryListedRewardHasAPictureAndCanBeGranted) {
     for (const RewardInfoEntry& row : Tables().rewardInfo) {
         const auto reward = ParseRewardId(row.id, 2);

@@ -23,10 +23,15 @@ void RewardFactory::OnConfigCompleted(const SheetDatabase& sheetDatabase, const 
     for (const RewardInfoEntry& row : sheetDatabase.rewardInfo)
         if (!row.id.empty()) _info[row.id] = &row;
 
+    // A later row of the same reward takes over its fallback, and its feature and multiplier where it gives them.
     _fallbacks.clear();
-    for (const RewardFallbackEntry& row : remoteConfig.rewardFallbackConfig.fallbacks)
-        if (!row.rewardId.empty() && !row.fallbackId.empty() && row.rewardId != row.fallbackId)
-            _fallbacks[row.rewardId] = row;
+    for (const RewardFallbackEntry& row : remoteConfig.rewardFallbackConfig.fallbacks) {
+        if (row.rewardId.empty() || row.fallbackId.empty() || row.rewardId == row.fallbackId) continue;
+        const auto rule = _fallbacks.try_emplace(row.rewardId, RewardFallbackEntry{.rewardId = row.rewardId}).first;
+        rule->second.fallbackId = row.fallbackId;
+        if (!row.feature.empty()) rule->second.feature = row.feature;
+        if (row.multiplier > 0) rule->second.multiplier = row.multiplier;
+    }
 }
 
 Reward RewardFactory::Create(const RewardItem& item) const {
