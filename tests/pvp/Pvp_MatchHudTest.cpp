@@ -104,16 +104,6 @@ TEST_F(Pvp_MatchHudTest, TheResultCountsRatingsAtTheLimitsOfAnIntOnByTheirChange
     }
 }
 
-TEST_F(Pvp_MatchHudTest, TheIntroShowsBothSidesPowersAsWholeNumbersInShortForm) {
-    controller.Initialize({.powers = {.player = {12345.5, 2.5}, .opponent = {999.5, 3.5}}}, Tables(),
-                          StartMatch(LoadRecord()));
-    const auto text = [this](std::string_view label) { return hud.Find<Label>(label).Text(); };
-    EXPECT_EQ(text("vsOverlay/blueCombatPower"), "Combat Power: 12.3K");
-    EXPECT_EQ(text("vsOverlay/blueLineupPower"), "Lineup Power: 2"); // Halves go to the even neighbour.
-    EXPECT_EQ(text("vsOverlay/redCombatPower"), "Combat Power: 1000");
-    EXPECT_EQ(text("vsOverlay/redLineupPower"), "Lineup Power: 4");
-}
-
 TEST_F(Pvp_MatchHudTest, ThePauseAndTheLearnedSkillsPairEachSlotsHeroesWithTheItemsTheyShare) {
     const std::vector<std::string> learned = {"item_hit_harder", "no_such_item", "item_scope"};
     controller.Initialize({.playerHeroes = {{"hero_joe", learned}},

@@ -26,11 +26,11 @@ PvpContext::PvpContext(Node& node, Parts parts) : Behaviour(node), _deps(parts) 
 
 PvpContext::~PvpContext() { _deps.scheduler.SetTimeScale(1); }
 
-void PvpContext::Begin(const PvpMatchPowers& powers) {
+void PvpContext::Begin() {
     SpawnFighterViews();
     const PvpMatchDto& record = _deps.match.Record();
     _deps.hud.Initialize({Identity(*record.playerSide), Identity(*record.opponentSide),
-                          HeroDisplays(*record.playerSide), HeroDisplays(*record.opponentSide), powers},
+                          HeroDisplays(*record.playerSide), HeroDisplays(*record.opponentSide)},
                          _deps.tables, _deps.match);
     Spawn(RunIntro());
 }

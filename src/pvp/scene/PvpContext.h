@@ -42,7 +42,7 @@ public:
     static void ApplyTeamHealthBarColor(Node& fighter, int teamId);
 
     /// Round 1 is built: the fighters appear, and the intro starts.
-    void Begin(const PvpMatchPowers& powers);
+    void Begin();
 
     bool IsDeathPresentationPending() const override;
     void OnRoundEnded(int nextRoundNumber) override;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "pvp/setup/Pvp_PowerCalculator.h"
-
 #include <boost/describe/class.hpp>
 
 #include <string>
@@ -49,7 +47,6 @@ struct Pvp_MatchIntroModel {
     Pvp_SideIdentity opponent;
     std::vector<Pvp_HeroDisplay> playerHeroes;
     std::vector<Pvp_HeroDisplay> opponentHeroes;
-    PvpMatchPowers powers;
 };
 
 struct Pvp_MatchResultModel {

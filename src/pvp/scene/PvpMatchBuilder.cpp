@@ -16,7 +16,7 @@ PvpMatchBuilder::PvpMatchBuilder(Deps deps) : _deps(deps) {}
 
 PvpMatchBuilder::~PvpMatchBuilder() = default;
 
-std::unique_ptr<PvpMatch> PvpMatchBuilder::Build(PvpMatchDto record, PvpMatchPowers& powers) {
+std::unique_ptr<PvpMatch> PvpMatchBuilder::Build(PvpMatchDto record) {
     _damageNumbers = std::make_unique<Pvp_DamageNumbers>(_deps.damageNumbers);
     const PvpSystemInputs inputs{
         .views = _deps.views,
@@ -33,7 +33,7 @@ std::unique_ptr<PvpMatch> PvpMatchBuilder::Build(PvpMatchDto record, PvpMatchPow
     const Pvp_MatchPreparer preparer({_deps.stats, _deps.decorator, arena});
     return std::make_unique<PvpMatch>(
         PvpMatch::Deps{_deps.world, _deps.tables.items, _deps.mode, arena, _deps.player, _deps.gameplay, _deps.results},
-        inputs, preparer.Prepare(std::move(record), &powers));
+        inputs, preparer.Prepare(std::move(record)));
 }
 
 } // namespace vg

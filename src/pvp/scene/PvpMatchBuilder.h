@@ -19,7 +19,6 @@ struct GameplayConfig;
 struct OrbitalConfig;
 struct PlayerConfig;
 struct PvpMatchDto;
-struct PvpMatchPowers;
 struct PvpModeConfig;
 struct RemoteConfig;
 struct SheetDatabase;
@@ -49,7 +48,7 @@ public:
     ~PvpMatchBuilder();
 
     /// The match, which must go before this builder does; `powers` gets each side's power.
-    std::unique_ptr<PvpMatch> Build(PvpMatchDto record, PvpMatchPowers& powers);
+    std::unique_ptr<PvpMatch> Build(PvpMatchDto record);
 
 private:
     Deps _deps;

@@ -13,7 +13,6 @@
 #include "pvp/scene/PvpForfeits.h"
 #include "pvp/scene/PvpMatchBuilder.h"
 #include "pvp/scene/PvpRecordSource.h"
-#include "pvp/setup/Pvp_PowerCalculator.h"
 #include "pvp/sim/PvpMatch.h"
 
 namespace vg {
@@ -33,14 +32,13 @@ void PvpSceneStarter::Start() {
     }
     Pvp_MatchHudController& hud = _deps.stage.Create()->Lay();
     _builder = _deps.builder.Create();
-    PvpMatchPowers powers;
-    _match = _builder->Build(std::move(*record), powers);
+    _match = _builder->Build(std::move(*record));
     auto& context = _deps.scene.Root()
                         .Instantiate("pvp/context")
                         .Add<PvpContext>(PvpContext::Parts{*_match, hud, _deps.results, _deps.forfeits, _deps.tables,
                                                            _deps.scheduler, _deps.router});
     _match->Start(context);
-    context.Begin(powers);
+    context.Begin();
 }
 
 Task<> PvpSceneStarter::LeaveWhenOpen() {

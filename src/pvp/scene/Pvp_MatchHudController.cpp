@@ -9,7 +9,6 @@
 #include "core/messages/AudioMessages.h"
 #include "core/messages/SettingsMessages.h"
 #include "core/text/Loc.h"
-#include "core/text/NumberFormatter.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
@@ -83,26 +82,12 @@ void Pvp_MatchHudController::Initialize(const Pvp_MatchIntroModel& model, const 
     Find<Label>("vsOverlay/redName").SetText(model.opponent.username);
     Find("vsOverlay/blueAvatar").GetOrAdd<AvatarUI>().Show(model.player.avatarKey);
     Find("vsOverlay/redAvatar").GetOrAdd<AvatarUI>().Show(model.opponent.avatarKey);
-    ShowPowers(model.powers);
     Find("vsOverlay").SetActive(true);
     SetPauseOverlayVisible(false);
     Find("result").SetActive(false);
     Find("submitFailed").SetActive(false);
     _learnedSkills.Hide();
     Find("countdown").SetActive(false);
-}
-
-void Pvp_MatchHudController::ShowPowers(const PvpMatchPowers& powers) {
-    // A caption, then the power as a whole number in the short form of every screen.
-    const auto caption = [](const char* key, double power) {
-        return Loc::Get(key) + ": " + NumberFormatter::ToCompact(SaturatingCast<std::int64_t>(std::nearbyint(power)));
-    };
-    for (const auto& [side, power] : {std::pair{"blue", &powers.player}, {"red", &powers.opponent}}) {
-        Find<Label>(fmt::format("vsOverlay/{}CombatPower", side))
-            .SetText(caption("PvP/CombatPower", power->combatPower));
-        Find<Label>(fmt::format("vsOverlay/{}LineupPower", side))
-            .SetText(caption("PvP/LineupPower", power->lineupPower));
-    }
 }
 
 void Pvp_MatchHudController::PlayClip(std::string_view clip) {

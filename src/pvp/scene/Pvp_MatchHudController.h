@@ -54,8 +54,6 @@ private:
     void OnLateUpdate() override;
     void RefreshRoundHud();
     void PopulatePanel(std::string_view panel, std::span<const Pvp_HeroDisplay> heroes);
-    /// Each side's combat and lineup power under its name on the intro.
-    void ShowPowers(const PvpMatchPowers& powers);
     void PlayClip(std::string_view clip);
     [[nodiscard]] bool IsSoundEnabled() const;
     void ShowSoundState();
