@@ -855,6 +855,24 @@ TEST_F(BossTest, ABlobSplitsSidewaysAndTheLastGenerationLeavesWorms) {
     EXPECT_EQ(enemies.Count(), 2);
 }
 
+TEST_F(BossTest, ABlobGoesAFrameAfterItsSplitWhenItsDeathEndsInTheNextFrame) {
+    // A death of 2.5 frames on one clock: the split is due 1.25 frames in, and the end 2.5 frames in.
+    auto& config = Defaults<BouncerBossConfig>();
+    config.deathDuration = 2.5f * FrameTime;
+    const Entity blob = SpawnEnemy("boss_bouncer");
+    Play(0.5f);
+    Hurt(blob, FullHealth);
+    int split = 0;
+    int gone = 0;
+    for (int frame = 1; frame <= 20 && gone == 0; ++frame) {
+        Play(FrameTime);
+        if (split == 0 && enemies.Count() > 1) split = frame;
+        if (!world.IsAlive(blob)) gone = frame;
+    }
+    ASSERT_GT(split, 0);
+    EXPECT_EQ(gone - split, 1);
+}
+
 TEST_F(BossTest, ABlobSplitsOnlyIntoTwoFourOrEight) {
     Defaults<BouncerBossConfig>().maxSplits = 1;
     for (const auto& [count, children] : {std::pair{4, 4}, {8, 8}, {3, 0}, {6, 0}}) {

@@ -76,12 +76,16 @@ Task<> BouncerBossView::Die() {
     _isFlying = false;
     ShowHurtFace(true);
     Play("Bouncer_Split");
-    co_await Wait(_config.deathDuration / 2);
-    if (Generation() < _config.maxSplits)
-        SpawnChildBouncers();
-    else
-        SpawnBouncerWorm();
-    co_await Wait(_config.deathDuration / 2);
+    // Halfway through its death on the one clock it splits, or leaves its worm.
+    bool hasSplit = false;
+    co_await During(_config.deathDuration, [&](Moment now) {
+        if (hasSplit || now.elapsed < _config.deathDuration / 2) return;
+        hasSplit = true;
+        if (Generation() < _config.maxSplits)
+            SpawnChildBouncers();
+        else
+            SpawnBouncerWorm();
+    });
 }
 
 void BouncerBossView::ShowGeneration() {
