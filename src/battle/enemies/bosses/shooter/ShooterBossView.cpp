@@ -51,7 +51,7 @@ Task<> ShooterBossView::BouncyWave() {
                           case Gesture::WindingUp:
                               gestureTime += now.delta;
                               if (gestureTime < _config.bouncyWaveAnimationDelay) return;
-                              FireWave();
+                              FireBulletWave();
                               gesture = Gesture::Finishing;
                               gestureTime = 0;
                               return;
@@ -89,7 +89,7 @@ Task<> ShooterBossView::RingOfDeath() {
         } else if (now.elapsed >= nextRing) {
             Play(RingClip);
             if (ring == 0) firstGap = TowardsHero();
-            FireRing(firstGap, ring++);
+            FireRotatingRing(firstGap, ring++);
             playedFor = 0;
             isPlaying = true;
             nextRing = now.elapsed + _config.ringFireInterval;
@@ -120,21 +120,24 @@ Task<> ShooterBossView::WavyTurret() {
         });
 }
 
-void ShooterBossView::FireWave() {
-    const bool isVertical = IsVerticalLevel();
-    for (const Vec2& direction : RingDirections(TowardsHero(), _config.GetBouncyWaveCount(isVertical))) {
-        for (const Vec2& offset : WaveOffsets(_config, direction))
-            _world.Publish(SpawnRigidbodyBulletRequest{.bulletId = _config.bouncyWaveBulletId,
-                                                       .position = Position() + offset,
-                                                       .direction = direction,
-                                                       .damage = Damage(_config.bouncyWaveDamageMultiplier),
-                                                       .speed = _config.bouncyWaveSpeed,
-                                                       .lifetime = _config.GetBouncyWaveLifetime(isVertical),
-                                                       .ownerEntityId = GetEntity()});
-    }
+void ShooterBossView::FireBulletWave() {
+    for (const Vec2& direction : RingDirections(TowardsHero(), _config.GetBouncyWaveCount(IsVerticalLevel())))
+        FireSingleWave(Position(), direction);
 }
 
-void ShooterBossView::FireRing(Vec2 firstGap, int ring) {
+void ShooterBossView::FireSingleWave(Vec2 position, Vec2 direction) {
+    const bool isVertical = IsVerticalLevel();
+    for (const Vec2& offset : WaveOffsets(_config, direction))
+        _world.Publish(SpawnRigidbodyBulletRequest{.bulletId = _config.bouncyWaveBulletId,
+                                                   .position = position + offset,
+                                                   .direction = direction,
+                                                   .damage = Damage(_config.bouncyWaveDamageMultiplier),
+                                                   .speed = _config.bouncyWaveSpeed,
+                                                   .lifetime = _config.GetBouncyWaveLifetime(isVertical),
+                                                   .ownerEntityId = GetEntity()});
+}
+
+void ShooterBossView::FireRotatingRing(Vec2 firstGap, int ring) {
     for (const Vec2& direction : GappedRing(_config, firstGap, ring))
         _world.Publish(SpawnRigidbodyBulletRequest{.bulletId = _config.ringBulletId,
                                                    .position = Position(),

@@ -22,8 +22,10 @@ private:
     Task<> BouncyWave();
     Task<> RingOfDeath();
     Task<> WavyTurret();
-    void FireWave();
-    void FireRing(Vec2 firstGap, int ring);
+    /// One volley: a line aimed at the hero, and as many more as the arena asks, spread evenly around the boss.
+    void FireBulletWave();
+    void FireSingleWave(Vec2 position, Vec2 direction);
+    void FireRotatingRing(Vec2 firstGap, int ring);
     /// Back at rest as another attack takes over, unless the last one never began its gesture.
     void RestIf(bool hasGestured);
 
