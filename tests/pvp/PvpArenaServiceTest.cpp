@@ -37,12 +37,12 @@
 #include "pvp/arena/PvpArenaUnlockProvider.h"
 #include "pvp/arena/PvpLineupService.h"
 #include "pvp/arena_ui/PvpArenaInfoPopup.h"
+#include "pvp/arena_ui/PvpArenaLeaderboardAdapter.h"
 #include "pvp/arena_ui/PvpArenaLeagueChangePopup.h"
 #include "pvp/arena_ui/PvpArenaMatchHistoryPopup.h"
 #include "pvp/arena_ui/PvpArenaPopup.h"
 #include "pvp/arena_ui/PvpArenaShopPopup.h"
 #include "pvp/arena_ui/PvpArenaShopPurchasePopup.h"
-#include "pvp/arena_ui/PvpArenaStandingsBoard.h"
 #include "pvp/arena_ui/PvpArenaTicketPurchasePopup.h"
 #include "pvp/arena_ui/PvpChallengePopup.h"
 #include "pvp/profiles/InstallPlayerProfiles.h"
@@ -275,10 +275,10 @@ TEST_F(PvpArenaServiceTest, ARivalsProfileReadsRaritiesInAnyLetterCaseAndSlotsRu
 TEST_F(PvpArenaServiceTest, TheTableHoldsStillUnderTheClimbAndScrollsAgainHoweverTheClimbEnds) {
     PvpArenaPopupData standings;
     for (int rank = 1; rank <= 30; ++rank)
-        standings.rows.push_back({.rank = rank, .name = fmt::format("player {}", rank), .own = rank == 5});
+        standings.rows.push_back({.Rank = rank, .IsLocal = rank == 5, .Username = fmt::format("player {}", rank)});
     auto& lobby = Open<PvpArenaPopup>(PvpArenaPopup::Key, standings);
     const RecyclingList& table = lobby.GetNode().Find("list").Get<RecyclingList>();
-    const PvpArenaStandingRowData before{.rank = 25, .name = "player 5", .own = true};
+    const PvpArenaLeaderboardViewItemData before{.Rank = 25, .IsLocal = true, .Username = "player 5"};
 
     lobby.RevealRank(before);
     RunSeconds(0.2f);
@@ -307,7 +307,7 @@ TEST_F(PvpArenaServiceTest, TheTableHoldsStillUnderTheClimbAndScrollsAgainHoweve
 TEST_F(PvpArenaServiceTest, TheTableOpensAtItsTopKeepsItsPlaceOnRefreshesAndCentresThePlayerAfterNoClimb) {
     PvpArenaPopupData standings;
     for (int rank = 1; rank <= 30; ++rank)
-        standings.rows.push_back({.rank = rank, .name = fmt::format("player {}", rank), .own = rank == 25});
+        standings.rows.push_back({.Rank = rank, .IsLocal = rank == 25, .Username = fmt::format("player {}", rank)});
     auto& lobby = Open<PvpArenaPopup>(PvpArenaPopup::Key, standings);
     auto& table = lobby.GetNode().Find("list").Get<RecyclingList>();
     EXPECT_NE(table.RowNode(0), nullptr);
@@ -321,7 +321,7 @@ TEST_F(PvpArenaServiceTest, TheTableOpensAtItsTopKeepsItsPlaceOnRefreshesAndCent
     EXPECT_EQ(table.RowNode(0), nullptr);
 
     // A match that left the player no better off: no climb, and the player's row in sight.
-    lobby.RevealRank({.rank = 20, .name = "player 25", .own = true});
+    lobby.RevealRank({.Rank = 20, .IsLocal = true, .Username = "player 25"});
     RunSeconds(1);
     EXPECT_NE(table.RowNode(24), nullptr);
     EXPECT_EQ(table.RowNode(12), nullptr);
@@ -331,29 +331,29 @@ TEST_F(PvpArenaServiceTest, TheClimbCountsFromTheOldPlaceOnlyWhenTheRankIsBetter
     // Ten players 10 points apart; the player now 4th with 55, before the match 7th with 40.
     PvpArenaPopupData standings;
     for (int rank = 1; rank <= 10; ++rank)
-        standings.rows.push_back({.rank = rank,
-                                  .name = fmt::format("player {}", rank),
-                                  .score = rank == 4 ? 55 : 100 - 10 * rank,
-                                  .own = rank == 4});
+        standings.rows.push_back({.Rank = rank,
+                                  .IsLocal = rank == 4,
+                                  .Username = fmt::format("player {}", rank),
+                                  .Score = rank == 4 ? 55 : 100 - 10 * rank});
     auto& lobby = Open<PvpArenaPopup>(PvpArenaPopup::Key, standings);
-    auto& board = lobby.GetNode().Find("board").Get<PvpArenaStandingsBoard>();
+    auto& board = lobby.GetNode().Find("board").Get<PvpArenaLeaderboardAdapter>();
     std::vector<std::pair<int, int>> ticks;
     std::vector<std::string> tickedNames;
-    board.onOwnTick = [&](const PvpArenaStandingRowData& row) {
-        ticks.emplace_back(row.rank, row.score);
-        tickedNames.push_back(row.name);
+    board.OnOwnRowTicked = [&](const PvpArenaLeaderboardViewItemData& row) {
+        ticks.emplace_back(row.Rank, row.Score);
+        tickedNames.push_back(row.Username);
     };
 
     struct Case {
         const char* what;
-        PvpArenaStandingRowData before;
+        PvpArenaLeaderboardViewItemData before;
         bool plays;
     };
     const Case cases[] = {
         // Renamed since the match was launched: the row counts under the name it has now.
-        {"a better rank", {.rank = 7, .name = "old name", .score = 40, .own = true}, true},
-        {"the same rank with another score", {.rank = 4, .name = "player 4", .score = 50, .own = true}, false},
-        {"a worse rank", {.rank = 2, .name = "player 4", .score = 90, .own = true}, false},
+        {"a better rank", {.Rank = 7, .IsLocal = true, .Username = "old name", .Score = 40}, true},
+        {"the same rank with another score", {.Rank = 4, .IsLocal = true, .Username = "player 4", .Score = 50}, false},
+        {"a worse rank", {.Rank = 2, .IsLocal = true, .Username = "player 4", .Score = 90}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -384,26 +384,26 @@ TEST_F(PvpArenaServiceTest, ATapDuringTheClimbReportsThePlayerWhoseRowWasTapped)
     // others at the places they held, each tap must still name the player it shows.
     PvpArenaPopupData standings;
     for (int rank = 1; rank <= 10; ++rank)
-        standings.rows.push_back({.rank = rank,
-                                  .name = fmt::format("player {}", rank),
-                                  .score = rank == 4 ? 55 : 100 - 10 * rank,
-                                  .ownerId = fmt::format("id {}", rank),
-                                  .own = rank == 4});
+        standings.rows.push_back({.Rank = rank,
+                                  .IsLocal = rank == 4,
+                                  .Username = fmt::format("player {}", rank),
+                                  .Score = rank == 4 ? 55 : 100 - 10 * rank,
+                                  .OwnerId = fmt::format("id {}", rank)});
     standings.owner = standings.rows[3];
-    std::vector<PvpArenaStandingRowData> tapped;
-    standings.onProfile = [&tapped](const PvpArenaStandingRowData& row) { tapped.push_back(row); };
+    std::vector<PvpArenaLeaderboardViewItemData> tapped;
+    standings.onProfile = [&tapped](const PvpArenaLeaderboardViewItemData& row) { tapped.push_back(row); };
     auto& lobby = Open<PvpArenaPopup>(PvpArenaPopup::Key, standings);
     const RecyclingList& table = lobby.GetNode().Find("list").Get<RecyclingList>();
 
-    lobby.RevealRank({.rank = 7, .name = "player 4", .score = 40, .ownerId = "id 4", .own = true});
+    lobby.RevealRank({.Rank = 7, .IsLocal = true, .Username = "player 4", .Score = 40, .OwnerId = "id 4"});
     RunSeconds(0.75f);
     const std::string pinnedRank = Shown("ownerRow/rank").Find<Label>("rankText").Text();
     ASSERT_NE(pinnedRank, "4") << "the climb has ended already";
     TapOn("ownerRow/ownerButton");
     ASSERT_EQ(tapped.size(), 1U);
-    EXPECT_TRUE(tapped.back().own);
-    EXPECT_EQ(std::to_string(tapped.back().rank), pinnedRank) << "the row as it reads";
-    EXPECT_EQ(tapped.back().ownerId, "id 4");
+    EXPECT_TRUE(tapped.back().IsLocal);
+    EXPECT_EQ(std::to_string(tapped.back().Rank), pinnedRank) << "the row as it reads";
+    EXPECT_EQ(tapped.back().OwnerId, "id 4");
 
     int others = 0;
     for (int index = 0; index < 10; ++index) {
@@ -413,8 +413,8 @@ TEST_F(PvpArenaServiceTest, ATapDuringTheClimbReportsThePlayerWhoseRowWasTapped)
         if (name.empty() || name == "player 4") continue;
         TapOn(row->Find("standingButton"));
         ASSERT_FALSE(tapped.empty());
-        EXPECT_EQ(tapped.back().name, name);
-        EXPECT_EQ(tapped.back().ownerId, "id " + name.substr(std::string_view("player ").size()));
+        EXPECT_EQ(tapped.back().Username, name);
+        EXPECT_EQ(tapped.back().OwnerId, "id " + name.substr(std::string_view("player ").size()));
         ++others;
     }
     EXPECT_GT(others, 0);

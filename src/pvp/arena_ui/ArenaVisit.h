@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pvp/arena_ui/ArenaNotices.h"
-#include "pvp/arena_ui/PvpArenaStandingsBoard.h"
+#include "pvp/arena_ui/PvpArenaLeaderboardAdapter.h"
 
 #include <functional>
 
@@ -29,7 +29,7 @@ public:
     bool matchStarted = false;
     /// The week rolled over while the lobby was open: it stays as it was, and challenges are refused.
     bool weekEnded = false;
-    PvpArenaStandingRowData ownBeforeMatch;
+    PvpArenaLeaderboardViewItemData ownBeforeMatch;
     /// Shows every open popup of the arena anew.
     std::function<void()> redraw = [] {};
     /// The lobby's record as it stands.

@@ -91,7 +91,7 @@ Task<> PvpArenaChallengeFlow::Challenge(int index) {
     GameLogger::Log(Tag, "[PvpArenaPopup] Challenge vs {0} started. Tickets left: {1}", rival.name,
                     _deps.arena.GetTicketCount());
     const PvpArenaPopupData before = _visit.lobbyData();
-    const auto own = std::ranges::find_if(before.rows, &PvpArenaStandingRowData::own);
+    const auto own = std::ranges::find_if(before.rows, &PvpArenaLeaderboardViewItemData::IsLocal);
     if (own != before.rows.end()) _visit.ownBeforeMatch = *own;
     _visit.matchStarted = true;
     Hide();

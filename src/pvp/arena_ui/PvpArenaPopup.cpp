@@ -1,6 +1,7 @@
 #include "pvp/arena_ui/PvpArenaPopup.h"
 
 #include "core/text/Loc.h"
+#include "core/text/NumberFormatter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "meta/screens/profile/AvatarUI.h"
@@ -13,7 +14,7 @@
 
 namespace vg {
 
-PvpArenaPopup::PvpArenaPopup(Node& node) : PopupBase(node), _board(Find("board").Add<PvpArenaStandingsBoard>()) {
+PvpArenaPopup::PvpArenaPopup(Node& node) : PopupBase(node), _board(Find("board").Add<PvpArenaLeaderboardAdapter>()) {
     OnTap("backgroundButton", [this] { OnClosePressed(); });
     OnTap("challengeButton", [this] { Invoke(Data().onChallenge); });
     OnTap("shopButton", [this] { Invoke(Data().onShop); });
@@ -21,8 +22,8 @@ PvpArenaPopup::PvpArenaPopup(Node& node) : PopupBase(node), _board(Find("board")
     OnTap("rewardsButton", [this] { Invoke(Data().onRewards); });
     OnTap("lineupButton", [this] { Invoke(Data().onLineup); });
     OnTap("infoButton", [this] { Invoke(Data().onInfo); });
-    _board.onRowTap = [this](const PvpArenaStandingRowData& row) { ShowProfile(row); };
-    _board.onOwnTick = [this](const PvpArenaStandingRowData& row) { ShowOwner(row); };
+    _board.OnRowClicked = [this](const PvpArenaLeaderboardViewItemData& row) { ShowProfile(row); };
+    _board.OnOwnRowTicked = [this](const PvpArenaLeaderboardViewItemData& row) { ShowOwner(row); };
     OnTap("ownerRow/ownerButton", [this] { ShowProfile(_ownerRow); });
 }
 
@@ -38,30 +39,30 @@ void PvpArenaPopup::OnShow(const PvpArenaPopupData& data) {
     Find("lineupButton/badge/improveMark").SetActive(data.showLineupBadge);
     Find("shopButton/badge/improveMark").SetActive(data.showShopBadge);
     // The table opens at its top, and later refreshes leave it where the player scrolled it.
-    _board.ShowRows(data.rows, std::exchange(_opening, false) ? PvpArenaStandingsBoard::Framing::Top
-                                                              : PvpArenaStandingsBoard::Framing::Keep);
+    _board.ShowRows(data.rows, std::exchange(_opening, false) ? PvpArenaLeaderboardAdapter::Framing::Top
+                                                              : PvpArenaLeaderboardAdapter::Framing::Keep);
     Find("ownerRow").SetActive(data.owner.has_value());
     if (data.owner) ShowOwner(*data.owner);
 }
 
-void PvpArenaPopup::ShowOwner(const PvpArenaStandingRowData& row) {
+void PvpArenaPopup::ShowOwner(const PvpArenaLeaderboardViewItemData& row) {
     _ownerRow = row;
     Node& pinned = Find("ownerRow");
-    ShowRankBadge(pinned.Find("rank"), row.rank);
-    pinned.Find<Label>("nameText").SetText(row.name);
-    pinned.Find<Label>("scoreText").SetText(std::to_string(row.score));
-    pinned.Find<Label>("powerText").SetText(row.powerText);
-    pinned.Find("avatar").GetOrAdd<AvatarUI>().Show(row.avatarKey);
+    ShowRankBadge(pinned.Find("rank"), row.Rank);
+    pinned.Find<Label>("nameText").SetText(row.Username);
+    pinned.Find<Label>("scoreText").SetText(std::to_string(row.Score));
+    pinned.Find<Label>("powerText").SetText(NumberFormatter::ToCompact(row.Power));
+    pinned.Find("avatar").GetOrAdd<AvatarUI>().Show(row.AvatarKey);
 }
 
-void PvpArenaPopup::ShowProfile(const PvpArenaStandingRowData& row) {
+void PvpArenaPopup::ShowProfile(const PvpArenaLeaderboardViewItemData& row) {
     if (Data().onProfile) Data().onProfile(row);
 }
 
-void PvpArenaPopup::RevealRank(PvpArenaStandingRowData before) {
+void PvpArenaPopup::RevealRank(PvpArenaLeaderboardViewItemData before) {
     if (!IsShowing()) return;
     CancelTasks();
-    if (_board.Stage(std::move(before), Data().rows)) Spawn(_board.PlayClimb(RevealStartDelaySeconds));
+    if (_board.TrySetup(Data().rows, std::move(before))) Spawn(_board.PlayClimb(RevealStartDelaySeconds));
 }
 
 } // namespace vg

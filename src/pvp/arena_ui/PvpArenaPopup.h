@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/time/TimeSpan.h"
-#include "pvp/arena_ui/PvpArenaStandingsBoard.h"
+#include "pvp/arena_ui/PvpArenaLeaderboardAdapter.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
 
@@ -22,16 +22,16 @@ struct PvpArenaPopupData {
     int promoteCount = 0;
     bool showLineupBadge = false;
     bool showShopBadge = false;
-    std::vector<PvpArenaStandingRowData> rows;
+    std::vector<PvpArenaLeaderboardViewItemData> rows;
     /// The player's own standing, pinned under the table; none while the player isn't among the standings.
-    std::optional<PvpArenaStandingRowData> owner;
+    std::optional<PvpArenaLeaderboardViewItemData> owner;
     std::function<void()> onChallenge;
     std::function<void()> onShop;
     std::function<void()> onHistory;
     std::function<void()> onRewards;
     std::function<void()> onLineup;
     std::function<void()> onInfo;
-    std::function<void(const PvpArenaStandingRowData&)> onProfile;
+    std::function<void(const PvpArenaLeaderboardViewItemData&)> onProfile;
 };
 
 /// The arena's lobby: the league, the tickets, the week's countdown and the bracket's table.
@@ -46,17 +46,17 @@ public:
 
     explicit PvpArenaPopup(Node& node);
     /// The own row climbs from where it stood before the match to where it stands in the record shown.
-    void RevealRank(PvpArenaStandingRowData before);
+    void RevealRank(PvpArenaLeaderboardViewItemData before);
 
 private:
     void OnBeforeShow() override { _opening = true; }
     void OnShow(const PvpArenaPopupData& data) override;
-    void ShowOwner(const PvpArenaStandingRowData& row);
-    void ShowProfile(const PvpArenaStandingRowData& row);
+    void ShowOwner(const PvpArenaLeaderboardViewItemData& row);
+    void ShowProfile(const PvpArenaLeaderboardViewItemData& row);
 
-    PvpArenaStandingsBoard& _board;
+    PvpArenaLeaderboardAdapter& _board;
     /// The row that a tap on the pinned row reports, which counts along through a climb.
-    PvpArenaStandingRowData _ownerRow;
+    PvpArenaLeaderboardViewItemData _ownerRow;
     bool _opening = false;
 };
 

@@ -96,10 +96,10 @@ void PvpArenaPopupHandler::CloseForShopNavigation() {
 
 void PvpArenaPopupHandler::RevealRank() {
     const PvpArenaPopupData now = BuildLobbyData();
-    const auto own = std::ranges::find_if(now.rows, &PvpArenaStandingRowData::own);
-    const PvpArenaStandingRowData& before = _visit.ownBeforeMatch;
-    if (own == now.rows.end() || (own->rank == before.rank && own->score == before.score)) return;
-    GameLogger::Log(Tag, "[PvpArenaPopupHandler] Rank reveal {0} -> {1}", before.rank, own->rank);
+    const auto own = std::ranges::find_if(now.rows, &PvpArenaLeaderboardViewItemData::IsLocal);
+    const PvpArenaLeaderboardViewItemData& before = _visit.ownBeforeMatch;
+    if (own == now.rows.end() || (own->Rank == before.Rank && own->Score == before.Score)) return;
+    GameLogger::Log(Tag, "[PvpArenaPopupHandler] Rank reveal {0} -> {1}", before.Rank, own->Rank);
     _visit.lobby->RevealRank(before);
 }
 
@@ -135,16 +135,16 @@ PvpArenaPopupData PvpArenaPopupHandler::BuildLobbyData() {
         const ArenaStandingRow& row = standings[static_cast<std::size_t>(index)];
         // The player's own row reads as the header does, whatever name the server's table still holds.
         const bool isOwn = !own.empty() && row.owner_id == own;
-        data.rows.push_back({.rank = row.rank,
-                             .name = isOwn ? _deps.profile.GetDisplayName() : row.name,
-                             .score = row.score,
-                             .powerText = NumberFormatter::ToCompact(row.power),
-                             .avatarKey = row.avatar_key,
-                             .ownerId = row.owner_id,
-                             .own = isOwn});
-        if (data.rows.back().own) data.owner = data.rows.back();
-        if (index == promoteAfter) data.rows.push_back({.kind = PvpArenaLeaderboardRowKind::PromoteSeparator});
-        if (index == demoteAfter) data.rows.push_back({.kind = PvpArenaLeaderboardRowKind::DemoteSeparator});
+        data.rows.push_back({.Rank = row.rank,
+                             .IsLocal = isOwn,
+                             .Username = isOwn ? _deps.profile.GetDisplayName() : row.name,
+                             .Score = row.score,
+                             .AvatarKey = row.avatar_key,
+                             .OwnerId = row.owner_id,
+                             .Power = row.power});
+        if (data.rows.back().IsLocal) data.owner = data.rows.back();
+        if (index == promoteAfter) data.rows.push_back({.Kind = PvpArenaLeaderboardRowKind::PromoteSeparator});
+        if (index == demoteAfter) data.rows.push_back({.Kind = PvpArenaLeaderboardRowKind::DemoteSeparator});
     }
     return data;
 }
@@ -164,14 +164,14 @@ Task<> PvpArenaPopupHandler::ShowLeagueChange() {
 
 // By the row itself: during a climb the table shows the others at the places they held, and the pinned row counts
 // through ranks that other players hold.
-Task<> PvpArenaPopupHandler::OpenStandingProfile(PvpArenaStandingRowData row) {
-    if (_visit.busy || row.kind != PvpArenaLeaderboardRowKind::Player) co_return;
+Task<> PvpArenaPopupHandler::OpenStandingProfile(PvpArenaLeaderboardViewItemData row) {
+    if (_visit.busy || row.Kind != PvpArenaLeaderboardRowKind::Player) co_return;
     const Guard busy = Guard::Raise(_visit.busy);
     _deps.analytics.LogProfileTap();
-    if (row.own)
+    if (row.IsLocal)
         co_await _deps.profiles.ShowLocalPlayerAsync(true);
-    else if (!row.ownerId.empty())
-        co_await _deps.profiles.ShowPlayerAsync(row.ownerId, row.name, row.avatarKey, true);
+    else if (!row.OwnerId.empty())
+        co_await _deps.profiles.ShowPlayerAsync(row.OwnerId, row.Username, row.AvatarKey, true);
 }
 
 PvpArenaRewardsData PvpArenaPopupHandler::BuildRewardsData() {

@@ -72,7 +72,7 @@ private:
     PvpArenaRewardsData BuildRewardsData();
     void Redraw();
 
-    Task<> OpenStandingProfile(PvpArenaStandingRowData row);
+    Task<> OpenStandingProfile(PvpArenaLeaderboardViewItemData row);
     Task<> OpenRewards();
     void StepRewards(int board, int leagueStep);
     /// The lineup editor, over the lobby until it closes.

@@ -33,10 +33,10 @@ template <class Row> struct PreClimbBoard {
 
 /// The board before a climb, from the board `after` it, whose player's row is at `newIndex`: the other players with
 /// the ranks they held, and `old` just below the first `oldPlace` of them. `isOther(row)` tells the other players'
-/// rows from rows of another kind, which keep their places and ranks.
+/// rows from rows of another kind, which keep their places and ranks. `rank` is the row's field that holds its rank.
 template <class Row, class IsOther>
 PreClimbBoard<Row> BuildPreClimbBoard(const std::vector<Row>& after, int newIndex, int oldPlace, const Row& old,
-                                      IsOther isOther) {
+                                      IsOther isOther, int Row::* rank = &Row::rank) {
     PreClimbBoard<Row> board;
     board.oldOwnIndex = -1;
     for (int index = 0, passed = 0; index < static_cast<int>(after.size()); ++index) {
@@ -48,7 +48,7 @@ PreClimbBoard<Row> BuildPreClimbBoard(const std::vector<Row>& after, int newInde
                 board.oldOwnIndex = static_cast<int>(board.rows.size());
                 board.rows.push_back(old);
             }
-            row.rank = passed < oldPlace ? passed + 1 : passed + 2;
+            row.*rank = passed < oldPlace ? passed + 1 : passed + 2;
             ++passed;
         }
         board.rows.push_back(std::move(row));
