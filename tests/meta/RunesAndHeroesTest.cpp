@@ -170,6 +170,24 @@ TEST_F(RuneTest, MergesLeaveTheProductInTheSlotOfTheWornRune) {
     EXPECT_TRUE(Worn("rune_retired").RuneGuid.empty());
 }
 
+// Runes alike are one to the player: the slot takes the oldest loose rune of the product's id and rarity.
+TEST_F(RuneTest, AManualMergeWearsTheFirstLooseRuneLikeItsProduct) {
+    Wear("rune_comet", Epic);
+    const int slot = Worn("rune_comet").EquippedSlotIndex;
+    const std::string older = Add("rune_comet", EpicPlus1).RuneGuid;
+    merge.TryStartMerge(Add("rune_comet", Epic));
+    ASSERT_TRUE(merge.TrySelectItem(Worn("rune_comet")));
+    LogCapture log;
+    const auto outcome = merge.ExecuteMerge();
+    ASSERT_TRUE(outcome);
+    merge.AutoEquip(*outcome);
+    EXPECT_EQ(Worn("rune_comet").RuneGuid, older);
+    EXPECT_EQ(Worn("rune_comet").EquippedSlotIndex, slot);
+    EXPECT_FALSE(repo.TryGetRuneByGuid(outcome->product.RuneGuid)->IsEquipped);
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr(fmt::format(
+                               "[RuneMerge] Auto-equipped merged rune: rune_comet (EpicPlus1) into slot {}", slot))));
+}
+
 // A manual merge tells its start before it checks the runes, and leaves merge mode only once it has told its end.
 TEST_F(RuneTest, AManualMergeLogsItsStartBeforeTheCheckAndItsClearAfterTheEnd) {
     const auto steps = [](const LogCapture& log) {

@@ -90,7 +90,7 @@ template <class Piece> auto MergeService<Piece>::ExecuteMerge() -> std::optional
 
 template <class Piece> void MergeService<Piece>::AutoEquip(const Outcome& outcome) {
     if (!outcome.worn || !FindOwned(GuidOf(outcome.product))) return;
-    const std::string guid(GuidOf(outcome.product));
+    const std::string guid = WearerOf(outcome.product);
     EquipInPlaceOf(*outcome.worn, guid);
     LogEquipped(*FindOwned(guid), false);
 }

@@ -150,6 +150,8 @@ private:
     /// Tells analytics of a merge that `Combine` made.
     virtual void Report(const Merge& merge) const = 0;
     virtual void EquipInPlaceOf(const Piece& eaten, const std::string& guid) = 0;
+    /// The owned piece that goes on after a manual merge: the product itself, unless a kind picks another alike.
+    virtual std::string WearerOf(const Piece& product) const { return GuidOf(product); }
     /// Whether the tables describe the piece's id; merge-all puts back only such worn pieces.
     virtual bool IsConfigured(const Piece& piece) const = 0;
     /// Each kind of piece words its own log lines.

@@ -59,6 +59,14 @@ void RuneMergeService::EquipInPlaceOf(const RuneItemData& eaten, const std::stri
     _deps.runes.SetRuneSlotIndex(guid, eaten.EquippedSlotIndex);
 }
 
+// Runes of one id and rarity are alike: the first loose one in the save goes on, which is the product only when there
+// was none before it.
+std::string RuneMergeService::WearerOf(const RuneItemData& product) const {
+    for (const RuneItemData& rune : Owned())
+        if (!rune.IsEquipped && rune.RuneId == product.RuneId && rune.Rarity == product.Rarity) return rune.RuneGuid;
+    return product.RuneGuid;
+}
+
 bool RuneMergeService::IsConfigured(const RuneItemData& rune) const {
     return RuneUtil::FindRuneConfig(_deps.tables.database.runes, rune.RuneId) != nullptr;
 }

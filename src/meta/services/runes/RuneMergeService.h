@@ -28,6 +28,7 @@ private:
     std::optional<std::string> Combine(const Merge& merge) override;
     void Report(const Merge& merge) const override;
     void EquipInPlaceOf(const RuneItemData& eaten, const std::string& guid) override;
+    std::string WearerOf(const RuneItemData& product) const override;
     bool IsConfigured(const RuneItemData& rune) const override;
     void LogStart(const RuneItemData& base, bool started) const override;
     void LogClear() const override;
