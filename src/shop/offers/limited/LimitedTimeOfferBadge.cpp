@@ -46,7 +46,6 @@ LobbyBadgeInfo LimitedTimeOfferBadge::Info() const {
     return {.name = Names[static_cast<std::size_t>(_place)],
             .side = BadgeSide::Right,
             .needsClock = true,
-            .raisesHeader = true,
             .goesLast = true};
 }
 
