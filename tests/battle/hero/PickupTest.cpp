@@ -249,13 +249,18 @@ TEST_F(CrateTest, EachCellGetsOneChanceAndCratesFarBehindAreCleared) {
     EXPECT_EQ(Filter<>(world, With<BoxDropletTagComponent>).Count(), BoxDropletSpawnSystem::MaxActiveCount);
 }
 
-TEST_F(CrateTest, AWalledLevelHasNoneAndACorridorHasOneColumn) {
+struct CrateLevelTest : CrateTest, testing::WithParamInterface<const char*> {};
+
+// The level's kind is read once, as the battle starts: a walled level keeps no count of crates at all.
+TEST_P(CrateLevelTest, AWalledLevelHasNoneAndACorridorHasOneColumn) {
+    Get<IPlayableAreaService>().SetLevelType(GetParam());
     AddSystem<BoxDropletSpawnSystem>();
-    Get<IPlayableAreaService>().SetLevelType("Box");
-    EXPECT_EQ(CratesAfterWalkingTo({}), 0);
-    Get<IPlayableAreaService>().SetLevelType("Vertical");
-    EXPECT_EQ(CratesAfterWalkingTo({9, 0}), 4);
+    const bool isWalled = std::string_view(GetParam()) == "Box";
+    EXPECT_EQ(CratesAfterWalkingTo({9, 0}), isWalled ? 0 : 4);
+    EXPECT_EQ(Filter<BoxDropletGridTrackerComponent>(world).Count(), isWalled ? 0U : 1U);
+    EXPECT_EQ(Filter<BoxDropletActiveTrackerComponent>(world).Count(), isWalled ? 0U : 1U);
 }
+INSTANTIATE_TEST_SUITE_P(Levels, CrateLevelTest, testing::Values("Box", "Vertical"));
 
 TEST_F(PickupTest, ArrowsAtTheEdgePointAtWhatIsOutOfSight) {
     battle.Add<OffScreenTrackableIconsSo>();
