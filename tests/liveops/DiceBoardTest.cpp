@@ -751,7 +751,8 @@ TEST(DiceBoardAnalyticsTest, AKindIsToldByItsOwnWordOrItsNameInLowerCase) {
         {Reward::PatrolCoin(1), "patrolcoin"},
         {Reward::EventPoint(1), "eventpoint"},
     };
-    for (const auto& [reward, word] : cases) EXPECT_EQ(ZadireduBoardAnalytics::RewardKindToString(reward), word);
+    for (const auto& [reward, word] : cases)
+        EXPECT_EQ(ZadireduBoardAnalytics::RewardKindToString(reward.kind, reward.rarity), word);
 }
 
 /// Every size of the asset differs, so that a reward dressed by the wrong one shows.

@@ -2,7 +2,6 @@
 
 #include "config/remote/BoardEventSettings.h"
 #include "meta/model/rewards/Reward.h"
-#include "platform/analytics/AnalyticsParameter.h"
 
 #include <string>
 #include <string_view>
@@ -33,13 +32,13 @@ public:
     void LogMagicLand(CellPosition position) { Log("magic_land", position); }
     void LogMilestoneClaim(int pointsRequired, const std::vector<Reward>& granted);
 
-    /// How a cell reads in the events: its kind of tile and how much lies on it.
-    std::pair<std::string, int> TileInfo(CellPosition position) const;
-    static std::string RewardKindToString(const Reward& reward);
+    /// The same words as the board's own `RewardKindToAnalyticsString`.
+    static std::string RewardKindToString(RewardKind kind, EquipmentRarity rarity);
 
 private:
-    /// The board's own parameters, which every one of its events carries, then the event's.
-    AnalyticsParameters Parameters(std::string_view type, const AnalyticsParameters& own) const;
+    /// The cycle's ids and the player's counters as stored now, which every event of the board carries.
+    struct BoardState;
+    BoardState ReadState() const;
     void Log(std::string_view type, CellPosition position);
 
     Deps _deps;

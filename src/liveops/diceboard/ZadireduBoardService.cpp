@@ -2,6 +2,7 @@
 
 #include "base/log/GameLogger.h"
 #include "base/records/EnumNames.h"
+#include "base/text/StringUtils.h"
 #include "core/enums/BaseRarity.h"
 #include "core/util/SeededRandomService.h"
 #include "data/events/ZadireduBoardDataRepo.h"
@@ -331,6 +332,36 @@ void ZadireduBoardService::GrantMagicDice(int amount, std::string_view source) {
 const RewardItem* ZadireduBoardService::FindCellReward(CellPosition position) const {
     const auto found = std::ranges::find(_cellRewards, position, &std::pair<CellPosition, RewardItem>::first);
     return found == _cellRewards.end() ? nullptr : &found->second;
+}
+
+// A cell is described only while the event runs; after its end the record of the last season still stands.
+std::pair<std::string, int> ZadireduBoardService::GetTileInfo(CellPosition position) const {
+    if (!IsActive()) return {};
+    const ZadireduEventConfig* config = Config();
+    const int index = Util::FindCellIndex(config->boardLayout, position);
+    if (index < 0) return {};
+    const std::string& type = config->boardLayout[static_cast<std::size_t>(index)].cellType;
+    if (type == Util::CellTypeStart) return {"start", _deps.data.GetStartTileAmount()};
+    if (type == Util::CellTypeSwitch || type == Util::CellTypeJail || type == Util::CellTypeVeilgate ||
+        type == Util::CellTypeFrag)
+        return {StringUtils::ToLower(type), 0};
+    if (const std::optional<Reward> reward = TryGetCellReward(position))
+        return {RewardKindToAnalyticsString(reward->kind, reward->rarity), reward->amount};
+    return {};
+}
+
+std::string ZadireduBoardService::RewardKindToAnalyticsString(RewardKind kind, EquipmentRarity rarity) {
+    switch (kind) {
+    case RewardKind::BasicKey: return "key_basic";
+    case RewardKind::BetterKey: return "key_better";
+    case RewardKind::SGradeKey: return "key_s_grade";
+    case RewardKind::RevivalCoin: return "revival_coin";
+    case RewardKind::ChoiceChest: return "choice_chest_" + StringUtils::ToLower(EnumName(rarity));
+    case RewardKind::SgradeChoiceChest: return "sgrade_choice_chest_" + StringUtils::ToLower(EnumName(rarity));
+    case RewardKind::EventDie: return "eventDie";
+    case RewardKind::EventMagicDie: return "eventMagicDie";
+    default: return StringUtils::ToLower(EnumName(kind));
+    }
 }
 
 std::optional<Reward> ZadireduBoardService::TryGetCellReward(CellPosition position) const {

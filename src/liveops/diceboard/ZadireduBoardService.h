@@ -108,6 +108,12 @@ public:
     /// The event runs, with a board to play and its season's dice.
     bool IsActive() const;
 
+    /// How a cell reads in the board's analytics: its kind of tile and how much lies on it; empty and 0 while the
+    /// event doesn't run or where there is no cell.
+    std::pair<std::string, int> GetTileInfo(CellPosition position) const;
+    /// A reward's kind in the words of the board's analytics.
+    static std::string RewardKindToAnalyticsString(RewardKind kind, EquipmentRarity rarity);
+
 private:
     using Rewards = std::vector<Reward>;
 

@@ -84,4 +84,39 @@ void IAnalyticsService::LogDailyRewardsEvent(Text type, int day, int milestoneCo
                                {"reward_amount", rewardAmount}});
 }
 
+void IAnalyticsService::LogVeilgateBoardEvent(Text id, int index, Text uniqueId, int seed, Text type, int diceCount,
+                                              int magicDiceCount, int pointCount, int fragmentCount, int x, int y,
+                                              Text tileType, int tileAmount) {
+    LogEvent("veilgate_board_event", {{"veilgate_board_id", id},
+                                      {"veilgate_board_index", index},
+                                      {"veilgate_board_unique_id", uniqueId},
+                                      {"veilgate_board_seed", seed},
+                                      {"type", type},
+                                      {"dice_count", diceCount},
+                                      {"magic_dice_count", magicDiceCount},
+                                      {"point_count", pointCount},
+                                      {"fragment_count", fragmentCount},
+                                      {"x_coordinate", x},
+                                      {"y_coordinate", y},
+                                      {"tile_type", tileType},
+                                      {"tile_amount", tileAmount}});
+}
+
+void IAnalyticsService::LogVeilgateBoardMilestoneEvent(Text id, int index, Text uniqueId, int seed, int diceCount,
+                                                       int magicDiceCount, int pointCount, int fragmentCount,
+                                                       int milestonePoint, Text milestoneType, int milestoneAmount) {
+    LogEvent("veilgate_board_milestone", {{"veilgate_board_id", id},
+                                          {"veilgate_board_index", index},
+                                          {"veilgate_board_unique_id", uniqueId},
+                                          {"veilgate_board_seed", seed},
+                                          {"type", "claim"},
+                                          {"dice_count", diceCount},
+                                          {"magic_dice_count", magicDiceCount},
+                                          {"point_count", pointCount},
+                                          {"fragment_count", fragmentCount},
+                                          {"milestone_point", milestonePoint},
+                                          {"milestone_type", milestoneType},
+                                          {"milestone_amount", milestoneAmount}});
+}
+
 } // namespace vg

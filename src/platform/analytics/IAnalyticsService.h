@@ -43,6 +43,13 @@ public:
     /// Durations are in seconds.
     void LogFunnelStep(Text name, int step, double individualDuration, double cumulativeDuration);
     void LogDailyRewardsEvent(Text type, int day, int milestoneCounter, Text rewardId, std::int64_t rewardAmount);
+    /// The dice board's own events: the board's cycle and counters, then the cell or the milestone concerned.
+    void LogVeilgateBoardEvent(Text id, int index, Text uniqueId, int seed, Text type, int diceCount,
+                               int magicDiceCount, int pointCount, int fragmentCount, int x, int y, Text tileType,
+                               int tileAmount);
+    void LogVeilgateBoardMilestoneEvent(Text id, int index, Text uniqueId, int seed, int diceCount, int magicDiceCount,
+                                        int pointCount, int fragmentCount, int milestonePoint, Text milestoneType,
+                                        int milestoneAmount);
 };
 
 } // namespace vg
