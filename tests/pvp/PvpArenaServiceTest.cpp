@@ -320,6 +320,14 @@ TEST_F(PvpArenaServiceTest, TheTableOpensAtItsTopKeepsItsPlaceOnRefreshesAndCent
     EXPECT_NE(table.RowNode(12), nullptr);
     EXPECT_EQ(table.RowNode(0), nullptr);
 
+    // The lobby steps aside for a match, and comes back as the player left it.
+    lobby.Hide();
+    Settle();
+    lobby.ShowAgain(standings);
+    Settle();
+    EXPECT_NE(table.RowNode(12), nullptr);
+    EXPECT_EQ(table.RowNode(0), nullptr);
+
     // A match that left the player no better off: no climb, and the player's row in sight.
     lobby.RevealRank({.Rank = 20, .IsLocal = true, .Username = "player 25"});
     RunSeconds(1);

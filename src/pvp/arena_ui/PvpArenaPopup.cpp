@@ -27,6 +27,12 @@ PvpArenaPopup::PvpArenaPopup(Node& node) : PopupBase(node), _board(Find("board")
     OnTap("ownerRow/ownerButton", [this] { ShowProfile(_ownerRow); });
 }
 
+bool PvpArenaPopup::ShowAgain(PvpArenaPopupData data) {
+    _isBack = !IsShowing();
+    _board.KeepPlaceWhenShown(_isBack);
+    return Show(std::move(data));
+}
+
 void PvpArenaPopup::OnShow(const PvpArenaPopupData& data) {
     Find<Label>("leagueNameText").SetText(data.leagueName);
     if (!data.leagueIcon.empty()) Find<Image>("leagueIcon").SetSprite(data.leagueIcon);

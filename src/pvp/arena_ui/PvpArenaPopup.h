@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vg {
@@ -47,9 +48,11 @@ public:
     explicit PvpArenaPopup(Node& node);
     /// The own row climbs from where it stood before the match to where it stands in the record shown.
     void RevealRank(PvpArenaLeaderboardViewItemData before);
+    /// Back after a match: as the player left it, with the table where they had scrolled it.
+    bool ShowAgain(PvpArenaPopupData data);
 
 private:
-    void OnBeforeShow() override { _opening = true; }
+    void OnBeforeShow() override { _opening = !std::exchange(_isBack, false); }
     void OnShow(const PvpArenaPopupData& data) override;
     void ShowOwner(const PvpArenaLeaderboardViewItemData& row);
     void ShowProfile(const PvpArenaLeaderboardViewItemData& row);
@@ -58,6 +61,7 @@ private:
     /// The row that a tap on the pinned row reports, which counts along through a climb.
     PvpArenaLeaderboardViewItemData _ownerRow;
     bool _opening = false;
+    bool _isBack = false;
 };
 
 } // namespace vg

@@ -68,8 +68,13 @@ Task<> PvpArenaPopupHandler::Execute() {
         Bind([this] { _visit.notices.Toast(ArenaLeagueService::PausedMessage(), WeekEndedToastSeconds); })));
     Keep(_deps.router.Subscribe<ScrollToShopSectionCommand>(Bind(this, &PvpArenaPopupHandler::CloseForShopNavigation)));
     while (true) {
-        if (!lobby.Show(BuildLobbyData())) co_return;
-        _deps.analytics.LogCardSuccess();
+        // The lobby stands aside only for a match; it comes back as the player left it.
+        if (!visit.matchStarted) {
+            if (!lobby.Show(BuildLobbyData())) co_return;
+            _deps.analytics.LogCardSuccess();
+        } else if (!lobby.ShowAgain(BuildLobbyData())) {
+            co_return;
+        }
         if (visit.matchStarted) {
             visit.matchStarted = false;
             RevealRank();
@@ -112,7 +117,7 @@ PvpArenaPopupData PvpArenaPopupHandler::BuildLobbyData() {
                            .leagueIcon = std::string(_deps.leagueIcons.GetIcon(league.GetLeague())),
                            .tickets = _deps.arena.GetTicketCount(),
                            .weekRemaining = league.TryGetWeekTimeRemaining(),
-                           .promoteCount = league.GetLeague() == LeagueType::League_4 ? 0 : promote,
+                           .promoteCount = promote,
                            .showLineupBadge = _deps.lineup.CanAddHero(_deps.lineup.GetLineup()),
                            .showShopBadge = _deps.arena.HasAffordableShopItem(),
                            .onChallenge = Bind([this] { return _challenge->Open(); }),
@@ -123,13 +128,12 @@ PvpArenaPopupData PvpArenaPopupHandler::BuildLobbyData() {
                            .onInfo = Bind(this, &PvpArenaPopupHandler::OpenInfo),
                            .onProfile = Bind(this, &PvpArenaPopupHandler::OpenStandingProfile)};
     if (data.leagueName.empty()) data.leagueName = league.GetLeagueName();
-    // A line under the places that move up and one over those that move down, where both zones are short of the
-    // whole table; the top league has no way up and the lowest no way down.
+    // A line under the places that move up, where they are short of the whole table, and one over those that move
+    // down; the server tells how many of each there are.
     const int count = static_cast<int>(standings.size());
-    const int promotes = league.GetLeague() == LeagueType::League_4 ? 0 : promote;
-    const int demotes = league.GetLeague() == LeagueType::League_0 ? 0 : league.GetDemoteCount();
-    const int promoteAfter = promotes >= 1 && promotes < count ? promotes - 1 : -1;
-    const int demoteAfter = demotes >= 1 ? count - demotes - 1 : -1;
+    const int demote = league.GetDemoteCount();
+    const int promoteAfter = promote >= 1 && promote < count ? promote - 1 : -1;
+    const int demoteAfter = demote >= 1 ? count - demote - 1 : -1;
     data.rows.reserve(standings.size() + 2);
     for (int index = 0; index < count; ++index) {
         const ArenaStandingRow& row = standings[static_cast<std::size_t>(index)];

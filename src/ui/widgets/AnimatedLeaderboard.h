@@ -3,6 +3,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RecyclingList.h"
 
+#include <utility>
+
 namespace vg {
 
 /// The timings and motion of the climb: how the player's row lifts, how long the list rolls, how it lands.
@@ -70,6 +72,8 @@ public:
     explicit LeaderboardReveal(Node& node, const AnimatedLeaderboardConfig& config = {});
 
     void ScrollToTop();
+    /// The board opens at its top whenever it is shown; the next time, it stays where it was scrolled instead.
+    void KeepPlaceWhenShown(bool keep = true) { _keepsPlace = keep; }
     /// A number of the flyer at `progress` of the climb from `from` to `to`, held within both and rounded half to even.
     static int CountAt(int from, int to, float progress);
     /// Plays what the last set-up staged. When it is cancelled the board stays half way, until the next set-up.
@@ -93,7 +97,9 @@ protected:
 private:
     enum class Show { Nothing, Numbers, Swap, Climb };
 
-    void OnEnable() override { ScrollToTop(); }
+    void OnEnable() override {
+        if (!std::exchange(_keepsPlace, false)) ScrollToTop();
+    }
 
     void PlaceFlyer(int row, float viewportShare);
     Task<> Climb();
@@ -105,6 +111,7 @@ private:
     std::optional<Vec2> FlyerPositionOn(int row) const;
 
     AnimatedLeaderboardConfig _config;
+    bool _keepsPlace = false;
     RecyclingList& _list;
     Node& _flyer = Find("flyer");
     Vec2 _flyerRestPosition = _flyer.Position();
