@@ -16,7 +16,8 @@ void InstallBackend(Scope& scope) {
     scope.Add<LocalGameServer>().As<IGameServer>();
     scope.Add<RushArenaInjectedKeys>();
     scope.Add<AuthenticationService>().As<IAuthenticationService>();
-    scope.Add<GameServerService>().As<ICloudSaveService, IUsernameChangeService, INotificationBackend>();
+    scope.Add<GameServerService>()
+        .As<ICloudSaveService, IUsernameChangeService, INotificationBackend, IRushArenaBackend>();
     scope.Add<CloudSyncService>().As<IInitialCloudSync>();
     scope.Add<RemoteSaveTriggerService>();
 }

@@ -4,6 +4,7 @@
 #include "backend/server/RushArenaEnvelope.h"
 #include "backend/server/RushArenaRecords.h"
 #include "backend/session/INotificationBackend.h"
+#include "backend/session/IRushArenaBackend.h"
 #include "backend/session/IUsernameChangeService.h"
 
 #include <functional>
@@ -15,38 +16,12 @@ class ITimestampProvider;
 class TaskScope;
 class UniqueIdentifierService;
 
-/// What came of a call of one of the server's procedures.
-struct ServerReply {
-    enum class Outcome {
-        Answered,
-        /// No answer: offline, timed out, or a reply that couldn't be read. Worth trying again.
-        Failed,
-        /// The server answered, and said no.
-        Refused,
-        /// An envelope failed, on either side: final, never worth trying again.
-        BrokenEnvelope,
-    };
-    Outcome outcome = Outcome::Failed;
-    /// The answer's JSON when answered, and the reason otherwise.
-    std::string text;
-    /// The server's reason code (`GameServerError::Code`) when it refused; 0 otherwise.
-    int code = 0;
-    /// The HTTP status of a refusal; 0 otherwise.
-    int httpStatus = 0;
-
-    bool Answered() const { return outcome == Outcome::Answered; }
-};
-
-/// A call of the race's: its answer, read, and the reply that it was read from. An answer that couldn't be read leaves
-/// the reply answered, with the reason as its text.
-template <class T> struct RaceAnswer {
-    std::optional<T> answer;
-    ServerReply reply;
-};
-
 /// The game's one connection to its server. It logs in again when the session has lapsed, and turns every failure
 /// into an offline answer, so that no caller ever sees an error.
-class GameServerService final : public ICloudSaveService, public IUsernameChangeService, public INotificationBackend {
+class GameServerService final : public ICloudSaveService,
+                                public IUsernameChangeService,
+                                public INotificationBackend,
+                                public IRushArenaBackend {
 public:
     struct Deps {
         IGameServer& server;
@@ -72,7 +47,7 @@ public:
     Task<ChangeNameResult> RequestChangeAsync(std::string newName) override;
 
     /// The session's user id; empty while there is none.
-    const std::string& UserId() const {
+    const std::string& UserId() const override {
         static const std::string none;
         return IsConnected() ? _session.userId : none;
     }
@@ -87,11 +62,11 @@ public:
 
     /// The race's calls; the sealed ones are sealed and opened with the race's key pair `cfg`. Each logs what came of
     /// it. A score sent with no session fails as one that got no answer, and may be sent again.
-    Task<RaceAnswer<RushArenaState>> GetRushArenaStateAsync();
-    Task<RaceAnswer<RushArenaStartRunResult>> StartRunAsync(RushArenaEnvConfig cfg);
+    Task<RaceAnswer<RushArenaState>> GetRushArenaStateAsync() override;
+    Task<RaceAnswer<RushArenaStartRunResult>> StartRunAsync(RushArenaEnvConfig cfg) override;
     Task<RaceAnswer<RushArenaSubmitResult>> SubmitRushArenaScoreAsync(int score, std::string runId,
-                                                                      RushArenaEnvConfig cfg);
-    Task<RaceAnswer<RushArenaListRecordsResult>> ListRushArenaRecordsAsync(std::string leaderboardId);
+                                                                      RushArenaEnvConfig cfg) override;
+    Task<RaceAnswer<RushArenaListRecordsResult>> ListRushArenaRecordsAsync(std::string leaderboardId) override;
 
     static constexpr float CallSeconds = 10;
     /// The reason of a call given up on after `CallSeconds`.

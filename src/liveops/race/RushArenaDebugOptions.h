@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/session/GameServerService.h"
+#include "backend/session/IRushArenaBackend.h"
 #include "core/diagnostics/DebugOptions.h"
 #include "liveops/race/RushArenaService.h"
 
@@ -12,7 +12,7 @@ public:
     struct Deps {
         RushArenaService& race;
         /// The state is asked of the server itself, so that the race's own state stays as it was.
-        GameServerService& server;
+        IRushArenaBackend& server;
     };
     explicit RushArenaDebugOptions(Deps deps) : _deps(deps) {}
 

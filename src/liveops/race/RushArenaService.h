@@ -21,7 +21,7 @@
 namespace vg {
 
 class CloudSyncService;
-class GameServerService;
+class IRushArenaBackend;
 class IAdmonService;
 class IAnalyticsService;
 class IDeviceClock;
@@ -102,7 +102,7 @@ public:
     static constexpr float FailedFetchRetryDelaySeconds = 15;
 
     struct Deps {
-        GameServerService& server;
+        IRushArenaBackend& server;
         RushArenaInjectedKeys& keys;
         RushArenaDataRepo& data;
         PlayerDataRepo& player;
