@@ -1223,6 +1223,9 @@ TEST_F(LoadoutScreensTest, TheRuneMergesResultOpensItsDetailsWithNoButton) {
     Tap("runesTab");
     Tap("runeSection/mergeButton");
     PickMergeCell(0);
+    // The runes' bench shows the result and what it needs, and compares no stats.
+    EXPECT_NE(TryFindShown("Popup_RuneMerge/requirementText"), nullptr);
+    EXPECT_EQ(TryFindShown("Popup_RuneMerge/monitorItemNameText"), nullptr);
     Tap("Popup_RuneMerge/resultPreview");
     ASSERT_NE(TryFindShown("Popup_RuneItemDetailPopup"), nullptr);
     EXPECT_EQ(TryFindShown("Popup_RuneShopDetail"), nullptr);

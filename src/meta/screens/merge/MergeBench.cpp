@@ -25,7 +25,7 @@ void MergeBench::Start(const MergePlan& plan, const DrawPreview& drawPreview) {
         if (!drawPreview || !drawPreview(preview)) preview.GetOrAdd<ItemCard>().Show(plan.furtherFace);
     }
     _result.GetOrAdd<ItemCell>().Show("resultPreview", plan.upgrade.after.face, {}, [this] { OnResultTapped.Emit(); });
-    Find("monitor").GetOrAdd<MergeMonitor>().Show(plan.upgrade, false);
+    if (Node* monitor = GetNode().TryFind("monitor")) monitor->GetOrAdd<MergeMonitor>().Show(plan.upgrade, false);
     Find<Label>("requirementText").SetText(plan.requirement);
     SetWorking(true);
 }
