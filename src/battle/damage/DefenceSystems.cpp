@@ -23,8 +23,18 @@ void InvulnerabilitySystem::OnUpdate(float deltaTime) {
 
         cooldown.invulnerabilityTimer = window;
         if (window > remaining) _router.Publish(InvulnerabilityTriggeredEvent{window});
-        HeroVitals::SyncBerserkState(_world, hero, window > 0);
+        SyncBerserkState(hero, window > 0);
     }
+}
+
+void InvulnerabilitySystem::SyncBerserkState(Entity hero, bool shouldBeActive) {
+    auto* belt = _world.Find<BeltComponent>(hero);
+    if (!belt || belt->berserkDamageMultiplier <= 0 || belt->berserkActive == shouldBeActive) return;
+    belt->berserkActive = shouldBeActive;
+    auto& weapon = _world.Get<WeaponComponent>(hero);
+    const float m = belt->berserkDamageMultiplier;
+    for (float* damage : {&weapon.bulletDamageMultiplier, &weapon.meleeDamageMultiplier})
+        *damage = shouldBeActive ? *damage * m : *damage / m;
 }
 
 void PlayerDodgeSystem::OnUpdate(float deltaTime) {

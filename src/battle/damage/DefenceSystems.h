@@ -21,6 +21,8 @@ public:
     };
     explicit InvulnerabilitySystem(Deps deps) : System(deps.world), _router(deps.router) {}
     void OnUpdate(float deltaTime) override;
+    /// A berserker's belt strengthens the weapon for exactly as long as the hero is invulnerable.
+    void SyncBerserkState(Entity hero, bool shouldBeActive);
 
 private:
     Router& _router;

@@ -88,15 +88,6 @@ void SetHealthToOne(World& world, Entity hero) {
     health.current = 1 / MaxPoints(health);
 }
 
-void SyncBerserkState(World& world, Entity hero, bool isInvulnerable) {
-    auto* belt = world.Find<BeltComponent>(hero);
-    if (!belt || belt->berserkDamageMultiplier <= 0 || belt->berserkActive == isInvulnerable) return;
-    belt->berserkActive = isInvulnerable;
-    auto& weapon = world.Get<WeaponComponent>(hero);
-    for (float* damage : {&weapon.bulletDamageMultiplier, &weapon.meleeDamageMultiplier})
-        *damage = isInvulnerable ? *damage * belt->berserkDamageMultiplier : *damage / belt->berserkDamageMultiplier;
-}
-
 std::optional<float> AdvanceRegeneration(World& world, Entity hero, float deltaTime) {
     const auto* health = world.Find<HealthStatComponent>(hero);
     auto* boots = world.Find<BootsComponent>(hero);

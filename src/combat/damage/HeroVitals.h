@@ -35,8 +35,6 @@ bool HealByPercentage(World& world, Entity hero, float fraction);
 bool HealByAmount(World& world, Entity hero, float points);
 void SetHealthToOne(World& world, Entity hero);
 
-/// A berserker's belt strengthens the weapon for as long as the hero is invulnerable.
-void SyncBerserkState(World& world, Entity hero, bool isInvulnerable);
 /// Runs the boots' timer, and gives the fraction of health that is due now, if any.
 std::optional<float> AdvanceRegeneration(World& world, Entity hero, float deltaTime);
 

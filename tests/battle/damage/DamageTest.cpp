@@ -1,3 +1,4 @@
+#include "base/signals/Router.h"
 #include "battle/context/EnemyFinder.h"
 #include "battle/context/RunHandlers.h"
 #include "battle/damage/DamageNumberSystem.h"
@@ -13,6 +14,7 @@
 #include "battle/damage/LootDropper.h"
 #include "combat/components/Areas.h"
 #include "combat/components/Gear.h"
+#include "combat/components/HeroEvents.h"
 #include "combat/components/Pickups.h"
 #include "combat/components/Runes.h"
 #include "combat/damage/HitResolution.h"
@@ -161,6 +163,40 @@ TEST_F(DamageTest, TheHeroTakesOneReducedHitPerCooldownAndThornsAnswerIt) {
     }
     EXPECT_FLOAT_EQ(HeroHealth(), 0.85f);
     EXPECT_EQ(HealthOf(enemy), 92);
+}
+
+// A request lengthens the window and never shortens it; one event a frame carries the final window, and the belt's
+// boost lasts exactly as long as the window.
+TEST_F(DamageTest, AnInvulnerabilityRequestOnlyLengthensTheWindowAndTheBerserkBoostFollowsIt) {
+    AddSystem<InvulnerabilitySystem>();
+    world.Set(hero, BeltComponent{.berserkDamageMultiplier = 1.5f});
+    world.Set(hero, WeaponComponent{.bulletDamageMultiplier = 2, .meleeDamageMultiplier = 4});
+    std::vector<float> events;
+    const auto onWindow = Get<Router>().Subscribe<InvulnerabilityTriggeredEvent>(
+        [&](const InvulnerabilityTriggeredEvent& event) { events.push_back(event.duration); });
+    const auto window = [&] { return world.Get<DamageCooldownComponent>(hero).invulnerabilityTimer; };
+    const auto& weapon = world.Get<WeaponComponent>(hero);
+
+    for (const float duration : {1.f, 3.f, 0.f, -2.f}) world.Publish(ApplyInvulnerabilityRequest{duration});
+    Step();
+    EXPECT_THAT(events, ElementsAre(3.f));
+    EXPECT_FLOAT_EQ(weapon.bulletDamageMultiplier, 3);
+    EXPECT_FLOAT_EQ(weapon.meleeDamageMultiplier, 6);
+
+    world.Publish(ApplyInvulnerabilityRequest{0.3f});
+    Step();
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_FLOAT_EQ(window(), 3 - FrameTime);
+
+    world.Publish(ApplyInvulnerabilityRequest{4});
+    Step();
+    EXPECT_THAT(events, ElementsAre(3.f, 4.f));
+
+    RunSeconds(4.1f);
+    EXPECT_EQ(window(), 0);
+    EXPECT_FALSE(world.Get<BeltComponent>(hero).berserkActive);
+    EXPECT_NEAR(weapon.bulletDamageMultiplier, 2, 1e-5f);
+    EXPECT_NEAR(weapon.meleeDamageMultiplier, 4, 1e-5f);
 }
 
 struct DeathLog final : IDeathHandler {
