@@ -16,10 +16,8 @@ void Pvp_BulletMovementSystem::OnUpdate(float deltaTime) {
     const float maxY = match->arenaHalfHeight + _despawnPadding;
 
     for (auto [bullet, place, velocity, range] : _bullets) {
-        // The bonus for distance follows the owner's rune while the owner lives, and keeps its last value after.
-        const auto* owner = _world.Find<Pvp_BulletOwnerComponent>(bullet);
-        const auto* rune = owner ? _world.Find<PrimalRuneComponent>(owner->owner) : nullptr;
-        BulletFlight::Advance(place, range, velocity.direction, deltaTime, rune);
+        BulletFlight::Advance(place, range, velocity.direction, deltaTime, nullptr);
+        UpdateDistanceDamageMultiplier(bullet, range);
 
         const Vec2 at = place.position;
         if (at.x < -maxX || at.x > maxX || at.y < -maxY || at.y > maxY)
@@ -27,6 +25,14 @@ void Pvp_BulletMovementSystem::OnUpdate(float deltaTime) {
         else if (BulletFlight::StopAtRange(place, range, velocity.direction))
             _world.Add<IsDestroyedComponent>(bullet);
     }
+}
+
+void Pvp_BulletMovementSystem::UpdateDistanceDamageMultiplier(Entity bullet, BulletRangeComponent& range) {
+    const auto* owner = _world.Find<Pvp_BulletOwnerComponent>(bullet);
+    const auto* rune = owner ? _world.Find<PrimalRuneComponent>(owner->owner) : nullptr;
+    if (!rune || rune->distanceDamageMaxBonus <= 0) return;
+    range.distanceDamageMultiplier = DistanceDamageRamp::GetMultiplier(
+        range.effectiveDistance, rune->distanceDamageMaxBonus, rune->distanceDamageMaxDistance);
 }
 
 void Pvp_ScaleSystem::OnUpdate(float) {

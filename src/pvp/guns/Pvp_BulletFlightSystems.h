@@ -19,6 +19,8 @@ public:
     Pvp_BulletMovementSystem(World& world, float despawnPadding) : System(world), _despawnPadding(despawnPadding) {}
 
     void OnUpdate(float deltaTime) override;
+    /// The bonus for distance follows the owner's rune while the owner lives, and keeps its last value after.
+    void UpdateDistanceDamageMultiplier(Entity bullet, BulletRangeComponent& range);
 
 private:
     float _despawnPadding;
