@@ -6,9 +6,11 @@
 #include "core/text/Loc.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/offers/PiggyBankDataRepo.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Label.h"
 #include "shop/offers/piggy/PiggyBankConfig.h"
 #include "shop/offers/piggy/PiggyBankHandler.h"
+#include "shop/offers/piggy/PiggyBankPopup.h"
 #include "shop/offers/piggy/PiggyBankService.h"
 #include "shop/store/LocalStore.h"
 #include "shop/store/Products.h"
@@ -105,6 +107,17 @@ TEST_F(PiggyBank, ABreakEndsTheVisitAtTheCloseAndItsPopupStillClosesOnATapBeside
     Screen().ReleasePointer();
     RunSeconds(0.5f);
     EXPECT_FALSE(second.IsPending());
+}
+
+// A bank that fills while the pig comes in has it settle into the idle of its new size.
+TEST_F(PiggyBank, ThePigSettlesIntoTheIdleOfItsSizeAsItIsWhenItsEntranceEnds) {
+    const Future<> shown = Factory<PiggyBankHandler>(app->Root()).Execute();
+    RunSeconds(0.1f);
+    const Animator& pig = Screen().Shown("Popup_PiggyBank/pig").Get<Animator>();
+    ASSERT_EQ(pig.CurrentClip(), "Spawn");
+    Screen().Shown("Popup_PiggyBank").Get<PiggyBankPopup>().Refresh({.state = {.fillPercent = 1, .isFull = true}});
+    RunSeconds(1);
+    EXPECT_EQ(pig.CurrentClip(), "Idle_L");
 }
 
 TEST_F(PiggyBank, ItsPopupGroupsTheBarsEndsAndTheBubbleButNotThePayoutToBreakFor) {

@@ -34,7 +34,12 @@ void PiggyBankPopup::Refresh(PiggyBankPopupData data) {
 
 void PiggyBankPopup::OnShow(const PiggyBankPopupData& data) {
     Render(data);
-    _pig.Play(ClipFor("Spawn"));
+    Spawn(PlayStateThenIdleAsync(ClipFor("Spawn")));
+}
+
+Task<> PiggyBankPopup::PlayStateThenIdleAsync(std::string clip) {
+    co_await _pig.PlayToEnd(clip);
+    if (IsShowing() && _pig.CurrentClip() == clip) _pig.Play(ClipFor("Idle"));
 }
 
 std::string PiggyBankPopup::ClipFor(std::string_view base) const {
@@ -91,7 +96,7 @@ Task<> PiggyBankPopup::PlayBreakAsync() {
     for (std::string_view button : {"closeButton", "backgroundButton", "breakButton"})
         Find<Button>(button).SetInteractable(false);
     Find("timer").SetActive(false);
-    co_await _pig.PlayToEnd(ClipFor("Break"));
+    co_await PlayStateThenIdleAsync(ClipFor("Break"));
 }
 
 } // namespace vg

@@ -48,6 +48,9 @@ private:
     void Render(const PiggyBankPopupData& data);
     /// The name of a clip in the pig's present size and mood.
     std::string ClipFor(std::string_view base) const;
+    /// Then the idle of the pig's size and mood as they are by its end, unless another clip has replaced it meanwhile
+    /// or the popup has gone.
+    Task<> PlayStateThenIdleAsync(std::string clip);
 
     Animator& _pig;
     double _breakEndRealtime = 0;
