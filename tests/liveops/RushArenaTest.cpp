@@ -103,7 +103,7 @@ struct RushArenaTest : SideModesFixture {
         return opening;
     }
     int OwnDailyRank() const {
-        return const_cast<RushArenaTest*>(this)->Race().Board(LeaderboardType::Daily)->ownerRecord.rank;
+        return const_cast<RushArenaTest*>(this)->Race().Board(LeaderboardType::Daily)->owner_record.rank;
     }
 };
 
@@ -314,14 +314,14 @@ TEST_F(RushArenaTest, AForcedCardStateShowsWithItsTimersAndBoardsUntilCleared) {
     for (const LeaderboardType type : {LeaderboardType::Daily, LeaderboardType::Event}) {
         const auto rows = Race().BoardRows(type);
         ASSERT_EQ(rows.size(), 21u);
-        EXPECT_EQ(Race().Board(type)->leaderboardId,
+        EXPECT_EQ(Race().Board(type)->leaderboard_id,
                   type == LeaderboardType::Daily ? "debug_daily_v1" : "debug_event_v1");
         const auto own = std::ranges::find_if(rows, &RushArenaLeaderboardViewItemData::isLocal);
         ASSERT_NE(own, rows.end());
         EXPECT_EQ(own->rank, 17);
         EXPECT_EQ(own->score, 250);
         EXPECT_EQ(own->ownerId, "debug_me");
-        EXPECT_EQ(Race().Board(type)->ownerRecord.rank, 17);
+        EXPECT_EQ(Race().Board(type)->owner_record.rank, 17);
         EXPECT_EQ(rows[15].score, 268);
         EXPECT_EQ(rows[17].score, 214);
         for (std::size_t index = 0; index < rows.size(); ++index) EXPECT_EQ(rows[index].rank, index + 1);
@@ -329,7 +329,7 @@ TEST_F(RushArenaTest, AForcedCardStateShowsWithItsTimersAndBoardsUntilCleared) {
     Race().DebugClear();
     RunSeconds(2);
     EXPECT_EQ(Race().GetCardState(), RushArenaCardState::Active);
-    EXPECT_NE(Race().Board(LeaderboardType::Daily)->leaderboardId, "debug_daily_v1");
+    EXPECT_NE(Race().Board(LeaderboardType::Daily)->leaderboard_id, "debug_daily_v1");
 }
 
 TEST_F(RushArenaTest, ItsUnlockFallsDueAtItsChapterWhileSwitchedOnAndComesUpUntilItIsSeen) {
@@ -495,7 +495,7 @@ TEST_F(RushArenaTest, AnAcceptedScoreRevealsTheNewDailyRankAndIsSentOnce) {
     EXPECT_EQ(rows.front().score, 1900);
     // The run is spent: a second score for it isn't sent.
     Play(2000);
-    EXPECT_EQ(Race().Board(LeaderboardType::Daily)->ownerRecord.score, 1900);
+    EXPECT_EQ(Race().Board(LeaderboardType::Daily)->owner_record.score, 1900);
 }
 
 TEST_F(RushArenaTest, AScoreWithNoAnswerMayBeSentAgainAndTheBoardsKeepTheirRows) {
@@ -670,7 +670,7 @@ TEST_F(RushArenaTest, RunsAreOpenedOnlyForTheEntriesThatTheSaveShows) {
     ASSERT_TRUE(Start());
     Play(1900);
     EXPECT_FALSE(Start());
-    EXPECT_EQ(Race().Board(LeaderboardType::Daily)->ownerRecord.score, 1900);
+    EXPECT_EQ(Race().Board(LeaderboardType::Daily)->owner_record.score, 1900);
     // Paying for it later opens nothing more; the next day gives its own ticket again.
     ASSERT_TRUE(Race().TryPurchaseEntry("test"));
     EXPECT_FALSE(Start());
@@ -682,7 +682,7 @@ TEST_F(RushArenaTest, RunsAreOpenedOnlyForTheEntriesThatTheSaveShows) {
 // Through the game's own sealed call: a score that the run's time can't hold, and one sent after the run's lifetime,
 // are refused for good and reach no board.
 TEST_F(RushArenaTest, AnImpossibleScoreOrALateOneIsRefusedAndReachesNoBoard) {
-    const int before = Race().Board(LeaderboardType::Daily)->ownerRecord.score;
+    const int before = Race().Board(LeaderboardType::Daily)->owner_record.score;
     // The shipped waves can have sent 1,936 a minute in, and 13 as the run starts.
     for (const auto [minutes, score] :
          {std::pair{4, 1'000'000}, std::pair{31, 50}, std::pair{1, 6000}, std::pair{0, 1608}}) {
@@ -698,7 +698,7 @@ TEST_F(RushArenaTest, AnImpossibleScoreOrALateOneIsRefusedAndReachesNoBoard) {
     }
     Race().RefreshLeaderboardsAsync();
     RunSeconds(11);
-    EXPECT_EQ(Race().Board(LeaderboardType::Daily)->ownerRecord.score, before);
+    EXPECT_EQ(Race().Board(LeaderboardType::Daily)->owner_record.score, before);
 }
 
 // A score that can't be read as a number of kills is refused for good, not taken for a call that got no answer.
@@ -750,7 +750,7 @@ TEST_F(RushArenaTest, TheOwnRowKeepsTheServersPlaceAndReadsAsTheHeaderDoesThroug
     profile.SetAvatarKey("avatar_05");
     Race().RefreshLeaderboardsAsync();
     RunSeconds(1);
-    const RushArenaRecord& own = Race().Board(LeaderboardType::Daily)->ownerRecord;
+    const RushArenaRecord& own = Race().Board(LeaderboardType::Daily)->owner_record;
     EXPECT_EQ(std::tuple(own.avatar_key, own.rank, own.score), std::tuple("avatar_05", 2, 700));
     const auto rows = Race().BoardRows(LeaderboardType::Daily);
     ASSERT_EQ(rows.size(), 2u);

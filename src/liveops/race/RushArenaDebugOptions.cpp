@@ -68,7 +68,7 @@ Task<> RushArenaDebugOptions::ListRecords() {
     GameLogger::Log(Tag, "[RushArena Cheat] Listing records for {0}...", _boardId);
     const std::optional<RushArenaRecordList> board = co_await _deps.race.ListRecordsAsync(_boardId);
     if (!board) co_return GameLogger::LogWarning(Tag, "[RushArena Cheat] List returned null (offline / failed)");
-    GameLogger::Log(Tag, "[RushArena Cheat] board {0}: {1} records", board->leaderboardId, board->records.size());
+    GameLogger::Log(Tag, "[RushArena Cheat] board {0}: {1} records", board->leaderboard_id, board->records.size());
     for (const RushArenaRecord& record : board->records)
         GameLogger::Log(Tag, "  #{0} {1} — {2} ({3})", record.rank, record.username, record.score, record.avatar_key);
 }

@@ -170,10 +170,10 @@ void RushArenaHandler::ShowRewards() {
                  board == LeaderboardType::Daily ? config->dailyRewards : config->eventRewards)
                 tab.tiers.push_back({band.from, band.to, tiles(band.rewards)});
         if (const auto& list = race.Board(board)) {
-            tab.ownerRank = list->ownerRecord.rank;
+            tab.ownerRank = list->owner_record.rank;
             // A place without a score has won nothing yet.
-            if (list->ownerRecord.score > 0)
-                tab.ownerRewards = tiles(_deps.mail.GetRewardsForRank(list->leaderboardId, tab.ownerRank));
+            if (list->owner_record.score > 0)
+                tab.ownerRewards = tiles(_deps.mail.GetRewardsForRank(list->leaderboard_id, tab.ownerRank));
         }
     }
     _deps.popups.Show<RushArenaRewardsPopup>(std::move(data));

@@ -225,7 +225,7 @@ Task<> RushArenaService::RefreshLeaderboards() {
             board.reset();
         else if (listed)
             board = std::move(listed);
-        else if (!board || board->leaderboardId != *id)
+        else if (!board || board->leaderboard_id != *id)
             board = RushArenaRecordList{*id, {}, {}};
     };
     std::optional<RushArenaRecordList> dailyListed = dailyId ? co_await daily : std::nullopt;
@@ -233,12 +233,12 @@ Task<> RushArenaService::RefreshLeaderboards() {
     settle(_dailyBoard, std::move(dailyListed), dailyId);
     settle(_eventBoard, eventId ? co_await event : std::nullopt, eventId);
     for (auto* board : {&_dailyBoard, &_eventBoard})
-        if (*board && (*board)->ownerRecord.owner_id.empty()) {
+        if (*board && (*board)->owner_record.owner_id.empty()) {
             // A board of no rows yet: the player stands below it, under the name that the header shows.
             RushArenaRecord own{static_cast<int>((*board)->records.size()) + 1, _deps.server.UserId(),
                                 _deps.profile.GetDisplayName(), 0, _deps.profile.GetAvatarKey()};
             (*board)->records.push_back(own);
-            (*board)->ownerRecord = own;
+            (*board)->owner_record = own;
         }
 }
 
@@ -257,7 +257,7 @@ Task<std::optional<RushArenaRecordList>> RushArenaService::ListBoard(std::string
     // The picture is the one chosen on this device, which the server may not have heard of yet; the name, the place
     // and the score are the server's.
     own->avatar_key = _deps.profile.GetAvatarKey();
-    board.ownerRecord = *own;
+    board.owner_record = *own;
     co_return board;
 }
 
@@ -275,7 +275,7 @@ std::vector<RushArenaLeaderboardViewItemData> RushArenaService::RowsOf(const Rus
     // The player's own row reads as the header does, in this language and with a new name at once, whatever name the
     // server's rows still hold.
     for (const RushArenaRecord& record : board.records) {
-        const bool own = record.owner_id == board.ownerRecord.owner_id;
+        const bool own = record.owner_id == board.owner_record.owner_id;
         rows.push_back({record.rank, own, false, own ? _deps.profile.GetDisplayName() : record.username, record.score,
                         record.avatar_key, record.owner_id});
     }
@@ -336,7 +336,7 @@ RushArenaRecordList RushArenaService::MockBoard(std::string id) const {
     if (!placed) board.records.push_back(own);
     for (std::size_t index = 0; index < board.records.size(); ++index) {
         board.records[index].rank = static_cast<int>(index) + 1;
-        if (board.records[index].owner_id == own.owner_id) board.ownerRecord = board.records[index];
+        if (board.records[index].owner_id == own.owner_id) board.owner_record = board.records[index];
     }
     return board;
 }

@@ -52,9 +52,9 @@ struct RushArenaLeaderboardViewItemData {
 
 /// A board as the game keeps it: the server's rows, with the player's own among them.
 struct RushArenaRecordList {
-    std::string leaderboardId;
+    std::string leaderboard_id;
     std::vector<RushArenaRecord> records;
-    RushArenaRecord ownerRecord;
+    RushArenaRecord owner_record;
 };
 
 /// What the race's card and popup show.
