@@ -55,6 +55,7 @@ namespace vg {
 namespace {
 
 using enum EquipmentRarity;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -773,12 +774,21 @@ TEST_F(LoadoutScreensTest, AMergeByHandTellsTheMachineWhatItAteAndMadeBaseFirstW
                                   "EpicPlus1 Boots"));
 
     // The machine hears it and plays the merge by hand, with its monitor.
+    // Its monitor names the slot's stat by the short label, and its log line the piece as the tables do.
     OpenTab();
+    const LocaleTexts german = StringTables::Load(host.assets, "de");
+    const Guard bound = Loc::Bind(german);
+    LogCapture logs;
     router.Publish(PlaySingleMergeAnimationCommand{{{.ItemId = "eqp_ranger_boots", .Rarity = Epic}},
                                                    {.ItemId = "eqp_ranger_boots", .Rarity = EpicPlus1}});
     RunSeconds(3);
     EXPECT_TRUE(Shown("Popup_MergeAnimation/monitorPanel").IsActiveSelf());
     EXPECT_TRUE(Shown("Popup_MergeAnimation/tapToContinueButton").IsActiveSelf());
+    const Node& gains = Shown("Popup_MergeAnimation/monitor/gains");
+    ASSERT_EQ(gains.Children().size(), 2u) << "the max level, then the stat";
+    EXPECT_EQ(gains.Children()[1]->Find<Label>("label").Text(), "HP");
+    EXPECT_THAT(logs.lines, Contains(AllOf(HasSubstr("[MergeAnim] Monitor updated: Ranger Boots | max level "),
+                                           HasSubstr(" | HP "))));
 }
 
 TEST_F(LoadoutScreensTest, ARuneMergeCallsItsCompletionOnceWhenClosedAndDropsItWhenAnotherStartsFirst) {

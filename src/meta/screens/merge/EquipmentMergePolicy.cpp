@@ -133,8 +133,17 @@ MergeReport EquipmentMergePolicy::Report(const std::vector<MergedItemInfo>& cons
     const MergedItemInfo& base = consumed.front();
     const auto before = _deps.describer.Gear(base.ItemId, base.Rarity);
     const auto after = _deps.describer.Gear(base.ItemId, result.Rarity);
-    if (before && after) report.upgrade = MergeUpgrade{*before, *after};
+    if (before && after) report.upgrade = WithShortStatLabels(MergeUpgrade{*before, *after});
     return report;
+}
+
+// The monitors name the slot's stat by its short label, before and after alike.
+MergeUpgrade EquipmentMergePolicy::WithShortStatLabels(MergeUpgrade upgrade) const {
+    const std::string_view label =
+        EquipmentUtil::GetStatLabel(EquipmentUtil::GetSlot(_deps.tables.database.equipments, upgrade.before.id));
+    for (ItemDetails* details : {&upgrade.before, &upgrade.after})
+        for (ItemDetails::Stat& stat : details->stats) stat.label = label;
+    return upgrade;
 }
 
 MergedItemInfo EquipmentMergePolicy::InfoOf(const EquipmentItemData& item, bool autoEquip) const {
@@ -460,11 +469,7 @@ void EquipmentMergePolicy::Drop(const MergeIngredient& ingredient) {
 std::optional<MergePlan> EquipmentMergePolicy::GetPlan() const {
     std::optional<MergeUpgrade> upgrade = UpgradeOfBase();
     if (!upgrade) return std::nullopt;
-    // The bench names the slot's stat by its short label, before and after alike.
-    const std::string_view label =
-        EquipmentUtil::GetStatLabel(EquipmentUtil::GetSlot(_deps.tables.database.equipments, upgrade->before.id));
-    for (ItemDetails* details : {&upgrade->before, &upgrade->after})
-        for (ItemDetails::Stat& stat : details->stats) stat.label = label;
+    upgrade = WithShortStatLabels(std::move(*upgrade));
 
     const ItemDetails& base = upgrade->before;
     const MergeRequirement requirement = _deps.merges.GetRequirement();

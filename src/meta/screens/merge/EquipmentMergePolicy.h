@@ -68,6 +68,7 @@ private:
     std::vector<std::vector<ItemFace>> Decorations() const override;
     MergedItemInfo InfoOf(const EquipmentItemData& item, bool autoEquip = false) const;
     ItemFace FaceOf(const MergedItemInfo& item) const;
+    MergeUpgrade WithShortStatLabels(MergeUpgrade upgrade) const;
 
     using Cells = std::vector<EquipmentCellModel>;
     /// The owned pieces that the slot and the filter let through, in the order of the sort mode.
