@@ -54,15 +54,16 @@ void MagnetSystem::OnUpdate(float) {
     for (const SpawnMagnetRequest& request : _world.Consume<SpawnMagnetRequest>())
         SpawnPickup(_world, _views, PickupKind::Magnet, request.spawnPosition, MagnetComponent{request.radiusBoost});
     for (const CollectMagnetRequest& request : _world.Consume<CollectMagnetRequest>())
-        if (const auto* magnet = TakePickup<MagnetComponent>(_world, request.magnetEntity))
+        if (const auto* magnet = TakePickup<MagnetComponent>(_world, request.magnetEntity)) {
             TriggerMagnetEffect(magnet->radiusBoost);
+            if (GameDataComponent* statistics = _statistics.Single()) ++statistics->magnetsUsed;
+        }
 }
 
 void MagnetSystem::TriggerMagnetEffect(float radiusBoost) {
-    if (_hero.IsEmpty()) return;
-    auto [hero, reach, statistics] = *_hero.begin();
-    ++statistics.magnetsUsed;
-    reach.targetMultiplier = std::max(reach.targetMultiplier, radiusBoost + 1);
+    MagnetPickupComponent* reach = _hero.Single();
+    if (!reach) return;
+    reach->targetMultiplier = std::max(reach->targetMultiplier, radiusBoost + 1);
     for (auto [gem] : _gems) _world.Add<MagnetableComponent>(gem);
     for (auto [coin] : _coins) _world.Add<MagnetableComponent>(coin);
 }

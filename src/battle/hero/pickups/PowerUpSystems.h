@@ -50,12 +50,13 @@ public:
     explicit MagnetSystem(Deps deps) : System(deps.world), _views(deps.views) {}
     void OnAwake() override;
     void OnUpdate(float deltaTime) override;
-
-private:
+    /// Widens the hero's pull for every gem and coin on the ground now; those that drop later keep the usual reach.
     void TriggerMagnetEffect(float radiusBoost);
 
+private:
     IViewSpawner& _views;
-    Filter<MagnetPickupComponent, GameDataComponent> _hero{_world, With<PlayerTagComponent>};
+    Filter<MagnetPickupComponent> _hero{_world, With<PlayerTagComponent>};
+    Filter<GameDataComponent> _statistics{_world, With<PlayerTagComponent>};
     Filter<> _gems{_world, With<XPComponent>, Without<MagnetableComponent>};
     Filter<> _coins{_world, With<CoinComponent>, Without<MagnetableComponent>};
 };
