@@ -1245,6 +1245,29 @@ TEST_F(LoadoutScreensTest, TheRuneMergesResultOpensItsDetailsWithNoButton) {
         << "the next rarity's rune";
 }
 
+// A rune that the tables no longer have merges as its twins do: the bench shows the result with no requirement, and a
+// tap on the result opens nothing.
+TEST_F(LoadoutScreensTest, ARuneTheTablesLackMergesByHandWithNoRequirement) {
+    RuneDataRepo& runes = Get<RuneDataRepo>();
+    runes.GetData().items.clear();
+    Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
+    for (int count = 0; count < 3; ++count) runes.AddRune("rune_retired", RuneRarity::Normal);
+    OpenTab();
+    Tap("runesTab");
+    Tap("runeSection/mergeButton");
+    for (std::size_t column = 0; column < 3; ++column) PickMergeCell(column);
+    EXPECT_NE(TryFindShown("Popup_RuneMerge/resultPreview"), nullptr);
+    EXPECT_EQ(TryFindShown("Popup_RuneMerge/requirementsPanel"), nullptr);
+    Tap("Popup_RuneMerge/resultPreview");
+    Settle();
+    EXPECT_EQ(TryFindShown("Popup_RuneItemDetailPopup"), nullptr);
+    Tap("Popup_RuneMerge/mergeButton");
+    Settle();
+    ASSERT_EQ(runes.GetData().items.size(), 1U);
+    EXPECT_EQ(runes.GetData().items[0].RuneId, "rune_retired");
+    EXPECT_EQ(runes.GetData().items[0].Rarity, RuneRarity::Good);
+}
+
 // A rune reward's tooltip is the runes' own detail popup, to look at only; a rune the tables don't have opens nothing.
 TEST_F(LoadoutScreensTest, ARuneRewardsTooltipOpensTheRunesDetailsWithNoButton) {
     OpenTab();

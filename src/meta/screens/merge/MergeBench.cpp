@@ -28,6 +28,8 @@ void MergeBench::Start(const MergePlan& plan, const DrawPreview& drawPreview) {
     if (Node* monitor = GetNode().TryFind("monitor")) monitor->GetOrAdd<MergeMonitor>().Show(plan.upgrade, false);
     Find<Label>("requirementText").SetText(plan.requirement);
     SetWorking(true);
+    // A merge with no requirement to tell leaves the panel out.
+    if (plan.requirement.empty()) _panel.SetActive(false);
 }
 
 std::optional<int> MergeBench::Place(const MergeIngredient& ingredient, Vec2 origin, float copyScale,

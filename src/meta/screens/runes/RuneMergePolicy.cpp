@@ -11,6 +11,7 @@
 #include "meta/kit/visuals/ItemFaces.h"
 #include "meta/model/items/MergeAnimationCommands.h"
 #include "meta/model/items/RarityLadder.h"
+#include "meta/model/items/RuneUtil.h"
 #include "meta/screens/runes/RuneItemDetailPopup.h"
 #include "meta/services/runes/RuneMergeService.h"
 #include "meta/services/runes/RuneSorter.h"
@@ -56,6 +57,8 @@ std::optional<MergePlan> RuneMergePolicy::GetPlan() const {
     const ItemDetails& base = upgrade->before;
     const RuneRarity rarity = _deps.merges.GetBaseItem()->Rarity;
     const int count = _deps.merges.GetMaxSelections();
+    // Without the rune's row there is no name to ask for, and the bench shows no requirement.
+    if (!IsConfigured(base.id)) return MergePlan{*upgrade, count, base.face, {}};
     // The rarity's name in its text colour, given opaque as red, green, blue and alpha.
     const std::string colour = fmt::format("{}FF", RuneRarityColorUtil::GetHex(rarity));
     return MergePlan{*upgrade, count, base.face,
@@ -64,7 +67,7 @@ std::optional<MergePlan> RuneMergePolicy::GetPlan() const {
 
 // The rune that the merge will make, in the runes' own detail popup, to look at only.
 void RuneMergePolicy::ShowResultInfo() const {
-    if (const auto& base = _deps.merges.GetBaseItem())
+    if (const auto& base = _deps.merges.GetBaseItem(); base && IsConfigured(base->RuneId))
         _deps.popups.Show<RuneItemDetailPopup>(
             {.preview = RunePreview{.runeId = base->RuneId, .rarity = GetNextRarity(base->Rarity)}});
 }
@@ -125,8 +128,15 @@ const std::vector<RuneItemData>& RuneMergePolicy::Owned() const { return _deps.r
 
 ItemFace RuneMergePolicy::FaceOf(const RuneItemData& rune) const { return _deps.faces.Rune(rune.RuneId, rune.Rarity); }
 
+// A rune that the tables no longer describe still merges by hand, drawn with the runes' stand-in picture.
 std::optional<ItemDetails> RuneMergePolicy::Describe(const RuneItemData& rune, RuneRarity rarity) const {
-    return _deps.describer.Rune(rune.RuneId, rarity);
+    if (std::optional<ItemDetails> details = _deps.describer.Rune(rune.RuneId, rarity)) return details;
+    return ItemDetails{
+        .id = rune.RuneId, .rarity = ToLadderStep(rarity), .face = _deps.faces.Rune(rune.RuneId, rarity)};
+}
+
+bool RuneMergePolicy::IsConfigured(std::string_view runeId) const {
+    return RuneUtil::FindRuneConfig(_deps.tables.database.runes, runeId) != nullptr;
 }
 
 std::vector<std::vector<ItemFace>> RuneMergePolicy::Decorations() const {

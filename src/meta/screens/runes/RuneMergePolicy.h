@@ -48,6 +48,7 @@ private:
     ItemFace FaceOf(const RuneItemData& rune) const override;
     std::optional<ItemDetails> Describe(const RuneItemData& rune, RuneRarity rarity) const override;
     std::vector<std::vector<ItemFace>> Decorations() const override;
+    bool IsConfigured(std::string_view runeId) const;
     static MergedRuneInfo InfoOf(const RuneItemData& rune, bool autoEquip = false);
 
     Deps _deps;
