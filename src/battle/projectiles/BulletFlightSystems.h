@@ -41,6 +41,13 @@ public:
 
     void OnUpdate(float deltaTime) override;
 
+    /// Whether a bullet is more than `offset` beyond the camera's view on either axis; one right on that border is
+    /// still in sight.
+    [[nodiscard]] static bool IsOffScreen(Vec2 bulletPosition, Vec2 cameraPos, float cameraHalfWidth,
+                                          float cameraHalfHeight, float offset);
+    /// Ends a bullet; the entity goes early in the next frame.
+    void KillBullet(Entity bullet);
+
 private:
     const ICameraBoundsProvider& _camera;
     Filter<BulletPositionComponent, BulletVelocityComponent, BulletRangeComponent> _bullets{

@@ -167,6 +167,21 @@ TEST_F(BulletTest, HitsHarderWithDistanceAndEndsAtItsRange) {
     EXPECT_NEAR(world.Get<BulletPositionComponent>(bullets.First()).position.y, 6.5f, 0.001f);
 }
 
+TEST(BulletMovementSystemTest, ABulletRightOnTheMarginBeyondTheViewIsStillInSight) {
+    // A camera at (0.3, 0.7) that sees 5.4 by 9.6 units around it, with the margin of 4 beyond.
+    const struct {
+        Vec2 position;
+        bool isOffScreen;
+    } cases[] = {
+        {{0.3f, 0.7f}, false},         {{0.3f + 9.4f, 0.7f}, false},          {{0.3f - 9.4f, 0.7f}, false},
+        {{0.3f, 0.7f + 13.6f}, false}, {{0.3f, 0.7f - 13.6f}, false},         {{0.3f + 9.41f, 0.7f}, true},
+        {{0.3f, 0.7f - 13.61f}, true}, {{0.3f + 9.41f, 0.7f + 13.61f}, true},
+    };
+    for (const auto& [position, isOffScreen] : cases)
+        EXPECT_EQ(BulletMovementSystem::IsOffScreen(position, {0.3f, 0.7f}, 5.4f, 9.6f, 4), isOffScreen)
+            << position.x << ", " << position.y;
+}
+
 TEST_F(BulletTest, PierceFadesWithEachEnemyButNotWithinOneUpdate) {
     const Entity a = AddTarget({0, 2}), b = AddTarget({0, 4}), c = AddTarget({0, 6}), d = AddTarget({0, 8});
     OfHero<PierceConfigComponent>().itemMaxAmount = 3;
