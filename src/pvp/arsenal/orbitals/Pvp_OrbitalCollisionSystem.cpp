@@ -38,26 +38,43 @@ void Pvp_OrbitalCollisionSystem::OnUpdate(float) {
         const int team = ownership.teamId;
         if (motion.orbitalEffect == OrbitalEffectType::Shield) {
             CheckBulletBlocking(motion, collision, team);
-            // A spiked shield hits plainly: never critical, and with nothing of the orbitals' own damage.
-            const auto* spikes = _world.Find<ShieldOrbitalDamageComponent>(orbital);
-            if (!spikes || spikes->damageMult <= 0) continue;
-            const int damage = _world.Get<DamageStatComponent>(owner).effective;
-            for (const FighterBody& target : ClaimTargets(orbital, motion, collision, team))
-                _world.Publish(BulletHitRequest{DamageContext::Default(damage).WithMultiplier(spikes->damageMult),
-                                                target.entity, owner});
+            if (const auto* spikes = _world.Find<ShieldOrbitalDamageComponent>(orbital))
+                CheckShieldFighterCollisions(orbital, motion, collision, owner, team, spikes->damageMult);
             continue;
         }
         const auto* katana = _world.Find<KatanaOrbitalComponent>(orbital);
-        const float multiplier = ShadowMultiplier(_world, owner) * DamageMultiplier(owner, katana);
-        const int damage = _world.Get<DamageStatComponent>(owner).effective;
-        for (const FighterBody& target : ClaimTargets(orbital, motion, collision, team)) {
-            const DamageContext hit =
-                Pvp_CritRoll::Roll(_world, DamageContext::Default(damage).WithMultiplier(multiplier).finalDamage, owner,
-                                   match->rng, katana ? katana->critBonus : 0);
-            _world.Publish(BulletHitRequest{hit, target.entity, owner});
-            if (katana) PublishKatanaStatus(orbital, owner, target.entity, hit);
-        }
+        CheckCollisions(orbital, motion, collision, owner, team, DamageMultiplier(owner, katana), match->rng);
     }
+}
+
+// A spiked shield hits plainly: never critical, and with nothing of the orbitals' own damage.
+void Pvp_OrbitalCollisionSystem::CheckShieldFighterCollisions(Entity orbital, const OrbitalComponent& motion,
+                                                              OrbitalCollisionComponent& collision, Entity owner,
+                                                              int ownerTeamId, float shieldDamageMult) {
+    if (shieldDamageMult <= 0) return;
+    const int damage = _world.Get<DamageStatComponent>(owner).effective;
+    for (const FighterBody& target : ClaimTargets(orbital, motion, collision, ownerTeamId))
+        PublishHit(target.entity, owner, DamageContext::Default(damage).WithMultiplier(shieldDamageMult));
+}
+
+void Pvp_OrbitalCollisionSystem::CheckCollisions(Entity orbital, const OrbitalComponent& motion,
+                                                 OrbitalCollisionComponent& collision, Entity owner, int ownerTeamId,
+                                                 float multiplier, Pvp_SeededRng& rng) {
+    const auto* katana = _world.Find<KatanaOrbitalComponent>(orbital);
+    const float scale = ShadowMultiplier(_world, owner) * multiplier;
+    const int damage = _world.Get<DamageStatComponent>(owner).effective;
+    for (const FighterBody& target : ClaimTargets(orbital, motion, collision, ownerTeamId)) {
+        const DamageContext hit =
+            Pvp_CritRoll::Roll(_world, DamageContext::Default(damage).WithMultiplier(scale).finalDamage, owner, rng,
+                               katana ? katana->critBonus : 0);
+        PublishHit(target.entity, owner, hit);
+        if (katana) PublishKatanaStatus(orbital, owner, target.entity, hit);
+    }
+}
+
+// The hit comes from the owner, not the orbital.
+void Pvp_OrbitalCollisionSystem::PublishHit(Entity target, Entity owner, const DamageContext& hit) {
+    _world.Publish(BulletHitRequest{hit, target, owner});
 }
 
 // In the arena every orbital but a shield, whatever its element, takes the plain orbitals' share.

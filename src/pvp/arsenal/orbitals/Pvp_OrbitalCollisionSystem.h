@@ -33,6 +33,13 @@ private:
     /// What an orbital makes of its owner's damage, before the owner's shadow.
     [[nodiscard]] float DamageMultiplier(Entity owner, const KatanaOrbitalComponent* katana) const;
     void CheckBulletBlocking(const OrbitalComponent& orbital, const OrbitalCollisionComponent& collision, int team);
+    void CheckShieldFighterCollisions(Entity orbital, const OrbitalComponent& motion,
+                                      OrbitalCollisionComponent& collision, Entity owner, int ownerTeamId,
+                                      float shieldDamageMult);
+    /// `multiplier` is the orbital's share of the owner's damage, before the owner's shadow.
+    void CheckCollisions(Entity orbital, const OrbitalComponent& motion, OrbitalCollisionComponent& collision,
+                         Entity owner, int ownerTeamId, float multiplier, Pvp_SeededRng& rng);
+    void PublishHit(Entity target, Entity owner, const DamageContext& hit);
     /// The opponents that the orbital touches and has not hit in this turn, nearest first; each is now hit.
     std::span<FighterBody> ClaimTargets(Entity orbital, const OrbitalComponent& motion,
                                         OrbitalCollisionComponent& collision, int team);
