@@ -13,6 +13,7 @@
 #include "combat/components/Runes.h"
 #include "config/tables/ItemRows.h"
 #include "config/tables/SheetDatabase.h"
+#include "config/visuals/ItemVisuals.h"
 #include "core/actions/ActionManager.h"
 #include "core/messages/AudioMessages.h"
 #include "core/messages/EventBus.h"
@@ -21,6 +22,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldText.h"
 #include "meta/tutorial/IFTUEService.h"
@@ -252,6 +254,13 @@ TEST_F(ChoicesTest, ABrokenPopupNeverLeavesTheBattlePaused) {
 TEST_F(ChoicesTest, ABargainIsTakenWholeAndAutoPlayWalksAway) {
     WalkIntoBargainer();
     TapWhenReady("pair1");
+    // Only a quality whose art has a glow shows one behind its header.
+    const auto& looks = Get<BargainRarityConfigSo>();
+    for (Node* pair : Get<PopupLoader>().GetOrLoad<BargainPopup>()->GetNode().Find("pairs").Children()) {
+        const BargainRarityVisuals* visuals = looks.GetVisuals(pair->Find<Label>("headerText").Text());
+        ASSERT_TRUE(visuals);
+        EXPECT_EQ(pair->Find("headerGlow").IsActiveSelf(), !visuals->headerGlow.empty()) << visuals->quality;
+    }
     RunFrames(1);
     EXPECT_TRUE(Get<PopupLoader>().GetOrLoad<BargainPopup>()->GetNode().IsActiveSelf()) << "still fading out";
     EXPECT_FALSE(IsPaused());

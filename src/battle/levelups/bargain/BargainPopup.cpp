@@ -23,13 +23,12 @@ void BargainPairView::Setup(const BargainOffer& offer) {
     _badView.Setup(offer.bad);
     Find<Label>("headerText").SetText(offer.good.quality);
 
-    const auto& looks = Service<BargainRarityConfigSo>();
-    const BargainRarityVisuals* visuals = looks.GetVisuals(offer.good.quality);
-    if (!visuals && !looks.rarityVisuals.empty()) visuals = &looks.rarityVisuals.front();
+    const BargainRarityVisuals* visuals = Service<BargainRarityConfigSo>().GetVisuals(offer.good.quality);
     if (!visuals) return;
     Find<Image>("background").SetSprite(visuals->cardBackground);
     Find<Image>("header").SetSprite(visuals->header);
     Find<Image>("headerGlow").SetSprite(visuals->headerGlow);
+    Find("headerGlow").SetActive(!visuals->headerGlow.empty());
 }
 
 BargainPopup::BargainPopup(Node& node, Deps deps)
