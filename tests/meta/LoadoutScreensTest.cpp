@@ -713,6 +713,24 @@ TEST_F(LoadoutScreensTest, TheMergeGridsFirstAndLastRowBackgroundsReachBeyondThe
     EXPECT_EQ(list.RowNode(2)->SiblingIndex() + 1, static_cast<int>(list.RowNode(2)->Parent()->Children().size()));
 }
 
+TEST_F(LoadoutScreensTest, ARuneSitsInTheFrameOfItsFamilyAndRarity) {
+    const ItemFaces& faces = Get<ItemFaces>();
+    EXPECT_EQ(faces.Rune("rune_scholar", RuneRarity::EpicPlus1).frame, "runes/frame_iron_purple");
+    EXPECT_EQ(faces.Rune("rune_marksman", RuneRarity::Mythic).frame, "runes/frame_primal_red");
+    EXPECT_EQ(faces.Gear("eqp_pistol", Rare).frame, "");
+
+    Get<RuneDataRepo>().GetData().items.clear();
+    Get<RuneDataRepo>().AddRune("rune_scholar", RuneRarity::Good);
+    Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
+    Gear().AddItem("eqp_pistol", Rare, 1);
+    OpenTab();
+    EXPECT_FALSE(Shown("inventory/eqp_pistol").Find("cardFrame").IsActiveSelf());
+    Tap("runesTab");
+    const Image& frame = Shown("inventory/rune_scholar").Find<Image>("cardFrame");
+    EXPECT_TRUE(frame.GetNode().IsActiveSelf());
+    EXPECT_NE(frame.GetSprite(), nullptr);
+}
+
 TEST_F(LoadoutScreensTest, MergingAllWhirlsPiecesOfLowRarityAndNoneOfTheSTier) {
     for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_rail_gun", Normal, 1);
     std::optional<PlayMergeAllAnimationCommand> told;

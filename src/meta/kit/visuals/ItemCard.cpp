@@ -15,6 +15,7 @@ constexpr float BelowPlusLevel = 0.24f;
 
 void ItemCard::Show(const ItemFace& face) {
     SetPicture("cardBackground", face.background);
+    SetPicture("cardFrame", face.frame);
     SetPicture("cardIcon", face.icon);
     SetPicture("cardTier", face.tierIcon);
     SetPicture("cardBadge", face.symbol.empty() ? "" : face.tag);

@@ -35,6 +35,7 @@ ItemFace ItemFaces::Rune(std::string_view runeId, RuneRarity rarity) const {
     if (!row) return Plain(_deps.runes.fallbackRuneIcon, ToLadderStep(rarity));
 
     ItemFace face = Plain(_deps.runes.GetRuneIcon(runeId), ToLadderStep(rarity));
+    face.frame = _deps.runes.GetRarityFrame(row->category, rarity);
     if (row->category == RuneCategory::Primal) face.tierIcon = _deps.runes.pTierIcon;
     return face;
 }

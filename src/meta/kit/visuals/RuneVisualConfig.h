@@ -15,18 +15,33 @@ struct RuneCategoryVisual {
 };
 BOOST_DESCRIBE_STRUCT(RuneCategoryVisual, (), (category, symbol))
 
-/// The pictures of runes. What goes by rarity is in `RarityPalette`.
+/// The frame that a rune of one family and rarity sits in.
+struct RuneRarityFrame {
+    RuneCategory category = RuneCategory::None;
+    RuneRarity rarity = RuneRarity::None;
+    SpriteName frame;
+};
+BOOST_DESCRIBE_STRUCT(RuneRarityFrame, (), (category, rarity, frame))
+
+/// The pictures of runes. What else goes by rarity is in `RarityPalette`.
 struct RuneVisualConfig {
     std::vector<RuneCategoryVisual> categories;
     std::string runeFolder; ///< Holds one drawing for each rune id.
     SpriteName fallbackRuneIcon;
     SpriteName pTierIcon;
+    std::vector<RuneRarityFrame> runeRarityFrames;
 
     SpriteName GetRuneIcon(std::string_view runeId) const { return runeFolder + std::string(runeId); }
     std::string_view GetCategoryIcon(RuneCategory category) const {
         return SpriteOf(FindRow(categories, &RuneCategoryVisual::category, category), &RuneCategoryVisual::symbol);
     }
+    /// None where the family and rarity have no frame.
+    std::string_view GetRarityFrame(RuneCategory category, RuneRarity rarity) const {
+        for (const RuneRarityFrame& row : runeRarityFrames)
+            if (row.category == category && row.rarity == rarity) return row.frame;
+        return {};
+    }
 };
-BOOST_DESCRIBE_STRUCT(RuneVisualConfig, (), (categories, runeFolder, fallbackRuneIcon, pTierIcon))
+BOOST_DESCRIBE_STRUCT(RuneVisualConfig, (), (categories, runeFolder, fallbackRuneIcon, pTierIcon, runeRarityFrames))
 
 } // namespace vg

@@ -8,6 +8,7 @@ namespace vg {
 struct ItemFace {
     std::string background = {};
     std::string icon = {};
+    std::string frame = {};    ///< Around the icon: a rune's, by its family and rarity.
     std::string symbol = {};   ///< Of the slot or the rune category.
     std::string tierIcon = {}; ///< The S or P mark.
     std::string tag = {};      ///< Behind the symbol and the plus level.
