@@ -1,4 +1,5 @@
 #include "backend/cloud/RemoteSaveTriggerService.h"
+#include "base/Error.h"
 #include "battle/levelups/train/LuckyTrainAssetProvider.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/visuals/ChapterDatabaseProvider.h"
@@ -83,6 +84,19 @@ TEST_F(UpdateNotice, ARequiredUpdateComesBackAndOpensNothingButHttps) {
         PressUpdate({.forceUpdateBuildNumber = 1'000'000, .androidStoreUrl = "mailto:a@store.test"}).IsPending());
     EXPECT_TRUE(Get<PopupLoader>().HasAnyActivePopup());
     EXPECT_THAT(host.OpenedLinks(), ElementsAre());
+}
+
+TEST_F(UpdateNotice, ANoticeThatCannotBeLoadedEndsTheCheckWithTheFailure) {
+    TempFolder broken;
+    broken.Write("prefabs/popups/Popup_Confirmation.xml", "<canvas/>");
+    host.assets.AddOverlay(broken.Path());
+    BootWithEmptyScenes();
+    Get<RemoteConfig>().updateConfig = {.softUpdateBuildNumber = 1'000'000};
+    const Future<> notice = Factory<UpdateRequiredHandler>(app->Root()).Execute(100);
+    RunFrames(1);
+    ASSERT_TRUE(notice.IsCompleted());
+    EXPECT_THROW(notice.Result(), Error);
+    EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(testing::HasSubstr("Popup_Confirmation")));
 }
 
 class Intro : public StartSteps {

@@ -1,5 +1,6 @@
 #include "menu/start/UpdateRequiredHandler.h"
 
+#include "base/Error.h"
 #include "base/tasks/Scheduler.h"
 #include "core/text/Loc.h"
 #include "engine/input/IDesktop.h"
@@ -15,7 +16,8 @@ Task<> UpdateRequiredHandler::Execute(int sortOrder) {
     const UpdateStatus status = _deps.updateCheck.Evaluate();
     if (status == UpdateStatus::None) co_return;
     auto* popup = _deps.popups.GetOrLoad<ConfirmationPopup>(PopupKeys::ConfirmationPopup);
-    if (!popup) co_return;
+    // The check ends as the load did: whoever started it learns that the notice never showed.
+    if (!popup) throw Error("the update notice's popup {} could not be loaded", PopupKeys::ConfirmationPopup);
 
     const bool required = status == UpdateStatus::Force;
     const Guard inFront = LiftToSortOrder(popup->GetNode(), sortOrder);
