@@ -1119,6 +1119,21 @@ TEST_F(LoadoutScreensTest, ARuneCopyTellsItsFlightAndItsSlotIsFreedBeforeItsRemo
     EXPECT_LT(at("[RuneSelectionHandler] Freed slot 0"), at("[RuneSelectionHandler] Removed clone for rune GUID:"));
 }
 
+TEST_F(LoadoutScreensTest, ARuneCopyOnTheBenchShowsNoSquareNoPlusLevelAndNoDot) {
+    Get<RuneDataRepo>().GetData().items.clear();
+    Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
+    for (int count = 0; count < 3; ++count) Get<RuneDataRepo>().AddRune("rune_glacier", RuneRarity::EpicPlus1);
+    OpenTab();
+    Tap("runesTab");
+    Tap("runeSection/mergeButton");
+    ASSERT_TRUE(Shown("ingredients/rune_glacier").Find("notificationIcon").IsActiveSelf());
+    PickMergeCell(0);
+    const Node& copy = Shown("baseItemSlot/cell");
+    for (const char* part : {"cardBackground", "cardPlus", "notificationIcon"})
+        EXPECT_FALSE(copy.Find(part).IsActiveSelf()) << part;
+    EXPECT_TRUE(copy.Find("cardIcon").IsActiveSelf());
+}
+
 TEST_F(LoadoutScreensTest, TheRuneMergeNamesTheRarityStillNeededInItsTextColour) {
     RuneDataRepo& runes = Get<RuneDataRepo>();
     runes.GetData().items.clear();

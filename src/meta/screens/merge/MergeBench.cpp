@@ -49,7 +49,13 @@ std::optional<int> MergeBench::Place(const MergeIngredient& ingredient, Vec2 ori
             if (view->IsClone()) tapped();
         });
     } else {
-        socket->cell.GetOrAdd<ItemCell>().Show("cell", ingredient.face, ingredient.marks, tapped);
+        // A copy shows the piece alone: no square behind it, no plus level and no dot.
+        ItemFace face = ingredient.face;
+        face.background.clear();
+        face.plusLevel = 0;
+        CellMarks marks = ingredient.marks;
+        marks.mergeable = false;
+        socket->cell.GetOrAdd<ItemCell>().Show("cell", face, marks, tapped);
     }
     Node& cell = copy ? *socket->copy : socket->cell;
     cell.SetActive(true);
