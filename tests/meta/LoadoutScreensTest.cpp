@@ -1214,6 +1214,27 @@ TEST_F(LoadoutScreensTest, TheGearMergeNamesTheBaseRarityItsStepAndTheColourOfTh
     }
 }
 
+TEST_F(LoadoutScreensTest, TheMergeButtonPopsUpOnceTheBenchIsFullAndStaysUntilTheMergeIsSaved) {
+    for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_smg", Normal, 1);
+    OpenTab();
+    Tap("gearSection/mergeButton");
+    for (int count = 0; count < 2; ++count) PickMergeCell(0);
+    Node& button = Shown("Popup_EquipmentMerge").Find("mergeButton");
+    EXPECT_FALSE(button.IsActiveSelf());
+    PressAt(MergeCell(0).WorldPosition());
+    ReleasePointer();
+    ASSERT_TRUE(button.IsActiveSelf());
+    EXPECT_LT(button.Scale().x, 0.9f) << "it grows from nothing";
+    RunSeconds(0.3f);
+    EXPECT_EQ(button.Scale(), Vec2(1, 1));
+
+    // Pressed between two frames: the change is told in the next one.
+    button.Get<Button>().OnClick.Emit();
+    EXPECT_TRUE(button.IsActiveSelf());
+    RunFrames(1);
+    EXPECT_FALSE(button.IsActiveSelf());
+}
+
 TEST_F(LoadoutScreensTest, TheQuestionBeforeAnSTierPieceIsEatenIsTitledWarningInEveryLanguage) {
     for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_sanctuary_boots", Normal, 1);
     const LocaleTexts german = StringTables::Load(host.assets, "de");

@@ -151,8 +151,10 @@ void MergePopup::Drop(const MergeIngredient& ingredient, std::optional<std::size
 
 void MergePopup::OnMergeButtonPressed() {
     const auto merge = Bind([this] {
-        Policy().Merge();
-        Refresh();
+        if (!Policy().Merge()) return;
+        // The bench empties at once; the grid and the merge button wait for the notice of the saved change.
+        _bench.Clear();
+        if (_filter) _filter->SetVisible(true);
     });
     if (!Policy().NeedsConfirmation()) return merge();
     _deps.popups.Show<ConfirmationPopup>(PopupKeys::ConfirmationPopup,
