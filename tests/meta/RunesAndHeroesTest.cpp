@@ -170,6 +170,45 @@ TEST_F(RuneTest, MergesLeaveTheProductInTheSlotOfTheWornRune) {
     EXPECT_TRUE(Worn("rune_retired").RuneGuid.empty());
 }
 
+// Each event names the rune and its rarity as the rarity's member is named; a swap takes the twin off first, and a
+// merge that eats two runes besides its base names the second of them too.
+TEST_F(RuneTest, WearingAndMergingRunesSendTheirEventsWithTheRuneAndItsRarity) {
+    const auto sent = [this] {
+        std::vector<std::string> lines;
+        for (const FakeAnalytics::Event& event : Analytics().events) {
+            std::string line = event.name;
+            for (const AnalyticsParameter& parameter : event.parameters)
+                line += " " + parameter.name + "=" + std::get<std::string>(parameter.value);
+            if (event.name.starts_with("rune_")) lines.push_back(line);
+        }
+        Analytics().events.clear();
+        return lines;
+    };
+    Wear("rune_comet", Epic);
+    sent();
+    Wear("rune_comet", LegendaryPlus1);
+    EXPECT_THAT(sent(), testing::ElementsAre("rune_unequip rune_id=rune_comet rune_rarity=Epic",
+                                             "rune_equip rune_id=rune_comet rune_rarity=LegendaryPlus1"));
+
+    const struct {
+        RuneRarity rarity;
+        int eaten;
+        const char* event;
+    } merges[] = {
+        {Rare, 2,
+         "rune_merge final_rarity=Epic item=rune_toxin merge_type=manual source_item_1=rune_toxin "
+         "source_item_2=rune_toxin"},
+        {Epic, 1, "rune_merge final_rarity=EpicPlus1 item=rune_toxin merge_type=manual source_item_1=rune_toxin"},
+    };
+    for (const auto& [rarity, eaten, event] : merges) {
+        SCOPED_TRACE(event);
+        merge.TryStartMerge(Add("rune_toxin", rarity));
+        for (int index = 0; index < eaten; ++index) ASSERT_TRUE(merge.TrySelectItem(Add("rune_toxin", rarity)));
+        ASSERT_TRUE(merge.ExecuteMerge());
+        EXPECT_THAT(sent(), testing::Contains(event));
+    }
+}
+
 // Runes alike are one to the player: the slot takes the oldest loose rune of the product's id and rarity.
 TEST_F(RuneTest, AManualMergeWearsTheFirstLooseRuneLikeItsProduct) {
     Wear("rune_comet", Epic);

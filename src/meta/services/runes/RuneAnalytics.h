@@ -1,13 +1,10 @@
 #pragma once
 
-#include "core/enums/RuneEnums.h"
-
 #include <string_view>
 
 namespace vg {
 
 class IAnalyticsService;
-struct RuneItemData;
 
 /// The analytics events of runes.
 class RuneAnalytics final {
@@ -17,13 +14,19 @@ public:
     };
     explicit RuneAnalytics(Deps deps) : _deps(deps) {}
 
-    void LogEquip(const RuneItemData& rune) { LogWearing("rune_equip", rune); }
-    void LogUnequip(const RuneItemData& rune) { LogWearing("rune_unequip", rune); }
-    /// `sourceCount` leaves out the base rune.
-    void LogMerge(std::string_view runeId, RuneRarity finalRarity, std::string_view mergeType, std::size_t sourceCount);
+    /// A rarity reads as its member's name, such as "LegendaryPlus1".
+    void LogEquip(std::string_view runeId, std::string_view runeRarity) {
+        LogWearing("rune_equip", runeId, runeRarity);
+    }
+    void LogUnequip(std::string_view runeId, std::string_view runeRarity) {
+        LogWearing("rune_unequip", runeId, runeRarity);
+    }
+    /// An empty `sourceItem2` is left out.
+    void LogMerge(std::string_view item, std::string_view finalRarity, std::string_view mergeType,
+                  std::string_view sourceItem1, std::string_view sourceItem2);
 
 private:
-    void LogWearing(std::string_view eventName, const RuneItemData& rune);
+    void LogWearing(std::string_view eventName, std::string_view runeId, std::string_view runeRarity);
 
     Deps _deps;
 };

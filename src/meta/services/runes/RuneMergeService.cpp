@@ -52,7 +52,10 @@ std::optional<std::string> RuneMergeService::Combine(const Merge& merge) {
 
 void RuneMergeService::Report(const Merge& merge) const {
     const RuneItemData& base = merge.consumed.front();
-    _deps.analytics.LogMerge(base.RuneId, GetNextRarity(base.Rarity), merge.mergeType, merge.consumed.size() - 1);
+    // The rune that a merge eats besides the base is named once more when there are two of them.
+    const bool twoEaten = merge.consumed.size() > 2;
+    _deps.analytics.LogMerge(base.RuneId, EnumName(GetNextRarity(base.Rarity)), merge.mergeType, base.RuneId,
+                             twoEaten ? std::string_view(base.RuneId) : std::string_view());
 }
 
 void RuneMergeService::EquipInPlaceOf(const RuneItemData& eaten, const std::string& guid) {

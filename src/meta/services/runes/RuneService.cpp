@@ -54,7 +54,7 @@ RuneUnequipResult RuneService::TryUnequip(std::string_view runeGuid) {
     const std::optional<RuneItemData> rune = _deps.runes.TryGetRuneByGuid(runeGuid);
     if (!rune) return RuneUnequipResult::RuneNotFound;
     if (!_deps.runes.UnequipRuneByGuid(runeGuid)) return RuneUnequipResult::NotEquipped;
-    _deps.analytics.LogUnequip(*rune);
+    _deps.analytics.LogUnequip(rune->RuneId, EnumName(rune->Rarity));
     return RuneUnequipResult::Success;
 }
 
@@ -96,7 +96,7 @@ std::optional<int> RuneService::FindFreeSlot(RuneCategory category) const {
 
 void RuneService::Equip(const RuneItemData& rune, int slotIndex) {
     _deps.runes.SetRuneSlotIndex(rune.RuneGuid, slotIndex);
-    _deps.analytics.LogEquip(rune);
+    _deps.analytics.LogEquip(rune.RuneId, EnumName(rune.Rarity));
 }
 
 } // namespace vg
