@@ -1132,6 +1132,9 @@ TEST_F(LoadoutScreensTest, ARuneCopyOnTheBenchShowsNoSquareNoPlusLevelAndNoDot) 
     for (const char* part : {"cardBackground", "cardPlus", "notificationIcon"})
         EXPECT_FALSE(copy.Find(part).IsActiveSelf()) << part;
     EXPECT_TRUE(copy.Find("cardIcon").IsActiveSelf());
+    // So do the result and the rune still to be chosen.
+    EXPECT_FALSE(Shown("resultPreview").Find("cardBackground").IsActiveSelf());
+    EXPECT_FALSE(Shown("furtherSlot1/requiredPreview").Find("cardBackground").IsActiveSelf());
 }
 
 TEST_F(LoadoutScreensTest, TheRuneMergeNamesTheRarityStillNeededInItsTextColour) {

@@ -18,13 +18,19 @@ MergeBench::MergeBench(Node& node)
     : Behaviour(node), _sockets{{{Find("baseItemSlot")}, {Find("furtherSlot1")}, {Find("furtherSlot2")}}} {}
 
 void MergeBench::Start(const MergePlan& plan, const DrawPreview& drawPreview) {
+    ItemFace further = plan.furtherFace;
+    ItemFace result = plan.upgrade.after.face;
+    if (plan.barePreviews) {
+        further.background.clear();
+        result.background.clear();
+    }
     for (std::size_t index = 1; index < _sockets.size(); ++index) {
         Node& socket = _sockets[index].node;
         socket.SetActive(static_cast<int>(index) <= plan.furtherCount);
         Node& preview = socket.Find("requiredPreview");
-        if (!drawPreview || !drawPreview(preview)) preview.GetOrAdd<ItemCard>().Show(plan.furtherFace);
+        if (!drawPreview || !drawPreview(preview)) preview.GetOrAdd<ItemCard>().Show(further);
     }
-    _result.GetOrAdd<ItemCell>().Show("resultPreview", plan.upgrade.after.face, {}, [this] { OnResultTapped.Emit(); });
+    _result.GetOrAdd<ItemCell>().Show("resultPreview", result, {}, [this] { OnResultTapped.Emit(); });
     if (Node* monitor = GetNode().TryFind("monitor")) monitor->GetOrAdd<MergeMonitor>().Show(plan.upgrade, false);
     Find<Label>("requirementText").SetText(plan.requirement);
     SetWorking(true);

@@ -43,6 +43,8 @@ struct MergePlan {
     /// What each of the further ingredients must be, as a picture and in words.
     ItemFace furtherFace;
     std::string requirement;
+    /// The result and the further ingredients are shown without the square of their rarity behind them.
+    bool barePreviews = false;
 };
 
 /// What the merge machine plays.

@@ -62,7 +62,7 @@ std::optional<MergePlan> RuneMergePolicy::GetPlan() const {
     // The rarity's name in its text colour, given opaque as red, green, blue and alpha.
     const std::string colour = fmt::format("{}FF", RuneRarityColorUtil::GetHex(rarity));
     return MergePlan{*upgrade, count, base.face,
-                     Loc::Format("RuneMerge/X", count, colour, ToDisplayName(rarity), base.name)};
+                     Loc::Format("RuneMerge/X", count, colour, ToDisplayName(rarity), base.name), true};
 }
 
 // The rune that the merge will make, in the runes' own detail popup, to look at only.
