@@ -6,6 +6,7 @@
 #include "platform/ads/AdMediationService.h"
 #include "platform/ads/InterstitialGateService.h"
 #include "platform/ads/WrapperAdmonService.h"
+#include "platform/ads/WrapperInterstitialService.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/attribution/AttributionService.h"
@@ -33,6 +34,7 @@ void InstallPlatform(Scope& scope) {
     scope.Add<AttributionService>().As<IAttributionService, IAttributionGameService>();
     scope.Add<AdMediationService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<WrapperAdmonService>().As<IAdmonService>();
+    scope.Add<WrapperInterstitialService>().As<IInterstitialAdService>();
     scope.Add<InterstitialGateService>().As<IInterstitialGate>().Eager();
     scope.Add<RetentionNotificationService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<BuildInfoService>();

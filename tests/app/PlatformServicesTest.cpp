@@ -12,6 +12,7 @@
 #include "data/offers/MonthlyCardDataRepo.h"
 #include "engine/audio/AudioDevice.h"
 #include "platform/ads/AdMediationService.h"
+#include "platform/ads/IInterstitialAdService.h"
 #include "platform/ads/InterstitialGateService.h"
 #include "platform/ads/WrapperAdmonService.h"
 #include "platform/analytics/AnalyticsService.h"
@@ -136,6 +137,22 @@ TEST_F(PlatformServicesTest, AnAdvertPaysOnlyWhenWatchedAndOneAtATime) {
     Get<MonthlyCardConfig>() = {.isEnabled = true, .triggerStartLevel = 0};
     Get<MonthlyCardDataRepo>().SetAdFreeLifetime(true);
     EXPECT_TRUE(ads.ShowRewardedWithAdFreeAsync("reroll").Result().adFree);
+}
+
+TEST_F(PlatformServicesTest, AnAdFreePlayerGetsNoInterstitialEvenWhenOneIsLoaded) {
+    Start();
+    auto& interstitials = Get<IInterstitialAdService>();
+    ASSERT_TRUE(RunUntil([&] { return interstitials.IsInterstitialReady(); }, 30));
+
+    Get<MonthlyCardConfig>() = {.isEnabled = true, .triggerStartLevel = 0};
+    Get<MonthlyCardDataRepo>().SetAdFreeLifetime(true);
+    EXPECT_FALSE(interstitials.IsInterstitialReady());
+    const auto shown = interstitials.ShowInterstitialAsync("run_win");
+    ASSERT_TRUE(shown.IsCompleted());
+    EXPECT_FALSE(shown.Result());
+    EXPECT_THAT(Events(), ContainsRegex(R"("event":"ad_skipped_adfree","parameters":\{[^}]*"source":"run_win"\})"));
+    EXPECT_THAT(log.lines, testing::Contains(HasSubstr(
+                               "[AdService] Ad-Free active - suppressing interstitial for placement: run_win")));
 }
 
 // A rewarded advert is the player's own choice, so an interstitial on screen doesn't hold it back; the log says only

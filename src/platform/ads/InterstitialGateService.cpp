@@ -10,6 +10,7 @@
 #include "data/shop/AdFrequencyDataRepo.h"
 #include "platform/ads/AdMediationService.h"
 #include "platform/ads/IAdFreePass.h"
+#include "platform/ads/IInterstitialAdService.h"
 
 #include <fmt/format.h>
 
@@ -53,7 +54,7 @@ std::optional<std::string_view> InterstitialGateService::EvaluateGates(Interstit
         {"rewarded_suppression",
          _lastRewardedCompletedRealtime && now - *_lastRewardedCompletedRealtime < config.rewardedSuppressionSeconds},
         {"cooldown", IsCoolingDown(placement)},
-        {"not_ready", !_deps.ads.IsReady(AdFormat::Interstitial)},
+        {"not_ready", !_deps.interstitials.IsInterstitialReady()},
     };
     for (const auto& [gate, refuses] : gates)
         if (refuses) return gate;
@@ -107,7 +108,7 @@ Task<bool> InterstitialGateService::TryShowInterstitialAsync(InterstitialPlaceme
                         DescribeRefusal(*gate, placement));
         co_return false;
     }
-    if (!co_await _deps.ads.ShowInterstitialAsync(Describe(placement).name)) co_return false;
+    if (!co_await _deps.interstitials.ShowInterstitialAsync(std::string(Describe(placement).name))) co_return false;
     _deps.history.RecordInterstitialShown(_deps.time.GetUtcNow());
     _cooldownWaived = false;
     ++_shownThisSession;

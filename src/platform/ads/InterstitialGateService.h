@@ -11,6 +11,7 @@ namespace vg {
 
 class AdFrequencyDataRepo;
 class AdMediationService;
+class IInterstitialAdService;
 class IDeviceClock;
 class ITimestampProvider;
 class IAdFreePass;
@@ -22,6 +23,8 @@ struct RemoteConfig;
 class InterstitialGateService final : public IInterstitialGate {
 public:
     struct Deps {
+        IInterstitialAdService& interstitials;
+        /// Only to hear of every rewarded advert that pays.
         AdMediationService& ads;
         const RemoteConfig& remoteConfig;
         AdFrequencyDataRepo& history;
