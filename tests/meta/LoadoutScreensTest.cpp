@@ -454,6 +454,37 @@ TEST(EquipmentCellModelTest, HoldsEitherAPieceOrAMaterial) {
     EXPECT_EQ(piece.ItemModel->Data.ItemGuid, "g");
 }
 
+// The reward tooltip's ten tiles are made once and used again by every tooltip; more rewards than that are cut.
+TEST_F(LoadoutScreensTest, TheRewardTooltipUsesItsTenTilesAgainAndCutsTheRest) {
+    const auto show = [this](std::vector<int> amounts) {
+        std::vector<RewardItemData> rewards;
+        for (const int amount : amounts) rewards.push_back({.amount = amount});
+        Get<Router>().Publish(ShowRewardTooltipCommand{std::move(rewards), {700, 1200}});
+        Settle();
+    };
+    const auto active = [](const Node& tiles) {
+        return std::ranges::count_if(tiles.Children(), [](const Node* tile) { return tile->IsActiveSelf(); });
+    };
+
+    show(std::vector(11, 5));
+    const Node& tiles = Shown("rewardTooltip").Find("tiles");
+    ASSERT_EQ(tiles.Children().size(), 10u);
+    const Node* first = tiles.Children().front();
+    EXPECT_EQ(active(tiles), 10);
+    EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr(
+                                  "Rewards count (11) exceeds pool size (10). Only showing first 10 items.")));
+
+    show({1, 3});
+    ASSERT_EQ(tiles.Children().size(), 10u);
+    EXPECT_EQ(tiles.Children().front(), first);
+    EXPECT_EQ(active(tiles), 2);
+    EXPECT_EQ(first->Find<Label>("cardCaption").Text(), "x 1");
+    EXPECT_EQ(tiles.Children()[1]->Find<Label>("cardCaption").Text(), "x 3");
+
+    show({});
+    EXPECT_EQ(active(tiles), 2);
+}
+
 TEST_F(LoadoutScreensTest, AStackTooltipClosesAsTheTabGoesOutOfSight) {
     // With none open, a close changes nothing.
     Get<Router>().Publish(HideTooltipCommand{});

@@ -38,7 +38,11 @@ void RewardTooltipController::OnShowRewardTooltip(const ShowRewardTooltipCommand
         rewards = rewards.first(MaxTiles);
     }
     TooltipBubble& bubble = Bubble("rewardTooltip");
-    ShowRewardTiles(bubble.GetNode().Find("tiles"), rewards);
+    for (std::size_t i = 0; i < _tilePool.size(); ++i) {
+        RewardItemView& tile = *_tilePool[i];
+        tile.GetNode().SetActive(i < rewards.size());
+        if (i < rewards.size()) tile.Setup(rewards[i]);
+    }
     bubble.ShowAt(command.position);
 }
 
@@ -72,7 +76,16 @@ void RewardTooltipController::OnHideTooltip() {
 }
 
 TooltipBubble& RewardTooltipController::Bubble(std::string_view name) {
-    if (!_overlay) _overlay = _deps.stage.PersistentScene().Root().Instantiate("rewards/tooltips");
+    if (!_overlay) {
+        _overlay = _deps.stage.PersistentScene().Root().Instantiate("rewards/tooltips");
+        Node& tiles = _overlay->Find("rewardTooltip").Find("tiles");
+        _tilePool.clear();
+        for (std::size_t i = 0; i < MaxTiles; ++i) {
+            Node& tile = tiles.Instantiate("kit/reward-tile");
+            tile.SetActive(false);
+            _tilePool.push_back(&tile.Add<RewardItemView>());
+        }
+    }
     return _overlay->Find(name).GetOrAdd<TooltipBubble>();
 }
 

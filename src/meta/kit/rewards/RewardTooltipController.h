@@ -3,10 +3,14 @@
 #include "base/Lifetime.h"
 #include "base/Subscription.h"
 
+#include <string_view>
+#include <vector>
+
 namespace vg {
 
 class Node;
 class RewardFactory;
+class RewardItemView;
 class Router;
 class Stage;
 class TooltipBubble;
@@ -34,6 +38,8 @@ private:
 
     Deps _deps;
     Handle<Node> _overlay;
+    /// Made with the overlay and used again by every reward tooltip.
+    std::vector<RewardItemView*> _tilePool;
     Subscriptions _routes;
 };
 
