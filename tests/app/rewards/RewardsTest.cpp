@@ -94,6 +94,9 @@ TEST(RewardIds, AreReadAndWrittenAlike) {
         EXPECT_FALSE(ParseRewardId(id, 1)) << id;
     EXPECT_FALSE(FormatRewardId(Reward::ChoiceChest(Rarity::EpicPlus1, 1)));
     EXPECT_FALSE(FormatRewardId(Reward::HeroShard("joe", 1)));
+    EXPECT_FALSE(FormatRewardId(Reward::Scroll(static_cast<EquipmentType>(6), 1)));
+    EXPECT_FALSE(FormatRewardId(Reward::RandomRune(RuneRarity::Epic, RuneCategory::None, 1)));
+    EXPECT_EQ(FormatRewardId(Reward::RandomRune(RuneRarity::Epic, RuneCategory::Primal, 1)), "randomEpicPrimalRune");
 }
 
 // A slot without gear draws a weapon, never another slot's piece; an S-grade draw takes the first slot that has one.

@@ -90,6 +90,11 @@ std::optional<std::string> FormatRewardId(const Reward& reward) {
     } else if (Mentions(info, "{rarity}")) {
         if (std::ranges::find(PlainRarities, rarity) == PlainRarities.end()) return std::nullopt;
     }
+    // A slot or a family that has no name has no id either.
+    if (Mentions(info, "{slot}") && EnumName(reward.equipmentType).empty()) return std::nullopt;
+    if (Mentions(info, "{category}") &&
+        (reward.runeCategory == RuneCategory::None || EnumName(reward.runeCategory).empty()))
+        return std::nullopt;
     std::string id = FillRewardPattern(info.id, reward);
     if (Contains(id, "{")) return std::nullopt;
     return id;
