@@ -436,6 +436,20 @@ TEST_F(ConfigurationLoading, LocalOverridesWinAndABadValueIsRefusedAlone) {
     EXPECT_THAT(log.warnings, Contains(AllOf(HasSubstr("Refused updateConfig: "), HasSubstr("iosStoreUrl"))));
 }
 
+// A text that is no JSON at all stops the applying at its key: the keys before it are in, it and those after it keep
+// what they had.
+TEST_F(ConfigurationLoading, ASectionThatIsNoJsonStopsTheApplyingAtItsKey) {
+    addresses.remoteSettings = server + "/answer";
+    answer = R"({"energyConfig": {"maxEnergy": 66}, "updateConfig": "{\"softUpdateBuildNumber\": ",
+        "autoPlayConfig": {"unlockChapter": 4}})";
+    Launch();
+    Load();
+    EXPECT_EQ(Settings().energyConfig.maxEnergy, 66);
+    EXPECT_EQ(Settings().updateConfig.softUpdateBuildNumber, 0);
+    EXPECT_NE(Settings().autoPlayConfig.unlockChapter, 4);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Failed to apply remote config values: ")));
+}
+
 // A section that can't be taken is refused alone, and the answer that held it is no good one to start from later.
 TEST_F(ConfigurationLoading, ASectionOfTheWrongKindOrWithAGapIsRefusedAloneAndTheLastGoodAnswerStands) {
     addresses.remoteSettings = server + "/answer";

@@ -183,9 +183,10 @@ bool Apply(std::string_view key, const Json& fetched, Take take, Summarise summa
     if (pass == Pass::Apply && log.logsFetched)
         GameLogger::Log("CONFIG", "[RemoteConfig] {0}: {1}", key,
                         fetched.IsString() ? fetched.AsString() : fetched.Dump());
+    // A text that isn't JSON at all is no value to refuse: it stops the pass here, as any other fault does.
+    const Json value = fetched.IsString() ? Json::Parse(fetched.AsString(), key) : fetched;
     std::vector<std::string> refused;
     try {
-        const Json value = fetched.IsString() ? Json::Parse(fetched.AsString(), key) : fetched;
         // A section with any number or list outside the range that its record declares, or with a value left out
         // or null where its records need one, is refused whole: one such value could stop a timer, a cap or a draw,
         // and the others of the section were chosen with it.
@@ -283,7 +284,11 @@ bool ApplyRemoteConfigValues(RemoteConfig& config, const IRemoteConfigService& s
 bool RemoteConfigValuesFit(const RemoteConfig& config, const IRemoteConfigService& service,
                            const ConfigurationSource& source, const std::vector<IRemoteSection*>& sections) {
     RemoteConfig unchanged = config;
-    return RunPass(unchanged, service, source, sections, nullptr, Pass::Check);
+    try {
+        return RunPass(unchanged, service, source, sections, nullptr, Pass::Check);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 } // namespace vg
