@@ -17,24 +17,32 @@ CellPosition Step(CellPosition from, MoveDirection direction) {
 BoardLapResult TreasureHuntBoardGenerator::ReplayToCurrentLap(const TreasureHuntEventConfig& config, int seed,
                                                               int lapCount, bool isCaveLap) {
     SeededRandomService rng(seed);
-    for (int lap = 0; lap < lapCount; ++lap) RollBoardLap(rng, config, false);
-    return RollBoardLap(rng, config, isCaveLap);
+    const auto roll = [&](bool cave) {
+        return cave ? RollBoardLap(config.boardColumns, config.boardRows, rng, config, config.caveBoardLayout,
+                                   CaveCellType, CaveEndType, true)
+                    : RollBoardLap(config.boardColumns, config.boardRows, rng, config, config.boardLayout, MainCellType,
+                                   MainEndType, false);
+    };
+    for (int lap = 0; lap < lapCount; ++lap) roll(false);
+    return roll(isCaveLap);
 }
 
-BoardLapResult TreasureHuntBoardGenerator::RollBoardLap(SeededRandomService& rng, const TreasureHuntEventConfig& config,
-                                                        bool isCaveLap) {
-    const int columns = config.boardColumns;
-    const int rows = config.boardRows;
+BoardLapResult TreasureHuntBoardGenerator::RollBoardLap(int columns, int rows, SeededRandomService& rng,
+                                                        const TreasureHuntEventConfig& config,
+                                                        const std::vector<TreasureHuntBoardCell>& layout,
+                                                        std::string_view defaultCellType,
+                                                        std::string_view defaultEndType, bool isCaveLap) {
     BoardLapResult lap;
-    lap.StartPosition = {0, rng.Next(rows)};
-    const CellMap<std::string> types = BuildCellTypeLookup(isCaveLap ? config.caveBoardLayout : config.boardLayout);
+    // The start row is drawn from the event's own row count, whatever size of board is rolled.
+    lap.StartPosition = {0, rng.Next(config.boardRows)};
+    const CellMap<std::string> types = BuildCellTypeLookup(layout);
 
     // The start cell's draws are made all the same, and their result dropped.
     for (int x = 0; x < columns; ++x)
         for (int y = 0; y < rows; ++y) {
             const CellPosition cell{x, y};
             const std::optional<std::string> category =
-                RollCategory(config, CellTypeAt(types, cell, columns, isCaveLap), rng);
+                RollCategory(config, CellTypeAt(types, cell, columns, defaultCellType, defaultEndType), rng);
             if (!category) continue;
             const TreasureHuntCategoryReward* row = RollCategoryReward(config, *category, rng);
             if (row && cell != lap.StartPosition) lap.Rewards.Set(cell, {row->reward, row->amount});
@@ -91,9 +99,15 @@ CellMap<std::string> TreasureHuntBoardGenerator::BuildCellTypeLookup(const std::
 
 std::string TreasureHuntBoardGenerator::CellTypeAt(const CellMap<std::string>& lookup, CellPosition position,
                                                    int columns, bool isCaveLap) {
+    return isCaveLap ? CellTypeAt(lookup, position, columns, CaveCellType, CaveEndType)
+                     : CellTypeAt(lookup, position, columns, MainCellType, MainEndType);
+}
+
+std::string TreasureHuntBoardGenerator::CellTypeAt(const CellMap<std::string>& lookup, CellPosition position,
+                                                   int columns, std::string_view defaultCellType,
+                                                   std::string_view defaultEndType) {
     if (const std::string* type = lookup.Find(position); type && !type->empty()) return *type;
-    const bool end = position.x == columns - 1;
-    return std::string(isCaveLap ? (end ? CaveEndType : CaveCellType) : (end ? MainEndType : MainCellType));
+    return std::string(position.x == columns - 1 ? defaultEndType : defaultCellType);
 }
 
 std::optional<std::string> TreasureHuntBoardGenerator::RollCategory(const TreasureHuntEventConfig& config,

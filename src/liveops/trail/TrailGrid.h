@@ -91,7 +91,13 @@ public:
     /// the same count.
     static BoardLapResult ReplayToCurrentLap(const TreasureHuntEventConfig& config, int seed, int lapCount,
                                              bool isCaveLap);
-    static BoardLapResult RollBoardLap(SeededRandomService& rng, const TreasureHuntEventConfig& config, bool isCaveLap);
+    /// One lap of `columns` by `rows` cells on `rng`, its cell types from `layout` and, where that names none, the
+    /// given defaults of the end column and of the others.
+    static BoardLapResult RollBoardLap(int columns, int rows, SeededRandomService& rng,
+                                       const TreasureHuntEventConfig& config,
+                                       const std::vector<TreasureHuntBoardCell>& layout,
+                                       std::string_view defaultCellType, std::string_view defaultEndType,
+                                       bool isCaveLap);
 
     /// Right, then Up, then Down, leaving out cells off the board and cells already walked. A random move picks an
     /// index into this list.
@@ -102,6 +108,8 @@ public:
     /// The cell's type from the layout, or the default of its column.
     static std::string CellTypeAt(const CellMap<std::string>& lookup, CellPosition position, int columns,
                                   bool isCaveLap);
+    static std::string CellTypeAt(const CellMap<std::string>& lookup, CellPosition position, int columns,
+                                  std::string_view defaultCellType, std::string_view defaultEndType);
 
     static std::optional<std::string> RollCategory(const TreasureHuntEventConfig& config, std::string_view cellType,
                                                    SeededRandomService& rng);

@@ -153,7 +153,8 @@ TEST(TrailGridTest, ALapDrawsTheStartRowEachCellsRewardAndTheShuffle) {
     };
     for (const Case& c : cases) {
         SeededRandomService rolled(5);
-        const BoardLapResult lap = TreasureHuntBoardGenerator::RollBoardLap(rolled, c.config, false);
+        const BoardLapResult lap = TreasureHuntBoardGenerator::RollBoardLap(
+            c.config.boardColumns, c.config.boardRows, rolled, c.config, c.config.boardLayout, "Cell", "End", false);
         SeededRandomService skipped(5);
         skipped.Skip(c.draws);
         EXPECT_EQ(rolled.Next(1'000'000), skipped.Next(1'000'000)) << c.name;
