@@ -11,6 +11,24 @@
 
 namespace vg {
 
+PvpArenaLeaderboardViewItem::PvpArenaLeaderboardViewItem(Node& node, std::string_view tapName) : Behaviour(node) {
+    if (!tapName.empty())
+        Listen(Find<Button>(tapName).OnClick, [this] {
+            if (_onClick) _onClick();
+        });
+}
+
+void PvpArenaLeaderboardViewItem::Bind(const PvpArenaLeaderboardViewItemData& data, std::function<void()> onClick) {
+    GetNode().SetAlpha(data.Hidden ? 0 : 1);
+    _onClick = std::move(onClick);
+    if (Node* mark = GetNode().TryFind("ownMark")) mark->SetActive(data.IsLocal);
+    ShowRankBadge(Find("rank"), data.Hidden ? 0 : data.Rank);
+    Find<Label>("nameText").SetText(data.Username);
+    Find<Label>("scoreText").SetText(data.Hidden ? "" : std::to_string(data.Score));
+    Find<Label>("powerText").SetText(NumberFormatter::ToCompact(data.Power));
+    Find("avatar").GetOrAdd<AvatarUI>().Show(data.AvatarKey);
+}
+
 void PvpArenaLeaderboardAdapter::ShowRows(std::vector<PvpArenaLeaderboardViewItemData> rows, Framing framing) {
     const auto own = std::ranges::find_if(rows, [](const PvpArenaLeaderboardViewItemData& row) {
         return row.Kind == PvpArenaLeaderboardRowKind::Player && row.IsLocal;
@@ -73,7 +91,7 @@ bool PvpArenaLeaderboardAdapter::TrySetup(std::vector<PvpArenaLeaderboardViewIte
     counted.Score = _oldItem.Score;
     counted.Hidden = false;
     Flyer().SetActive(true);
-    BindRow(Flyer(), counted);
+    _flyerView.Bind(counted);
     if (OnOwnRowTicked) OnOwnRowTicked(counted);
 
     // Where the old score stood: below every other player who scores more.
@@ -116,21 +134,12 @@ std::string_view PvpArenaLeaderboardAdapter::TemplateOf(const PvpArenaLeaderboar
 void PvpArenaLeaderboardAdapter::BindRow(Node& row, const PvpArenaLeaderboardViewItemData& data) {
     // A separator is drawn by its template alone.
     if (data.Kind != PvpArenaLeaderboardRowKind::Player) return;
-    // The player's row is the flyer, which lands on its place.
-    if (&row != &Flyer()) {
-        row.SetAlpha(data.Hidden ? 0 : 1);
-        row.Find("ownMark").SetActive(data.IsLocal);
-    }
-    ShowRankBadge(row.Find("rank"), data.Hidden ? 0 : data.Rank);
-    row.Find<Label>("nameText").SetText(data.Username);
-    row.Find<Label>("scoreText").SetText(data.Hidden ? "" : std::to_string(data.Score));
-    row.Find<Label>("powerText").SetText(NumberFormatter::ToCompact(data.Power));
-    row.Find("avatar").GetOrAdd<AvatarUI>().Show(data.AvatarKey);
-    if (&row == &Flyer()) return;
-    if (_rowOf.insert_or_assign(&row, data).second)
-        Listen(row.Find<Button>("standingButton").OnClick, [this, &row] {
-            if (OnRowClicked) OnRowClicked(_rowOf.at(&row));
-        });
+    PvpArenaLeaderboardViewItem* view = row.TryGet<PvpArenaLeaderboardViewItem>();
+    if (!view) view = &row.Add<PvpArenaLeaderboardViewItem>("standingButton");
+    // The tap reports the row that this view shows now.
+    view->Bind(data, [this, data] {
+        if (OnRowClicked) OnRowClicked(data);
+    });
 }
 
 void PvpArenaLeaderboardAdapter::OnRevealProgress(float progress) {

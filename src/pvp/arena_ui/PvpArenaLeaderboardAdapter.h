@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,20 @@ struct PvpArenaLeaderboardViewItemData {
     /// Whose row it is, for the profile that a tap on it opens; empty on a separator.
     std::string OwnerId;
     std::int64_t Power = 0;
+};
+
+/// One player's row of the table: rank or medal, picture, name, power and points. A hidden row keeps its place
+/// unseen.
+class PvpArenaLeaderboardViewItem final : public Behaviour {
+public:
+    /// `tapName` names the row's tap, if it has one.
+    explicit PvpArenaLeaderboardViewItem(Node& node, std::string_view tapName = {});
+
+    /// Shows `data`; a tap on the row then calls `onClick` only.
+    void Bind(const PvpArenaLeaderboardViewItemData& data, std::function<void()> onClick = {});
+
+private:
+    std::function<void()> _onClick;
 };
 
 /// The bracket's table, which plays the player's climb after a match: the own row lifts off, the table rolls under
@@ -66,9 +79,7 @@ private:
     std::pair<int, int> _shown;
     /// The rows that the climb ends on, with the player's in sight.
     std::vector<PvpArenaLeaderboardViewItemData> _finalItems;
-    /// What each row view shows now: a climb shows the others at the places they held, so a rank would name
-    /// another player.
-    std::map<const Node*, PvpArenaLeaderboardViewItemData> _rowOf;
+    PvpArenaLeaderboardViewItem& _flyerView = Flyer().Add<PvpArenaLeaderboardViewItem>();
 };
 
 } // namespace vg

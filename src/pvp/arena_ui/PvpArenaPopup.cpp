@@ -1,12 +1,9 @@
 #include "pvp/arena_ui/PvpArenaPopup.h"
 
 #include "core/text/Loc.h"
-#include "core/text/NumberFormatter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "meta/screens/profile/AvatarUI.h"
 #include "pvp/arena_ui/ArenaPopupKit.h"
-#include "ui/widgets/RankBadge.h"
 
 #include <fmt/format.h>
 
@@ -53,12 +50,7 @@ void PvpArenaPopup::OnShow(const PvpArenaPopupData& data) {
 
 void PvpArenaPopup::ShowOwner(const PvpArenaLeaderboardViewItemData& row) {
     _ownerRow = row;
-    Node& pinned = Find("ownerRow");
-    ShowRankBadge(pinned.Find("rank"), row.Rank);
-    pinned.Find<Label>("nameText").SetText(row.Username);
-    pinned.Find<Label>("scoreText").SetText(std::to_string(row.Score));
-    pinned.Find<Label>("powerText").SetText(NumberFormatter::ToCompact(row.Power));
-    pinned.Find("avatar").GetOrAdd<AvatarUI>().Show(row.AvatarKey);
+    Find("ownerRow").GetOrAdd<PvpArenaLeaderboardViewItem>().Bind(row);
 }
 
 void PvpArenaPopup::ShowProfile(const PvpArenaLeaderboardViewItemData& row) {
