@@ -1165,7 +1165,15 @@ TEST_F(LoadoutScreensTest, ARuneCopyOnTheBenchShowsNoSquareNoPlusLevelAndNoDot) 
     EXPECT_TRUE(copy.Find("cardIcon").IsActiveSelf());
     // So do the result and the rune still to be chosen.
     EXPECT_FALSE(Shown("resultPreview").Find("cardBackground").IsActiveSelf());
-    EXPECT_FALSE(Shown("furtherSlot1/requiredPreview").Find("cardBackground").IsActiveSelf());
+    const Node& wanted = Shown("furtherSlot1/requiredPreview");
+    EXPECT_FALSE(wanted.Find("cardBackground").IsActiveSelf());
+
+    // The rune wanted gives way to the copy that lands on its socket, and comes back when the copy goes.
+    PickMergeCell(1);
+    RunSeconds(1);
+    EXPECT_FALSE(wanted.IsActiveSelf());
+    PickMergeCell(1);
+    EXPECT_TRUE(wanted.IsActiveSelf());
 }
 
 TEST_F(LoadoutScreensTest, TheRuneMergeNamesTheRarityStillNeededInItsTextColour) {

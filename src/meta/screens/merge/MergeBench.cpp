@@ -68,7 +68,11 @@ std::optional<int> MergeBench::Place(const MergeIngredient& ingredient, Vec2 ori
     cell.SetScale(copyScale);
     // The card flies as the socket's child, so it lands in the right place even while the socket is sliding in.
     cell.SetWorldPosition(origin);
-    Tweens::Move(cell, {}, FlyDuration).Eased(Ease::InOutQuad);
+    // The faint picture of what the socket wants gives way once the copy has landed on it.
+    Node* preview = socket->node.TryFind("requiredPreview");
+    Tweens::Move(cell, {}, FlyDuration).Eased(Ease::InOutQuad).OnComplete([preview] {
+        if (preview) preview->SetActive(false);
+    });
     const auto further = static_cast<int>(socket - _sockets.begin()) - 1;
     return further >= 0 ? std::optional(further) : std::nullopt;
 }
@@ -121,6 +125,7 @@ Task<> MergeBench::PutPanelAway() {
 
 void MergeBench::Socket::Empty() {
     content.reset();
+    if (Node* preview = node.TryFind("requiredPreview")) preview->SetActive(true);
     Tweens::Stop(cell);
     cell.SetActive(false);
     copyTaps.Reset();
