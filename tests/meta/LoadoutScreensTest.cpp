@@ -334,6 +334,24 @@ TEST_F(LoadoutScreensTest, TheLevelUpPanelSaysWhyALevelOrAStarCantBeBought) {
                                    "This hero is at the highest level.", "This hero has every star."));
 }
 
+TEST_F(LoadoutScreensTest, TheLevelUpPanelsChosenTabStandsTallerWithALargerIcon) {
+    Get<PlayerDataRepo>().MarkHeroFeatureUnlocked();
+    Get<HeroDataRepo>().UnlockHero("hero_joe", 1, 1);
+    OpenTab();
+    Tap("heroesTab");
+    Tap("hero_joe/upgradeButton");
+    const auto expectChosen = [this](std::string_view chosen, std::string_view other) {
+        EXPECT_EQ(Shown(chosen).Size().y, 136) << chosen;
+        EXPECT_EQ(Shown(other).Size().y, 106) << other;
+        EXPECT_EQ(Shown(fmt::format("{}/icon", chosen)).Size(), Vec2(90, 90)) << chosen;
+        EXPECT_EQ(Shown(fmt::format("{}/icon", other)).Size(), Vec2(82, 82)) << other;
+    };
+    Tap("starUpTab");
+    expectChosen("starUpTab", "levelUpTab");
+    Tap("levelUpTab");
+    expectChosen("levelUpTab", "starUpTab");
+}
+
 TEST_F(LoadoutScreensTest, TheHeroStageIsFramedByTheScreensWidthAndShape) {
     Node& stand = Build("<node scale=\"300\"/>");
     auto& camera = stand.Add<AspectRatioCameraSize>();

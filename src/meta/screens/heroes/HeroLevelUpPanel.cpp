@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutPass.h"
 #include "engine/ui/RecyclingList.h"
 #include "meta/screens/heroes/HeroItemView.h"
 #include "ui/widgets/EnumTabController.h"
@@ -22,6 +23,11 @@ constexpr float SlideSeconds = 0.18f;
 constexpr float TopOffset = 0;
 constexpr float HoldDelay = 0.4f;
 constexpr float RepeatInterval = 0.15f;
+// The chosen tab stands taller than the other, with a larger icon.
+constexpr float SelectedTabHeight = 136;
+constexpr float DeselectedTabHeight = 106;
+constexpr Vec2 SelectedIconSize{90, 90};
+constexpr Vec2 DeselectedIconSize{82, 82};
 
 std::string FormatCost(int owned, int required) {
     return fmt::format("<color={}>{}</color> / {}", owned < required ? "red" : "white",
@@ -32,6 +38,11 @@ std::string DefaultTitleForTier(int requiredStars) {
     if (requiredStars == 1) return Loc::Get("Heroes/HPSkill");
     if (requiredStars == 3) return Loc::Get("Heroes/DamageSkill");
     return {};
+}
+
+void StyleTab(Node& tab, bool selected) {
+    tab.SetSize({tab.Size().x, selected ? SelectedTabHeight : DeselectedTabHeight});
+    tab.Find("icon").SetSize(selected ? SelectedIconSize : DeselectedIconSize);
 }
 
 void ShowPerk(Node& row, const HeroLevelPerk& perk) {
@@ -112,6 +123,9 @@ void HeroLevelUpPanel::Close() {
 
 void HeroLevelUpPanel::Draw() {
     const bool levels = _tabs.Current() == Tab::Level;
+    StyleTab(Find("levelUpTab"), levels);
+    StyleTab(Find("starUpTab"), !levels);
+    RebuildLayout(Find("tabs"));
     Find("maxLevelUpButton").SetActive(levels);
     Find<Label>("levelUpButton/label").SetText(Loc::Get(levels ? "Common/LevelUp" : "MainMenu/StarUp"));
     DrawPrice(levels ? _offer.level : _offer.star);
