@@ -220,6 +220,13 @@ TEST_F(WidgetTest, ACountdownFollowsTheGameClockAndFinishesOnce) {
     RunSeconds(2);
     EXPECT_EQ(TextOf("time"), "Ready");
     EXPECT_EQ(finished, 1);
+
+    // Cut down to whole seconds, it shows the formatter's truncated time and empties in its last second.
+    countdown.CountFrom(TimeSpan::FromSeconds(62.5), {.finishedText = "", .roundsDown = true});
+    EXPECT_EQ(TextOf("time"), "1m 2s");
+    RunSeconds(61.8f);
+    EXPECT_EQ(TextOf("time"), "");
+    EXPECT_EQ(finished, 2);
 }
 
 TEST_F(WidgetTest, HighlightTargetsAreFoundWhileTheyExist) {

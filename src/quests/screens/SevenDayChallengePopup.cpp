@@ -68,7 +68,8 @@ void SevenDayChallengePopup::OnShow(const SevenDayChallengePopupData& data) {
     _currentDay = data.CurrentDay;
     _selectedDay = data.CurrentDay;
     _list.SetItems(data.Challenges);
-    _countdown.CountFrom(data.TimeRemaining, {.finishedText = std::string()});
+    // Whole seconds as the cooldown formatter cuts them, and nothing once less than one is left.
+    _countdown.CountFrom(data.TimeRemaining, {.finishedText = std::string(), .roundsDown = true});
     DrawDays();
     DrawChests();
 }

@@ -27,8 +27,9 @@ void CountdownLabel::OnUpdate() {
 }
 
 bool CountdownLabel::ShowRemaining() {
-    // Rounded up, so that it doesn't say 0 while there is still something to wait for.
-    const double remaining = std::ceil((*_deadline - _deps.clock.GetUtcNow()).TotalSeconds());
+    // Rounded up unless asked otherwise, so that it doesn't say 0 while there is still something to wait for.
+    const double left = (*_deadline - _deps.clock.GetUtcNow()).TotalSeconds();
+    const double remaining = _wording.roundsDown ? std::trunc(left) : std::ceil(left);
     const auto seconds = SaturatingCast<std::int64_t>(std::fmax(remaining, 0));
     if (std::exchange(_shownSeconds, seconds) == seconds) return seconds > 0;
 

@@ -24,6 +24,9 @@ public:
         bool digital = false;
         /// Shown once the time is up; by default the countdown stays at its last second.
         std::optional<std::string> finishedText{};
+        /// The seconds cut down to whole ones, so that the time is up while less than one is left; by default a
+        /// started second counts as a whole one.
+        bool roundsDown = false;
     };
 
     struct Deps {
