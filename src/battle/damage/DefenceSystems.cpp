@@ -15,16 +15,18 @@
 namespace vg {
 
 void InvulnerabilitySystem::OnUpdate(float deltaTime) {
-    for (auto [hero, cooldown] : _heroes) {
-        const float remaining = std::max(cooldown.invulnerabilityTimer - deltaTime, 0.f);
-        float window = remaining;
-        for (const auto& request : _world.Consume<ApplyInvulnerabilityRequest>())
-            window = std::max(window, request.duration);
+    // Without a hero the requests wait.
+    const Entity hero = _heroes.First();
+    if (!hero) return;
+    auto& cooldown = _world.Get<DamageCooldownComponent>(hero);
+    const float remaining = std::max(cooldown.invulnerabilityTimer - deltaTime, 0.f);
+    float window = remaining;
+    for (const auto& request : _world.Consume<ApplyInvulnerabilityRequest>())
+        window = std::max(window, request.duration);
 
-        cooldown.invulnerabilityTimer = window;
-        if (window > remaining) _router.Publish(InvulnerabilityTriggeredEvent{window});
-        SyncBerserkState(hero, window > 0);
-    }
+    cooldown.invulnerabilityTimer = window;
+    if (window > remaining) _router.Publish(InvulnerabilityTriggeredEvent{window});
+    SyncBerserkState(hero, window > 0);
 }
 
 void InvulnerabilitySystem::SyncBerserkState(Entity hero, bool shouldBeActive) {
