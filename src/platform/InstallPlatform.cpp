@@ -35,7 +35,7 @@ void InstallPlatform(Scope& scope) {
     scope.Add<AdMediationService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<WrapperAdmonService>().As<IAdmonService>();
     scope.Add<WrapperInterstitialService>().As<IInterstitialAdService>();
-    scope.Add<InterstitialGateService>().As<IInterstitialGate>().Eager();
+    scope.Add<InterstitialGateService>().As<IInterstitialGate, IBootstrapConfigurationCompleted>().Eager();
     scope.Add<RetentionNotificationService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<BuildInfoService>();
     scope.Add<UpdateCheckService>();

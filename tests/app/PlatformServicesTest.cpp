@@ -244,6 +244,23 @@ TEST_F(PlatformServicesTest, InterstitialsKeepToTheirLimits) {
     EXPECT_EQ(refusal(), "session_cap");
 }
 
+// While the start waits for the player's consent the remote settings are not final, and no advert may interrupt.
+TEST_F(PlatformServicesTest, NoInterstitialIsLetThroughBeforeTheStartHasSettledTheSettings) {
+    Open();
+    ASSERT_TRUE(RunUntil([this] { return Screen().TryFindShown("Popup_Consent/denyAllButton") != nullptr; }));
+    auto& gate = Get<InterstitialGateService>();
+    Get<RemoteConfig>().interstitialAdConfig = {.enabled = true, .firstShowChapterGate = 0, .firstShowSessionIndex = 0};
+    EXPECT_EQ(gate.EvaluateGates(InterstitialPlacement::RunWin), "disabled");
+    EXPECT_EQ(gate.DescribeRefusal("disabled", InterstitialPlacement::RunWin),
+              "config not received yet (bootstrap incomplete)");
+
+    RunSeconds(1);
+    Screen().TapOn("Popup_Consent/denyAllButton");
+    ASSERT_TRUE(RunUntil([this] { return app->IsReady(); }));
+    Get<RemoteConfig>().interstitialAdConfig = {.enabled = true, .firstShowChapterGate = 0, .firstShowSessionIndex = 0};
+    EXPECT_EQ(gate.EvaluateGates(InterstitialPlacement::RunWin), "session_grace");
+}
+
 struct StrictBanner final : IConsentPlatform {
     struct Deps {
         Scheduler& scheduler;

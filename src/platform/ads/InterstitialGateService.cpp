@@ -35,15 +35,17 @@ InterstitialGateService::InterstitialGateService(Deps deps)
     : _deps(deps), _sessionStartRealtime(deps.clock.MonotonicSeconds()) {
     _rewardedCompleted = deps.ads.OnRewardedCompleted.Subscribe([this] {
         _lastRewardedCompletedRealtime = _deps.clock.MonotonicSeconds();
-        _cooldownWaived |= _deps.remoteConfig.interstitialAdConfig.rewardedResetsCooldown;
+        _cooldownWaived |= _configured && _deps.remoteConfig.interstitialAdConfig.rewardedResetsCooldown;
     });
 }
+
+void InterstitialGateService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig&) { _configured = true; }
 
 std::optional<std::string_view> InterstitialGateService::EvaluateGates(InterstitialPlacement placement) const {
     const InterstitialAdConfig& config = _deps.remoteConfig.interstitialAdConfig;
     const double now = _deps.clock.MonotonicSeconds();
     const std::pair<std::string_view, bool> gates[] = {
-        {"disabled", !config.enabled},
+        {"disabled", !_configured || !config.enabled},
         {"placement_disabled", !(config.*Describe(placement).enabled)},
         {"ad_free", _deps.packs.IsAdFree()},
         {"chapter_gate", _deps.player.GetData().level <= config.firstShowChapterGate},
@@ -64,7 +66,8 @@ std::optional<std::string_view> InterstitialGateService::EvaluateGates(Interstit
 std::string InterstitialGateService::DescribeRefusal(std::string_view gate, InterstitialPlacement placement) const {
     const InterstitialAdConfig& config = _deps.remoteConfig.interstitialAdConfig;
     const double now = _deps.clock.MonotonicSeconds();
-    if (gate == "disabled") return "interstitialAdConfig.enabled = false";
+    if (gate == "disabled")
+        return _configured ? "interstitialAdConfig.enabled = false" : "config not received yet (bootstrap incomplete)";
     if (gate == "placement_disabled") return fmt::format("{} flag = false", Describe(placement).name);
     if (gate == "ad_free") return "Ad-Free pack active";
     if (gate == "chapter_gate")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Subscription.h"
+#include "core/boot/BootListeners.h"
 #include "platform/ads/IInterstitialGate.h"
 
 #include <optional>
@@ -20,7 +21,7 @@ class SyncMetadataRepo;
 struct RemoteConfig;
 
 /// Lets an advert interrupt only a settled player, and only now and then, by the remote settings' limits.
-class InterstitialGateService final : public IInterstitialGate {
+class InterstitialGateService final : public IInterstitialGate, public IBootstrapConfigurationCompleted {
 public:
     struct Deps {
         IInterstitialAdService& interstitials;
@@ -37,6 +38,8 @@ public:
     explicit InterstitialGateService(Deps deps);
 
     Task<bool> TryShowInterstitialAsync(InterstitialPlacement placement) override;
+    /// Until the start has settled the remote settings, every advert is refused.
+    void OnConfigCompleted(const SheetDatabase& sheets, const RemoteConfig& remote) override;
     /// The name of the first gate that refuses, or none.
     std::optional<std::string_view> EvaluateGates(InterstitialPlacement placement) const;
     /// What the gate saw, for the log.
@@ -50,6 +53,7 @@ private:
     std::optional<double> _lastRewardedCompletedRealtime;
     int _shownThisSession = 0;
     bool _cooldownWaived = false;
+    bool _configured = false;
     Subscription _rewardedCompleted;
 };
 
