@@ -22,6 +22,7 @@
 #include "engine/ui/RecyclingList.h"
 #include "meta/InstallLoadoutScreens.h"
 #include "meta/kit/items/ItemDescriber.h"
+#include "meta/kit/rewards/RewardTooltipController.h"
 #include "meta/kit/visuals/ItemFaces.h"
 #include "meta/model/items/MergeAnimationCommands.h"
 #include "meta/model/items/RarityLadder.h"
@@ -501,6 +502,17 @@ TEST_F(LoadoutScreensTest, TheRewardTooltipUsesItsTenTilesAgainAndCutsTheRest) {
 
     show({});
     EXPECT_EQ(active(tiles), 2);
+
+    // Each tooltip closes by itself: the other one stays.
+    Get<Router>().Publish(ShowInfoTooltipCommand{"title", "text", {300, 600}});
+    Settle();
+    Get<RewardTooltipController>().HideRewardTooltip();
+    Settle();
+    EXPECT_EQ(TryFindShown("rewardTooltip"), nullptr);
+    EXPECT_NE(TryFindShown("infoTooltip"), nullptr);
+    Get<RewardTooltipController>().HideInfoTooltip();
+    Settle();
+    EXPECT_EQ(TryFindShown("infoTooltip"), nullptr);
 }
 
 TEST_F(LoadoutScreensTest, AStackTooltipClosesAsTheTabGoesOutOfSight) {

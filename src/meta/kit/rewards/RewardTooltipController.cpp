@@ -8,6 +8,7 @@
 #include "core/text/LocKeys.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "meta/kit/rewards/RewardItemView.h"
 #include "meta/kit/visuals/TooltipBubble.h"
@@ -70,9 +71,18 @@ void RewardTooltipController::OnShowInfoTooltip(const ShowInfoTooltipCommand& co
 }
 
 void RewardTooltipController::OnHideTooltip() {
-    if (!_overlay) return;
-    for (const char* name : {"rewardTooltip", "infoTooltip"})
-        if (Node& bubble = _overlay->Find(name); bubble.IsActiveSelf()) bubble.GetOrAdd<TooltipBubble>().Hide();
+    HideRewardTooltip();
+    HideInfoTooltip();
+}
+
+void RewardTooltipController::HideRewardTooltip() {
+    if (Node* tooltip = _overlay ? &_overlay->Find("rewardTooltip") : nullptr; tooltip && tooltip->IsActiveSelf())
+        tooltip->GetOrAdd<TooltipBubble>().Hide();
+}
+
+void RewardTooltipController::HideInfoTooltip() {
+    if (Node* tooltip = _overlay ? &_overlay->Find("infoTooltip") : nullptr; tooltip && tooltip->IsActiveSelf())
+        tooltip->GetOrAdd<TooltipBubble>().Hide();
 }
 
 TooltipBubble& RewardTooltipController::Bubble(std::string_view name) {
@@ -85,6 +95,13 @@ TooltipBubble& RewardTooltipController::Bubble(std::string_view name) {
             tile.SetActive(false);
             _tilePool.push_back(&tile.Add<RewardItemView>());
         }
+        _blockers.clear();
+        _blockers.push_back(_overlay->Find("rewardTooltip")
+                                .Get<Button>()
+                                .OnClick.Subscribe(this, &RewardTooltipController::HideRewardTooltip));
+        _blockers.push_back(_overlay->Find("infoTooltip")
+                                .Get<Button>()
+                                .OnClick.Subscribe(this, &RewardTooltipController::HideInfoTooltip));
     }
     return _overlay->Find(name).GetOrAdd<TooltipBubble>();
 }

@@ -28,6 +28,10 @@ public:
     };
     explicit RewardTooltipController(Deps deps);
 
+    /// Each closes its own tooltip, the other stays; nothing when it is not open. The taps behind them call these.
+    void HideRewardTooltip();
+    void HideInfoTooltip();
+
 private:
     void OnShowRewardTooltip(const ShowRewardTooltipCommand& command);
     void OnShowRewardInfoTooltip(const ShowRewardInfoTooltipCommand& command);
@@ -41,6 +45,7 @@ private:
     /// Made with the overlay and used again by every reward tooltip.
     std::vector<RewardItemView*> _tilePool;
     Subscriptions _routes;
+    Subscriptions _blockers;
 };
 
 } // namespace vg

@@ -1,16 +1,13 @@
 #include "meta/kit/visuals/TooltipBubble.h"
 
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Button.h"
 
 namespace vg {
 namespace {
 constexpr float GrowSeconds = 0.1f;
 }
 
-TooltipBubble::TooltipBubble(Node& node) : Behaviour(node) {
-    Listen(node.Get<Button>().OnClick, this, &TooltipBubble::Hide);
-}
+TooltipBubble::TooltipBubble(Node& node) : Behaviour(node) {}
 
 void TooltipBubble::ShowAt(Vec2 screenPoint) {
     _point = screenPoint;

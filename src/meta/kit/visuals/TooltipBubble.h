@@ -5,8 +5,8 @@
 
 namespace vg {
 
-/// A bubble that pops up at a point and stays on the screen, until the next tap anywhere. Its node is the button that
-/// takes that tap, with the kit's `<tooltip name="bubble">` below it.
+/// A bubble that pops up at a point and stays on the screen. Its node is the button behind it that takes the tap that
+/// closes it, with the kit's `<tooltip name="bubble">` below it; whoever shows the bubble listens to that button.
 class TooltipBubble final : public Behaviour {
 public:
     explicit TooltipBubble(Node& node);
