@@ -120,7 +120,7 @@ RaceResult RunRace(int chaptersWon, int seed) {
         driver.Execute(line);
     const auto& board = driver.Root().Get<RushArenaService>().Board(LeaderboardType::Daily);
     if (!board) throw Error("the race's board never came");
-    return {power, board->ownerRecord.score};
+    return {power, board->owner_record.score};
 }
 
 Career RunCareer(int seed, int mostAttempts) {
