@@ -10,7 +10,6 @@
 
 namespace vg {
 
-class IPlayableAreaService;
 class Random;
 struct GameplayConfig;
 
@@ -21,7 +20,6 @@ public:
     struct Deps {
         World& world;
         const GameplayConfig& config;
-        const IPlayableAreaService& area;
         Random& random;
     };
     explicit CollectableSystem(Deps deps) : System(deps.world), _deps(deps) {}
