@@ -22,9 +22,9 @@ int CoinsService::GetReward(const CoinPack& pack) const {
     return SaturatingMultiply(pack.hours, _deps.patrol.CalculateAccumulatedRewards().hourlyCoins);
 }
 
-CoinButtonState CoinsService::GetFirstPackState(DateTime utcNow) const {
+CoinButtonState CoinsService::GetButton0State(DateTime utcNow) const {
     if (!_deps.claims.HasClaimedFree(utcNow)) return CoinButtonState::Free;
-    return GetAdClaimsRemaining(utcNow) > 0 ? CoinButtonState::Ad : CoinButtonState::Gem;
+    return CanClaimWithAd(utcNow) ? CoinButtonState::Ad : CoinButtonState::Gem;
 }
 
 int CoinsService::GetAdClaimsRemaining(DateTime utcNow) const {
@@ -44,7 +44,7 @@ bool CoinsService::CanAffordWithGems(const CoinPack& pack) const {
     return _deps.inventory.GetData().gems >= pack.gemCost;
 }
 
-bool CoinsService::BuyCoinsWithGems(const CoinPack& pack) {
+bool CoinsService::BuyPack(const CoinPack& pack) {
     if (!_deps.inventory.RemoveGems(pack.gemCost)) {
         _deps.router.Publish(
             ShowInsufficientCurrencyCommand{CollectableIconType::Gem, pack.gemCost, Loc::Get("Shop/CoinsPurchase")});
@@ -57,7 +57,7 @@ bool CoinsService::BuyCoinsWithGems(const CoinPack& pack) {
 }
 
 Task<bool> CoinsService::WatchAd(DateTime utcNow) {
-    if (_isShowingAd || GetAdClaimsRemaining(utcNow) <= 0 || !_deps.ads.IsRewardedReady()) co_return false;
+    if (_isShowingAd || !CanClaimWithAd(utcNow) || !_deps.ads.IsRewardedReady()) co_return false;
     const Guard showing = Guard::Raise(_isShowingAd);
     if (!co_await _deps.ads.ShowRewardedAsync("daily_coin")) co_return false;
 

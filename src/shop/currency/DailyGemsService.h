@@ -24,6 +24,9 @@ public:
 
     [[nodiscard]] DailyGemsButtonState GetButtonState(DateTime utcNow) const;
     [[nodiscard]] int GetAdClaimsRemaining(DateTime utcNow) const;
+    [[nodiscard]] bool CanClaimWithAd(DateTime utcNow) const { return GetAdClaimsRemaining(utcNow) > 0; }
+    /// The gems of each claim.
+    [[nodiscard]] static int GetGemReward();
 
     // Both return what was granted, which is nothing once the day's claims are used up.
     std::vector<Reward> ClaimFreeGems(DateTime utcNow);

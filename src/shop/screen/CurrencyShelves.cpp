@@ -82,7 +82,7 @@ void CoinsView::Draw(std::size_t index, const CardState& card) {
 }
 
 CoinButtonState CoinsView::StateOf(std::size_t pack, std::optional<DateTime> now) const {
-    return pack == 0 && now ? _deps.coins.GetFirstPackState(*now) : CoinButtonState::Gem;
+    return pack == 0 && now ? _deps.coins.GetButton0State(*now) : CoinButtonState::Gem;
 }
 
 CoinButtonState CoinsView::StateOf(std::size_t pack) const { return StateOf(pack, _deps.clock.TryGetUtcNow()); }
@@ -105,7 +105,9 @@ Task<> CoinsView::OnCoinButtonClicked(std::size_t pack) {
         break;
     case CoinButtonState::Gem:
         UIAnalytics::Track(UIAnalytics::Screen::Shop, CoinsGem[pack]);
-        _deps.coins.BuyCoinsWithGems(CoinsService::Packs[pack]);
+        constexpr std::array Buys{&CoinsService::BuyCoinsWithGems, &CoinsService::BuyButton2Coins,
+                                  &CoinsService::BuyButton3Coins};
+        (_deps.coins.*Buys[pack])();
         break;
     }
 }

@@ -163,7 +163,7 @@ TEST_F(Shop, AdvertsPayOnlyUpToTheDailyLimit) {
         RunFrames(2);
     }
     EXPECT_EQ(Wallet().GetData().coins - before, 4 * coins.GetReward(CoinsService::Packs[0]));
-    EXPECT_EQ(coins.GetFirstPackState(Now()), CoinButtonState::Gem);
+    EXPECT_EQ(coins.GetButton0State(Now()), CoinButtonState::Gem);
 
     EXPECT_THAT(Get<DailyGemsService>().ClaimFreeGems(Now()), testing::ElementsAre(Reward::Gem(20)));
     EXPECT_THAT(Get<DailyGemsService>().ClaimFreeGems(Now()), IsEmpty());

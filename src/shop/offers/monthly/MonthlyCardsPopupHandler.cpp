@@ -10,7 +10,6 @@
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/services/rewards/RewardGrantService.h"
 #include "platform/ads/IAdmonService.h"
-#include "shop/common/ShopConstants.h"
 #include "shop/currency/DailyGemsService.h"
 #include "shop/offers/OfferPopupSession.h"
 #include "shop/offers/monthly/MonthlyCardService.h"
@@ -28,7 +27,7 @@ Task<> MonthlyCardsPopupHandler::Execute() {
 }
 
 MonthlyCardsPopupData MonthlyCardsPopupHandler::BuildPopupData() {
-    DailyGiftsSection gifts{.gemAmount = ShopConstants::DailyGemsReward};
+    DailyGiftsSection gifts{.gemAmount = DailyGemsService::GetGemReward()};
     if (const auto now = _deps.clock.TryGetUtcNow()) {
         gifts.isTimerAvailable = true;
         gifts.isFreeClaimed = _deps.dailyGems.GetButtonState(*now) != DailyGemsButtonState::Free;
