@@ -26,6 +26,7 @@
 #include "shop/store/IapService.h"
 #include "tests/app/support/AppFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
+#include "ui/lobby/ILobbyBadge.h"
 #include "ui/popups/ConfirmationPopup.h"
 #include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
@@ -115,6 +116,12 @@ TEST_F(BootSequence, TheGameIsReadyForTheToursFirstAndTheLobbyAsksItsFeaturesInO
     EXPECT_FALSE(app->Root().TryGet<InsufficientCurrencyHandler>());
     EXPECT_TRUE(menu.TryGet<SessionRestoreService>());
     EXPECT_TRUE(menu.TryGet<InsufficientCurrencyHandler>());
+    // Of the lobby's badges, only those whose popups want the currencies in view raise the header over them.
+    std::vector<std::string_view> raising;
+    for (ILobbyBadge* badge : menu.GetAll<ILobbyBadge>())
+        if (badge->Info().raisesHeader) raising.push_back(badge->Info().name);
+    EXPECT_THAT(raising,
+                testing::UnorderedElementsAre("chapterRewardsBadge", "monthlyCardBadge", "veilgateBountyBadge"));
 }
 
 TEST_F(BootSequence, AnEarlyListenersFailureIsSkippedAndALateOnesEndsIt) {

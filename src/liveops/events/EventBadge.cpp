@@ -5,7 +5,7 @@
 namespace vg {
 
 LobbyBadgeInfo EventBadgeInfo(std::string_view name, decltype(LobbyBadgeInfo::tapName) tapName) {
-    return {.name = name, .side = BadgeSide::Right, .tapName = tapName, .needsClock = true, .raisesHeader = true};
+    return {.name = name, .side = BadgeSide::Right, .tapName = tapName, .needsClock = true};
 }
 
 std::string_view EventBadgeCaption(const EventTimeStatus& status, BadgeCountdown& countdown) {

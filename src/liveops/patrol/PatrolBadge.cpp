@@ -17,8 +17,7 @@ namespace vg {
 LobbyBadgeInfo PatrolBadge::Info() const {
     return {.name = "patrolBadge",
             .tapName = UIAnalytics::Tap::Sent("veilgate_watch_open"),
-            .highlight = HighlightTargetId::PatrolButton,
-            .raisesHeader = true};
+            .highlight = HighlightTargetId::PatrolButton};
 }
 
 // Once its introduction has been seen; before that, from the lobby opening that finds the patrol newly reached, so

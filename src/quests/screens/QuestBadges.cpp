@@ -32,8 +32,7 @@ LobbyBadgeInfo MissionBadge::Info() const {
     return {.name = "missionBadge",
             .tapName = MissionBadgeOpen,
             .highlight = HighlightTargetId::MissionBadge,
-            .needsClock = true,
-            .raisesHeader = true};
+            .needsClock = true};
 }
 
 bool MissionBadge::IsVisible() { return _deps.missions.ShouldDisplayBadge(); }
@@ -56,7 +55,6 @@ LobbyBadgeInfo SeasonPassBadge::Info() const {
             .side = BadgeSide::Right,
             .tapName = SeasonPassOpen,
             .needsClock = true,
-            .raisesHeader = true,
             .prefab = "menu/season_pass_badge"};
 }
 
@@ -72,8 +70,7 @@ LobbyBadgeInfo SevenDayChallengeBadge::Info() const {
     return {.name = "sevenDayChallengeBadge",
             .tapName = SevenDayChallengeOpen,
             .highlight = HighlightTargetId::SevenDayChallengeBadge,
-            .needsClock = true,
-            .raisesHeader = true};
+            .needsClock = true};
 }
 
 // The lobby stands it up once its introduction has been seen, or from the opening that finds it newly reached; within

@@ -28,11 +28,7 @@ private:
 
 LobbyBadgeInfo PiggyBankBadge::Info() const {
     // Its tap is counted only once the time is known, so as the popup opens.
-    return {.name = "piggyBankBadge",
-            .side = BadgeSide::Right,
-            .needsClock = true,
-            .raisesHeader = true,
-            .prefab = "menu/piggy_bank_badge"};
+    return {.name = "piggyBankBadge", .side = BadgeSide::Right, .needsClock = true, .prefab = "menu/piggy_bank_badge"};
 }
 
 bool PiggyBankBadge::IsVisible() { return _deps.bank.IsUnlocked(); }

@@ -12,11 +12,7 @@ constexpr auto StarterPackBadgeOpen = UIAnalytics::Tap::Sent("starter_pack_badge
 } // namespace
 
 LobbyBadgeInfo StarterPackBadge::Info() const {
-    return {.name = "starterPackBadge",
-            .side = BadgeSide::Right,
-            .tapName = StarterPackBadgeOpen,
-            .needsClock = true,
-            .raisesHeader = true};
+    return {.name = "starterPackBadge", .side = BadgeSide::Right, .tapName = StarterPackBadgeOpen, .needsClock = true};
 }
 
 bool StarterPackBadge::IsVisible() { return _deps.pack.ShouldShowBadge(); }
