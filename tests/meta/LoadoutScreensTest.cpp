@@ -889,14 +889,23 @@ TEST_F(LoadoutScreensTest, ARuneMergeCallsItsCompletionOnceWhenClosedAndDropsItW
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
 
-    // A merge of three runes plays the triple animation.
-    std::vector<std::size_t> triple;
+    // A merge of three runes plays the triple animation. The runes it used up wear no slot in it, even the worn
+    // one, whose slot the result takes.
+    std::vector<PlayTripleRuneMergeAnimationCommand> triple;
     const Subscription heard = router.Subscribe<PlayTripleRuneMergeAnimationCommand>(
-        [&](const PlayTripleRuneMergeAnimationCommand& command) { triple.push_back(command.ConsumedRunes.size()); });
+        [&](const PlayTripleRuneMergeAnimationCommand& command) { triple.push_back(command); });
+    Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
+    ASSERT_EQ(Get<RuneService>().TryEquip(Get<RuneDataRepo>().GetData().items[1].RuneGuid), RuneEquipResult::Success);
+    const int slot = Get<RuneDataRepo>().GetData().items[1].EquippedSlotIndex;
+    ASSERT_GE(slot, 0);
     MergePolicy& runes = Get<RuneMergePolicy>();
     for (const MergeIngredient& cell : runes.ListIngredients({})) runes.TryPick(cell);
     ASSERT_TRUE(runes.Merge());
-    EXPECT_THAT(triple, ElementsAre(3u));
+    ASSERT_EQ(triple.size(), 1u);
+    ASSERT_EQ(triple[0].ConsumedRunes.size(), 3u);
+    for (const MergedRuneInfo& used : triple[0].ConsumedRunes) EXPECT_EQ(used.EquippedSlotIndex, -1);
+    EXPECT_TRUE(triple[0].ResultRune.ShouldAutoEquip);
+    EXPECT_EQ(triple[0].ResultRune.EquippedSlotIndex, slot);
 }
 
 TEST_F(LoadoutScreensTest, AnIngredientTakenOffTheBenchFreesItsSocketForTheNext) {

@@ -117,11 +117,9 @@ MergeReport RuneMergePolicy::Report(const std::vector<MergedRuneInfo>& consumed,
     return report;
 }
 
+// No slot: a rune that a merge used up or made is worn by no slot until the merge says which.
 MergedRuneInfo RuneMergePolicy::InfoOf(const RuneItemData& rune, bool autoEquip) {
-    return {.RuneId = rune.RuneId,
-            .Rarity = rune.Rarity,
-            .ShouldAutoEquip = autoEquip,
-            .EquippedSlotIndex = rune.EquippedSlotIndex};
+    return {.RuneId = rune.RuneId, .Rarity = rune.Rarity, .ShouldAutoEquip = autoEquip, .EquippedSlotIndex = -1};
 }
 
 const std::vector<RuneItemData>& RuneMergePolicy::Owned() const { return _deps.repo.GetData().items; }
