@@ -486,6 +486,22 @@ TEST_F(ItemWheelScreenTest, ARedrawOfTheChestsClosesAnOpenBubble) {
     EXPECT_FALSE(TryFindShown("chest0/tooltipView"));
 }
 
+TEST_F(ItemWheelScreenTest, ARedrawOfAClaimableChestStartsItsGlowAndShakeAgain) {
+    Open();
+    ItemWheelMilestoneRowData row;
+    for (const auto& step : Get<ItemWheelMilestoneService>().GetSteps()) row.steps.push_back({step.spinsRequired});
+    row.steps[0].state = EventMilestoneState::Claimable;
+    ItemWheelPopup& popup = Shown("Popup_ItemWheel").Get<ItemWheelPopup>();
+    popup.ShowMilestones(row);
+    RunSeconds(0.5f);
+    Node& glow = Shown("chest0/stepGlow");
+    ASSERT_GT(glow.Scale().x, 0.95f);
+    popup.ShowMilestones(row);
+    EXPECT_FLOAT_EQ(glow.Scale().x, 0.9f);
+    EXPECT_FLOAT_EQ(glow.Alpha(), 0.3f);
+    EXPECT_TRUE(TryFindShown("chest0/stepOutline"));
+}
+
 TEST_F(ItemWheelScreenTest, TooFewChipsOfferTheMissingOnesAndSpinNothing) {
     Open();
     TapOn("spinX10Button");

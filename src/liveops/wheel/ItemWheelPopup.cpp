@@ -153,9 +153,6 @@ void ItemWheelPopup::ShowMilestones(const ItemWheelMilestoneRowData& row) {
         for (const RewardItemData& reward : step.rewardDisplay)
             rewards.Instantiate("liveops/wheel_reward").GetOrAdd<RewardItemView>().Setup(reward);
 
-        if (_chestStates[i] == step.state &&
-            chest.Find("stepGlow").IsActiveSelf() == (step.state == EventMilestoneState::Claimable))
-            continue;
         _chestStates[i] = step.state;
         Node& glow = chest.Find("stepGlow");
         Node& shake = chest.Find("shake");
@@ -166,7 +163,7 @@ void ItemWheelPopup::ShowMilestones(const ItemWheelMilestoneRowData& row) {
         glow.SetActive(claimable);
         chest.Find("stepOutline").SetActive(claimable);
         if (claimable) {
-            // A pulse of the glow, and a shake of the chest every few seconds.
+            // A pulse of the glow, and a shake of the chest every few seconds, both from their start at each redraw.
             glow.SetScale(0.9f);
             glow.SetAlpha(0.3f);
             Tweens::Scale(glow, 1.1f, GlowSeconds).With(Tweens::Fade(glow, 1, GlowSeconds)).Forever(LoopMode::Yoyo);
