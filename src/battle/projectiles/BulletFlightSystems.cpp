@@ -3,6 +3,7 @@
 #include "battle/context/ICameraBoundsProvider.h"
 #include "combat/shots/BulletFlight.h"
 #include "config/tuning/GameplayConfig.h"
+#include "engine/scene/WorkSamples.h"
 
 namespace vg {
 namespace {
@@ -35,6 +36,7 @@ void BulletMovementSystem::OnUpdate(float deltaTime) {
     const float halfWidth = _camera.CameraHalfWidth();
     const float halfHeight = _camera.CameraHalfHeight();
     const PrimalRuneComponent* heroRune = _heroRune.Single();
+    const WorkSample sample("BulletMovementSystem.MoveBullets");
     for (auto [bullet, place, velocity, range] : _bullets) {
         const bool isHostile = _world.Has<OwnerComponent>(bullet);
         BulletFlight::Advance(place, range, velocity.direction, deltaTime, isHostile ? nullptr : heroRune);
