@@ -46,6 +46,6 @@ void MergeAllController::UpdateIndicator() {
     SetButtonSkin(_button.GetNode(), merging ? ButtonColorPreset::Gray : ButtonColorPreset::Green);
 }
 
-bool MergeAllController::IsInMergeMode() const { return _policy.GetPlan().has_value(); }
+bool MergeAllController::IsInMergeMode() const { return _policy.IsInMergeMode(); }
 
 } // namespace vg

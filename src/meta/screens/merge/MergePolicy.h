@@ -118,6 +118,8 @@ public:
     /// Dropping the base piece ends the merge.
     virtual void Drop(const MergeIngredient& ingredient) = 0;
     virtual void Clear() = 0;
+    /// A base piece has been picked, and the merge is being put together by hand.
+    virtual bool IsInMergeMode() const = 0;
     /// None without a base piece.
     virtual std::optional<MergePlan> GetPlan() const = 0;
     /// Logs what the bench asks for, as a merge starts.

@@ -11,6 +11,7 @@ public:
     bool TryPick(const MergeIngredient& ingredient) override;
     void Drop(const MergeIngredient& ingredient) override;
     void Clear() override { _merges.Clear(); }
+    bool IsInMergeMode() const override { return _merges.IsInMergeMode(); }
     bool CanMerge() const override { return _merges.CanMerge(); }
     bool CanMergeAny() const override { return _merges.CanMergeAny(); }
 
