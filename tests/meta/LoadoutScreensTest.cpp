@@ -630,6 +630,33 @@ TEST_F(LoadoutScreensTest, ALevelDownIsDoneByTheScreenAndItsRefundReadsXBeforeTh
     EXPECT_EQ(Get<InventoryDataRepo>().GetData().coins, coins + refund.coins);
 }
 
+// The refund shows the piece, its coins and its scrolls, also where a table spent nothing of one of them.
+TEST_F(LoadoutScreensTest, ALevelDownsRewardShowsThePieceTheCoinsAndTheScrollsEvenWhereOneIsNone) {
+    const EquipmentUtil::LevelTable levels = Tables().equipmentStats;
+    for (const bool coinsFree : {false, true}) {
+        SCOPED_TRACE(coinsFree ? "no coins" : "no scrolls");
+        Tables().equipmentStats = levels;
+        for (EquipmentStats& row : Tables().equipmentStats)
+            if (row.level == 1) (coinsFree ? row.coinCost : row.scrollCost) = 0;
+        const std::string guid = Gear().AddItem("eqp_pistol", Legendary, 2);
+        Gear().EquipItem(guid);
+        const LevelCost refund = Get<EquipmentService>().CalculateLevelRefund(*Gear().TryGetItemByGuid(guid));
+        ASSERT_EQ((coinsFree ? refund.coins : refund.scrolls), 0);
+        OpenTab();
+        Tap("slotWeapon");
+        Tap("recycleButton");
+        Tap("confirmButton");
+        RunSeconds(3);
+
+        ASSERT_EQ(Shown("Popup_Reward/tiles").Children().size(), 3u);
+        EXPECT_EQ(Caption("Popup_Reward/tiles", 1), "x " + NumberFormatter::ToCompact(refund.coins));
+        EXPECT_EQ(Caption("Popup_Reward/tiles", 2), "x " + NumberFormatter::ToCompact(refund.scrolls));
+        Tap("Popup_Reward/closeButton");
+        RunSeconds(3);
+        Gear().RemoveItemByGuid(guid);
+    }
+}
+
 TEST_F(LoadoutScreensTest, TheLevelDownPopupLeavesThePieceToItsOpener) {
     const std::string guid = Gear().AddItem("eqp_smg", EpicPlus2, 5);
     std::vector<std::string> answers;

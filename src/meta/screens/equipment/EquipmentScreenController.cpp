@@ -328,9 +328,8 @@ void EquipmentScreenController::OnLevelDownConfirmed(const std::string& guid) {
     // Read before the piece changes. The refunded coins fly to the counter, which waits for them.
     const LevelCost cost = _deps.service.CalculateLevelRefund(*item);
     const EquipmentType slot = EquipmentUtil::GetSlot(_deps.tables.database.equipments, item->ItemId);
-    std::vector<Reward> refund;
-    if (cost.coins > 0) refund.push_back(Reward::Coin(cost.coins));
-    if (cost.scrolls > 0) refund.push_back(Reward::Scroll(slot, cost.scrolls));
+    // Both tiles show, also one that comes to nothing.
+    std::vector<Reward> refund{Reward::Coin(cost.coins), Reward::Scroll(slot, cost.scrolls)};
     if (_deps.service.TryLevelDown(guid) != LevelDownResult::Success) return;
     const RewardItemData piece{.face = _deps.faces.Gear(item->ItemId, item->Rarity), .countsSingle = false};
     _deps.rewards.Run(&BasicRewardHandler::ShowAndCollect, std::move(refund), std::vector{piece}, RewardCallbacks());
