@@ -438,6 +438,28 @@ TEST_F(LoadoutScreensTest, APieceTappedInItsSlotOrInTheBagIsAnnouncedWithItsMode
     EXPECT_EQ(TryFindShown("levelUpButton"), nullptr);
 }
 
+// A plus rarity can always be taken back; levels only from the slot, and by the piece's own level, not the slot's.
+TEST_F(LoadoutScreensTest, TheRecycleButtonShowsForAPlusRarityOrForAWornPieceAboveLevelOne) {
+    Gear().AddItem("eqp_smg", Normal, 10);
+    OpenTab();
+    const auto recycleOffered = [this](const std::string& id, EquipmentRarity rarity, int level, bool worn) {
+        const std::string guid = Gear().AddItem(id, rarity, level);
+        if (worn) Gear().EquipItem(guid);
+        Settle();
+        Tap(worn ? "slotWeapon" : "inventory/" + id);
+        const bool offered = TryFindShown("recycleButton") != nullptr;
+        Popups().GetOrLoad<EquipmentItemDetailPopup>(EquipmentItemDetailPopup::Key)->Hide();
+        Settle();
+        Gear().RemoveItemByGuid(guid);
+        return offered;
+    };
+    EXPECT_FALSE(recycleOffered("eqp_pistol", Legendary, 1, true)) << "the slot is at level 10, the piece at 1";
+    EXPECT_TRUE(recycleOffered("eqp_pistol", Legendary, 2, true));
+    EXPECT_TRUE(recycleOffered("eqp_pistol", EpicPlus1, 1, true));
+    EXPECT_FALSE(recycleOffered("eqp_spiked_gloves", Legendary, 12, false));
+    EXPECT_TRUE(recycleOffered("eqp_spiked_gloves", EpicPlus1, 1, false));
+}
+
 TEST_F(LoadoutScreensTest, TheBagIsCutIntoRowsOfFiveWithATitleOverEachKindOfStack) {
     for (int i = 0; i < 12; ++i) Gear().AddItem("eqp_smg", Normal, 1);
     for (const EquipmentType slot : {EquipmentType::Weapon, EquipmentType::Belt, EquipmentType::Boots})
