@@ -26,6 +26,9 @@
 namespace vg {
 namespace {
 
+/// The side of the case or frame under a reward's icon, in cell widths: a little wider than the icon.
+constexpr float CaseSize = 0.7f;
+
 BoardCellData* FindCell(std::vector<BoardCellData>& cells, CellPosition position) {
     const auto found = std::ranges::find(cells, position, &BoardCellData::Position);
     return found == cells.end() ? nullptr : &*found;
@@ -70,6 +73,9 @@ void TreasureHuntVisit::ShowReward(EventBoardCell& view, const RewardItem& rewar
     if (!_deps.display.HasTile(created)) return;
     const RewardItemData tile = _deps.display.ToRewardItemData(created);
     view.icon = tile.face.icon;
+    // A draw lies in its case and a rune in its frame, both under the icon.
+    view.frame = tile.face.caseIcon.empty() ? tile.face.frame : tile.face.caseIcon;
+    view.frameSize = CaseSize;
     view.amount = WorldRewardAmountText(tile);
 }
 

@@ -148,8 +148,10 @@ TEST_F(Rewards, EveryListedRewardHasAPictureAndCanBeGranted) {
     for (const RewardInfoEntry& row : Tables().rewardInfo) {
         const auto reward = ParseRewardId(row.id, 2);
         ASSERT_TRUE(reward) << row.id;
-        EXPECT_NE(Get<SpriteLibrary>().Get(Get<RewardDisplayService>().ToRewardItemData(*reward).face.icon), nullptr)
-            << row.id;
+        // A rune still to be drawn shows only its case.
+        const ItemFace face = Get<RewardDisplayService>().ToRewardItemData(*reward).face;
+        EXPECT_NE(Get<SpriteLibrary>().Get(face.icon.empty() ? face.caseIcon : face.icon), nullptr) << row.id;
+        if (!face.caseIcon.empty()) EXPECT_NE(Get<SpriteLibrary>().Get(face.caseIcon), nullptr) << row.id;
         const bool isTooLowForIron =
             reward->runeCategory == RuneCategory::Iron && reward->runeRarity < RuneRarity::Rare;
         EXPECT_EQ(Grant({*reward}).empty(), isTooLowForIron) << row.id;
@@ -485,6 +487,43 @@ TEST_F(Rewards, KindsThatShareABackgroundShowTheSame) {
     };
     for (const auto& [kind, like] : alike) EXPECT_EQ(background(kind), background(like)) << EnumName(kind);
     EXPECT_EQ(background(RewardKind::HeroXp), Get<ItemFaces>().Plain("", EquipmentRarity::Rare).background);
+}
+
+TEST_F(Rewards, ADrawLiesInItsCaseUnderTheIconAndARuneStillToBeDrawnShowsOnlyItsCase) {
+    struct Case {
+        Reward reward;
+        const char* icon;
+        const char* caseIcon;
+    };
+    const Case cases[] = {
+        {Reward::RandomEquipment(Rarity::Epic, EquipmentType::Boots, 1), "icons/random_boots", "icons/case"},
+        {Reward::RandomAnyEquipmentWithRarity(Rarity::Rare, 1), "icons/random_equipment", "icons/case"},
+        {Reward::RandomSgradeEquipment(Rarity::Epic, 1), "icons/random_equipment", "icons/case_s_grade"},
+        {Reward::RandomRune(RuneRarity::Rare, RuneCategory::Iron, 1), "", "icons/random_rune_iron"},
+        {Reward::RandomPrimalRune(RuneRarity::Mythic, 1), "", "icons/random_rune_primal"},
+        {Reward::RandomAnyRune(RuneRarity::Good, 1), "", "icons/random_rune"},
+        {Reward::Coin(5), "icons/coin", ""},
+    };
+    for (const Case& c : cases) {
+        const ItemFace face = Get<RewardDisplayService>().ToRewardItemData(c.reward).face;
+        EXPECT_EQ(face.icon, c.icon) << EnumName(c.reward.kind);
+        EXPECT_EQ(face.caseIcon, c.caseIcon) << EnumName(c.reward.kind);
+    }
+    EXPECT_EQ(
+        Get<RewardDisplayService>().ToRewardItemData(Reward::RandomAnyRune(RuneRarity::Epic, 1)).face.background,
+        Get<RewardDisplayService>().ToRewardItemData(Reward::RuneChoiceChest(RuneRarity::Epic, 1)).face.background);
+
+    const auto shown = Make<BasicRewardHandler>().Run(
+        &BasicRewardHandler::Execute,
+        std::vector<Reward>{Reward::RandomSgradeEquipment(Rarity::Epic, 1), Reward::RandomAnyRune(RuneRarity::Good, 1)},
+        RewardCallbacks());
+    RunSeconds(0.1f);
+    const auto& tiles = Screen().Shown("Popup_Reward").Find("tiles").Children();
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_TRUE(tiles[0]->Find("cardCase").IsActiveSelf());
+    EXPECT_TRUE(tiles[0]->Find("cardIcon").IsActiveSelf());
+    EXPECT_TRUE(tiles[1]->Find("cardCase").IsActiveSelf());
+    EXPECT_FALSE(tiles[1]->Find("cardIcon").IsActiveSelf());
 }
 
 TEST_F(Rewards, APieceThatTheTablesDontKnowGetsNoTileInThePopup) {

@@ -81,11 +81,17 @@ ItemFace RewardDisplayService::FaceOf(const Reward& reward) const {
     if (reward.kind == RewardKind::Equipment) return _deps.faces.Gear(reward.itemId, reward.rarity);
     if (reward.kind == RewardKind::Rune) return _deps.faces.Rune(reward.itemId, reward.runeRarity);
     if (reward.kind == RewardKind::HeroShard) return _deps.faces.HeroShard(reward.itemId);
+    if (reward.kind == RewardKind::RandomRune) return _deps.faces.RandomRune(reward.runeCategory, reward.runeRarity);
+    if (reward.kind == RewardKind::RandomAnyRune) return _deps.faces.RandomRune(RuneCategory::None, reward.runeRarity);
+    if (reward.kind == RewardKind::RandomPrimalRune)
+        return _deps.faces.RandomRune(RuneCategory::Primal, reward.runeRarity);
 
     const RewardIcon look = _deps.icons.Find(reward);
     const EquipmentRarity rarity = LadderRarity(reward);
-    return _deps.faces.Plain(_iconOverrides.ValueOr(std::string(EnumName(reward.kind)) + "Icon", look.icon),
-                             rarity == EquipmentRarity::None ? look.rarity : rarity);
+    ItemFace face = _deps.faces.Plain(_iconOverrides.ValueOr(std::string(EnumName(reward.kind)) + "Icon", look.icon),
+                                      rarity == EquipmentRarity::None ? look.rarity : rarity);
+    face.caseIcon = look.caseIcon;
+    return face;
 }
 
 } // namespace vg

@@ -15,6 +15,7 @@ constexpr float BelowPlusLevel = 0.24f;
 
 void ItemCard::Show(const ItemFace& face) {
     SetPicture("cardBackground", face.background);
+    SetPicture("cardCase", face.caseIcon);
     SetPicture("cardFrame", face.frame);
     SetPicture("cardIcon", face.icon);
     SetPicture("cardTier", face.tierIcon);

@@ -40,6 +40,13 @@ ItemFace ItemFaces::Rune(std::string_view runeId, RuneRarity rarity) const {
     return face;
 }
 
+ItemFace ItemFaces::RandomRune(RuneCategory category, RuneRarity rarity) const {
+    ItemFace face = Plain({}, ToLadderStep(rarity));
+    face.caseIcon = category == RuneCategory::None ? _deps.runes.runeAnyCaseIcon
+                                                   : _deps.runes.GetCategoryCaseIcon(category, rarity);
+    return face;
+}
+
 ItemFace ItemFaces::Material(EquipmentType slot, EquipmentBaseRarity rarity, bool useMergeIcon) const {
     return Plain(useMergeIcon ? _deps.gear.GetMergeEquipmentIcon(slot) : _deps.gear.GetMaterialIcon(slot, rarity),
                  ToPlainRarity(rarity));

@@ -29,6 +29,8 @@ public:
     /// An id that the tables don't have gives the bare square of its rarity.
     [[nodiscard]] ItemFace Gear(std::string_view itemId, EquipmentRarity rarity) const;
     [[nodiscard]] ItemFace Rune(std::string_view runeId, RuneRarity rarity) const;
+    /// A rune still to be drawn: only the case of its family, or of any family for `RuneCategory::None`.
+    [[nodiscard]] ItemFace RandomRune(RuneCategory category, RuneRarity rarity) const;
     /// With `useMergeIcon`, the slot's merge picture, which stands for any unit of its materials, for the material's.
     [[nodiscard]] ItemFace Material(EquipmentType slot, EquipmentBaseRarity rarity, bool useMergeIcon = false) const;
     [[nodiscard]] ItemFace HeroShard(std::string_view heroId) const;

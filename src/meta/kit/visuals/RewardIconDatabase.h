@@ -17,8 +17,10 @@ struct RewardIcon {
     SpriteName icon;
     /// The colour of the tile, for a reward that has no rarity of its own.
     EquipmentRarity rarity = EquipmentRarity::Normal;
+    /// Drawn under the icon, for a draw: the case it comes in.
+    SpriteName caseIcon;
 };
-BOOST_DESCRIBE_STRUCT(RewardIcon, (), (icon, rarity))
+BOOST_DESCRIBE_STRUCT(RewardIcon, (), (icon, rarity, caseIcon))
 
 /// The pictures of the rewards that are no piece of gear, rune or hero.
 struct RewardIconDatabase {

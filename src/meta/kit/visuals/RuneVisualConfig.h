@@ -23,6 +23,14 @@ struct RuneRarityFrame {
 };
 BOOST_DESCRIBE_STRUCT(RuneRarityFrame, (), (category, rarity, frame))
 
+/// The case that a drawn rune of one family and rarity comes in.
+struct RuneCategoryCase {
+    RuneCategory category = RuneCategory::None;
+    RuneRarity rarity = RuneRarity::None;
+    SpriteName caseIcon;
+};
+BOOST_DESCRIBE_STRUCT(RuneCategoryCase, (), (category, rarity, caseIcon))
+
 /// The pictures of runes. What else goes by rarity is in `RarityPalette`.
 struct RuneVisualConfig {
     std::vector<RuneCategoryVisual> categories;
@@ -30,6 +38,8 @@ struct RuneVisualConfig {
     SpriteName fallbackRuneIcon;
     SpriteName pTierIcon;
     std::vector<RuneRarityFrame> runeRarityFrames;
+    std::vector<RuneCategoryCase> categoryCaseIcons;
+    SpriteName runeAnyCaseIcon; ///< The case of a rune drawn from any family.
 
     SpriteName GetRuneIcon(std::string_view runeId) const { return runeFolder + std::string(runeId); }
     std::string_view GetCategoryIcon(RuneCategory category) const {
@@ -41,7 +51,15 @@ struct RuneVisualConfig {
             if (row.category == category && row.rarity == rarity) return row.frame;
         return {};
     }
+    /// None where the family and rarity have no case.
+    std::string_view GetCategoryCaseIcon(RuneCategory category, RuneRarity rarity) const {
+        for (const RuneCategoryCase& row : categoryCaseIcons)
+            if (row.category == category && row.rarity == rarity) return row.caseIcon;
+        return {};
+    }
 };
-BOOST_DESCRIBE_STRUCT(RuneVisualConfig, (), (categories, runeFolder, fallbackRuneIcon, pTierIcon, runeRarityFrames))
+BOOST_DESCRIBE_STRUCT(RuneVisualConfig, (),
+                      (categories, runeFolder, fallbackRuneIcon, pTierIcon, runeRarityFrames, categoryCaseIcons,
+                       runeAnyCaseIcon))
 
 } // namespace vg

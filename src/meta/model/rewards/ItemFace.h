@@ -9,6 +9,7 @@ struct ItemFace {
     std::string background = {};
     std::string icon = {};
     std::string frame = {};    ///< Around the icon: a rune's, by its family and rarity.
+    std::string caseIcon = {}; ///< Under the icon: the case that a draw comes in.
     std::string symbol = {};   ///< Of the slot or the rune category.
     std::string tierIcon = {}; ///< The S or P mark.
     std::string tag = {};      ///< Behind the symbol and the plus level.
