@@ -2,11 +2,14 @@
 
 #include "combat/components/Damage.h"
 #include "combat/components/Elements.h"
+#include "combat/components/Gear.h"
 #include "combat/components/HeroAbility.h"
 #include "combat/components/HeroSkills.h"
 #include "combat/components/Lifecycle.h"
+#include "combat/components/Shooters.h"
 #include "combat/components/Stats.h"
 #include "combat/elements/ElementRules.h"
+#include "combat/hero/BodyGunMovement.h"
 #include "combat/hero/HeroSelectionController.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Sprite.h"
@@ -59,6 +62,26 @@ TEST_F(Pvp_FighterViewTest, TheGunsFadeInOnlyOnceTheHeroHasDroppedInAndAGunNotDr
     EXPECT_EQ(pistol.GetNode().Alpha(), 1);
     EXPECT_EQ(left.GetNode().Alpha(), 1);
     EXPECT_FALSE(right.IsEnabled());
+}
+
+TEST_F(Pvp_FighterViewTest, EachOfTwoGunsTurnsToTheSideOfItsOwnTarget) {
+    WeaponComponent smg;
+    smg.weaponVisualId = "weapon_smg";
+    smg.dualWield = true;
+    auto& rig = node.Find("heroBody").GetInChildren<BodyGunMovement>();
+    rig.SetWeapon(smg);
+    auto& guns = started.GetWorld().Add<DualWieldComponent>(fighter.entity).weapons;
+    const auto shown = [&rig](std::string_view gun) {
+        return std::string(rig.GetNode().Find(gun).Get<SpriteRenderer>().GetSprite()->name);
+    };
+    for (const float side : {-1.0f, 1.0f}) {
+        guns[0].direction = {side, 0.5f};
+        guns[1].direction = {side, -0.5f};
+        RunSeconds(0.1f);
+        SCOPED_TRACE(side);
+        EXPECT_EQ(shown("weaponSmgRightVisual"), side > 0 ? "weapons/weapon_smg" : "weapons/weapon_smg_back");
+        EXPECT_EQ(shown("weaponSmgLeftVisual"), side > 0 ? "weapons/weapon_smg_back" : "weapons/weapon_smg");
+    }
 }
 
 TEST_F(Pvp_FighterViewTest, TheChainShowsWhileTheFighterIsLinkedAndGoesWhenItFalls) {

@@ -103,6 +103,9 @@ void Pvp_FighterView::OnUpdate() {
     if (!_deathStarted) {
         RigPose pose{.movement = movement.direction, .faceAimDirection = true};
         if (const auto* gun = _world.Find<GunDirectionComponent>(_entity)) pose.aim = gun->direction;
+        // Each of two guns points at its own target.
+        if (const auto* dual = _world.Find<DualWieldComponent>(_entity))
+            pose.gunDirections = {dual->weapons[0].direction, dual->weapons[1].direction};
         _rig.Show(pose);
     }
     ShowHealth();
