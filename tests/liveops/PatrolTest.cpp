@@ -133,7 +133,7 @@ TEST_F(PatrolTest, QuickEarningsHaveDailyLimitsThatTheBoosterLiftsAndLeaveThePat
     EXPECT_EQ(preview.chests, 5);
     EXPECT_EQ(preview.totalAccumulatedSeconds, 18000);
 
-    Get<EnergyService>().AddEnergy(100, "test");
+    Get<EnergyService>().AddEnergy(100);
     for (int claim = 0; claim < 5; ++claim) EXPECT_TRUE(quick.ClaimWithEnergy()) << claim;
     EXPECT_FALSE(quick.ClaimWithEnergy());
     EXPECT_FALSE(quick.CanClaimWithEnergy());
@@ -157,7 +157,7 @@ TEST_F(PatrolTest, QuickEarningsHaveDailyLimitsThatTheBoosterLiftsAndLeaveThePat
 
 TEST_F(PatrolTest, QuickClaimsTakenBeforeTheTimeIsTrustedCountForTheirDay) {
     Clock().trusted = false;
-    Get<EnergyService>().AddEnergy(100, "test");
+    Get<EnergyService>().AddEnergy(100);
     EXPECT_TRUE(quick.ClaimWithEnergy());
     EXPECT_TRUE(quick.ClaimWithAdComplete());
     Clock().trusted = true;
@@ -172,7 +172,7 @@ TEST_F(PatrolTest, QuickClaimsTakenBeforeTheTimeIsTrustedCountForTheirDay) {
 TEST_F(PatrolTest, TheEnergyClaimsLeftAreColouredByTheirOwnText) {
     Open<PatrolQuickEarningPopup>(PatrolQuickEarningPopup::Key);
     EXPECT_EQ(TextOf("Popup_PatrolQuickEarning/energyRemainingText"), "<color=green>5</color> left today");
-    Get<EnergyService>().AddEnergy(100, "test");
+    Get<EnergyService>().AddEnergy(100);
     while (quick.ClaimWithEnergy()) {
     }
     RunSeconds(0.1f);

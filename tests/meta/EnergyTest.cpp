@@ -75,7 +75,7 @@ TEST_F(EnergyTest, ADueRefillNeverCutsAGiftAndABrokenIntervalIsIgnored) {
     EXPECT_EQ(energy.SecondsUntilRefill(), Interval);
 
     host.Clock().Advance(Interval);
-    energy.AddEnergy(30, "gift");
+    energy.AddEnergy(30);
     Pass(0);
     EXPECT_EQ(energy.GetCurrentEnergy(), 75);
     EXPECT_EQ(Get<EnergyRepo>().GetData().nextRefreshTimestamp, 0);

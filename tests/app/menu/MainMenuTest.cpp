@@ -190,7 +190,7 @@ TEST_F(MainMenu, PlayPaysOnceAndWithoutEnoughEnergyOffersARefill) {
     EXPECT_TRUE(Shows("Popup_Energy"));
     Tap("Popup_Energy/closeButton");
 
-    energy.AddEnergy(6, "test");
+    energy.AddEnergy(6);
     Button& play = Screen().Shown("playButton").Get<Button>();
     play.OnClick.Emit();
     play.OnClick.Emit();

@@ -14,6 +14,7 @@
 #include "shop/offers/monthly/MonthlyCardOffer.h"
 #include "shop/offers/monthly/MonthlyCardService.h"
 #include "tests/app/offers/OfferFixture.h"
+#include "tests/platform/support/PlatformFakes.h"
 
 #include <gmock/gmock.h>
 
@@ -49,8 +50,13 @@ TEST_F(Passes, TheBoosterRaisesTheEnergyLimitAndTopsUpWithinIt) {
         Cards().Deactivate(VeilgateBooster);
         SetEnergy(before);
         const std::int64_t gems = Gems();
+        const std::size_t earnedBefore = Get<FakeAnalytics>().Named("econ_earn").size();
         const PurchaseResult result = BuyPass(VeilgateBooster);
         ASSERT_TRUE(result);
+        // The top-up is part of the pass, not an earning of energy: analytics hears only of the gems.
+        const auto earned = Get<FakeAnalytics>().Named("econ_earn");
+        ASSERT_EQ(earned.size(), earnedBefore + 1) << before;
+        EXPECT_EQ(earned.back().TextOf("type"), "gem");
         EXPECT_EQ(Get<EnergyService>().GetMaxEnergy(), 80);
         EXPECT_EQ(Get<EnergyService>().GetCurrentEnergy(), after) << before;
         EXPECT_EQ(Gems(), gems + 300);

@@ -57,9 +57,10 @@ bool EnergyRefillService::IsNewDay() const {
 }
 
 void EnergyRefillService::Credit(int amount, std::string_view source) {
-    _deps.energy.AddEnergy(amount, source);
+    _deps.energy.AddEnergy(amount);
     _deps.router.Publish(TrackQuestCommand{ChallengeType::PurchaseWatchEnergy, 1});
     _deps.collection.CollectRewards({{CollectableIconType::Energy, TargetType::Energy, amount}});
+    _deps.energy.LogEarnEvent("energy", source, amount);
 }
 
 } // namespace vg

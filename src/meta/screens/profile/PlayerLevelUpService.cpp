@@ -45,7 +45,8 @@ void PlayerLevelUpService::Claim(const Payout& payout) {
     _deps.player.SetLastClaimedLevelReward(payout.level);
     std::vector<CollectableData> flying;
     if (payout.energy > 0) {
-        _deps.energy.AddEnergy(payout.energy, Source);
+        _deps.energy.AddEnergy(payout.energy);
+        _deps.energy.LogEarnEvent("energy", Source, payout.energy);
         flying.push_back({CollectableIconType::Energy, TargetType::Energy, payout.energy});
     }
     if (payout.gems > 0) {

@@ -49,10 +49,12 @@ bool EnergyService::TrySpendEnergy(int amount, std::string_view source) {
     return true;
 }
 
-void EnergyService::AddEnergy(int amount, std::string_view source) {
-    if (amount <= 0) return;
-    _deps.energy.AddEnergy(amount);
-    _deps.analytics.LogEarnEvent("energy", source, amount);
+void EnergyService::AddEnergy(int amount) {
+    if (amount > 0) _deps.energy.AddEnergy(amount);
+}
+
+void EnergyService::LogEarnEvent(std::string_view type, std::string_view source, int amount) {
+    _deps.analytics.LogEarnEvent(type, source, amount);
 }
 
 void EnergyService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig&) {

@@ -50,8 +50,9 @@ public:
     [[nodiscard]] bool TrySpendEnergy();
     /// `source` names the spending for analytics.
     [[nodiscard]] bool TrySpendEnergy(int amount, std::string_view source = "startgame");
-    /// Not limited by the maximum. `source` is for analytics.
-    void AddEnergy(int amount, std::string_view source);
+    /// Not limited by the maximum. Tells analytics nothing: a caller that earns it says so with `LogEarnEvent`.
+    void AddEnergy(int amount);
+    void LogEarnEvent(std::string_view type, std::string_view source, int amount);
 
     void OnConfigCompleted(const SheetDatabase& tables, const RemoteConfig& remoteConfig) override;
     void Tick() override;

@@ -27,7 +27,7 @@ PurchaseGrant MonthlyCardPurchaseService::OnPurchaseCompleted(const std::string&
         // The maximum counts the booster's bonus already, since the pass is running.
         const int room = _deps.energy.GetMaxEnergy() - _deps.energy.GetCurrentEnergy();
         if (const int topUp = std::min(room, config.veilgateBoosterExtraEnergy); topUp > 0)
-            _deps.energy.AddEnergy(topUp, productId);
+            _deps.energy.AddEnergy(topUp);
     }
     GameLogger::Log("MONTHLY_CARD", "[MonthlyCardPurchase] Granting {0} purchase rewards: {1} gems", 1,
                     config.purchaseRewardGems);
