@@ -317,27 +317,12 @@ TEST_F(XpSystemTest, DenseModesPourDropsIntoTheRestingGemWhichGrows) {
     EXPECT_EQ(Drop({5}, {1, 1}), (std::multiset{5, 40, 500}));
 }
 
-struct GemHop {
-    const char* level;
-    Vec2 drop;
-    Vec2 landing; ///< A zero coordinate is not checked: the hop lands anywhere near the drop along it.
-};
-struct GemHopTest : XpSystemTest, testing::WithParamInterface<GemHop> {};
-
-// The open field's limits hold a gem's hop in every level, also where the level's own walls lie elsewhere.
-TEST_P(GemHopTest, AGemsHopEndsInsideTheFieldsLimit) {
-    const auto& [level, drop, landing] = GetParam();
-    Get<GameplayConfig>().playerAreaLimit = {5, 50};
-    Get<IPlayableAreaService>().SetLevelType(level);
-    Drop({1}, drop);
+TEST_F(XpSystemTest, AGemStaysWhereItFellFarUpACorridor) {
+    Get<IPlayableAreaService>().SetLevelType("Vertical");
+    Drop({1}, {0, 60});
     RunSeconds(1);
-    const Vec2 rest = world.Get<MagnetMovementComponent>(gems.First()).currentPosition;
-    if (landing.x != 0) EXPECT_EQ(rest.x, landing.x);
-    if (landing.y != 0) EXPECT_EQ(rest.y, landing.y);
+    EXPECT_LT(Distance(world.Get<MagnetMovementComponent>(gems.First()).currentPosition, {0, 60}), 1);
 }
-INSTANTIATE_TEST_SUITE_P(Levels, GemHopTest,
-                         testing::Values(GemHop{"Vertical", {0, 60}, {0, 50}}, GemHop{"Box", {9, 0}, {5, 0}},
-                                         GemHop{"Open", {-8, -55}, {-5, -50}}));
 
 TEST_F(XpSystemTest, OnlyAViewsFirstGemHopsAside) {
     AddSystem<DeathSystem>();

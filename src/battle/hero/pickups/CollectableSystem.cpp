@@ -2,7 +2,7 @@
 
 #include "base/math/Math.h"
 #include "base/math/Random.h"
-#include "base/math/Rect.h"
+#include "battle/context/IPlayableAreaService.h"
 #include "battle/hero/pickups/PickupKinds.h"
 #include "combat/components/Stats.h"
 #include "config/tuning/GameplayConfig.h"
@@ -97,8 +97,7 @@ void CollectableSystem::ProcessRetreatPhase(MagnetMovementComponent& pickup, Vec
     const float progress = (_world.Time() - pickup.retreatStartTime) / duration;
     if (progress < 1) {
         const Vec2 hop = pickup.retreatDirection * (ApplyEase(Ease::OutQuad, progress) * pickup.retreatDistance);
-        const Vec2 limit = _deps.config.playerAreaLimit;
-        pickup.currentPosition = Rect{-limit, limit}.ClosestPoint(pickup.retreatOriginPosition + hop);
+        pickup.currentPosition = _deps.area.GetLevelBounds().ClosestPoint(pickup.retreatOriginPosition + hop);
     } else {
         pickup.movementState = MagnetMovementState::Attraction;
         pickup.targetPosition = heroPosition;

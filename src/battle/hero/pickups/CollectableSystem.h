@@ -10,6 +10,7 @@
 
 namespace vg {
 
+class IPlayableAreaService;
 class Random;
 struct GameplayConfig;
 
@@ -20,6 +21,7 @@ public:
     struct Deps {
         World& world;
         const GameplayConfig& config;
+        const IPlayableAreaService& area;
         Random& random;
     };
     explicit CollectableSystem(Deps deps) : System(deps.world), _deps(deps) {}

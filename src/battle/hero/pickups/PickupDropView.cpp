@@ -1,9 +1,8 @@
 #include "battle/hero/pickups/PickupDropView.h"
 
 #include "base/math/Random.h"
-#include "base/math/Rect.h"
+#include "battle/context/IPlayableAreaService.h"
 #include "combat/components/Pickups.h"
-#include "config/tuning/GameplayConfig.h"
 #include "engine/scene/PrefabElement.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/Renderer.h"
@@ -42,8 +41,7 @@ Vec2 PickupDropView::JumpOffset(float range) {
 }
 
 void PickupDropView::Jump() {
-    const Vec2 limit = _config.playerAreaLimit;
-    const Vec2 landing = Rect{-limit, limit}.ClosestPoint(GetNode().WorldPosition() + JumpOffset(_jumpRange));
+    const Vec2 landing = _area.GetLevelBounds().ClosestPoint(GetNode().WorldPosition() + JumpOffset(_jumpRange));
     _jump = Tweens::MoveWorld(GetNode(), landing, 1 / _jumpSpeed);
 }
 

@@ -5,7 +5,7 @@
 
 namespace vg {
 
-struct GameplayConfig;
+class IPlayableAreaService;
 
 /// A pickup that may hop aside as it drops, lies still, and then follows the pull towards the hero. The prefab's root
 /// sets the hop with "data-jump-range" and "data-jump-speed".
@@ -24,7 +24,7 @@ protected:
 private:
     void Jump();
 
-    const GameplayConfig& _config = Service<GameplayConfig>();
+    const IPlayableAreaService& _area = Service<IPlayableAreaService>();
     float _jumpRange;
     float _jumpSpeed;
     /// The spawner places a view only after it has woken, so the hop waits for the first update.
