@@ -63,6 +63,7 @@ void EnergyService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig&)
 }
 
 void EnergyService::Tick() {
+    if (!_configured) return;
     _timeSinceLastCheck += _deps.scheduler.DeltaTime();
     if (_timeSinceLastCheck < CheckInterval) return;
     _timeSinceLastCheck = 0;
