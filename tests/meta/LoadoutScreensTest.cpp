@@ -24,6 +24,7 @@
 #include "meta/kit/items/ItemDescriber.h"
 #include "meta/kit/rewards/RewardTooltipController.h"
 #include "meta/kit/visuals/ItemFaces.h"
+#include "meta/kit/visuals/RuneVisualConfig.h"
 #include "meta/model/items/MergeAnimationCommands.h"
 #include "meta/model/items/RarityLadder.h"
 #include "meta/model/rewards/TooltipMessages.h"
@@ -1268,12 +1269,19 @@ TEST_F(LoadoutScreensTest, TheRuneMergeNamesTheRarityStillNeededInItsTextColour)
     RuneDataRepo& runes = Get<RuneDataRepo>();
     runes.GetData().items.clear();
     Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
+    // The colours are the rune visuals' own: a rarity that they leave out is written in white.
+    const Color translucent{1, 0, 0.5f, 0.5f};
     const struct {
         RuneRarity rarity;
+        std::optional<Color> colour;
         const char* line;
-    } cases[] = {{RuneRarity::Normal, "Needs 2 x <color=#BCC0CEFF>Normal</color> Glacier Rune"},
-                 {RuneRarity::Legendary, "Needs 1 x <color=#FFAA00FF>Legendary</color> Glacier Rune"}};
+    } cases[] = {{RuneRarity::Normal, {}, "Needs 2 x <color=#BCC0CEFF>Normal</color> Glacier Rune"},
+                 {RuneRarity::Legendary, {}, "Needs 1 x <color=#FFAA00FF>Legendary</color> Glacier Rune"},
+                 {RuneRarity::Normal, translucent, "Needs 2 x <color=#FF008080>Normal</color> Glacier Rune"},
+                 {RuneRarity::Legendary, translucent, "Needs 1 x <color=#FFFFFFFF>Legendary</color> Glacier Rune"}};
+    RuneVisualConfig& visuals = Get<RuneVisualConfig>();
     for (const auto& rune : cases) {
+        if (rune.colour) visuals.runeRarityTextColors = {{.rarity = RuneRarity::Normal, .color = *rune.colour}};
         runes.GetData().items.clear();
         for (int count = 0; count < 3; ++count) runes.AddRune("rune_glacier", rune.rarity);
         OpenTab();

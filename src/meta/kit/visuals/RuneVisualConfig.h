@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/math/Color.h"
 #include "config/tables/FindRow.h"
 #include "config/visuals/SpriteName.h"
 #include "core/enums/RuneEnums.h"
@@ -31,6 +32,13 @@ struct RuneCategoryCase {
 };
 BOOST_DESCRIBE_STRUCT(RuneCategoryCase, (), (category, rarity, caseIcon))
 
+/// The colour that a rarity's name is written in.
+struct RuneRarityTextColor {
+    RuneRarity rarity = RuneRarity::None;
+    Color color;
+};
+BOOST_DESCRIBE_STRUCT(RuneRarityTextColor, (), (rarity, color))
+
 /// The pictures of runes. What else goes by rarity is in `RarityPalette`.
 struct RuneVisualConfig {
     std::vector<RuneCategoryVisual> categories;
@@ -40,6 +48,7 @@ struct RuneVisualConfig {
     std::vector<RuneRarityFrame> runeRarityFrames;
     std::vector<RuneCategoryCase> categoryCaseIcons;
     SpriteName runeAnyCaseIcon; ///< The case of a rune drawn from any family.
+    std::vector<RuneRarityTextColor> runeRarityTextColors;
 
     SpriteName GetRuneIcon(std::string_view runeId) const { return runeFolder + std::string(runeId); }
     std::string_view GetCategoryIcon(RuneCategory category) const {
@@ -57,9 +66,15 @@ struct RuneVisualConfig {
             if (row.category == category && row.rarity == rarity) return row.caseIcon;
         return {};
     }
+    /// Opaque white where the rarity has no colour of its own.
+    Color GetRarityTextColor(RuneRarity rarity) const {
+        for (const RuneRarityTextColor& row : runeRarityTextColors)
+            if (row.rarity == rarity) return row.color;
+        return Colors::White;
+    }
 };
 BOOST_DESCRIBE_STRUCT(RuneVisualConfig, (),
                       (categories, runeFolder, fallbackRuneIcon, pTierIcon, runeRarityFrames, categoryCaseIcons,
-                       runeAnyCaseIcon))
+                       runeAnyCaseIcon, runeRarityTextColors))
 
 } // namespace vg

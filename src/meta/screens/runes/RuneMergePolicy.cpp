@@ -1,14 +1,15 @@
 #include "meta/screens/runes/RuneMergePolicy.h"
 
+#include "base/math/Math.h"
 #include "base/signals/Router.h"
 #include "config/tables/RuneRows.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "config/visuals/MergeAnimationColors.h"
 #include "core/text/Loc.h"
-#include "core/text/RuneRarityColorUtil.h"
 #include "data/loadout/RuneDataRepo.h"
 #include "meta/kit/items/ItemDescriber.h"
 #include "meta/kit/visuals/ItemFaces.h"
+#include "meta/kit/visuals/RuneVisualConfig.h"
 #include "meta/model/items/MergeAnimationCommands.h"
 #include "meta/model/items/RarityLadder.h"
 #include "meta/model/items/RuneUtil.h"
@@ -59,8 +60,11 @@ std::optional<MergePlan> RuneMergePolicy::GetPlan() const {
     const int count = _deps.merges.GetMaxSelections();
     // Without the rune's row there is no name to ask for, and the bench shows no requirement.
     if (!IsConfigured(base.id)) return MergePlan{*upgrade, count, base.face, {}};
-    // The rarity's name in its text colour, given opaque as red, green, blue and alpha.
-    const std::string colour = fmt::format("{}FF", RuneRarityColorUtil::GetHex(rarity));
+    // The rarity's name in its text colour, as red, green, blue and alpha.
+    const Color text = _deps.visuals.GetRarityTextColor(rarity);
+    const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
+    const std::string colour =
+        fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(text.r), byte(text.g), byte(text.b), byte(text.a));
     return MergePlan{*upgrade, count, base.face,
                      Loc::Format("RuneMerge/X", count, colour, ToDisplayName(rarity), base.name), true};
 }

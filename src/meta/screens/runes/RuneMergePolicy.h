@@ -13,6 +13,7 @@ struct PlayRuneMergeAllAnimationCommand;
 class RuneDataRepo;
 class RuneMergeService;
 struct RuneMergeAnimationRarityColorConfig;
+struct RuneVisualConfig;
 class SheetDatabaseSo;
 
 /// Runes on the merge screens.
@@ -27,6 +28,7 @@ public:
         PopupLoader& popups;
         const RuneMergeAnimationRarityColorConfig& colors;
         Router& router;
+        const RuneVisualConfig& visuals;
     };
     explicit RuneMergePolicy(Deps deps);
 
