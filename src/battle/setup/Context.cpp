@@ -171,14 +171,15 @@ void Context::FixedUpdate() {
     if (!_deps.pause.IsPaused()) _systems.FixedUpdate(Scheduler::FixedDeltaTime);
 }
 
-// The frame in which a pause ends still has no time in it, and systems need never see a step of zero.
+// The time scale holds from the next frame on, so the frame in which a pause ends has no time in it: the world's
+// phases wait for the next one, while auto-play's request and the next queued action go ahead at once.
 void Context::Update() {
     MakeRoomForHalves();
-    _hasUpdatedThisFrame = !_deps.pause.IsPaused() && _deps.scheduler.DeltaTime() > 0;
-    if (!_hasUpdatedThisFrame) return;
+    ApplyTimeScale();
+    if (_deps.pause.IsPaused()) return;
 
     if (_deps.controls.IsAutoSelectOn()) OnActivateHeroAbility();
-    _systems.Update(_deps.scheduler.DeltaTime());
+    if (_deps.scheduler.DeltaTime() > 0) _systems.Update(_deps.scheduler.DeltaTime());
     if (!_deps.pause.IsPaused()) _deps.actions.ProcessQueue();
 }
 
@@ -196,7 +197,12 @@ void Context::MakeRoomForHalves() {
 }
 
 void Context::LateUpdate() {
-    if (_hasUpdatedThisFrame && !_deps.pause.IsPaused()) _systems.LateUpdate(_deps.scheduler.DeltaTime());
+    if (!_deps.pause.IsPaused() && _deps.scheduler.DeltaTime() > 0) _systems.LateUpdate(_deps.scheduler.DeltaTime());
+    // Again once the frame's updates are done, so that a pause that they began stops the next frame's time.
+    ApplyTimeScale();
+}
+
+void Context::ApplyTimeScale() {
     _deps.scheduler.SetTimeScale(_deps.pause.IsPaused() ? 0 : _deps.controls.CurrentSpeedStep());
 }
 

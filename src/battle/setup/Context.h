@@ -67,11 +67,11 @@ private:
     void FixedUpdate();
     void Update();
     void LateUpdate();
+    void ApplyTimeScale();
     void MakeRoomForHalves();
 
     Deps _deps;
     SystemGroup _systems;
-    bool _hasUpdatedThisFrame = false;
     /// What cuts dying enemies in two.
     Filter<KatanaComponent> _katana;
     bool _hasRoomForHalves = false;

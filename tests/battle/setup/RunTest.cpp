@@ -27,6 +27,7 @@
 #include "config/tables/CoinCaveDifficulty.h"
 #include "config/tables/HeroRows.h"
 #include "config/tables/SheetDatabase.h"
+#include "core/actions/ActionManager.h"
 #include "core/flow/GameModeSelector.h"
 #include "core/messages/EventBus.h"
 #include "core/messages/GameModeMessages.h"
@@ -230,6 +231,28 @@ TEST_F(RunTest, PausingStopsTheWorldAndQuittingPaysNothing) {
     EXPECT_THAT(popups.shown, ElementsAre("pause", "pause"));
     EXPECT_EQ(Get<InventoryDataRepo>().GetData().coins, 0);
     EXPECT_FALSE(HasCheckpoint());
+}
+
+// The frame in which a pause ends steps the world by no time, and still starts the next step in the line.
+TEST_F(RunTest, TheFrameInWhichAPauseEndsStartsTheNextQueuedStep) {
+    struct Step final : IAction {
+        int Priority() const override { return 0; }
+        bool IsComplete() const override { return started; }
+        void Execute() override { started = true; }
+        bool started = false;
+    };
+    StartRunAlone();
+    ASSERT_FALSE(Get<ActionManager>().HasPendingActions());
+    IPauseController& pause = Get<IPauseController>();
+    pause.AddPause(PauseReason::UserPause);
+    RunFrames(2);
+    Step step;
+    Get<ActionManager>().AddAction(step);
+    RunFrames(2);
+    EXPECT_FALSE(step.started);
+    pause.RemovePause(PauseReason::UserPause);
+    RunFrames(1);
+    EXPECT_TRUE(step.started);
 }
 
 TEST_F(RunTest, AnInterruptedRunResumesOnlyInItsOwnChapter) {
