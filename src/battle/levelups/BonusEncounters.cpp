@@ -16,6 +16,7 @@ namespace vg {
 
 void BonusEncounters::OnGameplayActivated() {
     MakeTrainPopup();
+    MakeWheelPopup();
     _deps.battle.Keep(_deps.router.Subscribe<TriggerLuckyTrainEvent>([this] {
         // Without its popup the train can't be met.
         if (_trainPopup) _deps.actions.AddAction(_deps.trains.Create(_trainPopup));
@@ -23,7 +24,7 @@ void BonusEncounters::OnGameplayActivated() {
     _deps.battle.Keep(_deps.router.Subscribe<TriggerCoinWheelEvent>([this](const TriggerCoinWheelEvent& event) {
         GameLogger::Log("COINWHEEL", "[CoinWheelController] Coin Wheel collected with {} coins",
                         event.selection.SelectedAmount());
-        _deps.actions.AddAction(_deps.wheels.Create(WheelPopup(), event.selection));
+        _deps.actions.AddAction(_deps.wheels.Create(_wheelPopup, event.selection));
     }));
 }
 
@@ -36,8 +37,8 @@ void BonusEncounters::MakeTrainPopup() {
     _trainPopup->SetAutoPlayConfig(&_deps.autoPlay);
 }
 
-CoinWheelPopup* BonusEncounters::WheelPopup() {
-    if (std::exchange(_wheelPopupTried, true)) return _wheelPopup;
+void BonusEncounters::MakeWheelPopup() {
+    if (std::exchange(_wheelPopupTried, true)) return;
     Node& node = _deps.scene.Root().Instantiate("battle/coin_wheel", false);
     _wheelPopupNode = EncounterView::KeepOnScreen(node);
     try {
@@ -47,7 +48,6 @@ CoinWheelPopup* BonusEncounters::WheelPopup() {
         GameLogger::LogError("COINWHEEL", "[CoinWheelController] The wheel's popup can't be made: {0}", error.what());
         _wheelPopupNode = {};
     }
-    return _wheelPopup;
 }
 
 void LuckyTrainChestView::Initialize() {

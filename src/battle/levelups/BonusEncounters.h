@@ -41,8 +41,8 @@ public:
 
 private:
     void MakeTrainPopup();
-    /// At the first wheel of the battle. A prefab that doesn't make one leaves the battle without it.
-    CoinWheelPopup* WheelPopup();
+    /// A prefab that doesn't make one leaves the battle without it.
+    void MakeWheelPopup();
 
     Deps _deps;
     LuckyTrainPopup* _trainPopup = nullptr;

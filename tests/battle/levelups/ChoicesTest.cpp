@@ -237,10 +237,19 @@ TEST_F(ChoicesTest, TheHintSaysWhetherAutoPlayWillPick) {
     EXPECT_EQ(TextOf("subtitleText"), Loc::Get("Bargain/AutoSelectIn"));
 }
 
-TEST_F(ChoicesTest, ABrokenPopupNeverLeavesTheBattlePaused) {
+/// A battle whose coin wheel's prefab makes no wheel, from its start.
+struct BrokenWheelTest : ChoicesTest {
+    void SetUp() override {
+        AddAsset("prefabs/battle/coin_wheel.xml", "<node/>");
+        ChoicesTest::SetUp();
+    }
+};
+
+TEST_F(BrokenWheelTest, ABrokenPopupNeverLeavesTheBattlePaused) {
+    // The wheel is made as the battle starts, before any coin calls it.
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("The wheel's popup can't be made")));
     for (const char* key : {"ItemSelection", "Bargain", "LuckyTrainResult"})
         AddAsset(std::string("prefabs/popups/Popup_") + key + ".xml", "<node/>");
-    AddAsset("prefabs/battle/coin_wheel.xml", "<node/>");
     SwitchAutoPlayOn();
     ReachLevel(1);
     WalkIntoBargainer();
