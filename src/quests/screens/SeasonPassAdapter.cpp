@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace vg {
 namespace {
@@ -135,12 +136,10 @@ void SeasonPassAdapter::UpdateDecorations() {
 }
 
 void SeasonPassAdapter::CheckBoundary() {
-    // The edge lies at the top of the first step not reached.
-    bool visible = false;
-    if (_level >= 0 && _level < Count()) {
-        const float edge = _list.RowStart(_level);
-        visible = edge >= _list.Offset() && edge <= _list.Offset() + _list.ViewportLength();
-    }
+    // The edge of the steps reached is there while the band over them is shown and reaches away from where it is
+    // anchored.
+    const Node& unlocked = Find("unlockedOverlay");
+    const bool visible = unlocked.IsActiveSelf() && std::abs(unlocked.Size().y - unlocked.Position().y) >= 1;
     if (visible == _boundaryVisible) return;
     _boundaryVisible = visible;
     OnBoundaryVisibilityChanged.Emit(visible);

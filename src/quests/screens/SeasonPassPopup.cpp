@@ -70,7 +70,6 @@ void SeasonPassPopup::Draw(bool scrollToLevel) {
     Find<Label>("buyEpicButton/priceText").SetText(data.EpicPassPrice.empty() ? "---" : data.EpicPassPrice);
     Find<Label>("buyLegendaryButton/priceText")
         .SetText(data.LegendaryPassPrice.empty() ? "---" : data.LegendaryPassPrice);
-    Find<Label>("unlockNowButton/priceText").SetText(fmt::format("{}", data.UnlockNowCost));
 
     Find<FillBar>("overflowBar").SetValue(Share(data.OverflowCurrentXp, data.OverflowRequiredXp, 0));
     Find<Label>("overflowBar/label").SetText(fmt::format("{}/{}", data.OverflowCurrentXp, data.OverflowRequiredXp));
