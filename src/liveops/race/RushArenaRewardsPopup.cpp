@@ -45,7 +45,7 @@ void RushArenaRewardsPopup::ShowBoard() {
     auto& timer = Find("boardTimerText").GetOrAdd<CountdownLabel>();
     if (const auto& remaining = daily ? Data().dailyRemaining : Data().eventRemaining)
         timer.CountFrom(*remaining,
-                        {.format = Loc::Get(daily ? "RushArena/DailyBoardEndsIn" : "RushArena/EventBoardEndsIn"),
+                        {.format = Loc::Get(daily ? "Common/DailyLeaderboardEndsIn" : "Common/EventLeaderboardEndsIn"),
                          .finishedText = Loc::Get("Common/Finished")});
     else
         timer.Stop(), Find<Label>("boardTimerText").SetText(Loc::Get("Common/Finished"));
