@@ -113,11 +113,17 @@ void EnergyService::UpdateReminder() {
         missing > 0 ? SaturatingAdd(_deps.energy.GetData().nextRefreshTimestamp, Interval() * (missing - 1)) : 0;
     if (std::exchange(_reminderAt, fullAt) == fullAt) return;
     if (fullAt == 0)
-        _deps.notifications.CancelNotification(EnergyFullNotificationId);
+        CancelEnergyNotification();
     else
-        _deps.notifications.ScheduleNotification(EnergyFullNotificationId, Loc::Get("Energy/EnergyFull"),
-                                                 Loc::Get("Energy/YourEnergyIsMaxedTime"), fullAt - Now());
+        ScheduleEnergyNotification(fullAt - Now());
 }
+
+void EnergyService::ScheduleEnergyNotification(std::int64_t secondsUntilFull) {
+    _deps.notifications.ScheduleNotification(EnergyFullNotificationId, Loc::Get("Energy/EnergyFull"),
+                                             Loc::Get("Energy/YourEnergyIsMaxedTime"), secondsUntilFull);
+}
+
+void EnergyService::CancelEnergyNotification() { _deps.notifications.CancelNotification(EnergyFullNotificationId); }
 
 std::int64_t EnergyService::Interval() const {
     return Config().refreshIntervalSeconds > 0 ? Config().refreshIntervalSeconds

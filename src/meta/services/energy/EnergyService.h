@@ -53,6 +53,9 @@ public:
     /// Not limited by the maximum. Tells analytics nothing: a caller that earns it says so with `LogEarnEvent`.
     void AddEnergy(int amount);
     void LogEarnEvent(std::string_view type, std::string_view source, int amount);
+    /// The local notification that energy is full, replacing the one pending.
+    void ScheduleEnergyNotification(std::int64_t secondsUntilFull);
+    void CancelEnergyNotification();
 
     void OnConfigCompleted(const SheetDatabase& tables, const RemoteConfig& remoteConfig) override;
     void Tick() override;
