@@ -112,16 +112,17 @@ std::vector<EventBoardCell> TreasureHuntVisit::ToViewCells(const std::vector<Boa
     return shown;
 }
 
+// The cell opens as the marker sets off for it, and swells once the marker stands on it.
 Task<> TreasureHuntVisit::StepMarker(EventBoardView* view, std::vector<BoardCellData>* cells, CellPosition to) {
+    if (BoardCellData* cell = FindCell(*cells, to)) {
+        cell->IsVisited = true;
+        cell->IsRevealed = true;
+        view->Refresh(ToViewCells({*cell}));
+    }
     _deps.router.Publish(PlayFeatureSfxEvent{TreasureHuntSounds::ShearCut, AudioConstants::SfxDefault});
     co_await view->StepToken(to, StepSeconds);
     PlayMarkerIdle(*view);
-    BoardCellData* cell = FindCell(*cells, to);
-    if (!cell) co_return;
-    cell->IsVisited = true;
-    cell->IsRevealed = true;
-    const std::vector<EventBoardCell> shown = ToViewCells({*cell});
-    if (!shown.empty()) co_await view->FlipCell(shown.front(), 0, 0.2f);
+    co_await view->PopCell(to);
 }
 
 void TreasureHuntVisit::ApplyTheme(EventBoardView& view, std::string_view backdrop) const {

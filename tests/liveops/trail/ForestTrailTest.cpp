@@ -546,6 +546,35 @@ TEST_F(ForestTrailTest, TheEndColumnIsLockedUntilTheMarkerReachesIt) {
                 testing::ElementsAre(CellPosition{3, 1}, CellPosition{3, 2}));
 }
 
+// The cell that the marker walks to opens as it sets off, and swells to a quarter more once the marker stands on it.
+TEST_F(ForestTrailTest, ALandingCellOpensAsTheMarkerSetsOffAndSwellsWhenItArrives) {
+    Visit();
+    Factory<TreasureHuntBoardHandler>(scope).Execute();
+    RunSeconds(2);
+    EventBoardView& view = Popups().GetOrLoad<TreasureHuntPopup>()->Board();
+    TaskScope owner(Get<Scheduler>());
+    const auto visit = Factory<TreasureHuntVisit>(scope).Create(owner);
+    std::vector<BoardCellData> cells = board.BuildBoardData();
+    const CellPosition from = board.GetMainBoardPosition();
+    const CellPosition to{from.x + 1, from.y};
+    const Node& cell = *view.FindCell(to);
+    const Sprite* closed = cell.Find<SpriteRenderer>("tile").GetSprite();
+
+    const Future<> step = owner.Spawn(visit->StepMarker(&view, &cells, to));
+    RunSeconds(1 / 60.f);
+    const Sprite* open = cell.Find<SpriteRenderer>("tile").GetSprite();
+    EXPECT_NE(open, closed) << "open before the marker is there";
+    EXPECT_NE(view.Token().LocalPosition(), view.CellPoint(to));
+    float largest = 0;
+    while (step.IsPending()) {
+        RunSeconds(1 / 60.f);
+        if (view.Token().LocalPosition() == view.CellPoint(to)) largest = std::max(largest, cell.Scale().x);
+    }
+    EXPECT_GE(largest, 1.25f * view.CellSize().x) << "the cell swells under the marker";
+    EXPECT_FLOAT_EQ(cell.Scale().x, view.CellSize().x);
+    EXPECT_EQ(cell.Find<SpriteRenderer>("tile").GetSprite(), open);
+}
+
 // A reward cell of a piece or a rune that the tables don't know shows nothing on it.
 TEST_F(ForestTrailTest, ACellOfAPieceOrARuneThatTheTablesDontKnowShowsNoReward) {
     Visit();
