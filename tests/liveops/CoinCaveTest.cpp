@@ -11,6 +11,7 @@
 #include "liveops/coincave/CoinCaveService.h"
 #include "liveops/ports/SideModePorts.h"
 #include "tests/liveops/support/SideModesFixture.h"
+#include "ui/lobby/HeaderOverlay.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
@@ -133,8 +134,12 @@ TEST_F(CoinCaveTest, ARaidPaysTheHardestBeatenForOneTicketAndNothingForNothing) 
 
 TEST_F(CoinCaveTest, ThePopupOpensOnTheHighestStepAndExplainsItsEnds) {
     const auto& toasts = Record<ShowGlobalInfoCommand>();
+    int raised = 0;
+    const Subscription header =
+        Get<HeaderOverlay>().OnRaisedChanged.Subscribe([&raised](bool up, bool /*ease*/) { raised += up; });
     cave.OnDifficultyBeaten(5);
     OpenPopup();
+    EXPECT_EQ(raised, 0) << "the header stays under the popup's shade";
     EXPECT_EQ(TextOf("Popup_CoinCave/difficultyText"), "5");
     Tap("increaseDifficultyButton");
     for (int step = 0; step < 4; ++step) Tap("decreaseDifficultyButton");

@@ -12,7 +12,6 @@
 #include "liveops/coincave/CoinCaveService.h"
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "shop/offers/RevivalOffers.h"
-#include "ui/lobby/HeaderOverlay.h"
 #include "ui/popups/CloseForShop.h"
 #include "ui/popups/PopupLoader.h"
 
@@ -28,8 +27,6 @@ Task<> CoinCaveHandler::Execute() {
     if (!_popup) co_return;
     const Subscription shop = CloseForShop(_deps.router, *_popup);
     const Guard open = Guard::Raise(_isOpen);
-    // The raid's coins fly to the header's counter.
-    const Guard header = _deps.header.Open();
     co_await _popup->ShowUntilClosed(BuildPopupData());
 }
 

@@ -8,7 +8,6 @@ class BasicRewardHandler;
 class CoinCavePopup;
 class CoinCaveService;
 class GameModeSelector;
-class HeaderOverlay;
 class IAdFreeOffer;
 class PopupLoader;
 class Router;
@@ -23,7 +22,6 @@ public:
         CoinCaveService& cave;
         IAdFreeOffer& adFree;
         GameModeSelector& modes;
-        HeaderOverlay& header;
         SceneTransitionController& transitions;
         Factory<BasicRewardHandler> rewards;
         Router& router;

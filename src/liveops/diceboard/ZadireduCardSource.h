@@ -18,7 +18,6 @@ public:
         const ZadireduAssetProvider& assets;
         ITimestampProvider& clock;
         Factory<ZadireduBoardHandler> board;
-        HeaderOverlay& header;
         TaskScope& tasks;
     };
     explicit ZadireduCardSource(Deps deps);

@@ -4,7 +4,6 @@
 #include "core/text/LocKeys.h"
 #include "core/time/ITimestampProvider.h"
 #include "meta/screens/heroes/IHeroCardSource.h"
-#include "ui/lobby/HeaderOverlay.h"
 
 namespace vg {
 
@@ -19,17 +18,16 @@ public:
         const Feature& feature;
         ITimestampProvider& clock;
         Factory<Screen> screen;
-        HeaderOverlay& header;
         TaskScope& tasks;
         HeroCardSourceInfo info;
         /// The toast while the event doesn't run.
         std::string_view notRunningKey;
     };
     explicit EventCardSource(Parts parts) : _parts(parts) {}
-    /// The parts from a source's own dependencies, which name the event, the clock, the header and the tasks alike.
+    /// The parts from a source's own dependencies, which name the event, the clock and the tasks alike.
     template <class Deps>
     EventCardSource(const Deps& deps, Factory<Screen> screen, HeroCardSourceInfo info, std::string_view notRunningKey)
-        : _parts{deps.feature, deps.clock, screen, deps.header, deps.tasks, info, notRunningKey} {}
+        : _parts{deps.feature, deps.clock, screen, deps.tasks, info, notRunningKey} {}
 
     HeroCardSourceInfo Describe() const override { return _parts.info; }
     bool IsActive() const override { return _parts.feature.IsActive(); }
@@ -49,7 +47,7 @@ private:
 };
 
 template <class Feature, class Screen> void EventCardSource<Feature, Screen>::Open() {
-    _parts.tasks.Spawn(VisitWithHeader(_parts.screen, _parts.header.Open()));
+    _parts.tasks.Spawn(Visit(_parts.screen));
 }
 
 } // namespace vg

@@ -6,7 +6,6 @@
 #include "data/events/PatrolDataRepo.h"
 #include "liveops/patrol/PatrolHandler.h"
 #include "meta/tutorial/IFTUEService.h"
-#include "ui/lobby/HeaderOverlay.h"
 
 namespace vg {
 
@@ -24,6 +23,6 @@ std::optional<ShowGlobalInfoCommand> PatrolCardSource::Refusal() const {
     return std::nullopt;
 }
 
-void PatrolCardSource::Open() { _deps.tasks.Spawn(VisitWithHeader(_deps.popup, _deps.header.Open())); }
+void PatrolCardSource::Open() { _deps.tasks.Spawn(Visit(_deps.popup)); }
 
 } // namespace vg

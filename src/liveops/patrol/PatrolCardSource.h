@@ -5,7 +5,6 @@
 
 namespace vg {
 
-class HeaderOverlay;
 class IFTUEService;
 class ITimestampProvider;
 class PatrolDataRepo;
@@ -19,7 +18,6 @@ public:
         const PatrolDataRepo& data;
         ITimestampProvider& clock;
         Factory<PatrolHandler> popup;
-        HeaderOverlay& header;
         TaskScope& tasks;
     };
     explicit PatrolCardSource(Deps deps) : _deps(deps) {}

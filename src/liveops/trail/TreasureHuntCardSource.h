@@ -16,7 +16,6 @@ public:
         const TreasureHuntLiveopsService& feature;
         ITimestampProvider& clock;
         Factory<TreasureHuntBoardHandler> board;
-        HeaderOverlay& header;
         TaskScope& tasks;
     };
     explicit TreasureHuntCardSource(Deps deps);

@@ -16,7 +16,6 @@ public:
         const ItemWheelLiveopsService& feature;
         ITimestampProvider& clock;
         Factory<ItemWheelHandler> handler;
-        HeaderOverlay& header;
         TaskScope& tasks;
     };
     explicit ItemWheelCardSource(Deps deps);

@@ -37,11 +37,8 @@ public:
     virtual void Open() = 0;
 };
 
-/// Runs a place's screen with the menu's header held in front until it closes, as the place's lobby badge opens it.
-/// A plain function, so that the visit owns its arguments.
-template <class Screen> Task<> VisitWithHeader(Factory<Screen> screen, [[maybe_unused]] Guard header) {
-    co_await screen.Execute();
-}
+/// Runs a place's screen until it closes. A plain function, so that the visit owns its arguments.
+template <class Screen> Task<> Visit(Factory<Screen> screen) { co_await screen.Execute(); }
 
 /// Chapters are always open, and the battle tab is their screen.
 class ChapterCardSource final : public IHeroCardSource {
