@@ -24,6 +24,10 @@ void AddViewParts(World& world, Entity entity, std::string_view id) {
         world.Add<MeteorStrikeRotComponent>(entity);
     else if (id == AreaIds::BulletRain)
         world.Add<BulletRainRotComponent>(entity);
+    else if (id == AreaIds::Meteor)
+        world.Add<MeteorStrikeComponent>(entity);
+    else if (id == AreaIds::Lightning)
+        world.Add<LightningStrikeComponent>(entity);
 }
 
 } // namespace vg

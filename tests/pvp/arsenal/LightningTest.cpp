@@ -105,15 +105,43 @@ TEST_F(LightningTest, ABeamsHitMayCallAnotherStrikeLessLikelyEachTimeForOneStrik
 class PooledViews final : public IEntitySpawner {
 public:
     explicit PooledViews(World& world) : _world(world) {}
-    Entity SpawnEntity(std::string_view, Vec2) override {
-        const Entity reused = std::exchange(next, Entity{});
-        return reused ? reused : _world.Create();
+    Entity SpawnEntity(std::string_view id, Vec2) override {
+        // A pooled view brings its strike to whatever entity it is handed.
+        Entity entity = std::exchange(next, Entity{});
+        if (!entity) entity = _world.Create();
+        if (!_world.Has<LightningStrikeComponent>(entity)) AddViewParts(_world, entity, id);
+        return entity;
     }
     Entity next;
 
 private:
     World& _world;
 };
+
+// The strike is the view's own component: the fight fills it in and leaves the view's mask, and a view without one is
+// a fault of the views.
+TEST_F(LightningTest, AStrikeFillsItsViewsComponentAndAViewWithoutOneIsAFault) {
+    struct BareViews final : IEntitySpawner {
+        explicit BareViews(World& world) : world(world) {}
+        Entity SpawnEntity(std::string_view, Vec2) override { return world.Create(); }
+        World& world;
+    } bare{world};
+    Pvp_LightningStrikeSystem onBare{world, bare, gameplay, elements, mode};
+    world.Commit();
+    EXPECT_THROW(onBare.OnUpdate(Step), std::logic_error);
+
+    world.Set(caster, LightningBulletsComponent{Step / 2});
+    world.Commit();
+    PooledViews pool{world};
+    Pvp_LightningStrikeSystem pooled{world, pool, gameplay, elements, mode};
+    const Entity view = world.CreateWith(LightningStrikeComponent{.hitLayerMask = 8});
+    pool.next = view;
+    gameplay.lightningAOERadius = 1.5f;
+    pooled.OnUpdate(Step);
+    const auto& strike = world.Get<LightningStrikeComponent>(view);
+    EXPECT_EQ(strike.hitLayerMask, 8u);
+    EXPECT_EQ(strike.radius, 1.5f);
+}
 
 TEST_F(LightningTest, AStrikeOnAnEntityThatCalledStrikesBeforeGoesOnWithItsCount) {
     PooledViews pool{world};

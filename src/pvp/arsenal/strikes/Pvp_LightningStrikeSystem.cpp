@@ -101,12 +101,12 @@ void Pvp_LightningStrikeSystem::FireStrikeAtPosition(const PendingStrike& strike
 void Pvp_LightningStrikeSystem::SpawnStrikeView(const PendingStrike& strike, Pvp_SeededRng& rng) {
     const Entity entity = _views.SpawnEntity(AreaIds::Lightning, strike.position);
     if (!entity) return;
-    _world.Set(entity,
-               LightningStrikeComponent{
-                   .position = strike.position,
-                   .radius = StrikeScheduler(StrikeType::Lightning, _world, rng, _gameplay).Radius(strike.owner),
-                   .damageContext = strike.damageContext,
-                   .fromShadow = strike.fromShadow});
+    // The strike is the view's own; what it hits is the view's to say.
+    auto& lightning = _world.Get<LightningStrikeComponent>(entity);
+    lightning.position = strike.position;
+    lightning.radius = StrikeScheduler(StrikeType::Lightning, _world, rng, _gameplay).Radius(strike.owner);
+    lightning.damageContext = strike.damageContext;
+    lightning.fromShadow = strike.fromShadow;
     _world.Set(entity, GenerationComponent{strike.generation, {}});
     _world.Set(entity, Pvp_BulletOwnerComponent{strike.owner, strike.ownerTeam});
     _elements.Apply(strike.owner, entity);

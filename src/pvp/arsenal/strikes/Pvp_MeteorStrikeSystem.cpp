@@ -108,11 +108,13 @@ void Pvp_MeteorStrikeSystem::SpawnStrikeView(Entity owner, int ownerTeam, Vec2 p
     if (isComet) damage = damage.WithMultiplier(_gameplay.cometDamageMultiplier);
     const Entity meteor = _views.SpawnEntity(AreaIds::Meteor, position);
     if (!meteor) return;
-    _world.Set(meteor, MeteorStrikeComponent{.position = position,
-                                             .radius = radius,
-                                             .damageContext = damage,
-                                             .isComet = isComet,
-                                             .fromShadow = fromShadow});
+    // The strike is the view's own; what it hits is the view's to say.
+    auto& strike = _world.Get<MeteorStrikeComponent>(meteor);
+    strike.position = position;
+    strike.radius = radius;
+    strike.damageContext = damage;
+    strike.isComet = isComet;
+    strike.fromShadow = fromShadow;
     _world.Set(meteor, Pvp_BulletOwnerComponent{owner, ownerTeam});
     _elements.Apply(owner, meteor);
     StrikeFuse::Light(_world, meteor, _impactSeconds, _lifetimeSeconds);
