@@ -161,11 +161,17 @@ TEST_F(Rewards, EveryListedRewardHasAPictureAndCanBeGranted) {
 TEST_F(Rewards, GrantsResolveDrawsAndRefuseNonsense) {
     const std::int64_t coins = Wallet().GetData().coins;
     const std::size_t gear = GearCount();
-    EXPECT_THAT(
-        Grant({Reward::Coin(-5), Reward::Equipment("eqp_nothing", Rarity::Epic, 1, 1), Reward::HeroShard("hero_x", 1)}),
-        IsEmpty());
+    Reward stray = Reward::Coin(5);
+    stray.kind = static_cast<RewardKind>(EnumValues<RewardKind>.size());
+    LogCapture log;
+    EXPECT_THAT(Grant({Reward::Coin(-5), Reward::Equipment("eqp_nothing", Rarity::Epic, 1, 1),
+                       Reward::HeroShard("hero_x", 1), stray}),
+                IsEmpty());
     EXPECT_EQ(Wallet().GetData().coins, coins);
     EXPECT_EQ(GearCount(), gear);
+    EXPECT_TRUE(std::ranges::any_of(log.lines, [](const std::string& line) {
+        return line.find("[RewardGrant] Unknown reward kind: ") != std::string::npos;
+    }));
 
     const int hourly = Get<IPatrolService>().CalculateAccumulatedRewards().hourlyCoins;
     EXPECT_THAT(Grant({Reward::PatrolCoin(3)}), ElementsAre(Reward::Coin(3 * hourly)));
@@ -225,7 +231,12 @@ TEST_F(Rewards, AFeaturesOwnKindsReachItsRecordAndAreReported) {
     };
     for (const auto& [id, held] : cases) {
         const std::int64_t before = held();
+        LogCapture log;
         EXPECT_EQ(Grant({*ParseRewardId(id, 3)}).size(), 1u) << id;
+        // The events tell of their own kinds themselves; the arena's are told here.
+        const bool isTold = std::ranges::any_of(
+            log.lines, [](const std::string& line) { return line.find("[RewardGrant] Granted") != std::string::npos; });
+        EXPECT_EQ(isTold, !std::string_view(id).starts_with("event")) << id;
         EXPECT_EQ(held(), before + 3) << id;
         const auto earned = Get<FakeAnalytics>().Named("econ_earn");
         ASSERT_FALSE(earned.empty()) << id;

@@ -25,7 +25,8 @@ struct RewardKindInfo {
     std::string_view id;
     /// Its name in analytics; empty when nothing is reported, or each piece reports itself.
     std::string_view earnType = {};
-    /// Its name in the log, after the amount. One that counts copies ("x rune: ...") stands right against it.
+    /// Its name in the log, after the amount; empty when no line is written. One that counts copies ("x rune: ...")
+    /// stands right against it.
     std::string_view noun = {};
     /// Null when it is turned into other kinds first, when the feature that gives it credits it, or when the feature
     /// that keeps it registers its payer (`IRewardPayer`).

@@ -84,7 +84,13 @@ void LogDrawn(const Reward& promised, const std::vector<Reward>& given) {
 std::vector<Reward> RewardGrantService::Grant(const std::vector<Reward>& rewards, std::string_view source,
                                               BatchId batchId) {
     std::vector<Reward> granted;
+    granted.reserve(rewards.size());
     for (const Reward& promised : rewards) {
+        if (static_cast<std::size_t>(promised.kind) >= EnumValues<RewardKind>.size()) {
+            GameLogger::LogWarning("REWARDS", "[RewardGrant] Unknown reward kind: {0}",
+                                   static_cast<int>(promised.kind));
+            continue;
+        }
         const bool toldWhole = IsToldWhole(promised.kind);
         std::vector<Reward> given;
         for (Reward& reward : Resolve(promised)) {
@@ -139,7 +145,7 @@ void RewardGrantService::Credit(const Reward& reward, std::string_view source, B
                 analytics.LogEquipmentEarn(source, reward.rarity, reward.itemId, batchId);
         }
     }
-    if (quiet) return;
+    if (quiet || info.noun.empty()) return;
     const std::string noun = FillRewardPattern(info.noun, reward);
     GameLogger::Log("REWARDS", "[RewardGrant] Granted {0}{1}{2}", reward.amount, noun.starts_with("x ") ? "" : " ",
                     noun);
