@@ -115,6 +115,10 @@ std::vector<EventBoardCell> TreasureHuntVisit::ToViewCells(const std::vector<Boa
 // The cell opens as the marker sets off for it, and swells once the marker stands on it.
 Task<> TreasureHuntVisit::StepMarker(EventBoardView* view, std::vector<BoardCellData>* cells, CellPosition to) {
     if (BoardCellData* cell = FindCell(*cells, to)) {
+        // The shears cut through the bush of a cell met for the first time; the start column and the end column have
+        // none.
+        if (!cell->IsVisited && cell->Position.x != 0 && !cell->IsEndColumn)
+            view->PlayCellEffect(to, cell->IsCave ? "caveBushParticle" : "bushParticle");
         cell->IsVisited = true;
         cell->IsRevealed = true;
         view->Refresh(ToViewCells({*cell}));

@@ -11,6 +11,7 @@
 #include "data/events/TreasureHuntDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "engine/animation/Animator.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -573,6 +574,18 @@ TEST_F(ForestTrailTest, ALandingCellOpensAsTheMarkerSetsOffAndSwellsWhenItArrive
     EXPECT_GE(largest, 1.25f * view.CellSize().x) << "the cell swells under the marker";
     EXPECT_FLOAT_EQ(cell.Scale().x, view.CellSize().x);
     EXPECT_EQ(cell.Find<SpriteRenderer>("tile").GetSprite(), open);
+
+    // The shears cut a bush on the way in, but the start column and the end column have none.
+    const auto leaves = [&](CellPosition position) {
+        return view.FindCell(position)->Find<ParticleEmitter>("bushParticle").ParticleCount();
+    };
+    EXPECT_GT(leaves(to), 0u);
+    for (const CellPosition bare : {CellPosition{3, from.y}, CellPosition{0, (from.y + 1) % 3}}) {
+        const Future<> again = owner.Spawn(visit->StepMarker(&view, &cells, bare));
+        RunSeconds(1 / 60.f);
+        EXPECT_EQ(leaves(bare), 0u) << bare.x << "," << bare.y;
+        while (again.IsPending()) RunSeconds(1 / 60.f);
+    }
 }
 
 // A reward cell of a piece or a rune that the tables don't know shows nothing on it.
