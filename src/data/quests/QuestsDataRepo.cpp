@@ -13,8 +13,8 @@ bool QuestsDataRepo::SyncFromOtherRepos(std::int64_t goldObtained, std::int64_t 
                                         int fullSetLevel, std::int64_t lifetimeKills, int chestsOpened,
                                         int singleEquippedRuneRarity, int fullSetRuneRarity) {
     using enum ChallengeType;
-    bool changed = SyncValue(GoldObtained, goldObtained);
-    changed |= SyncValue(GemsObtained, gemsObtained);
+    bool changed = SyncValue(_runtimeData, GoldObtained, goldObtained);
+    changed |= SyncValue(_runtimeData, GemsObtained, gemsObtained);
     const QuestProgress bests[] = {
         {XpLevel, xpLevel},
         {ChapterCleared, highestChapter},
@@ -29,23 +29,24 @@ bool QuestsDataRepo::SyncFromOtherRepos(std::int64_t goldObtained, std::int64_t 
         {EquipSingleQualityRune, singleEquippedRuneRarity},
         {EquipFullSetQualityRune, fullSetRuneRarity},
     };
-    for (const auto& [type, value] : bests) changed |= SyncHighWaterMark(type, value);
-    return changed;
+    for (const auto& [type, value] : bests) changed |= SyncHighWaterMark(_runtimeData, type, value);
+    // One commit for the lot.
+    return CommitIf(changed);
 }
 
 void QuestsDataRepo::MigrateEquipmentCounts(int totalCount, int epicCount, int maxRarity, int maxLevel) {
     if (!StoreIfChanged(_runtimeData.equipmentCountMigrated, true)) return;
     if (totalCount > 0) AddValue(ChallengeType::GetEquipment, totalCount);
     if (epicCount > 0) AddValue(ChallengeType::GetEpicEquipment, epicCount);
-    SyncHighWaterMark(ChallengeType::GetSingleQuality, maxRarity);
-    SyncHighWaterMark(ChallengeType::GetSingleLevel, maxLevel);
+    if (maxRarity > 0) UpdateHighWaterMark(ChallengeType::GetSingleQuality, maxRarity);
+    if (maxLevel > 0) UpdateHighWaterMark(ChallengeType::GetSingleLevel, maxLevel);
 }
 
 void QuestsDataRepo::MigrateRuneCounts(int totalCount, int epicCount, int maxRarity) {
     if (!StoreIfChanged(_runtimeData.runeCountMigrated, true)) return;
     if (totalCount > 0) AddValue(ChallengeType::GetRune, totalCount);
     if (epicCount > 0) AddValue(ChallengeType::GetEpicRune, epicCount);
-    SyncHighWaterMark(ChallengeType::GetSingleQualityRune, maxRarity);
+    if (maxRarity > 0) UpdateHighWaterMark(ChallengeType::GetSingleQualityRune, maxRarity);
 }
 
 void QuestsDataRepo::AddKills(std::string_view enemyId, int amount) {
@@ -58,15 +59,15 @@ int QuestsDataRepo::GetKills(std::span<const std::string> enemyIds) const {
     return kills;
 }
 
-bool QuestsDataRepo::SyncValue(ChallengeType type, std::int64_t value) {
-    const std::int64_t* stored = _runtimeData.progress.Find(type);
+bool QuestsDataRepo::SyncValue(QuestsData& data, ChallengeType type, std::int64_t value) {
+    const std::int64_t* stored = data.progress.Find(type);
     if (stored && *stored == value) return false;
-    SetValue(type, value);
+    data.progress.Ensure(type) = value;
     return true;
 }
 
-bool QuestsDataRepo::SyncHighWaterMark(ChallengeType type, std::int64_t value) {
-    return value > GetValue(type) && SyncValue(type, value);
+bool QuestsDataRepo::SyncHighWaterMark(QuestsData& data, ChallengeType type, std::int64_t value) {
+    return value > data.progress.Get(type) && SyncValue(data, type, value);
 }
 
 } // namespace vg

@@ -75,8 +75,10 @@ public:
     }
 
 private:
-    bool SyncValue(ChallengeType type, std::int64_t value);
-    bool SyncHighWaterMark(ChallengeType type, std::int64_t value);
+    // These change the record without a commit; whoever calls them commits once for all.
+    static bool SyncValue(QuestsData& data, ChallengeType type, std::int64_t value);
+    /// An absent entry is added only for a value of 1 or more.
+    static bool SyncHighWaterMark(QuestsData& data, ChallengeType type, std::int64_t value);
 
 private:
     bool PullBackTimes(DateTime now) override { return PullBackBefore(_runtimeData.lastLoginTimestamp, now); }
