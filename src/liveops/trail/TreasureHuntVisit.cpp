@@ -156,6 +156,7 @@ Task<> TreasureHuntVisit::Reveal(bool cave, EventBoardView* view, std::vector<Bo
         if (shown.empty()) continue;
         if (reward) ShowReward(shown.front(), *reward);
         shown.front().collected = true;
+        view->PlayCellEffect(position, "collectibleVfx");
         scope.Spawn(view->FlipCell(shown.front(), 0, 0.3f));
     }
     if (!positions.empty()) co_await scope.GetScheduler().Delay(0.4f);

@@ -588,6 +588,27 @@ TEST_F(ForestTrailTest, ALandingCellOpensAsTheMarkerSetsOffAndSwellsWhenItArrive
     }
 }
 
+// The cells whose hidden rewards come out at the end of a lap burst with light, and only those.
+TEST_F(ForestTrailTest, TheCellsRevealedAtALapsEndBurstWithLight) {
+    Visit();
+    Factory<TreasureHuntBoardHandler>(scope).Execute();
+    RunSeconds(2);
+    EventBoardView& view = Popups().GetOrLoad<TreasureHuntPopup>()->Board();
+    TaskScope owner(Get<Scheduler>());
+    const auto visit = Factory<TreasureHuntVisit>(scope).Create(owner);
+    std::vector<BoardCellData> cells = board.BuildBoardData();
+    const auto light = [&](CellPosition position) {
+        return view.FindCell(position)->Find<ParticleEmitter>("collectibleVfx").ParticleCount();
+    };
+    const Future<> reveal = owner.Spawn(visit->Reveal(false, &view, &cells, {{1, 0}, {2, 1}}));
+    RunSeconds(1 / 60.f);
+    EXPECT_GT(light({1, 0}), 0u);
+    EXPECT_GT(light({2, 1}), 0u);
+    EXPECT_EQ(light({1, 1}), 0u);
+    RunSeconds(1);
+    EXPECT_FALSE(reveal.IsPending());
+}
+
 // A reward cell of a piece or a rune that the tables don't know shows nothing on it.
 TEST_F(ForestTrailTest, ACellOfAPieceOrARuneThatTheTablesDontKnowShowsNoReward) {
     Visit();
