@@ -8,7 +8,9 @@
 #include "data/events/LiveopsDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/quests/QuestsDataRepo.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Stage.h"
+#include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldText.h"
 #include "liveops/InstallLiveops.h"
 #include "liveops/wheel/InstallItemWheel.h"
@@ -380,6 +382,31 @@ TEST_F(ItemWheelScreenTest, ASlotOfAPieceOrARuneThatTheTablesDontKnowShowsNoRewa
             if (node.Name() == "slot" && node.TryFind("icon")) shown.push_back(node.Find("icon").IsActiveSelf());
         });
     EXPECT_THAT(shown, ElementsAre(true, true, false, true, true, false, true, true));
+}
+
+// A draw lies in its case and a rune in its frame, under the icon.
+TEST_F(ItemWheelScreenTest, ADrawLiesInItsCaseAndARuneInItsFrameUnderTheIcon) {
+    auto& slots = Get<ItemWheelRemoteConfig>().features[0].slots;
+    slots[0].rewardType = "randomEpicBoots";
+    slots[1].rewardType = "rune_scholar_epicplus1";
+    slots[2].rewardType = "randomEpicSgradeEquipment";
+    slots[3].rewardType = "gem";
+    Reload();
+    Open();
+    std::vector<std::pair<bool, std::string>> shown;
+    for (const auto& scene : Get<Stage>().Scenes())
+        scene->Root().ForEachInTree([&](Node& node) {
+            if (node.Name() != "slot" || !node.TryFind("case")) return;
+            const Node& under = node.Find("case");
+            const Sprite* sprite = under.Get<SpriteRenderer>().GetSprite();
+            shown.emplace_back(node.Find("icon").IsActiveSelf(),
+                               under.IsActiveSelf() && sprite ? std::string(sprite->name) : std::string());
+        });
+    ASSERT_EQ(shown.size(), 8u);
+    EXPECT_EQ(shown[0], std::pair(true, std::string("icons/case")));
+    EXPECT_EQ(shown[1], std::pair(true, std::string("runes/frame_iron_purple")));
+    EXPECT_EQ(shown[2], std::pair(true, std::string("icons/case_s_grade")));
+    EXPECT_EQ(shown[3], std::pair(true, std::string()));
 }
 
 // Each slot reads "x" and the compact amount, one included; a piece of gear reads one whatever its count.

@@ -84,15 +84,18 @@ void ItemWheelRenderer::SetRewards(const std::vector<std::optional<RewardItemDat
         Node& view = Slot(slot);
         const std::optional<RewardItemData>& reward = slots[slot];
         // The slot still glows when the wheel lands on it.
-        // The slot still glows when the wheel lands on it. A draw's case lies under its icon, and a rune still to be
-        // drawn shows its case alone.
+        // The slot still glows when the wheel lands on it. A draw's case, or a rune's frame, lies under its icon, and a
+        // rune still to be drawn shows its case alone.
+        const std::string under = !reward                         ? std::string()
+                                  : reward->face.caseIcon.empty() ? reward->face.frame
+                                                                  : reward->face.caseIcon;
         view.Find("icon").SetActive(reward && !reward->face.icon.empty());
-        view.Find("case").SetActive(reward && !reward->face.caseIcon.empty());
+        view.Find("case").SetActive(!under.empty());
         const std::string amount = reward ? WorldRewardAmountText(*reward) : std::string();
         view.Find("amount").SetActive(!amount.empty());
         if (!reward) continue;
         view.Find<SpriteRenderer>("icon").SetSprite(reward->face.icon);
-        view.Find<SpriteRenderer>("case").SetSprite(reward->face.caseIcon);
+        view.Find<SpriteRenderer>("case").SetSprite(under);
         view.Find<WorldText>("amount").SetText(amount);
     }
 }
