@@ -173,6 +173,13 @@ TEST_F(Rewards, GrantsResolveDrawsAndRefuseNonsense) {
         return line.find("[RewardGrant] Unknown reward kind: ") != std::string::npos;
     }));
 
+    // Nothing of a currency is reported but not given; a piece of gear given no times is still given.
+    const Reward noGear = Reward::Equipment(Tables().equipments.front().id, Rarity::Epic, 1, 0);
+    EXPECT_THAT(Grant({Reward::Coin(0), noGear}), ElementsAre(noGear));
+    EXPECT_EQ(Get<FakeAnalytics>().Named("econ_earn").back().IntegerOf("amount"), 0);
+    EXPECT_EQ(Wallet().GetData().coins, coins);
+    EXPECT_EQ(GearCount(), gear);
+
     const int hourly = Get<IPatrolService>().CalculateAccumulatedRewards().hourlyCoins;
     EXPECT_THAT(Grant({Reward::PatrolCoin(3)}), ElementsAre(Reward::Coin(3 * hourly)));
     EXPECT_EQ(Get<FakeAnalytics>().Named("econ_earn").back().TextOf("source"), "daily_quest");

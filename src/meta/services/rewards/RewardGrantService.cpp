@@ -97,13 +97,15 @@ std::vector<Reward> RewardGrantService::Grant(const std::vector<Reward>& rewards
             if (promised.kind == RewardKind::PatrolCoin)
                 GameLogger::Log("REWARDS", "[RewardGrant] Granted {0} coins from patrol gold ({1} hours x {2}/hr)",
                                 reward.amount, promised.amount, _deps.patrol.CalculateAccumulatedRewards().hourlyCoins);
-            if (reward.amount <= 0) continue;
+            // A negative amount would take from the player what a payout is meant to give.
+            if (reward.amount < 0) continue;
             if (!NamesKnownItem(reward)) {
                 GameLogger::LogWarning("REWARDS", "[RewardGrant] Unknown item: {0}", reward.itemId);
                 continue;
             }
+            // Nothing of a currency is still credited and reported, then left out of what was given.
             Credit(reward, source, batchId, toldWhole);
-            given.push_back(std::move(reward));
+            if (reward.IsValid()) given.push_back(std::move(reward));
         }
         LogDrawn(promised, given);
         for (Reward& reward : given) granted.push_back(std::move(reward));

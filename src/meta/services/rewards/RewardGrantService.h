@@ -34,8 +34,8 @@ public:
     };
     explicit RewardGrantService(Deps deps) : _deps(deps) {}
 
-    /// Returns what was really given: draws as the things drawn, patrol hours as coins, and nothing for an amount
-    /// below 1 or an item that doesn't exist.
+    /// Returns what was really given: draws as the things drawn, patrol hours as coins, and nothing for a negative
+    /// amount, a currency of amount 0 or an item that doesn't exist.
     std::vector<Reward> Grant(const std::vector<Reward>& rewards, std::string_view source, BatchId batchId = {});
     std::vector<Reward> Grant(const std::vector<Reward>& rewards, RewardSource source, BatchId batchId = {}) {
         return Grant(rewards, ToAnalyticsText(source), batchId);
