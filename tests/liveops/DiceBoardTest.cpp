@@ -855,6 +855,9 @@ TEST(DiceBoardCells, RewardsAreSizedAndFramedByTheirKind) {
             << c.name;
     }
     EXPECT_EQ(CellAmountText(0), "");
+    // A rune still to be drawn has no icon of its own: the cell shows its case.
+    const ItemFace inItsCase{.background = "rune_bg", .caseIcon = "case_core"};
+    EXPECT_EQ(RewardCellLook(look, {.kind = RewardKind::RandomRune, .amount = 1}, inItsCase).icon, "case_core");
     // A hero's shards lie on the tile of its tier's rarity.
     EXPECT_EQ(RewardCellLook(look, Reward::HeroShard("h", 1), face, HeroTier::STier).tile, "tile_epic");
 }

@@ -65,7 +65,7 @@ EventBoardCell RewardCellLook(const ZadireduCellSpriteSo& look, const Reward& re
     else if (hero)
         iconSize = look.heroIconSize;
     return {.tile = look.GetBackgroundSprite(background),
-            .icon = face.icon,
+            .icon = face.Picture(),
             .amount = CellAmountText(reward.amount),
             .frame = rune || draw ? face.background : std::string(),
             .frameSize = rune ? look.runeFrameScale : look.caseFrameScale,

@@ -36,7 +36,7 @@ void EventExchangeQuantityPopup::OnShow(const EventExchangeQuantityPopupData& da
     Find("costItemView").GetOrAdd<RewardItemView>().Setup(data.costDisplay);
     Find("rewardItemView").GetOrAdd<RewardItemView>().Setup(data.rewardDisplay);
     Find<Image>("totalCostIcon").SetSprite(data.costDisplay.face.icon);
-    Find<Image>("totalRewardIcon").SetSprite(data.rewardDisplay.face.icon);
+    Find<Image>("totalRewardIcon").SetSprite(data.rewardDisplay.face.Picture());
     _slider.SetRange(static_cast<float>(data.minQuantity), static_cast<float>(data.maxQuantity));
     _slider.SetValue(static_cast<float>(data.minQuantity));
     UpdateDisplay();

@@ -37,7 +37,7 @@ void ItemInfoPopup::OnShow(const ItemInfoPopupData& data) {
         _buttons[index]->SetActive(index < data.items.size());
         if (index >= data.items.size()) continue;
         _buttons[index]->SetName(data.items[index].id);
-        _buttons[index]->Find<Image>("icon").SetSprite(data.items[index].face.icon);
+        _buttons[index]->Find<Image>("icon").SetSprite(data.items[index].face.Picture());
     }
     Find("bottomSection").SetActive(data.showBottomSection);
     Select(0);

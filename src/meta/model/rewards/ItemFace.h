@@ -15,6 +15,9 @@ struct ItemFace {
     std::string tag = {};      ///< Behind the symbol and the plus level.
     int plusLevel = 0;
 
+    /// The one picture for a place that shows no more: the icon, or the case of a draw that has none.
+    const std::string& Picture() const { return icon.empty() ? caseIcon : icon; }
+
     bool operator==(const ItemFace&) const = default;
 };
 
