@@ -47,8 +47,8 @@ ITEMS = ("item_hit_harder item_shoot_faster item_live_longer item_run_faster ite
 # The driver's steps that start the lobby's battle and answer its first choice of items, that open the pause menu and
 # close it again, and that ride the lucky train, each locating the buttons it presses.
 BEGIN = ("wait-for playButton 30\nlocate playButton\ntap playButton\n"
-         "wait-for card0 30\nlocate card0\ntap card0\nwait 1\n")
-PAUSE = ("key Escape down\nkey Escape up\nwait-for quitButton 10\nlocate quitButton\n"
+         "wait-for card0 30\nlocate card0\ntap card0\nwait 1\nlocate pauseButton\n")
+PAUSE = ("tap pauseButton\nwait-for quitButton 10\nlocate quitButton\n"
          "tap continueButton\nwait-gone Popup_Pause 5\n")
 RIDE = ("give lucky_train\nwait-for LuckyTrain/startButton 10\n"
         "locate LuckyTrain/startButton\ntap LuckyTrain/startButton\n"
@@ -116,7 +116,7 @@ def buttons(parent):
     found for every size of what lies above it."""
     script = BEGIN + "".join(PAUSE + "".join(f"give {item}\n" for item in ITEMS[at:at + 5])
                              for at in range(0, len(ITEMS), 5)) + PAUSE
-    play, card, *quits = places(new_folder(parent, "located"), script)
+    play, card, pause, *quits = places(new_folder(parent, "located"), script)
     # A ride gives one, three or five items, as the draw falls, and the hero's pool of items runs dry after a few:
     # battles of other seeds ride on until every number has been seen. The train's start and skip buttons stay put.
     rides = {}
@@ -129,7 +129,8 @@ def buttons(parent):
             start, skip, _ = next(iter(rides.values()))
             claims = {count: claim for count, (*_, claim) in rides.items()}
             # The lowest first: pressed in a menu of fewer rows, it falls below the menu's buttons, on nothing.
-            return SimpleNamespace(play=play, card=card, quits=sorted(set(quits), key=lambda place: place[1]),
+            return SimpleNamespace(play=play, card=card, pause=pause,
+                                   quits=sorted(set(quits), key=lambda place: place[1]),
                                    start=start, skip=skip, claims=claims)
     raise RuntimeError(f"the lucky train never gave every number of items, only {sorted(rides)}")
 
@@ -223,15 +224,15 @@ class Window:
         time.sleep(5)
 
     def pause_and_quit(self, quits, opened):
-        # The back key opens the pause menu, and closes it again: on a busy machine the menu may not yet take a tap a
-        # second later, so once it has opened, only its button is pressed, until it does. Where it is depends on how
-        # many rows of items the menu lists: each try presses it where it would be for another number of rows.
+        # The pause button opens the pause menu: on a busy machine the menu may not yet take a tap a second later, so
+        # once it has opened, only its quit button is pressed, until it does. Where that is depends on how many rows
+        # of items the menu lists: each try presses it where it would be for another number of rows.
         if self.count("ui", tap="pause_open") <= opened:
-            # A choice of items or a ride of the lucky train that is up takes no back key: it is answered first.
+            # A choice of items or a ride of the lucky train that is up covers the pause button: it is answered first.
             self.click(self.buttons.card)
             self.ride_train()
             time.sleep(1)
-            self.xdotool("key", "Escape")
+            self.click(self.buttons.pause)
             time.sleep(1)
         self.click(next(quits))
 
