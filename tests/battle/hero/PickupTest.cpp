@@ -2,6 +2,7 @@
 #include "battle/context/BattleInstaller.h"
 #include "battle/context/IBombView.h"
 #include "battle/context/IPlayableAreaService.h"
+#include "battle/damage/EndingSystems.h"
 #include "battle/hero/OffScreenIndicatorSystem.h"
 #include "battle/hero/crates/BoxDropletSpawnSystem.h"
 #include "battle/hero/pickups/CoinSystem.h"
@@ -9,6 +10,7 @@
 #include "battle/hero/pickups/InGameChestSystem.h"
 #include "battle/hero/pickups/PickupKinds.h"
 #include "battle/hero/pickups/PowerUpSystems.h"
+#include "battle/levelups/BonusEncounters.h"
 #include "combat/components/Damage.h"
 #include "combat/components/Runes.h"
 #include "combat/components/Stats.h"
@@ -301,6 +303,31 @@ TEST_F(PickupViewTest, AChestOfAnUnknownTierKeepsThePictureItHas) {
     chest.tier = static_cast<ChestTier>(7);
     Step();
     EXPECT_EQ(picture(), rare);
+}
+
+TEST_F(PickupViewTest, OnlyAViewsFirstPickupHopsAside) {
+    views.Add<CoinWheelView>("collectable_wheel_coin");
+    AddSystem<CoinSystem>();
+    AddSystem<DeathSystem>();
+    const auto dropCoin = [&](Vec2 spot) { world.Publish(SpawnCoinRequest{spot, 5}); };
+    const auto dropWheel = [&](Vec2 spot) { world.Publish(SpawnCoinWheelRequest{spot, 30, {{10, 20, 30}, 2}}); };
+    const auto collect = [&](Entity pickup) {
+        world.Publish(CollectCoinRequest{pickup});
+        world.Publish(CollectCoinWheelRequest{pickup});
+    };
+    for (const auto& drop : {std::function<void(Vec2)>(dropCoin), std::function<void(Vec2)>(dropWheel)}) {
+        const auto restsAt = [&](Vec2 spot) {
+            drop(spot);
+            RunSeconds(1);
+            const Entity pickup = Filter<MagnetMovementComponent>(world, Without<IsDestroyedComponent>).First();
+            const Vec2 position = world.Get<MagnetMovementComponent>(pickup).currentPosition;
+            collect(pickup);
+            Step(3);
+            return Distance(position, spot);
+        };
+        EXPECT_GT(restsAt({3, 3}), 0.1f);
+        EXPECT_EQ(restsAt({-3, 3}), 0);
+    }
 }
 
 } // namespace

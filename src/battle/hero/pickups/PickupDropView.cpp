@@ -7,6 +7,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/world/Renderer.h"
 
+#include <utility>
+
 namespace vg {
 
 PickupDropView::PickupDropView(Node& node)
@@ -19,7 +21,7 @@ PickupDropView::PickupDropView(Node& node)
 
 void PickupDropView::Initialize() {
     AddAll<MagnetMovementComponent>();
-    _isFresh = _jumpRange > 0 && _jumpSpeed > 0;
+    _isFresh = !std::exchange(_hasBound, true) && _jumpRange > 0 && _jumpSpeed > 0;
 }
 
 void PickupDropView::OnUpdate() {
@@ -42,7 +44,7 @@ Vec2 PickupDropView::JumpOffset(float range) {
 
 void PickupDropView::Jump() {
     const Vec2 landing = _area.GetLevelBounds().ClosestPoint(GetNode().WorldPosition() + JumpOffset(_jumpRange));
-    _jump = Tweens::MoveWorld(GetNode(), landing, 1 / _jumpSpeed);
+    _jump = Tweens::MoveWorld(GetNode(), landing, 1 / _jumpSpeed).Eased(_jumpEase);
 }
 
 } // namespace vg

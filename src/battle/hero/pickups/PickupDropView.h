@@ -8,7 +8,8 @@ namespace vg {
 class IPlayableAreaService;
 
 /// A pickup that may hop aside as it drops, lies still, and then follows the pull towards the hero. The prefab's root
-/// sets the hop with "data-jump-range" and "data-jump-speed".
+/// sets the hop with "data-jump-range" and "data-jump-speed". Only the view's first pickup hops: taken again from the
+/// pool, a view lies where it drops.
 class PickupDropView : public EntityProvider {
 public:
     explicit PickupDropView(Node& node);
@@ -18,8 +19,6 @@ protected:
     void OnUpdate() override;
     /// Where the hop ends, measured from its start.
     virtual Vec2 JumpOffset(float range);
-    /// This binding lies still where it dropped.
-    void SkipJump() { _isFresh = false; }
 
 private:
     void Jump();
@@ -27,6 +26,8 @@ private:
     const IPlayableAreaService& _area = Service<IPlayableAreaService>();
     float _jumpRange;
     float _jumpSpeed;
+    Ease _jumpEase = Ease::OutQuad;
+    bool _hasBound = false;
     /// The spawner places a view only after it has woken, so the hop waits for the first update.
     bool _isFresh = false;
     Tween _jump;

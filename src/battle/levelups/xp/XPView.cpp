@@ -3,8 +3,6 @@
 #include "base/math/Random.h"
 #include "engine/scene/PrefabElement.h"
 
-#include <utility>
-
 namespace vg {
 
 namespace {
@@ -17,7 +15,6 @@ constexpr float MinHitStrength = 0.1f;
 
 void XPView::Initialize() {
     PickupDropView::Initialize();
-    if (std::exchange(_hasBound, true)) SkipJump();
     Set(XPComponent{.view = this});
 }
 

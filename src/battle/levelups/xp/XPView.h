@@ -20,8 +20,6 @@ private:
 
     SpriteRenderer& _gem = Find<SpriteRenderer>("gem");
     std::optional<XPCategory> _appliedCategory;
-    /// A gem hops only the first time this view is used: taken again from the pool, it lies where it drops.
-    bool _hasBound = false;
 };
 
 } // namespace vg
