@@ -87,6 +87,13 @@ TEST(RarityLadderTest, EachStepKnowsItsPlusLevelMergeAndDowngrade) {
     EXPECT_EQ(EquipmentUtil::CanDowngradeToBase(LegendaryPlus3)->targetRarity, Legendary);
 }
 
+TEST(RarityLadderTest, ARarityOutsideTheLadderIsNamedByItsNumber) {
+    EXPECT_EQ(ToDisplayName(EquipmentBaseRarity::Mythic), ToDisplayName(Mythic));
+    EXPECT_EQ(ToDisplayName(EquipmentBaseRarity::None), ToDisplayName(None));
+    EXPECT_EQ(ToDisplayName(EquipmentBaseRarity{7}), "7");
+    EXPECT_EQ(ToDisplayName(EquipmentRarity{16}), "16");
+}
+
 TEST(EquipmentUtilTest, ALookupOfNoSlotOrNoRowFindsNothingAndThrowsNothing) {
     EquipmentStats row{.level = 3};
     row.bootsStats.values[0] = 7;

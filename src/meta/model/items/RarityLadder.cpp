@@ -16,7 +16,10 @@ std::string ToDisplayName(EquipmentRarity rarity) {
     return step < Keys.size() ? Loc::Get(Keys[step]) : std::to_string(static_cast<int>(rarity));
 }
 
-std::string ToDisplayName(EquipmentBaseRarity rarity) { return ToDisplayName(ToPlainRarity(rarity)); }
+std::string ToDisplayName(EquipmentBaseRarity rarity) {
+    const bool named = rarity >= EquipmentBaseRarity::None && rarity <= EquipmentBaseRarity::Mythic;
+    return named ? ToDisplayName(ToPlainRarity(rarity)) : std::to_string(static_cast<int>(rarity));
+}
 
 std::string ToDisplayName(RuneRarity rarity) {
     const EquipmentRarity step = ToLadderStep(rarity);
