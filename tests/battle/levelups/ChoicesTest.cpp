@@ -346,6 +346,42 @@ TEST_F(ChoicesTest, OneTrainPopupServesEveryRideOfTheBattleAndEachRideStartsAfre
     EXPECT_EQ(ItemsGained(), 10u);
 }
 
+/// A battle whose train has only three glows, too few for a ride to x5 to brighten.
+struct ThreeGlowTrainTest : ChoicesTest {
+    void SetUp() override {
+        const std::string name = "prefabs/battle/LuckyTrainGameplayPopup.xml";
+        std::string xml = host.assets.Read(name);
+        for (const std::string_view glow : {R"(<include prefab="battle/train_glow" alpha="0.4"/>)",
+                                            R"(<include prefab="battle/train_glow" alpha="0.2"/>)"}) {
+            const std::size_t at = xml.find(glow);
+            ASSERT_NE(at, std::string::npos) << glow;
+            xml.erase(at, glow.size());
+        }
+        AddAsset(name, xml);
+        ChoicesTest::SetUp();
+    }
+};
+
+TEST_F(ThreeGlowTrainTest, ARideToFiveLeavesTheGlowsAsTheyAreAndStillPays) {
+    Own<IronRuneComponent>().riftDraw5xWeight = 1;
+    EventBus::Publish(TriggerLuckyTrainEvent{});
+    TapWhenReady("startButton");
+    const Node& popup = Shown("LuckyTrain");
+    ASSERT_EQ(popup.Find("glows").Children().size(), 3u);
+    const Node& second = *popup.Find("glows").Children()[1];
+    const Node& third = *popup.Find("glows").Children()[2];
+    ASSERT_TRUE(RunUntil([this] { return TryFindShown("LuckyTrain/tapToContinueButton") != nullptr; }));
+    float brightest = 0;
+    for (int frame = 0; frame < 3000 && TryFindShown("LuckyTrain/tapToContinueButton"); ++frame) {
+        brightest = std::max({brightest, second.Alpha(), third.Alpha()});
+        RunFrames(1);
+    }
+    EXPECT_FLOAT_EQ(brightest, 0.8f) << "no stage brightens the glows";
+    TapWhenReady("claimButton");
+    ASSERT_TRUE(PlaysOnWithin(1));
+    EXPECT_EQ(ItemsGained(), 5u);
+}
+
 TEST_F(ChoicesTest, TheFirstThreeTrainsOfTheTutorialPayOneThreeAndFiveAndRunToTheirEnd) {
     Get<RunLoadout>().isTutorialRun = true;
     SwitchAutoPlayOn();

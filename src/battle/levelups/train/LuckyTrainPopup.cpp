@@ -252,10 +252,12 @@ void LuckyTrainPopup::PlaceGlows(int head) {
         glow->SetPosition(_slots[LuckyTrainUtil::SlotBehind(head, behind++)]->Position());
 }
 
-/// Each stage wins two more cards, whose glows then shine like the head's.
+/// Each stage wins two more cards, whose glows then shine like the head's. A ride to x5 fades every stage with its own
+/// values, and only with the five glows that such a ride needs: fewer leave the glows as they are.
 void LuckyTrainPopup::BrightenGlows(LuckyTrainReward stage) {
     const LuckTrainAnimationConfig& config = _deps.config;
     const bool isTop = _draw.reward == LuckyTrainReward::FiveReward;
+    if (_glows.size() <= (isTop ? 4u : 2u)) return;
     const float fade = isTop ? config.x5GlowFadeDuration : config.x3GlowFadeDuration;
     float delay = isTop ? config.x5GlowInitialDelay : config.x3GlowInitialDelay;
     if (isTop)
