@@ -244,7 +244,12 @@ void LuckyTrainPopup::CountCoinsUp(float seconds) {
                     seconds);
     _coinCount =
         Tweens::Value(GetNode(), 0.f, static_cast<float>(_draw.coins), seconds, show).Eased(Ease::Linear).Unscaled();
-    Tweens::Scale(_coinParent, CoinBounce, CoinBounceSeconds).Forever(LoopMode::Yoyo).Unscaled();
+    // It swells quickly and sinks slowly, then quickens back to rest.
+    Tweens::Scale(_coinParent, CoinBounce, CoinBounceSeconds)
+        .Eased(Ease::OutQuad)
+        .Then(Tweens::Scale(_coinParent, 1.f, CoinBounceSeconds).Eased(Ease::InQuad))
+        .Forever()
+        .Unscaled();
 }
 
 void LuckyTrainPopup::PlaceGlows(int head) {

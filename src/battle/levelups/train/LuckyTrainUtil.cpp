@@ -74,8 +74,7 @@ void GlowTrail::TriggerDeceleration(int targetSlot) {
     if (_target) return;
     _decelerationStart = _position;
     const float distance = DistanceToStop(_position, targetSlot);
-    // The middle of the slot, so that no rounding can tip the head into its neighbour.
-    _target = std::floor(_position) + distance + 0.5f;
+    _target = _position + distance;
     GameLogger::Log("LUCKTRAIN",
                     "[LuckyTrainPopup] Deceleration triggered at position {0} (index {1}), target {2} (index {3}), "
                     "distance {4}",
