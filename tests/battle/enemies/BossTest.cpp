@@ -719,6 +719,43 @@ TEST_F(BossTest, TheRobotsAimLineFadesQuicklyAtFirstOnceItHasFired) {
     EXPECT_FALSE(line.IsActiveSelf());
 }
 
+TEST_F(BossTest, WithNoHeroTheRobotsSingleShotHasNoWayToGoAndItsFanOpensAlongTheXAxis) {
+    struct Case {
+        bool isFan;
+        float firstAngle;
+    };
+    for (const auto [isFan, firstAngle] : {Case{false, 0}, Case{true, -30}}) {
+        auto& config = Defaults<RobotBossConfig>();
+        config.chaseToChase = config.chaseDuration = 0;
+        (isFan ? config.chaseToShootSingle : config.chaseToShootMulti) = 0;
+        world.Remove<PlayerTagComponent>(hero);
+        const Entity robot = SpawnEnemy("boss_robot", {3, 2});
+        const auto shots = PlayUntil<SpawnRigidbodyBulletRequest>();
+        ASSERT_EQ(shots.size(), isFan ? 8u : 1u);
+        if (isFan)
+            EXPECT_NEAR(AngleOf(shots.front().direction), firstAngle, 0.01f);
+        else
+            EXPECT_EQ(shots.front().direction, Vec2{}) << "not along some axis of its own";
+        world.Add<PlayerTagComponent>(hero);
+        world.Add<IsDestroyedComponent>(robot);
+        Play(FrameTime);
+    }
+}
+
+TEST_F(BossTest, TheRobotsAimLinesGoWithTheirAttackThoughTheirFadeIsLonger) {
+    auto& config = Defaults<RobotBossConfig>();
+    config.chaseToChase = config.chaseToShootSingle = 0;
+    config.shootMultiToShootSingle = config.shootMultiToShootMulti = 0;
+    config.chaseDuration = 0.1f;
+    config.indicatorFadingDuration = 5;
+    const Entity robot = SpawnEnemy("boss_robot");
+    ASSERT_EQ(PlayUntil<SpawnRigidbodyBulletRequest>().size(), 8u);
+    Play(config.multiEndDelay - 2 * FrameTime);
+    EXPECT_EQ(CountWarnings(robot), 8) << "still fading through the end delay";
+    Play(3 * FrameTime);
+    EXPECT_EQ(CountWarnings(robot), 0) << "gone as the chase begins";
+}
+
 TEST_F(BossTest, TheShootersWaveIsThrownOnlyWhileItsAttackLasts) {
     // The gesture takes 0.2 s before the wave leaves.
     for (const auto [duration, thrown] : {std::pair{0.1f, false}, std::pair{0.3f, true}}) {

@@ -38,6 +38,11 @@ void AimLine::FadeOut(float seconds) {
     _isFading = true;
 }
 
+void AimLine::Hide() {
+    _isFading = false;
+    GetNode().SetActive(false);
+}
+
 void AimLine::OnUpdate() {
     if (!_isFading) return;
     _fadeAge += DeltaTime();

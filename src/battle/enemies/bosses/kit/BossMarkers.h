@@ -51,6 +51,7 @@ public:
     void SetWidth(float width) { GetNode().SetScale({width, 1}); }
     /// Quickly at first, then slowly.
     void FadeOut(float seconds);
+    void Hide();
 
 private:
     void OnUpdate() override;

@@ -63,6 +63,7 @@ Task<> RobotBossView::ShootMulti() {
                            .damage = Damage(_config.multiDamageMultiplier),
                            .speed = _config.multiBulletSpeed,
                            .maxBounces = _config.multiBulletMaxBounces},
+                  .isFan = true,
                   .count = _config.multiBulletCount,
                   .spread = _config.multiBulletSpreadAngle,
                   .windup = _config.multiWindup,
@@ -77,7 +78,8 @@ Task<> RobotBossView::Shoot(Volley volley) {
     bool hasFired = false;
     co_await During(volley.windup + volley.endDelay, [&](Moment now) {
         if (hasFired) return;
-        const std::vector<Vec2> fan = FanDirections(TowardsHero(), volley.count, volley.spread);
+        const std::vector<Vec2> fan =
+            volley.isFan ? FanDirections(TowardsHero(), volley.count, volley.spread) : std::vector{TowardsHero()};
         if (now.elapsed < volley.windup) {
             const float length = Distance(Position(), HeroPosition()) + _config.indicatorEdgeOffset;
             for (std::size_t index = 0; index < fan.size(); ++index) {
@@ -90,6 +92,8 @@ Task<> RobotBossView::Shoot(Volley volley) {
         for (const Vec2& direction : fan) Fire(volley.shot, direction);
         for (AimLine* line : _aimLines) line->FadeOut(_config.indicatorFadingDuration);
     });
+    // Whatever comes next, this attack's lines go with it, even those still fading.
+    for (AimLine* line : _aimLines) line->Hide();
 }
 
 Task<> RobotBossView::Split() {

@@ -18,6 +18,9 @@ public:
 private:
     struct Volley {
         SpawnRigidbodyBulletRequest shot;
+        /// A fan spreads its shots around the aim; a single shot goes along the aim itself, which is nothing while the
+        /// robot stands on the hero or there is no hero.
+        bool isFan = false;
         int count = 1;
         float spread = 0;
         float windup = 0;
