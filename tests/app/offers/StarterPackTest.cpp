@@ -238,6 +238,8 @@ TEST_F(StarterPack, ItsDaysExplainTheirRewardsAndADayThatWaitsStillShowsItsGearU
     ReachChapter(2);
     const Future<> popup = Factory<StarterPackHandler>(app->Root()).Execute();
     RunSeconds(0.5f);
+    // The rewards of a day that can't be claimed yet are outlined; those of a day that waits are not.
+    EXPECT_TRUE(Screen().TryFindShown("Popup_StarterPack/day1/rewardOutline"));
     // A day of a tier not bought explains its reward rather than asking for the purchase.
     Tap("Popup_StarterPack/day2/rewardSlots/rewardTile");
     EXPECT_NE(Screen().TextOf("infoTooltip/titleText"), "");
@@ -248,6 +250,8 @@ TEST_F(StarterPack, ItsDaysExplainTheirRewardsAndADayThatWaitsStillShowsItsGearU
     ASSERT_TRUE(RunUntil([&] { return Tiers().IsSkuPurchased("vg_starter_2"); }));
     RunSeconds(0.5f);
     ASSERT_EQ(Tiers().GetDayRewardState("vg_starter_2", 1), Claimable);
+    EXPECT_FALSE(Screen().TryFindShown("Popup_StarterPack/day1/rewardOutline"));
+    EXPECT_TRUE(Screen().TryFindShown("Popup_StarterPack/day2/rewardOutline"));
 
     // The last of the day's tiles is the pistol.
     Tap("Popup_StarterPack/day1/rewardSlots/rewardTile");

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace vg {
 
@@ -28,7 +29,7 @@ void DayContainerView::UpdateDisplay(const DayDisplayData& day) {
     Find("lockedLook").SetActive(!isClaimable);
     Find("redDot").SetActive(isClaimable);
     Find("claimedOverlay").SetActive(isClaimed);
-    Find("claimHint").SetActive(isClaimable);
+    Find("rewardOutline").SetActive(day.state == DayRewardState::NotPurchased || day.state == DayRewardState::Locked);
     Find<Button>("claimButton").SetInteractable(!isClaimed);
     ShowRewardTiles(Find("rewardSlots"), day.rewards,
                     isClaimed     ? RewardItemView::State::Claimed
@@ -94,10 +95,11 @@ void StarterPackPopup::RedrawTabs() {
         tab.Find("redDot").SetActive(offers[index].HasAnyClaimableDay());
     }
     Find("tabs").SetActive(offers.size() > 1);
-    // Each tier has its own header; a tier beyond them takes the last.
+    // Each tier has its own header; for a tier without one the header stays as it was.
     const auto& headers = Find("headerArt").Children();
-    for (std::size_t index = 0; index < headers.size(); ++index)
-        headers[index]->SetActive(index == std::min<std::size_t>(_selectedTab, headers.size() - 1));
+    if (_selectedTab < std::ssize(headers))
+        for (std::size_t index = 0; index < headers.size(); ++index)
+            headers[index]->SetActive(std::cmp_equal(index, _selectedTab));
 }
 
 void StarterPackPopup::RedrawTier() {
