@@ -3,15 +3,25 @@
 #include "base/log/GameLogger.h"
 #include "config/visuals/ChapterIconDatabaseSo.h"
 
+#include <exception>
+
 namespace vg {
 
-void ChapterDatabaseProvider::OnBootstrapLoginCompleted(const std::string&) { WaitReady(); }
+void ChapterDatabaseProvider::OnBootstrapLoginCompleted(const std::string&) { (void)InitializeAsync(); }
 
-const ChapterIconDatabaseSo& ChapterDatabaseProvider::WaitReady() {
-    if (_database) return *_database;
-    _database = &*_deps.icons;
+Future<> ChapterDatabaseProvider::InitializeAsync() {
+    if (_database) return {};
+    if (_started) return _load.GetFuture();
+    _started = true;
+    try {
+        _database = &*_deps.icons;
+    } catch (...) {
+        _load.Fail(std::current_exception());
+        return _load.GetFuture();
+    }
     GameLogger::Log("ASSETS", "[ChapterDatabaseProvider] Loaded {0}", AssetKey);
-    return *_database;
+    _load.Complete();
+    return _load.GetFuture();
 }
 
 } // namespace vg

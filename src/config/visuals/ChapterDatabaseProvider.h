@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/container/Resolver.h"
+#include "base/tasks/Task.h"
 #include "core/boot/BootListeners.h"
 
 namespace vg {
@@ -18,8 +19,10 @@ public:
     explicit ChapterDatabaseProvider(Deps deps) : _deps(deps) {}
 
     void OnBootstrapLoginCompleted(const std::string& userId) override;
-    /// Reads them on the first call; a failed read is not tried again.
-    const ChapterIconDatabaseSo& WaitReady();
+    /// Starts the read on the first call, and hands every caller the same result. A failed read fails every waiter
+    /// and is not tried again.
+    Future<> InitializeAsync();
+    Future<> WaitReadyAsync() { return InitializeAsync(); }
     bool IsReady() const { return _database != nullptr; }
     /// Null until they are read.
     const ChapterIconDatabaseSo* Database() const { return _database; }
@@ -27,6 +30,8 @@ public:
 private:
     Deps _deps;
     const ChapterIconDatabaseSo* _database = nullptr;
+    TaskSource<> _load;
+    bool _started = false;
 };
 
 } // namespace vg

@@ -94,9 +94,9 @@ ChapterModel ChapterController::ModelOf(const ItemWeight& row, int chapter) cons
             .progress = DescribeProgress(chapter)};
 }
 
-void ChapterController::OpenChaptersPopup() {
+Task<> ChapterController::OpenChaptersPopup() {
     UIAnalytics::Track(UIAnalytics::Screen::Battle, ChaptersOpenTap);
-    if (!_deps.icons.IsReady()) _deps.icons.WaitReady();
+    co_await _deps.icons.WaitReadyAsync();
     std::vector<ChapterModel> models;
     const std::vector<ItemWeight>& rows = _deps.tables.itemWeights;
     for (std::size_t place = 0; place < rows.size(); ++place)

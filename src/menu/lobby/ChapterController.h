@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/tasks/Task.h"
 #include "engine/scene/Behaviour.h"
 
 namespace vg {
@@ -37,7 +38,7 @@ private:
     std::string DescribeProgress(int chapter) const;
     /// The list numbers chapters by their place in the table, from 1.
     ChapterModel ModelOf(const ItemWeight& row, int chapter) const;
-    void OpenChaptersPopup();
+    Task<> OpenChaptersPopup();
 
     Deps _deps;
     /// The chapter that the label shows; none at first, so that the first check fills it.
