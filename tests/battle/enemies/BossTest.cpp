@@ -497,8 +497,18 @@ TEST_F(BossTest, AJumperStandsAFrameAfterEachDash) {
     const Animator& puppet = ViewOf(jumper).Find<Animator>("puppet");
     for (int frame = 0; frame < 300 && puppet.CurrentClip() != "Boss_Jumper_Dash"; ++frame) Play(FrameTime);
     ASSERT_EQ(puppet.CurrentClip(), "Boss_Jumper_Dash");
+    const Node& flip = ViewOf(jumper).Find("flipTransform");
     int dashing = 0;
-    for (; dashing < 100 && puppet.CurrentClip() == "Boss_Jumper_Dash"; ++dashing) Play(FrameTime);
+    float sideAsItDashed = 0;
+    for (; dashing < 100 && puppet.CurrentClip() == "Boss_Jumper_Dash"; ++dashing) {
+        if (dashing == 19) {
+            // The hero goes behind it as the dash ends: it keeps its side through the dash, and turns as it stands.
+            sideAsItDashed = flip.Scale().x;
+            world.Get<MovementComponent>(hero).worldPosition = {-5, 0};
+        }
+        Play(FrameTime);
+        if (dashing == 19) EXPECT_EQ(flip.Scale().x, -sideAsItDashed) << "in the frame in which it stands";
+    }
     EXPECT_EQ(puppet.CurrentClip(), "Boss_Jumper_Idle");
     EXPECT_EQ(dashing, 21);
 }

@@ -116,7 +116,8 @@ Task<> JumperBossView::Dash() {
         }
     });
     _dashVfx.SetActive(false);
-    // The boss stands a frame where the dash left it before it aims again.
+    // The boss stands a frame where the dash left it before it aims again, and turns to the hero as it stands.
+    WatchHero();
     co_await Tick();
 }
 
