@@ -380,7 +380,9 @@ TEST_F(HeroTest, FallsAndGetsUpWhileTimeStandsStill) {
     Step(30);
     EXPECT_TRUE(IsShown("ankhEffect"));
     EXPECT_NEAR(Part("heroBody").GetInChildren<Animator>().Progress(), 0.5f, 0.05f);
-    Step(45);
+    Step(15);
+    EXPECT_FALSE(IsShown("ankhEffect")) << "its light lasts half a second from a fifth of a second in";
+    Step(30);
     EXPECT_FALSE(revival.IsPending());
     EXPECT_FALSE(IsShown("ankhEffect"));
     EXPECT_TRUE(IsShown("weaponPistolVisual"));
