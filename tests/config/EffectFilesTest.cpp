@@ -46,6 +46,7 @@ TEST_F(EffectFiles, ARuneHasWhatItsRarityAndAllBelowGive) {
                 ElementsAre(dodge, ItemEffect{StatType::Damage, EffectType::Multiply, 2}));
     EXPECT_EQ(runes.GetCustomFields("r", RuneRarity::Rare), (CustomFields{{"power", 5}}));
     EXPECT_EQ(runes.TryGetCustomField<int>("r", RuneRarity::Mythic, "power"), 8);
+    EXPECT_EQ(runes.TryGetCustomField<RuneRarity>("r", RuneRarity::Mythic, "power"), RuneRarity::LegendaryPlus1);
     EXPECT_EQ(runes.TryGetCustomField<bool>("unknown", RuneRarity::Mythic, "power"), std::nullopt);
     EXPECT_THAT(runes.GetAllGrantedItems("r", RuneRarity::Epic), ElementsAre("item_a"));
     EXPECT_EQ(runes.GetSkillRarityPercentages("r", RuneRarity::Epic).at(0).percentage, -0.25f);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,8 @@ public:
         if (found == fields.end()) return std::nullopt;
         if constexpr (std::is_same_v<T, bool>)
             return found->second > 0;
+        else if constexpr (std::is_enum_v<T>)
+            return static_cast<T>(static_cast<int>(found->second));
         else
             return static_cast<T>(found->second);
     }
