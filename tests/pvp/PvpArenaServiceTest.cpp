@@ -41,6 +41,7 @@
 #include "pvp/arena_ui/PvpArenaLeagueChangePopup.h"
 #include "pvp/arena_ui/PvpArenaMatchHistoryPopup.h"
 #include "pvp/arena_ui/PvpArenaPopup.h"
+#include "pvp/arena_ui/PvpArenaPopupHandler.h"
 #include "pvp/arena_ui/PvpArenaShopPopup.h"
 #include "pvp/arena_ui/PvpArenaShopPurchasePopup.h"
 #include "pvp/arena_ui/PvpArenaTicketPurchasePopup.h"
@@ -175,6 +176,27 @@ TEST_F(PvpArenaServiceTest, TheShopsPickerCountsUpToWhatCanBeBoughtAndPricesTheQ
     tap("minusButton");
     EXPECT_EQ(read(), Shows("1", "x300"));
     EXPECT_FALSE(Shown("quantitySlider").Get<Slider>().IsInteractable());
+}
+
+// The coupons and the goods go as the quantity is confirmed, not once the picker has faded.
+TEST_F(PvpArenaServiceTest, AShopPurchaseIsPaidAsItsQuantityIsConfirmed) {
+    Get<RemoteConfig>().pvpArenaConfig.shopItems = {
+        {.id = "shop_gem", .reward = {"gem", 50}, .price = 100, .maxPurchases = 5}};
+    Get<PvpArenaDataRepo>().AddPvpArenaCurrency(300);
+    const std::int64_t gems = Gems();
+    Factory<PvpArenaPopupHandler>(scope).Execute();
+    Settle();
+    TapOn("Popup_PvpArena/shopButton");
+    Settle();
+    TapOn("Popup_PvpArenaShop/buyButton");
+    Settle();
+    TapOn("Popup_PvpArenaShopPurchase/plusButton");
+    TapOn("Popup_PvpArenaShopPurchase/confirmButton");
+    EXPECT_EQ(Arena().GetPvpArenaCurrency(), 100);
+    EXPECT_EQ(Gems(), gems + 100);
+    Settle();
+    EXPECT_FALSE(Popups().GetOrLoad<PvpArenaShopPurchasePopup>()->IsShowing());
+    EXPECT_EQ(Shown("Popup_PvpArenaShop/couponText").Get<Label>().Text(), "100");
 }
 
 // On a promotion the new league's lettered name shows once its card has come in, the cards' sparkles twinkle, a tap

@@ -71,17 +71,23 @@ Task<> PvpArenaShopFlow::Pick(int index) {
     const Guard busy = Guard::Raise(_visit.busy);
     const int affordable =
         static_cast<int>(std::min<std::int64_t>(remaining, _deps.arena.GetPvpArenaCurrency() / item.price));
-    int quantity = 0;
     const Reward reward = _deps.rewardFactory.Create(item.reward);
-    co_await _deps.popups.ShowUntilClosed<PvpArenaShopPurchasePopup>(
+    _picker = _deps.popups.GetOrLoad<PvpArenaShopPurchasePopup>();
+    if (!_picker) co_return _visit.notices.Toast(ArenaNotices::ErrorToast);
+    co_await _picker->ShowUntilClosed(
         {.title = _deps.rewardFactory.GetDisplayName(reward),
          .icon = _deps.display.ToRewardItemData(reward),
          .costPerUnit = item.price,
          .maxQuantity = affordable,
          .purchasesLeft = remaining,
-         .onPurchase = [&quantity](int chosen) { quantity = chosen; }});
-    if (quantity < 1) co_return;
-    auto granted = _deps.arena.TryPurchaseShopItem(item.id, quantity, "pvp_arena_shop");
+         .onPurchase = _visit.scope.Bind([this, id = item.id](int quantity) { return Buy(id, quantity); })});
+    _picker = nullptr;
+}
+
+// Paid as the quantity is confirmed: the picker goes, and the coupons and the goods follow at once, while it fades.
+Task<> PvpArenaShopFlow::Buy(std::string itemId, int quantity) {
+    if (_picker) _picker->Hide();
+    auto granted = _deps.arena.TryPurchaseShopItem(itemId, quantity, "pvp_arena_shop");
     if (!granted) co_return;
     _visit.redraw();
     co_await _deps.rewards.Execute(std::move(*granted));

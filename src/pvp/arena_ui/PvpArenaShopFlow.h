@@ -14,6 +14,7 @@ class BasicRewardHandler;
 class PopupLoader;
 class PvpArenaAnalyticsService;
 class PvpArenaService;
+class PvpArenaShopPurchasePopup;
 class RewardDisplayService;
 class RewardFactory;
 
@@ -40,10 +41,12 @@ public:
 private:
     PvpArenaShopPopupData BuildData();
     Task<> Pick(int index);
+    Task<> Buy(std::string itemId, int quantity);
 
     Deps _deps;
     ArenaVisit& _visit;
     PvpArenaShopPopup* _popup = nullptr;
+    PvpArenaShopPurchasePopup* _picker = nullptr;
     /// The shop's items as shown: the ids in their order.
     std::vector<std::string> _order;
 };
