@@ -104,6 +104,19 @@ void SeasonPassAdapter::BindRow(Node& row, int index) {
         Listen(cell.OnLockedClick, [this](int step, SeasonPassTier tier) { OnLockedClick.Emit(step, tier); });
     }
     row.Get<RewardCellView>().Initialize(_steps[static_cast<std::size_t>(index)], index);
+    SortCells(row.Parent());
+}
+
+/// The rows stand among their siblings in the order of their steps, however the list has recycled them.
+void SeasonPassAdapter::SortCells(Node* content) {
+    if (!content) return;
+    std::vector<Node*> cells;
+    for (Node* child : content->Children())
+        if (child->TryGet<RewardCellView>()) cells.push_back(child);
+    if (cells.empty()) return;
+    const int first = std::ranges::min(cells, {}, &Node::SiblingIndex)->SiblingIndex();
+    std::ranges::stable_sort(cells, {}, [](const Node* cell) { return cell->Get<RewardCellView>().ItemIndex(); });
+    for (int order = 0; Node * cell : cells) cell->SetSiblingIndex(first + order++);
 }
 
 void SeasonPassAdapter::ScrollToLevel() {

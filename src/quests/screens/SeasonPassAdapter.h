@@ -34,6 +34,7 @@ public:
     explicit RewardCellView(Node& node);
 
     void Initialize(const SeasonPassStepDisplayData& data, int itemIndex);
+    int ItemIndex() const { return _itemIndex; }
 
     Signal<int, SeasonPassTier> OnClaim;
     Signal<int, SeasonPassTier> OnLockedClick;
@@ -63,6 +64,7 @@ public:
 
 private:
     void BindRow(Node& row, int index);
+    static void SortCells(Node* content);
     void ScrollToLevel();
     void UpdateDecorations();
     void CheckBoundary();

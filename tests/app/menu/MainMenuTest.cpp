@@ -1017,6 +1017,18 @@ TEST_F(MainMenu, ThePassLaysItsTrailAndShadesOverTheStepsReached) {
         marked.push_back(row->Find("overlayFixer").IsActiveSelf());
     }
     EXPECT_THAT(marked, testing::ElementsAre(true, true, false)) << "marked once the next step is reached";
+    // Rows recycled by the scroll stand among their siblings in the order of their steps.
+    for (int step = 0; step < 5; ++step) {
+        rows.ScrollToItem(step, 0.5f, 0.5f);
+        RunFrames(1);
+        std::vector<int> order;
+        for (const Node* row : list.Find("content").ActiveChildren())
+            if (const Node* number = row->TryFind("stepNumberText"))
+                order.push_back(std::stoi(number->Get<Label>().Text()));
+        EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(order);
+    }
+    rows.ScrollToItem(0);
+    RunFrames(2);
 
     // A tap on a slot claims that track's reward of that step, and a track without its pass claims nothing.
     Get<SeasonPassService>().PurchaseTier(SeasonPassTier::Epic);
