@@ -85,7 +85,7 @@ void SeasonPassPopup::ShowOverflowRewards() {
     const std::vector<RewardItemData>& rewards = Data().OverflowRewards;
     if (rewards.empty()) return;
     const Rect chest = ScreenRect(Find("overflowChestButton"));
-    _deps.router.Publish(ShowRewardTooltipCommand{rewards, {chest.Center().x, chest.max.y}});
+    _deps.router.Publish(ShowRewardTooltipCommand{rewards, chest.Center()});
 }
 
 void SeasonPassPopup::OnUpdate() {
