@@ -544,6 +544,28 @@ TEST_F(Rewards, ADrawLiesInItsCaseUnderTheIconAndARuneStillToBeDrawnShowsOnlyIts
     EXPECT_FALSE(tiles[1]->Find("cardIcon").IsActiveSelf());
 }
 
+// A tile shows the step above a rarity only for a piece of gear, and never for a rune, a draw or a chest of it.
+TEST_F(Rewards, OnlyAPieceOfGearShowsItsStepAboveItsRarity) {
+    const std::string rune = Get<SheetDatabaseSo>().database.runes.at(0).id;
+    const std::pair<Reward, int> cases[] = {
+        {Reward::Equipment(Get<SheetDatabaseSo>().database.equipments.at(0).id, Rarity::EpicPlus2, 1, 1), 2},
+        {Reward::Rune(rune, RuneRarity::EpicPlus1, 1), 0},
+        {Reward::RandomAnyEquipmentWithRarity(Rarity::LegendaryPlus1, 1), 0},
+        {Reward::RandomAnyRune(RuneRarity::EpicPlus2, 1), 0},
+    };
+    for (const auto& [reward, plus] : cases) {
+        SCOPED_TRACE(EnumName(reward.kind));
+        EXPECT_EQ(Get<RewardDisplayService>().ToRewardItemData(reward).face.plusLevel, plus);
+    }
+    const auto shown = Make<BasicRewardHandler>().Run(
+        &BasicRewardHandler::Execute, std::vector<Reward>{cases[0].first, cases[1].first}, RewardCallbacks());
+    RunSeconds(0.1f);
+    const auto& tiles = Screen().Shown("Popup_Reward").Find("tiles").Children();
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_TRUE(tiles[0]->Find("cardPlus").IsActiveSelf());
+    EXPECT_FALSE(tiles[1]->Find("cardPlus").IsActiveSelf());
+}
+
 TEST_F(Rewards, APieceThatTheTablesDontKnowGetsNoTileInThePopup) {
     const std::vector<Reward> granted{{.kind = RewardKind::Equipment, .amount = 1, .itemId = "eqp_retired"},
                                       Reward::Coin(5),

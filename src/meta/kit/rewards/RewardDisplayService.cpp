@@ -30,6 +30,8 @@ RewardItemData RewardDisplayService::ToRewardItemData(const Reward& reward) cons
                         .amount = reward.amount,
                         .countsSingle = reward.itemId.empty(),
                         .isGear = reward.kind == RewardKind::Equipment};
+    // Only a piece of gear shows its step above its rarity; a rune, a draw or a chest of such a rarity shows its card.
+    if (!tile.isGear) tile.face.plusLevel = 0;
     if (reward.IsValid())
         tile.onClick = [&router = _deps.router, reward](Vec2 position) {
             router.Publish(ShowRewardInfoTooltipCommand{reward, position});
