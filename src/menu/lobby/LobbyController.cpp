@@ -7,7 +7,6 @@
 namespace vg {
 
 void LobbyController::SetupLobbyActions(PanelGroup& blocker, ActionTriggerSource source) {
-    _actions.ClearAllActions();
     _actions.AddAction(MakeLobbyAction(blocker, {"PlayerLevelUpAction", LobbyPriority::Progress,
                                                  [this] { return _deps.levelUps.TryShowLevelUpPopup(); }}));
     AddActionsOf(_deps.tutorial, blocker, source);

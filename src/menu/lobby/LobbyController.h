@@ -19,11 +19,11 @@ public:
     };
     explicit LobbyController(Deps deps) : _deps(std::move(deps)) {}
 
-    /// Drops what still waits from before a battle: whatever of it is still due comes up again. A feature that fails
-    /// to say what it has due throws out of here, and the features after it are asked again only the next time; what
-    /// was queued before it stays.
+    /// Adds to whatever still waits: only the start of a battle drops that. A feature that fails to say what it has due
+    /// throws out of here, and the features after it are asked again only the next time; what was queued before it
+    /// stays.
     void SetupLobbyActions(PanelGroup& blocker, ActionTriggerSource source);
-    /// Drops the steps that wait. The one that runs is left to finish.
+    /// Drops the steps that wait, as a battle starts. The one that runs is left to finish.
     void ClearAllActions() { _actions.ClearAllActions(); }
     /// Once a frame, while the lobby has the player: the next step starts in the frame after the last one is done.
     void ProcessQueue() { _actions.ProcessQueue(); }

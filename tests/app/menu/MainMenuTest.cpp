@@ -469,6 +469,31 @@ TEST_F(MainMenu, AFeatureThatFailsToSayWhatIsDueStopsTheOnesAfterItForThisTime) 
     EXPECT_TRUE(IsLobbyFree());
 }
 
+/// Has one step due each time the player comes back.
+struct ReturnFeature final : ILobbyActionProvider {
+    int runs = 0;
+
+    LobbyActions GetLobbyActions(PanelGroup& blocker, ActionTriggerSource source) override {
+        if (source != ActionTriggerSource::AfterGame) return {};
+        return OnlyLobbyAction(blocker, {"Counted", LobbyPriority::Later, [this] {
+                                             ++runs;
+                                             return Task<>();
+                                         }});
+    }
+};
+
+// Only a battle's start drops the steps that wait: a later gathering adds to them.
+TEST_F(MainMenu, StepsGatheredAgainJoinThoseThatStillWait) {
+    LoadFixture("mid");
+    Open([](Scope& root) { root.Add<ReturnFeature>().As<ILobbyActionProvider>(); });
+    FollowToTheEnd();
+    PanelGroup& blocker = Screen().Shown("lobbyBlocker").Get<PanelGroup>();
+    Lobby().SetupLobbyActions(blocker, ActionTriggerSource::AfterGame);
+    Lobby().SetupLobbyActions(blocker, ActionTriggerSource::AfterGame);
+    FollowToTheEnd();
+    EXPECT_EQ(Get<ReturnFeature>().runs, 2);
+}
+
 TEST_F(MainMenu, TheToursComeInOrderAndEachStepIsReported) {
     OpenWithAllToursDue();
     FollowToTheEnd();
