@@ -18,7 +18,13 @@ public:
     struct Deps {
         World& world;
     };
-    explicit EnemyFinder(Deps deps) : _world(deps.world) {}
+    /// Whether an enemy that is still appearing is found too.
+    enum class Appearing { Left, Found };
+    explicit EnemyFinder(Deps deps, Appearing appearing = Appearing::Left)
+        : _world(deps.world),
+          _enemies{_world, With<EnemyTagComponent>,
+                   appearing == Appearing::Found ? Without<IsDeadTagComponent>
+                                                 : Without<IsSpawningTag, IsDeadTagComponent>} {}
 
     [[nodiscard]] bool AnyAlive() const { return !_enemies.IsEmpty(); }
     [[nodiscard]] bool Contains(Entity entity) const { return _enemies.Contains(entity); }
@@ -52,7 +58,7 @@ private:
     const TargetGrid& Grid();
 
     World& _world;
-    Filter<MovementComponent> _enemies{_world, With<EnemyTagComponent>, Without<IsSpawningTag, IsDeadTagComponent>};
+    Filter<MovementComponent> _enemies;
     std::vector<Target> _targets;
     TargetGrid _grid;
     int _gridFrame = -1;

@@ -74,7 +74,7 @@ template <class Values> void TickingElementSystem<Values>::AdvanceAll(float delt
             damage > 0 && contagionRadius > 0 && IsLiving(enemy)) {
             if (!std::exchange(isSusceptibleFound, true)) FindSusceptible();
             _susceptible.ForEachWithin(PositionOf(enemy), contagionRadius, [&](const Target& neighbour) {
-                if (_deps.enemies.Contains(neighbour.entity)) rules.Infect(neighbour.entity, damage, status.values);
+                if (_living.Contains(neighbour.entity)) rules.Infect(neighbour.entity, damage, status.values);
             });
         }
         if (const auto tick = rules.Advance(enemy, status, deltaTime)) {
@@ -96,9 +96,8 @@ template <class Values> void TickingElementSystem<Values>::FindSusceptible() {
     for (auto [enemy, cooldown] : _immune) shelter(enemy);
     for (auto [enemy, status] : _afflicted)
         if (status.ticks.size() > 1) shelter(enemy);
-    _deps.enemies.Select(_susceptible, [this](Entity enemy) {
-        return enemy.index >= _isSheltered.size() || !_isSheltered[enemy.index];
-    });
+    _living.Select(_susceptible,
+                   [this](Entity enemy) { return enemy.index >= _isSheltered.size() || !_isSheltered[enemy.index]; });
 }
 
 // Burning and poison tick at the hero's fire rate: without a hero, nothing starts, ticks or ends.
@@ -115,7 +114,7 @@ void BurningSystem::OnTick(Entity enemy, int damage) {
     if (radius <= 0 || !movement) return;
     ShowWildfire(movement->worldPosition, radius);
     const DamageContext scorch(damage, false, true, false, false, false, false);
-    _deps.enemies.ForEachWithin(movement->worldPosition, radius, [&](const Target& neighbour) {
+    _living.ForEachWithin(movement->worldPosition, radius, [&](const Target& neighbour) {
         if (neighbour.entity != enemy) _world.PublishInPlace<BulletHitRequest>(scorch, neighbour.entity);
     });
 }

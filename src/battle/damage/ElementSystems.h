@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/math/Random.h"
+#include "battle/context/EnemyFinder.h"
 #include "combat/components/Elements.h"
 #include "combat/components/Hero.h"
 #include "combat/elements/ElementRules.h"
@@ -12,7 +13,6 @@
 namespace vg {
 
 class AcquisitionLog;
-class EnemyFinder;
 class ICameraBoundsProvider;
 class IViewSpawner;
 struct PhaseRuneComponent;
@@ -53,6 +53,9 @@ protected:
     void ApplyRequests();
     void AdvanceAll(float deltaTime, float contagionRadius);
     virtual void OnTick(Entity /*enemy*/, int /*damage*/) {}
+
+    /// A status spreads to, and a wildfire scorches, any enemy that is alive, also one that is still appearing.
+    EnemyFinder _living{{_world}, EnemyFinder::Appearing::Found};
 
 private:
     static constexpr std::size_t FirstShelteredIndices = 16384;

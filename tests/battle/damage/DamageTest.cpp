@@ -30,6 +30,7 @@
 namespace vg {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 DamageContext Executed(int damage) {
@@ -375,6 +376,22 @@ TEST_F(DamageTest, AWildfireRingIsScaledToItsRadiusAndTurnedWithoutTouchingTheBa
     EXPECT_LE(rings[0]->Rotation(), 360);
     Random after = Get<Random>();
     EXPECT_EQ(after.Value(), Random(before).Value()) << "the turn is drawn from the battle's random";
+}
+
+TEST_F(DamageTest, AWildfireScorchesAndSpreadsToAnEnemyStillAppearingButNotToADeadOne) {
+    UseBareViews();
+    AddSystem<BurningSystem>();
+    world.Set(hero, BurningStatComponent{{0.5f, 0.5f}});
+    world.Set(hero, PhaseRuneComponent{.wildfireAreaRadius = 2});
+    const Entity source = AddEnemy({}), appearing = AddEnemy({1, 0}), dead = AddEnemy({-1, 0});
+    world.Add<IsSpawningTag>(appearing);
+    world.Add<IsDeadTagComponent>(dead);
+    world.Publish(ApplyBurnRequest{source, DamageContext::Default(100), {1, 0, 0, true}});
+    // The source's first tick, and its scorch of the neighbour, a second after the hit.
+    EXPECT_THAT(TicksOn(appearing, 1.05f), Contains(50));
+    EXPECT_TRUE(world.Has<BurningComponent>(appearing));
+    EXPECT_TRUE(world.Has<BurningContagionCooldownComponent>(appearing));
+    EXPECT_FALSE(world.Has<BurningComponent>(dead));
 }
 
 TEST_F(DamageTest, WithoutAHeroNoBurnOrPoisonStartsOrTicks) {
