@@ -100,10 +100,9 @@ void SevenDayChallengePopup::DrawChests() {
     for (const ChallengeChestData& chest : chests) thresholds.push_back(chest.ribbonsRequired);
     std::ranges::sort(thresholds);
     _backdrop.HideAllTooltips();
-    for (std::size_t index = 0; index < ChestViews; ++index) {
+    // The chests stand where the bar's fill expects them: those past the steps are left as they are.
+    for (std::size_t index = 0; index < std::min(ChestViews, chests.size()); ++index) {
         MilestoneChestView& view = *_chests[index];
-        view.GetNode().SetActive(index < chests.size());
-        if (index >= chests.size()) continue;
         const ChallengeChestData& chest = chests[index];
         const bool gear = chest.showsEquipment && !chest.rewards.empty();
         std::vector<RewardItemData> rewards = chest.rewards;

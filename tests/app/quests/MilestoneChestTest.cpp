@@ -100,6 +100,9 @@ TEST_F(MilestoneChest, TheWeeksChestsCallHarderAndItsGearGlows) {
     const Node& chestGlow = Screen().Shown(path + "chest1/claimableChest/chestGlow");
     const Node& gearGlow = Screen().Shown(path + "chest2/equipmentFace/equipmentGlow");
 
+    // The chests past the steps stay where the bar's fill expects them.
+    for (const char* rest : {"chest3", "chest8"}) EXPECT_TRUE(Screen().TryFindShown(path + rest) != nullptr) << rest;
+
     const Motion chest = Watch(Screen().Shown(path + "chest1/claimableChest/shake"), chestGlow);
     ExpectMoves(chest, ChestMotion{.shakeDegrees = 15, .shakeSeconds = 0.5f, .shakeInterval = 1});
     ExpectGlows(Watch(Screen().Shown(path + "chest2/equipmentFace"), gearGlow));
