@@ -228,6 +228,25 @@ TEST_F(PvpArenaServiceTest, TheLeagueChangeShowsTheNewNameAtTheEndAndClosesAtThe
     EXPECT_FALSE(Popups().FindCached(PvpArenaLeagueChangePopup::Key)->IsShowing());
 }
 
+// The rays behind the new card turn once in 15 s and each sparkle once in 3 s, anticlockwise at an even pace, on real
+// time; rays put away rest unturned.
+TEST_F(PvpArenaServiceTest, TheLeagueCardsRaysAndSparklesTurnAtAnEvenPace) {
+    Open<PvpArenaLeagueChangePopup>(PvpArenaLeagueChangePopup::Key, {.isPromotion = true});
+    Node& newCard = Popups().FindCached(PvpArenaLeagueChangePopup::Key)->GetNode().Find("newCard");
+    Node& rays = newCard.Find("glowPop");
+    Node& sparkle = *newCard.Find("sparkles").Children()[0];
+    const float raysFrom = rays.Rotation();
+    const float sparkleFrom = sparkle.Rotation();
+    RunSeconds(0.75f);
+    EXPECT_NEAR(rays.Rotation() - raysFrom, 18, 2);
+    EXPECT_NEAR(sparkle.Rotation() - sparkleFrom, 90, 4);
+    RunSeconds(3);
+    EXPECT_NEAR(rays.Rotation() - raysFrom, 90, 2);
+    EXPECT_NEAR(sparkle.Rotation() - sparkleFrom, 450, 4);
+    newCard.Get<PvpArenaLeagueChangeCardView>().SetGlowPopVisible(false);
+    EXPECT_EQ(rays.Rotation(), 0);
+}
+
 TEST_F(PvpArenaServiceTest, AFightsScoreChangeReadsInTheGainColourOnlyWhenItGained) {
     const Color gain{0.35f, 0.85f, 0.2f, 1};
     const Color loss{0.9f, 0.25f, 0.2f, 1};

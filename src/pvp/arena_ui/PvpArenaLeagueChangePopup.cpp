@@ -35,6 +35,8 @@ constexpr float GlowPopDelay = 0.3f;
 constexpr float GlowPopPunchStrength = 0.2f;
 constexpr float GlowPopPunchSeconds = 0.5f;
 constexpr float GlowPopPunchFrequency = 4;
+/// The rays turn once in this time, at an even pace, for as long as they show.
+constexpr float GlowSpinSeconds = 15;
 // A streak of light crosses each league's icon, then waits before it crosses again. Both ends lie off the icon.
 constexpr float ShineStart = -0.2f;
 constexpr float ShineEnd = 1.2f;
@@ -49,6 +51,7 @@ constexpr float SparkleMinScale = 0.7f;
 constexpr float SparkleMaxScale = 1;
 constexpr float SparklePulseSeconds = 1.2f;
 constexpr float SparkleStagger = 0.4f;
+constexpr float SparkleSpinSeconds = 3;
 
 /// A streak that crosses `image` from end to end, then waits; before each crossing it waits `delay` too.
 Tween Sweep(Image& image, float seconds, float delay, float hold) {
@@ -59,6 +62,14 @@ Tween Sweep(Image& image, float seconds, float delay, float hold) {
                             [&image](float at) { image.SetMaterial(Material::Shine(at)); }))
         .Wait(hold)
         .Forever()
+        .Unscaled();
+}
+
+/// A whole turn, anticlockwise at an even pace, each from where the last one ended.
+Tween Spin(Node& node, float seconds) {
+    return Tweens::Rotate(node, node.Rotation() + 360, seconds)
+        .Eased(Ease::Linear)
+        .Forever(LoopMode::Incremental)
         .Unscaled();
 }
 
@@ -79,6 +90,7 @@ PvpArenaLeagueChangeCardView::PvpArenaLeagueChangeCardView(Node& node)
             _sparkleScales.push_back(sparkle->Scale());
         }
     _sparklePulses.resize(_sparkles.size());
+    _sparkleSpins.resize(_sparkles.size());
 }
 
 void PvpArenaLeagueChangeCardView::Bind(std::string_view icon, std::string_view nameImage) {
@@ -130,6 +142,8 @@ void PvpArenaLeagueChangeCardView::OnEnable() {
                 .Then(Tweens::Value(sparkle, 1.0f, 0.0f, SparklePulseSeconds, pulse).Eased(Ease::InOutSine))
                 .Forever()
                 .Unscaled();
+        _sparkleSpins[i].Stop();
+        _sparkleSpins[i] = Spin(sparkle, SparkleSpinSeconds);
     }
 }
 
@@ -149,13 +163,16 @@ void PvpArenaLeagueChangeCardView::StartGlowPop() {
                                        GlowPopPunchFrequency)
                         .Delayed(GlowPopDelay)
                         .Unscaled();
+    _glowSpin = Spin(_glowPop, GlowSpinSeconds);
 }
 
 void PvpArenaLeagueChangeCardView::StopGlowPop() {
     _glowPopFade.Stop();
     _glowPopPunch.Stop();
+    _glowSpin.Stop();
     _glowPop.SetScale(1);
     _glowPop.SetAlpha(0);
+    _glowPop.SetRotation(0);
 }
 
 void PvpArenaLeagueChangeCardView::StopShines() {
@@ -168,6 +185,7 @@ void PvpArenaLeagueChangeCardView::StopShines() {
 void PvpArenaLeagueChangeCardView::StopSparkles() {
     for (std::size_t i = 0; i < _sparkles.size(); ++i) {
         _sparklePulses[i].Stop();
+        _sparkleSpins[i].Stop();
         _sparkles[i]->SetScale(_sparkleScales[i] * SparkleMinScale);
         _sparkles[i]->SetAlpha(0);
     }

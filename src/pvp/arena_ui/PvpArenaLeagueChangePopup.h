@@ -59,9 +59,11 @@ private:
     Tween _glowPulse;
     Tween _glowPopFade;
     Tween _glowPopPunch;
+    Tween _glowSpin;
     Tween _iconShine;
     Tween _nameShine;
     std::vector<Tween> _sparklePulses;
+    std::vector<Tween> _sparkleSpins;
 };
 
 /// The league that a new week seated the player in. On a promotion the old card slides away to the left as the new
