@@ -115,9 +115,17 @@ TEST_F(Driving, AControlUnderSomethingSolidFailsTheRun) {
                                   R"(<node name="bar" y="-100" size="400 100" solid="true"><image anchor="fill"/>
                                      <tap anchor="fill"/></node>)"}) {
         const std::string prefab = R"(<node anchor="fill"><tap name="button" size="200 200"/>)" + bar + "</node>";
-        EXPECT_THAT(FailureOf([&] { Show("cover", prefab); }),
+        EXPECT_THAT(FailureOf([&] {
+                        Show("cover", prefab);
+                        driver.Execute("wait 1");
+                    }),
                     HasSubstr("board/button' is partly under 'App/prefabPreview/board/bar'"));
     }
+    // A bar that lies over it for a moment, as a panel crosses it on its way in or out, is let be.
+    Show("crossing", R"(<node anchor="fill"><tap name="button" size="200 200"/>
+        <image name="bar" y="-100" size="400 100" solid="true"/></node>)");
+    driver.Reader().Find("bar").SetActive(false);
+    driver.Execute("wait 1");
 
     // A button may lie on a bigger one, wholly under a panel that is shown over it, or behind a popup's shade, where a
     // tap finds the shade.

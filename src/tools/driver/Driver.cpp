@@ -196,15 +196,22 @@ void Driver::CheckScreen() {
     if (_options.allowErrors) return;
     const ScreenReader reader = Reader();
     reader.CheckTexts();
-    reader.CheckCovered();
-    // A part that pops in may overshoot its place on its way for a moment; a misfit counts once it has lasted.
+    // A part that pops in may overshoot its place on its way for a moment, and a panel that slides in over a bar
+    // crosses it: either counts once it has lasted.
+    Last(_cover, reader.FindCovered());
     auto misfit = reader.FindMisfit();
     if (!misfit) misfit = reader.FindWordsOutOfReach();
     if (!misfit) misfit = reader.FindBackdropShortOfTheWindow();
-    if (!misfit || !_misfit || _misfit->first != misfit->path)
-        _misfit = misfit ? std::optional(std::pair(misfit->path, _frames)) : std::nullopt;
-    else if (_frames - _misfit->second >= FramesAMisfitMayLast)
-        throw Error("{}, for {} frames", misfit->message, _frames - _misfit->second);
+    Last(_misfit, misfit);
+}
+
+void Driver::Last(std::optional<std::pair<std::string, int>>& since, const std::optional<ScreenReader::Misfit>& seen) {
+    if (!seen || !since || since->first != seen->path)
+        since = seen ? std::optional(std::pair(seen->path, _frames)) : std::nullopt;
+    else if (const int frames = _frames - since->second; frames >= FramesAMisfitMayLast) {
+        since.reset();
+        throw Error("{}, for {} frames", seen->message, frames);
+    }
 }
 
 void Driver::ThrowLoggedError() {

@@ -84,10 +84,13 @@ public:
     void Retry(float seconds, const std::function<void()>& attempt);
     /// Runs frames until the boot sequence has ended.
     void WaitUntilReady();
-    /// Throws when a text in sight is bad or a button is covered. Waiting checks every few frames by itself.
+    /// Throws when a text in sight is bad, or a button has been covered or a popup's part out of its place for a while.
+    /// Waiting checks every few frames by itself.
     void CheckScreen();
 
 private:
+    /// Throws once the same fault has been seen since at least half a second ago.
+    void Last(std::optional<std::pair<std::string, int>>& since, const std::optional<ScreenReader::Misfit>& seen);
     void Write(LogLevel level, std::string_view line) override;
     void ThrowLoggedError();
     void CheckExpectedErrorCame();
@@ -106,6 +109,8 @@ private:
     int _frames = 0;
     /// The part of a popup that was last seen out of its place, and the frame since which it has been.
     std::optional<std::pair<std::string, int>> _misfit;
+    /// The same of a button that was last seen partly covered.
+    std::optional<std::pair<std::string, int>> _cover;
     bool _isAutoPlaying = false;
     bool _answersConsent = true;
     bool _withoutMenu = false;

@@ -268,7 +268,7 @@ void ScreenReader::CheckTexts() const {
     }
 }
 
-void ScreenReader::CheckCovered() const {
+std::optional<ScreenReader::Misfit> ScreenReader::FindCovered() const {
     for (const Node* node : NodesInSight()) {
         if (!node->TryGet<Button>() || !node->TryGetInParents<Canvas>() || IsBackdrop(*node)) continue;
         const Popup* popup = node->TryGetInParents<Popup>();
@@ -292,8 +292,9 @@ void ScreenReader::CheckCovered() const {
             }
         }
         if (cover && isReached && !isBehindBackdrop)
-            throw Error("'{}' is partly under '{}'", node->Path(), cover->Path());
+            return Misfit{node->Path(), fmt::format("'{}' is partly under '{}'", node->Path(), cover->Path())};
     }
+    return std::nullopt;
 }
 
 std::optional<ScreenReader::Misfit> ScreenReader::FindWordsOutOfReach() const {

@@ -51,14 +51,14 @@ public:
     /// Throws when a text in sight overflows, leaves a short last word alone on a line, has a character that no font
     /// draws, or is a key that nobody translated.
     void CheckTexts() const;
-    /// Throws when a button in sight lies partly under a node in front of it that keeps taps away, such as a bar. What
-    /// lies behind a popup's shade or under another popup is out of reach by design, and a list can be scrolled.
-    void CheckCovered() const;
     /// A part of a popup that lies where it shouldn't, and what to say of it.
     struct Misfit {
         std::string path;
         std::string message;
     };
+    /// The first button in sight that lies partly under a node in front of it that keeps taps away, such as a bar. What
+    /// lies behind a popup's shade or under another popup is out of reach by design, and a list can be scrolled.
+    std::optional<Misfit> FindCovered() const;
     /// The first part of a popup that has finished opening that draws past the safe area, or of a dialog's panel that
     /// reaches into a band in sight, such as the menu's header or tab bar; none when all fit. Backdrops that are meant
     /// to reach the screen's edges, such as a shade, are left out, and so are see-through lights that fade out before
