@@ -27,6 +27,7 @@
 #include "meta/kit/rewards/RewardPopup.h"
 #include "meta/kit/rewards/RewardTargets.h"
 #include "meta/kit/visuals/ItemFaces.h"
+#include "meta/kit/visuals/RuneVisualConfig.h"
 #include "meta/model/rewards/IPatrolService.h"
 #include "meta/model/rewards/RewardDraws.h"
 #include "meta/model/rewards/RewardIds.h"
@@ -564,6 +565,17 @@ TEST_F(Rewards, OnlyAPieceOfGearShowsItsStepAboveItsRarity) {
     ASSERT_EQ(tiles.size(), 2u);
     EXPECT_TRUE(tiles[0]->Find("cardPlus").IsActiveSelf());
     EXPECT_FALSE(tiles[1]->Find("cardPlus").IsActiveSelf());
+}
+
+// A rune that the tables know but that has no drawing of its own shows the runes' common picture, not a blank.
+TEST_F(Rewards, ARuneWithoutADrawingOfItsOwnShowsTheCommonOne) {
+    const std::string drawn = Get<SheetDatabaseSo>().database.runes.at(0).id;
+    Get<SheetDatabaseSo>().database.runes.push_back({.category = RuneCategory::Core, .id = "rune_never_drawn"});
+    const auto icon = [this](const std::string& id) {
+        return Get<RewardDisplayService>().ToRewardItemData(Reward::Rune(id, RuneRarity::Rare, 1)).face.icon;
+    };
+    EXPECT_EQ(icon(drawn), Get<RuneVisualConfig>().GetRuneIcon(drawn));
+    EXPECT_EQ(icon("rune_never_drawn"), Get<RuneVisualConfig>().fallbackRuneIcon);
 }
 
 TEST_F(Rewards, APieceThatTheTablesDontKnowGetsNoTileInThePopup) {

@@ -5,6 +5,7 @@
 #include "config/tables/RuneRows.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "config/visuals/HeroVisualConfig.h"
+#include "engine/render/SpriteLibrary.h"
 #include "meta/kit/visuals/EquipmentVisualConfig.h"
 #include "meta/kit/visuals/RarityPalette.h"
 #include "meta/kit/visuals/RuneVisualConfig.h"
@@ -34,7 +35,8 @@ ItemFace ItemFaces::Rune(std::string_view runeId, RuneRarity rarity) const {
     const RuneConfig* row = FindRow(_deps.sheets.database.runes, &RuneConfig::id, runeId);
     if (!row) return Plain(_deps.runes.fallbackRuneIcon, ToLadderStep(rarity));
 
-    ItemFace face = Plain(_deps.runes.GetRuneIcon(runeId), ToLadderStep(rarity));
+    const SpriteName icon = _deps.runes.GetRuneIcon(runeId);
+    ItemFace face = Plain(_deps.sprites.Find(icon) ? icon : _deps.runes.fallbackRuneIcon, ToLadderStep(rarity));
     face.frame = _deps.runes.GetRarityFrame(row->category, rarity);
     if (row->category == RuneCategory::Primal) face.tierIcon = _deps.runes.pTierIcon;
     return face;

@@ -9,6 +9,7 @@
 namespace vg {
 
 class SheetDatabaseSo;
+class SpriteLibrary;
 struct EquipmentVisualConfig;
 struct HeroVisualConfig;
 struct RarityPalette;
@@ -23,11 +24,13 @@ public:
         const EquipmentVisualConfig& gear;
         const RuneVisualConfig& runes;
         const HeroVisualConfig& heroes;
+        SpriteLibrary& sprites;
     };
     explicit ItemFaces(Deps deps) : _deps(deps) {}
 
     /// An id that the tables don't have gives the bare square of its rarity.
     [[nodiscard]] ItemFace Gear(std::string_view itemId, EquipmentRarity rarity) const;
+    /// A rune that has no drawing of its own shows the runes' common one.
     [[nodiscard]] ItemFace Rune(std::string_view runeId, RuneRarity rarity) const;
     /// A rune still to be drawn: only the case of its family, or of any family for `RuneCategory::None`.
     [[nodiscard]] ItemFace RandomRune(RuneCategory category, RuneRarity rarity) const;
