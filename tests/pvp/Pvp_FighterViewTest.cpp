@@ -3,15 +3,12 @@
 #include "combat/components/Damage.h"
 #include "combat/components/Elements.h"
 #include "combat/components/Gear.h"
-#include "combat/components/HeroAbility.h"
-#include "combat/components/HeroSkills.h"
 #include "combat/components/Lifecycle.h"
 #include "combat/components/Shooters.h"
 #include "combat/components/Stats.h"
 #include "combat/elements/ElementRules.h"
 #include "combat/hero/BodyGunMovement.h"
 #include "combat/hero/HeroSelectionController.h"
-#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/world/SpriteRenderer.h"
@@ -132,30 +129,6 @@ TEST_F(Pvp_FighterViewTest, EveryBurnPutOnOrRenewedFlashesEvenOnAFullRingAndATic
     EXPECT_TRUE(flashesAfter(renew)) << "renewed after a tick";
     EXPECT_FALSE(flashesAfter([&] { world.Remove<BurningComponent>(fighter.entity); })) << "gone";
     EXPECT_TRUE(flashesAfter(renew)) << "lit again";
-}
-
-TEST_F(Pvp_FighterViewTest, TheConesFlamesGoOutWithTheConeEvenBeforeTheirTime) {
-    World& world = started.GetWorld();
-    auto* ability = world.Find<HeroAbilityComponent>(fighter.entity);
-    if (!ability) ability = &world.Set(fighter.entity, HeroAbilityComponent{});
-    ability->incinerateEnabled = true;
-    Node& caster = Root().Instantiate("pvp/fighter_blue");
-    caster.Add<Pvp_FighterView>(world, fighter.entity, caster.Add<HeroSelectionController>().ApplyHero(fighter.heroId));
-    RunFrames(1);
-    const Entity cone =
-        world.CreateWith(BlazeConeComponent{.cachedEnemyPos = {5, 0}, .arc = 90, .range = 4, .lifetime = 10},
-                         Pvp_BulletOwnerComponent{.owner = fighter.entity});
-    world.Commit();
-    RunFrames(2);
-    ASSERT_TRUE(world.IsAlive(cone));
-    Node& flames = caster.Find("incinerateCone");
-    ASSERT_TRUE(flames.Find("fan").IsActiveSelf());
-    EXPECT_TRUE(flames.Find<ParticleEmitter>("wideFlames").IsPlaying());
-    world.Destroy(cone);
-    RunFrames(1);
-    EXPECT_FALSE(flames.Find("fan").IsActiveSelf());
-    for (const char* jet : {"narrowFlames", "wideFlames"})
-        EXPECT_FALSE(flames.Find<ParticleEmitter>(jet).IsPlaying()) << jet;
 }
 
 TEST_F(Pvp_FighterViewTest, ARevivedFighterGetsUpInTheLightOfWhatRevivedIt) {

@@ -2,6 +2,8 @@
 
 #include "combat/components/HeroSkills.h"
 
+#include <string_view>
+
 namespace vg {
 
 class RandomSource;
@@ -11,6 +13,9 @@ struct StatusTuning;
 
 /// A cone of flame that moves with its owner, and stays aimed at one spot.
 namespace Incinerate {
+
+/// The pooled view of a match's cone.
+inline constexpr std::string_view ConeViewId = "incinerate_cone";
 
 // The skill has one charge or two, each with a timer of its own.
 void Recharge(IncinerateAbility& ability, float deltaTime);

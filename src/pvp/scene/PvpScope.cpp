@@ -8,6 +8,7 @@
 #include "combat/areas/views/InstallAreaViews.h"
 #include "combat/elements/ElementalEffectApplier.h"
 #include "combat/shots/views/InstallBulletViews.h"
+#include "combat/skills/Incinerate.h"
 #include "combat/views/ColliderEntityRegistry.h"
 #include "combat/views/PoolableFx.h"
 #include "combat/views/ViewCatalog.h"
@@ -23,6 +24,7 @@
 #include "pvp/components/PvpModeConfig.h"
 #include "pvp/scene/PvpHudRecords.h"
 #include "pvp/scene/PvpSceneStarter.h"
+#include "pvp/scene/Pvp_IncinerateConeView.h"
 #include "pvp/setup/Pvp_StatBuilder.h"
 
 namespace vg {
@@ -50,6 +52,7 @@ void PvpScope::Configure(Scope& scope) {
     InstallWeaponViews(scope.Get<ViewCatalog>());
     InstallAreaViews(scope.Get<ViewCatalog>(), MatchShareOfAreaViews);
     scope.Get<ViewCatalog>().Add<FxSpriteAnimatorView>("permafrost_slow").Prewarm(6);
+    scope.Get<ViewCatalog>().Add<Pvp_IncinerateConeView>(std::string(Incinerate::ConeViewId)).Prewarm(6);
     scope.Get<ViewCatalog>().AddFx<PoolableFx>("poison_area");
     scope.Get<ViewCatalog>().AddFx<PoolableFx>("wildfire_area").Prewarm(6);
     scope.Add<ViewPools>().As<IViewSpawner>().As<IEntitySpawner>();

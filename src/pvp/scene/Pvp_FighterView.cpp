@@ -6,7 +6,6 @@
 #include "combat/components/Damage.h"
 #include "combat/components/Elements.h"
 #include "combat/components/Gear.h"
-#include "combat/components/HeroAbility.h"
 #include "combat/components/HeroEvents.h"
 #include "combat/components/Lifecycle.h"
 #include "combat/components/Movement.h"
@@ -14,7 +13,6 @@
 #include "combat/components/Stats.h"
 #include "combat/hero/BodyGunMovement.h"
 #include "combat/hero/MuzzleContainer.h"
-#include "combat/skills/IncinerateConeView.h"
 #include "engine/ecs/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
@@ -39,26 +37,6 @@ Pvp_FighterView::Pvp_FighterView(Node& node, World& world, Entity entity, BodyGu
     for (SpriteRenderer* sprite : Find("heroBody").GetAllInChildren<SpriteRenderer>())
         _bodySprites.emplace_back(sprite, sprite->GetColor());
     if (_healthBar) _barRest = _healthBar->GetNode().Position();
-    if (const auto* ability = _world.Find<HeroAbilityComponent>(_entity); ability && ability->incinerateEnabled)
-        _cone = &GetNode().Instantiate("battle/incinerate_cone").Add<IncinerateConeView>();
-}
-
-void Pvp_FighterView::ShowNewCone() {
-    // The flames go with their cone, however it ends: the caster's death and the round's end take it away.
-    if (_shownCone && !(_world.IsAlive(_shownCone) && _world.Has<BlazeConeComponent>(_shownCone))) {
-        _cone->Hide();
-        _shownCone = {};
-    }
-    if (!_world.IsAlive(_entity)) return;
-    for (auto [entity, cone, ownership] : _cones) {
-        if (ownership.owner != _entity || entity == _shownCone) continue;
-        _shownCone = entity;
-        _cone->Show({.origin = _world.Get<MovementComponent>(_entity).worldPosition,
-                     .cachedEnemyPos = cone.cachedEnemyPos,
-                     .arc = cone.arc,
-                     .range = cone.range,
-                     .lifetime = cone.lifetime - cone.elapsed});
-    }
 }
 
 void Pvp_FighterView::PrepareSpawn() {
@@ -96,7 +74,6 @@ bool Pvp_FighterView::IsDeathPresentationPending() const {
 }
 
 void Pvp_FighterView::OnUpdate() {
-    if (_cone) ShowNewCone();
     if (!_world.IsAlive(_entity)) return;
     const auto& movement = _world.Get<MovementComponent>(_entity);
     GetNode().SetWorldPosition(movement.worldPosition);

@@ -13,7 +13,6 @@
 namespace vg {
 
 class BodyGunMovement;
-class IncinerateConeView;
 class MuzzleContainer;
 class PlayerHealthView;
 class SpriteRenderer;
@@ -47,7 +46,6 @@ private:
     void Bounce();
     [[nodiscard]] Color StatusTint();
     void OnBulletFired(const BulletFiredEvent& shot);
-    void ShowNewCone();
     Task<> PlayDeath();
     Task<> PlayRevival(RevivalSource source);
     Task<> ShowRevivalLight(Handle<Node> light);
@@ -81,9 +79,6 @@ private:
     Node& _poisonVfx = Find("statusRig/poisonVfx");
     Node& _slowVfx = Find("statusRig/slowVfx");
     Node& _linkIcon = Find("linkBadge");
-    IncinerateConeView* _cone = nullptr; ///< Only for a hero who casts one.
-    Entity _shownCone;
-    Filter<BlazeConeComponent, Pvp_BulletOwnerComponent> _cones{_world};
 };
 
 } // namespace vg

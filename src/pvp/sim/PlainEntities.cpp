@@ -3,6 +3,7 @@
 #include "combat/common/AreaIds.h"
 #include "combat/components/Areas.h"
 #include "combat/skills/ClusterGrenade.h"
+#include "combat/skills/Incinerate.h"
 
 #include <algorithm>
 #include <array>
@@ -28,6 +29,8 @@ void AddViewParts(World& world, Entity entity, std::string_view id) {
         world.Add<MeteorStrikeComponent>(entity);
     else if (id == AreaIds::Lightning)
         world.Add<LightningStrikeComponent>(entity);
+    else if (id == Incinerate::ConeViewId)
+        world.Add<BlazeConeComponent>(entity);
 }
 
 } // namespace vg

@@ -87,7 +87,7 @@ void AddPvpSystems(PvpSystems& systems, const PvpSystemInputs& in) {
     systems.Update<Pvp_ClusterGrenadeSystem>(gameplay, router);
     systems.Ability(&Pvp_ClusterGrenadeSystem::Loadout);
     systems.Update<Pvp_GrenadeBulletSystem>(views);
-    systems.Update<Pvp_IncinerateSystem>(router);
+    systems.Update<Pvp_IncinerateSystem>(views, router);
     systems.Ability(&Pvp_IncinerateSystem::Loadout);
     systems.Update<Pvp_IncinerateConeSystem>(gameplay);
     systems.Update<Pvp_ShadowSummonSystem>(views, router);

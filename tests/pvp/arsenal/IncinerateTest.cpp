@@ -6,6 +6,7 @@
 #include "config/tuning/GameplayConfig.h"
 #include "engine/ecs/SystemGroup.h"
 #include "pvp/arsenal/abilities/Pvp_IncinerateSystems.h"
+#include "pvp/sim/PlainEntities.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,8 @@ protected:
     GameplayConfig gameplay;
     Scheduler scheduler;
     Router router{scheduler};
-    Pvp_IncinerateSystem casts{world, router};
+    PlainEntities views{world};
+    Pvp_IncinerateSystem casts{world, views, router};
     Pvp_IncinerateConeSystem cones{world, gameplay};
     SystemGroup group{world};
     Entity match;

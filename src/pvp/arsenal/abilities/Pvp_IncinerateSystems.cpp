@@ -2,6 +2,7 @@
 
 #include "base/signals/Router.h"
 #include "combat/areas/AoeCrowdBonus.h"
+#include "combat/common/IEntitySpawner.h"
 #include "combat/components/Damage.h"
 #include "combat/skills/Incinerate.h"
 #include "config/tuning/GameplayConfig.h"
@@ -26,10 +27,10 @@ void Pvp_IncinerateSystem::OnUpdate(float deltaTime) {
 void Pvp_IncinerateSystem::Cast(Entity owner, const IncinerateAbility& ability) {
     Entity target;
     if (!Pvp_WeaponTarget::TryGet(_world, _weapons, owner, target)) return; // The cooldown is spent all the same.
-    // The cone is the match's own entity; the caster's look shows it.
-    const Entity cone = _world.Create();
+    const Entity cone = _views.SpawnEntity(Incinerate::ConeViewId, _world.Get<MovementComponent>(owner).worldPosition);
     _world.Set(cone, Incinerate::Shape(ability, _world.Get<MovementComponent>(target).worldPosition));
     _world.Set(cone, Pvp_BulletOwnerComponent{owner, _world.Get<Pvp_TeamComponent>(owner).teamId});
+    NotifyViewInitialized(_world, cone);
     _router.Publish(PlaySfxEvent{SfxId::BlazeIncinerate, 1});
 }
 

@@ -13,6 +13,7 @@
 
 namespace vg {
 
+class IEntitySpawner;
 class Router;
 struct GameplayConfig;
 
@@ -23,13 +24,15 @@ public:
     /// Whether a hero holds the ability, and its cooldown, which its charges share.
     static PvpAbilityLoadout Loadout(const HeroAbilityComponent& ability);
 
-    Pvp_IncinerateSystem(World& world, Router& router) : System(world), _router(router) {}
+    Pvp_IncinerateSystem(World& world, IEntitySpawner& views, Router& router)
+        : System(world), _views(views), _router(router) {}
 
     void OnUpdate(float deltaTime) override;
 
 private:
     void Cast(Entity owner, const IncinerateAbility& ability);
 
+    IEntitySpawner& _views;
     Router& _router;
     Filter<Pvp_MatchComponent> _match{_world};
     Filter<ActiveSkillComponent, HeroAbilityComponent, Pvp_TeamComponent> _casters{_world,
