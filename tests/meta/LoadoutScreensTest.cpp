@@ -1231,7 +1231,16 @@ TEST_F(LoadoutScreensTest, ARuneCopyTellsItsFlightAndItsSlotIsFreedBeforeItsRemo
         return found - logs.lines.begin();
     };
     ASSERT_LT(at("[RuneSelectionHandler] Assigned clone to slot 0"), std::ssize(logs.lines));
-    EXPECT_LT(at("[RuneFly] source=("), at("[RuneSelectionHandler] Assigned clone to slot 0"));
+    // The base's copy flies first, after its merge is told; then the second rune's, before its slot is told.
+    const auto flights = std::ranges::count_if(
+        logs.lines, [](const std::string& line) { return line.find("[RuneFly] source=(") != std::string::npos; });
+    EXPECT_EQ(flights, 2);
+    EXPECT_LT(at("[RuneSelectionHandler] Started merge:"), at("[RuneFly] source=("));
+    EXPECT_LT(at("[RuneFly] source=("), at("[RuneSelectionHandler] Selected rune:"));
+    const auto second =
+        std::find_if(logs.lines.begin() + at("[RuneSelectionHandler] Selected rune:"), logs.lines.end(),
+                     [](const std::string& line) { return line.find("[RuneFly]") != std::string::npos; });
+    EXPECT_LT(second - logs.lines.begin(), at("[RuneSelectionHandler] Assigned clone to slot 0"));
     EXPECT_THAT(logs.lines[static_cast<std::size_t>(at("[RuneFly]"))], HasSubstr("sourceCanvas=Popups"));
 
     PickMergeCell(1);

@@ -30,6 +30,7 @@ public:
     /// Further ingredients on the bench.
     int FurtherCount() const;
     /// Where a further ingredient lands, counted from 0.
+    const Node& BaseSocket() const { return _sockets.front().node; }
     const Node& FurtherSocket(int further) const { return _sockets.at(static_cast<std::size_t>(further) + 1).node; }
     /// Ends the merge at hand: what it needs slides away, unless `snap` puts it away at once.
     void Clear(bool snap = false);

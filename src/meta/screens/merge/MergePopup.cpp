@@ -118,11 +118,12 @@ void MergePopup::Pick(const MergeIngredient& ingredient, const Node& source) {
             _bench.FurtherCount(), plan.furtherCount);
     else if (!isBase)
         Log(words.tag, words.selected, ingredient.name, _bench.FurtherCount(), plan.furtherCount);
-    if (socket && !words.flight.empty()) {
+    // The base's copy flies too, to its own socket; a pick with no free socket has no copy to fly.
+    const Node* target = socket ? &_bench.FurtherSocket(*socket) : isBase ? &_bench.BaseSocket() : nullptr;
+    if (target && !words.flight.empty()) {
         // The copy flies as the socket's child.
-        const Node& target = _bench.FurtherSocket(*socket);
-        Log(words.tag, words.flight, PositionText(origin), PositionText(target.WorldPosition()),
-            PositionText(target.WorldPosition()), CanvasName(source), CanvasName(target), CanvasName(target));
+        Log(words.tag, words.flight, PositionText(origin), PositionText(target->WorldPosition()),
+            PositionText(target->WorldPosition()), CanvasName(source), CanvasName(*target), CanvasName(*target));
     }
     if (socket) Log(words.tag, words.assigned, *socket);
     Refresh();
