@@ -34,6 +34,7 @@
 #include "tests/liveops/support/SideModesFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
 #include "ui/lobby/HeaderOverlay.h"
+#include "ui/popups/PopupLoader.h"
 
 #include <gmock/gmock.h>
 
@@ -483,6 +484,15 @@ TEST_F(ItemWheelScreenTest, TheHeaderStaysInFrontOfTheWheelWhoeverOpensIt) {
     TapOn("Popup_ItemWheel/closeButton");
     Settle();
     EXPECT_THAT(raised, ElementsAre(true, false));
+
+    // The popup raises it as it shows and lets it go as it hides, whatever runs it.
+    auto* popup = Get<PopupLoader>().GetOrLoad<ItemWheelPopup>();
+    ASSERT_TRUE(popup && popup->Show({}));
+    Settle();
+    EXPECT_THAT(raised, ElementsAre(true, false, true));
+    popup->Hide();
+    Settle();
+    EXPECT_THAT(raised, ElementsAre(true, false, true, false));
 }
 
 TEST_F(ItemWheelScreenTest, ALockedChestsBubbleGivesWayToAnothersAndClosesOnTheRow) {

@@ -24,7 +24,6 @@
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/services/rewards/RewardFactory.h"
-#include "ui/lobby/HeaderOverlay.h"
 #include "ui/popups/EventInfoPopup.h"
 #include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
@@ -64,9 +63,6 @@ Task<> ItemWheelHandler::Execute() {
         if (_popup) _popup->Hide();
     })));
 
-    // The player's chips come from gems, so the header with its gem count stays in front for the whole visit,
-    // whoever opened the wheel.
-    const Guard header = _deps.header.Open();
     const Future<bool> shown = Spawn(_popup->ShowUntilClosed(BuildPopupData()));
     RefreshRow();
     HandleDataChanged();

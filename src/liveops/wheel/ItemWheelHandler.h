@@ -11,7 +11,6 @@
 namespace vg {
 
 class BasicRewardHandler;
-class HeaderOverlay;
 class ItemWheelAnalytics;
 class ItemWheelChipPurchaseHandler;
 class ItemWheelDataRepo;
@@ -52,7 +51,6 @@ public:
         const ItemWheelAnalytics& analytics;
         const ItemWheelThemeRegistry& themes;
         ItemWheelSessionSettings& session;
-        HeaderOverlay& header;
         Router& router;
     };
     explicit ItemWheelHandler(Deps deps);

@@ -10,6 +10,7 @@
 #include "liveops/wheel/ItemWheelRenderer.h"
 #include "liveops/wheel/ItemWheelThemes.h"
 #include "meta/kit/rewards/RewardItemView.h"
+#include "ui/lobby/HeaderOverlay.h"
 #include "ui/widgets/BubblePlacement.h"
 #include "ui/widgets/Skins.h"
 
@@ -70,6 +71,8 @@ void ItemWheelPopup::OnShow(const ItemWheelPopupData& data) {
     ShowTapToContinue(false);
     HideTooltips();
     PopIn();
+    // The player's chips come from gems, so the header with its gem count stands in front while the wheel shows.
+    _header = Service<HeaderOverlay>().Open();
     OnUpdate();
 }
 
@@ -77,6 +80,7 @@ void ItemWheelPopup::OnHide() {
     _popIn.Stop();
     _tapTextPulse.Stop();
     _renderer.SetFilming(false);
+    _header.Release();
     // The chests are laid out again at the next opening.
     for (Handle<Node>& chest : _chests)
         if (chest) chest->Destroy();

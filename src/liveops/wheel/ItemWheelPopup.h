@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Guard.h"
 #include "engine/tween/Tween.h"
 #include "liveops/events/EventCountdown.h"
 #include "liveops/events/EventTimeStatus.h"
@@ -60,6 +61,8 @@ public:
 private:
     void OnShow(const ItemWheelPopupData& data) override;
     void OnHide() override;
+    /// Switched off from outside, it is hidden all the same.
+    void OnDeactivated() override { _header.Release(); }
     void OnUpdate() override;
     void OnWheelClicked(const PointerEvent& event);
     void OnAllSpinsShown();
@@ -74,6 +77,7 @@ private:
     std::vector<EventMilestoneState> _chestStates;
     Tween _tapTextPulse;
     Tween _popIn;
+    Guard _header;
     bool _skip = false;
     EventCountdown _countdown{"Common/EventEndsIn_3"};
 };
