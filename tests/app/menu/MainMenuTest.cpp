@@ -41,6 +41,7 @@
 #include "meta/kit/rewards/RewardCollectionService.h"
 #include "meta/services/energy/EnergyService.h"
 #include "meta/services/heroes/HeroService.h"
+#include "meta/services/stats/CombatPowerService.h"
 #include "meta/tutorial/FtueTriggerService.h"
 #include "meta/tutorial/IFTUEService.h"
 #include "quests/rules/SeasonPassService.h"
@@ -268,6 +269,27 @@ TEST_F(MainMenu, TheHeaderShowsTheBareLevelAndARaisedHeaderFadesOutBeforeItDrops
     RunSeconds(0.2f);
     EXPECT_EQ(header.TryGet<Canvas>(), nullptr);
     EXPECT_EQ(header.Alpha(), 1);
+}
+
+// The banner plays out from its own place, whatever the player opens meanwhile.
+TEST_F(MainMenu, ThePowerBannerCountsDownALossAndGoesByItselfWhereverThePlayerGoes) {
+    LoadFixture("mid");
+    Open();
+    Node& banner = Get<SceneLoader>().Find(SceneIndex::MainMenu)->Root().Find("powerBanner");
+    const Vec2 home = banner.Position();
+    Get<Router>().Publish(CombatPowerChangedEvent{1200, 1000});
+    RunSeconds(0.3f);
+    EXPECT_TRUE(banner.IsActiveSelf());
+    EXPECT_TRUE(banner.Find("loss").IsActiveSelf());
+    EXPECT_FALSE(banner.Find("gain").IsActiveSelf());
+    EXPECT_EQ(banner.Find<Label>("loss").Text(), "200");
+    Tap("header/profileButton");
+    RunSeconds(1.3f);
+    EXPECT_TRUE(banner.IsActiveSelf()) << "still held, over the popup";
+    EXPECT_NEAR(banner.Position().y, home.y + 50, 0.01f);
+    EXPECT_EQ(banner.Find<Label>("combatPowerText").Text(), "1000");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(banner.IsActiveSelf());
 }
 
 TEST_F(MainMenu, TheStripOfOffersComesAfterEveryOtherBadgeOfItsSide) {
