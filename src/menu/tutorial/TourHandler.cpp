@@ -25,17 +25,16 @@ constexpr float DelayBetweenSteps = 0.4f;
 } // namespace
 
 Task<> TourHandler::Execute(Tour tour, std::set<FtueTriggerId> toursBefore) {
-    bool played = true;
     try {
-        played = co_await PlaySteps(tour, std::move(toursBefore));
+        co_await PlaySteps(tour, std::move(toursBefore));
     } catch (const std::exception& error) {
         GameLogger::LogError("FTUE", "[{0}] Unexpected error: {1}", tour.name, error.what());
     }
-    if (played) _deps.triggers.MarkSeen(tour.trigger);
+    _deps.triggers.MarkSeen(tour.trigger);
     co_await GetScheduler().WaitUntil([this] { return !_deps.popups.HasAnyActivePopup(); });
 }
 
-Task<bool> TourHandler::PlaySteps(Tour tour, std::set<FtueTriggerId> toursBefore) {
+Task<> TourHandler::PlaySteps(Tour tour, std::set<FtueTriggerId> toursBefore) {
     for (std::size_t index = 0; index < tour.steps.size();) {
         const TourStep& step = tour.steps[index];
         if (step.afterTourOf && !toursBefore.contains(*step.afterTourOf)) {
@@ -61,9 +60,8 @@ Task<bool> TourHandler::PlaySteps(Tour tour, std::set<FtueTriggerId> toursBefore
         GameLogger::LogWarning("FTUE", "[{0}] {1} not found, skipping FTUE{2}", tour.name,
                                EnumName(missing != HighlightTargetId::None ? missing : tour.steps[failed].target),
                                failed < tour.openingSteps ? "" : " step");
-        co_return end.end == StepEnd::Pointless;
+        co_return;
     }
-    co_return true;
 }
 
 Task<TourHandler::GroupEnd> TourHandler::PlayGroup(std::vector<TourStep> steps) {

@@ -14,9 +14,8 @@ class Node;
 class PopupLoader;
 class Router;
 
-/// Plays one tour. It never waits for a tap that the player can't make: then it ends early. A tour that couldn't teach
-/// what it is for counts as seen, but one whose control was out of sight stays due, and plays at the lobby's next
-/// opening.
+/// Plays one tour. It never waits for a tap that the player can't make: then it ends early. However it ends, the tour
+/// counts as seen, so that it is never offered twice.
 class TourHandler final : public Handler {
 public:
     struct Deps {
@@ -41,8 +40,7 @@ private:
         std::size_t failed = 0;
     };
 
-    /// False when a control was out of sight, so that the tour has to come again.
-    Task<bool> PlaySteps(Tour tour, std::set<FtueTriggerId> toursBefore);
+    Task<> PlaySteps(Tour tour, std::set<FtueTriggerId> toursBefore);
     /// Steps that share one highlight, the first of them found before it shows.
     Task<GroupEnd> PlayGroup(std::vector<TourStep> steps);
     /// A funnel step of the tour, for a step that the funnel counts.

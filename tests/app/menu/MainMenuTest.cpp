@@ -49,6 +49,7 @@
 #include "shop/offers/starter/StarterPackService.h"
 #include "tests/app/offers/OfferFixture.h"
 #include "tests/app/support/AppFixture.h"
+#include "tests/base/support/LogCapture.h"
 #include "tests/battle/support/HeapCount.h"
 #include "tests/engine/support/ScreenActions.h"
 #include "tests/platform/support/PlatformFakes.h"
@@ -626,7 +627,7 @@ TEST_F(MainMenu, AfterTheGearsTourThePatrolsLeadsBackToTheBattleTab) {
     EXPECT_TRUE(Get<IFTUEService>().HasSeenPatrolIntro());
 }
 
-TEST_F(MainMenu, ATourWhoseTargetIsOutOfSightComesAgainAtTheNextOpening) {
+TEST_F(MainMenu, ATourWhoseTargetIsOutOfSightEndsSeenAndIsNotOfferedAgain) {
     LoadFixture("mid");
     dataFolder.Write("ftue_data.json", R"({"shopIntroSeen": true, "equipmentIntroSeen": true, "shopKeyGiven": true,
         "quickEarnIntroSeen": true, "sevenDayChallengeIntroSeen": true, "questsIntroSeen": true,
@@ -635,14 +636,16 @@ TEST_F(MainMenu, ATourWhoseTargetIsOutOfSightComesAgainAtTheNextOpening) {
     Open();
     // Away from the patrol's badge when its tour comes, with nothing to lead back.
     EventBus::Publish(NavigateToTabCommand{MainMenuTab::Shop});
+    LogCapture log;
     FollowToTheEnd();
-    EXPECT_FALSE(Get<IFTUEService>().HasSeenPatrolIntro());
+    EXPECT_TRUE(Get<IFTUEService>().HasSeenPatrolIntro());
     EXPECT_THAT(Funnel(), testing::Not(testing::Contains(59)));
+    EXPECT_THAT(log.lines,
+                testing::Contains(testing::HasSubstr("[PatrolHighlightAction] PatrolButton not found, skipping FTUE")));
 
     Open();
     FollowToTheEnd();
-    EXPECT_TRUE(Get<IFTUEService>().HasSeenPatrolIntro());
-    EXPECT_THAT(Funnel(), testing::IsSupersetOf({59, 60, 61, 62}));
+    EXPECT_THAT(Funnel(), testing::Not(testing::Contains(59)));
 }
 
 TEST_F(MainMenu, KilledAtAnyStepOfTheToursTheNextStartGetsThrough) {
