@@ -22,14 +22,6 @@ float FacingOf(const World& world, Entity owner) {
     return world.Get<GunDirectionComponent>(owner).direction.x;
 }
 
-void Trail(ShadowComponent& shadow, const MovementComponent& owner, float deltaTime) {
-    if (SqrLength(owner.direction) > LeastStepSqr) shadow.lastMoveDir = Normalized(owner.direction);
-    shadow.offset =
-        MoveTowards(shadow.offset, -shadow.lastMoveDir * shadow.followDistance, shadow.followSpeed * deltaTime);
-    shadow.position = owner.worldPosition + shadow.offset;
-    shadow.facing = owner.direction;
-}
-
 } // namespace
 
 namespace ShadowClone {
@@ -48,6 +40,12 @@ Entity Summon(World& world, IEntitySpawner& views, Entity owner, const ShadowAbi
 }
 
 Entity Summon(World& world, IEntitySpawner& views, Entity owner, const ShadowAbility& ability, float facing) {
+    const Entity clone = Spawn(world, views, owner, ability, facing);
+    if (clone) NotifyViewInitialized(world, clone);
+    return clone;
+}
+
+Entity Spawn(World& world, IEntitySpawner& views, Entity owner, const ShadowAbility& ability, float facing) {
     const Vec2 ahead{Sign(facing), 0};
     const float distance = Length({ability.shadowOffsetX, ability.shadowOffsetY});
     const Vec2 position = world.Get<MovementComponent>(owner).worldPosition - ahead * distance;
@@ -62,8 +60,15 @@ Entity Summon(World& world, IEntitySpawner& views, Entity owner, const ShadowAbi
                                      .followSpeed = ability.shadowFollowSpeed,
                                      .lastMoveDir = ahead,
                                      .facing = {facing, 0}});
-    NotifyViewInitialized(world, clone);
     return clone;
+}
+
+void Trail(ShadowComponent& shadow, const MovementComponent& owner, float deltaTime) {
+    if (SqrLength(owner.direction) > LeastStepSqr) shadow.lastMoveDir = Normalized(owner.direction);
+    shadow.offset =
+        MoveTowards(shadow.offset, -shadow.lastMoveDir * shadow.followDistance, shadow.followSpeed * deltaTime);
+    shadow.position = owner.worldPosition + shadow.offset;
+    shadow.facing = owner.direction;
 }
 
 void Mimic(World& world, Entity clone, Entity owner, float deltaTime) {

@@ -6,6 +6,7 @@ namespace vg {
 
 class IEntitySpawner;
 class World;
+struct MovementComponent;
 struct ShadowAbility;
 
 /// A dark copy that trails behind its owner, and does as the owner does.
@@ -19,7 +20,12 @@ void UpdateMode(ShadowModeComponent& mode, const ShadowAbility& ability, bool is
 Entity Summon(World& world, IEntitySpawner& views, Entity owner, const ShadowAbility& ability);
 /// The same on the side away from `facingX`, the way the owner faces along x; +x when it is 0.
 Entity Summon(World& world, IEntitySpawner& views, Entity owner, const ShadowAbility& ability, float facingX);
-/// Slides round to the owner's back, and copies its weapon, aim and swing.
+/// As `Summon`, but the view is not told yet: for a caller that fills more of the entity first, and then calls
+/// `NotifyViewInitialized`.
+Entity Spawn(World& world, IEntitySpawner& views, Entity owner, const ShadowAbility& ability, float facingX);
+/// Slides round to the owner's back, and faces the way the owner walks.
+void Trail(ShadowComponent& shadow, const MovementComponent& owner, float deltaTime);
+/// Trails, and copies the owner's weapon, aim and swing.
 void Mimic(World& world, Entity clone, Entity owner, float deltaTime);
 
 } // namespace ShadowClone

@@ -1,6 +1,7 @@
 #include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "combat/components/Gear.h"
+#include "combat/components/Melee.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Shooters.h"
 #include "engine/ecs/SystemGroup.h"
@@ -103,6 +104,48 @@ TEST_F(ShadowTest, ACastWhileTheShadowLivesMakesItLastAfreshAndNothingCountsOuts
     for (int i = 0; i < 300; ++i) group.Update(Step);
     EXPECT_FLOAT_EQ(world.Get<ShadowComponent>(clone).timer, 2);
     EXPECT_TRUE(Mode().isActive);
+}
+
+/// Gives clones a view that notes what it finds when it is told that its entity is ready.
+struct WatchedClones final : IEntitySpawner, IEntityView {
+    explicit WatchedClones(World& world) : world(world) {}
+    Entity SpawnEntity(std::string_view, Vec2) override {
+        clone = world.CreateWith(EntityViewComponent{this});
+        return clone;
+    }
+    void OnViewInitialized() override {
+        const auto* owner = world.Find<Pvp_BulletOwnerComponent>(clone);
+        ownerAtStart = owner ? owner->owner : Entity{};
+        timerAtStart = world.Get<ShadowComponent>(clone).timer;
+    }
+    void OnViewUpdated() override {}
+
+    World& world;
+    Entity clone;
+    Entity ownerAtStart;
+    float timerAtStart = 0;
+};
+
+TEST_F(ShadowTest, TheCloneIsToldOnceItHasItsOwnerAndTimeAndCopiesTheAimButNeverTheSwing) {
+    WatchedClones watched{world};
+    Pvp_ShadowSummonSystem watchedSummons{world, watched, router};
+    Pvp_ShadowMimicSystem watchedMimic{world};
+    world.Get<GunDirectionComponent>(fighter) = {.direction = {3, 4}, .offset = {0.5f, 0.25f}};
+    world.Set(fighter, MeleeAttackComponent{.swingProgress = 0.2f, .swingDuration = 0.4f});
+    world.Commit();
+    watchedSummons.OnUpdate(Step);
+    world.Commit();
+    watchedMimic.OnUpdate(Step);
+
+    ASSERT_EQ(Mode().shadowEntity, watched.clone);
+    EXPECT_EQ(watched.ownerAtStart, fighter);
+    EXPECT_FLOAT_EQ(watched.timerAtStart, 2) << "the duration, its multiplier counted as 1";
+    const auto& aim = world.Get<GunDirectionComponent>(watched.clone);
+    EXPECT_EQ(aim.direction, Vec2(3, 4));
+    EXPECT_EQ(aim.offset, Vec2(0.5f, 0.25f));
+    const auto& shadow = world.Get<ShadowComponent>(watched.clone);
+    EXPECT_FALSE(shadow.isSwinging);
+    EXPECT_FLOAT_EQ(shadow.swingDuration, 0);
 }
 
 } // namespace

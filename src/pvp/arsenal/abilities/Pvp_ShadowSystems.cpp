@@ -1,8 +1,11 @@
 #include "pvp/arsenal/abilities/Pvp_ShadowSystems.h"
 
 #include "base/signals/Router.h"
+#include "combat/common/IEntitySpawner.h"
+#include "combat/components/Gear.h"
 #include "combat/components/HeroEvents.h"
 #include "combat/components/Movement.h"
+#include "combat/components/Shooters.h"
 #include "combat/skills/ShadowClone.h"
 #include "combat/skills/Summons.h"
 #include "core/messages/AudioMessages.h"
@@ -56,12 +59,14 @@ void Pvp_ShadowSummonSystem::Cast(Entity fighter, const ShadowAbility& ability, 
     }
     // A fighter walks where the steering takes it and aims elsewhere: its shadow comes up behind its walk.
     const Entity clone =
-        ShadowClone::Summon(_world, _views, fighter, ability, _world.Get<MovementComponent>(fighter).direction.x);
+        ShadowClone::Spawn(_world, _views, fighter, ability, _world.Get<MovementComponent>(fighter).direction.x);
     if (!clone) return;
     _world.Get<ShadowComponent>(clone).timer = lifetime;
     _world.Set(clone, Pvp_BulletOwnerComponent{fighter, _world.Get<Pvp_TeamComponent>(fighter).teamId});
     mode.shadowEntity = clone;
     mode.isActive = true;
+    // The view comes up once its clone has its owner and its time.
+    NotifyViewInitialized(_world, clone);
     _router.Publish(ShadowCastEvent{fighter});
     _router.Publish(PlaySfxEvent{SfxId::YukiShadow, 1});
 }
@@ -71,7 +76,10 @@ void Pvp_ShadowMimicSystem::OnUpdate(float deltaTime) {
     for (auto [clone, shadow, ownership] : _clones) {
         const Entity owner = ownership.owner;
         if (!owner || !_world.IsAlive(owner)) continue;
-        ShadowClone::Mimic(_world, clone, owner, deltaTime);
+        ShadowClone::Trail(shadow, _world.Get<MovementComponent>(owner), deltaTime);
+        // The clone holds what its owner holds, and aims as it does; in the arena it never swings.
+        if (const auto* aim = _world.Find<GunDirectionComponent>(owner)) _world.Set(clone, *aim);
+        if (const auto* weapon = _world.Find<WeaponComponent>(owner)) _world.Set(clone, *weapon);
         // Each hand aims as its weapon does.
         shadow.gun0Direction = shadow.gun1Direction = {};
         for (auto [weapon, instance] : _weapons)
