@@ -156,6 +156,11 @@ void EventBoardView::Draw(Node& node, const EventBoardCell& cell) const {
     node.Find<WorldText>("amount").SetText(cell.amount);
     node.Find("collected").SetActive(cell.collected);
     if (Node* lock = node.TryFind("lock")) lock->SetActive(cell.locked);
+    // The shade of a locked cell takes the tile's own shape.
+    if (Node* shade = node.TryFind("lockOverlay")) {
+        shade->SetActive(cell.locked);
+        if (cell.locked) shade->Get<SpriteRenderer>().SetSprite(cell.tile);
+    }
 
     Node& glow = node.Find("glow");
     Tweens::Stop(glow);

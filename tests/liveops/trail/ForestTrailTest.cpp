@@ -547,6 +547,29 @@ TEST_F(ForestTrailTest, TheEndColumnIsLockedUntilTheMarkerReachesIt) {
                 testing::ElementsAre(CellPosition{3, 1}, CellPosition{3, 2}));
 }
 
+// On the board a locked cell lies under a shade and a lock, both gone once the marker has reached it.
+TEST_F(ForestTrailTest, ALockedCellIsShadedAndLockedOnTheBoardUntilReached) {
+    Visit();
+    Factory<TreasureHuntBoardHandler>(scope).Execute();
+    RunSeconds(2);
+    EventBoardView& view = Popups().GetOrLoad<TreasureHuntPopup>()->Board();
+    const CellPosition from = board.GetMainBoardPosition();
+    const CellPosition end{3, from.y};
+    const auto locked = [&](CellPosition position) {
+        const Node& cell = *view.FindCell(position);
+        return std::pair(cell.Find("lockOverlay").IsActiveSelf(), cell.Find("lock").IsActiveSelf());
+    };
+    EXPECT_EQ(locked(end), std::pair(true, true));
+    EXPECT_EQ(locked({1, from.y}), std::pair(false, false));
+
+    TaskScope owner(Get<Scheduler>());
+    const auto visit = Factory<TreasureHuntVisit>(scope).Create(owner);
+    std::vector<BoardCellData> cells = board.BuildBoardData();
+    const Future<> step = owner.Spawn(visit->StepMarker(&view, &cells, end));
+    while (step.IsPending()) RunSeconds(1 / 60.f);
+    EXPECT_EQ(locked(end), std::pair(false, false));
+}
+
 // The cell that the marker walks to opens as it sets off, and swells to a quarter more once the marker stands on it.
 TEST_F(ForestTrailTest, ALandingCellOpensAsTheMarkerSetsOffAndSwellsWhenItArrives) {
     Visit();
