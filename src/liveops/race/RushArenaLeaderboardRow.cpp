@@ -17,7 +17,7 @@ void BindRushArenaRow(Node& row, const RushArenaLeaderboardViewItemData& item) {
     row.Find<Label>("nameText").SetText(item.username);
     row.Find<Label>("scoreText").SetText(fmt::format("{}", item.score));
     if (Node* glow = row.TryFind("ownGlow")) glow->SetActive(item.isLocal);
-    row.Find("avatar").GetOrAdd<AvatarUI>().Show(item.avatarKey);
+    row.Find("avatar").GetOrAdd<AvatarUI>().SetAvatar(item.avatarKey);
 }
 
 } // namespace vg

@@ -80,10 +80,10 @@ HeaderController::HeaderController(Node& node, Deps deps)
     Listen(_deps.avatars.OnNotificationsChanged, markStale);
     Listen(_deps.overlay.OnRaisedChanged, this, &HeaderController::SetRaised);
 
-    Listen(Find<Button>("profileButton").OnClick, [this] { _deps.profilePopup.Execute(); });
+    Listen(Find<Button>("profileButton").OnClick, this, &HeaderController::OnProfileButtonClicked);
     Listen(Find<Button>("energyButton").OnClick, this, &HeaderController::OnEnergyButtonClicked);
-    Listen(Find<Button>("gemButton").OnClick, [this] { GoToShop(ShopSection::GemIAP, GemsHeaderTap); });
-    Listen(Find<Button>("coinButton").OnClick, [this] { GoToShop(ShopSection::Coins, CoinsHeaderTap); });
+    Listen(Find<Button>("gemButton").OnClick, this, &HeaderController::OnGemsButtonClicked);
+    Listen(Find<Button>("coinButton").OnClick, this, &HeaderController::OnCoinsButtonClicked);
 }
 
 void HeaderController::OnLateUpdate() {
@@ -96,7 +96,7 @@ void HeaderController::OnLateUpdate() {
 
 void HeaderController::UpdatePlayerInfo() {
     Find<Label>("playerNameText").SetText(_deps.profile.GetDisplayName());
-    _avatar.Show(_deps.profile.GetAvatarKey());
+    _avatar.SetAvatar(_deps.profile.GetAvatarKey());
     Find("profileButton/redDot").SetActive(_deps.avatars.HasAnyNotification());
     Find<Label>("combatPowerText").SetText(NumberFormatter::ToCompact(_deps.stats.GetCombatPower()));
     UpdateLevelProgress();
@@ -141,6 +141,12 @@ void HeaderController::OnEnergyButtonClicked() {
     UIAnalytics::Track(UIAnalytics::Screen::Battle, EnergyHeaderTap);
     _deps.energyPopup.Execute();
 }
+
+void HeaderController::OnProfileButtonClicked() { _deps.profilePopup.Execute(); }
+
+void HeaderController::OnGemsButtonClicked() { GoToShop(ShopSection::GemIAP, GemsHeaderTap); }
+
+void HeaderController::OnCoinsButtonClicked() { GoToShop(ShopSection::Coins, CoinsHeaderTap); }
 
 void HeaderController::GoToShop(ShopSection section, UIAnalytics::Tap tapName) {
     UIAnalytics::Track(UIAnalytics::Screen::Battle, tapName);

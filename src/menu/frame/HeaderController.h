@@ -55,6 +55,9 @@ private:
     void UpdateEnergy();
     void UpdateRefillTimer();
     void OnEnergyButtonClicked();
+    void OnProfileButtonClicked();
+    void OnGemsButtonClicked();
+    void OnCoinsButtonClicked();
     void GoToShop(ShopSection section, UIAnalytics::Tap tapName);
     void SetRaised(bool raised, bool ease);
 

@@ -7,9 +7,22 @@
 namespace vg {
 
 void LobbyController::SetupLobbyActions(PanelGroup& blocker, ActionTriggerSource source) {
+    TryShowPlayerLevelUp(blocker);
+    TryShowFTUE(blocker, source);
+    ShowOpenAtLobbyActions(blocker, source);
+}
+
+// Queued every time: the step itself finds out whether a reward waits.
+void LobbyController::TryShowPlayerLevelUp(PanelGroup& blocker) {
     _actions.AddAction(MakeLobbyAction(blocker, {"PlayerLevelUpAction", LobbyPriority::Progress,
                                                  [this] { return _deps.levelUps.TryShowLevelUpPopup(); }}));
+}
+
+void LobbyController::TryShowFTUE(PanelGroup& blocker, ActionTriggerSource source) {
     AddActionsOf(_deps.tutorial, blocker, source);
+}
+
+void LobbyController::ShowOpenAtLobbyActions(PanelGroup& blocker, ActionTriggerSource source) {
     for (ILobbyActionProvider* provider : _deps.providers) AddActionsOf(*provider, blocker, source);
 }
 

@@ -31,6 +31,10 @@ public:
     bool HasPendingSteps() const { return _actions.HasPendingActions(); }
 
 private:
+    void TryShowPlayerLevelUp(PanelGroup& blocker);
+    /// The tours and announcements are the same whichever way the player came to the lobby.
+    void TryShowFTUE(PanelGroup& blocker, ActionTriggerSource source);
+    void ShowOpenAtLobbyActions(PanelGroup& blocker, ActionTriggerSource source);
     void AddActionsOf(ILobbyActionProvider& provider, PanelGroup& blocker, ActionTriggerSource source);
 
     Deps _deps;

@@ -26,7 +26,7 @@ void PvpArenaLeaderboardViewItem::Bind(const PvpArenaLeaderboardViewItemData& da
     Find<Label>("nameText").SetText(data.Username);
     Find<Label>("scoreText").SetText(data.Hidden ? "" : std::to_string(data.Score));
     Find<Label>("powerText").SetText(NumberFormatter::ToCompact(data.Power));
-    Find("avatar").GetOrAdd<AvatarUI>().Show(data.AvatarKey);
+    Find("avatar").GetOrAdd<AvatarUI>().SetAvatar(data.AvatarKey);
 }
 
 void PvpArenaLeaderboardAdapter::ShowRows(std::vector<PvpArenaLeaderboardViewItemData> rows, Framing framing) {

@@ -35,7 +35,7 @@ void PvpArenaMatchHistoryPopup::BindRow(Node& row, int index) {
     delta.SetText(Signed(data.scoreDelta));
     // A fight that moved nothing reads as no gain.
     delta.SetColor(data.scoreDelta >= 1 ? GainColour : LossColour);
-    row.Find("avatar").GetOrAdd<AvatarUI>().Show(data.avatarKey);
+    row.Find("avatar").GetOrAdd<AvatarUI>().SetAvatar(data.avatarKey);
     ListenOnce(*this, _rowOfNode, row, index, "profileButton", [this](int fight) { Invoke(Data().onProfile, fight); });
 }
 

@@ -33,7 +33,7 @@ void PvpChallengePopup::OnShow(const PvpChallengePopupData& data) {
         card.Find<Label>("winText").SetText(candidate.winPoints < 0 ? std::to_string(candidate.winPoints)
                                                                     : fmt::format("+{0}", candidate.winPoints));
         card.Find<Label>("lossText").SetText(std::to_string(candidate.lossPoints));
-        card.Find("avatar").GetOrAdd<AvatarUI>().Show(candidate.avatarKey);
+        card.Find("avatar").GetOrAdd<AvatarUI>().SetAvatar(candidate.avatarKey);
     }
     Find<Label>("medalCountText").SetText(NumberFormatter::ToCompact(data.ownLineupPower));
     Find("refreshFree").SetActive(data.refreshFree);

@@ -80,8 +80,8 @@ void Pvp_MatchHudController::Initialize(const Pvp_MatchIntroModel& model, const 
     Find("roundBanner").SetActive(false);
     Find<Label>("vsOverlay/blueName").SetText(model.player.username);
     Find<Label>("vsOverlay/redName").SetText(model.opponent.username);
-    Find("vsOverlay/blueAvatar").GetOrAdd<AvatarUI>().Show(model.player.avatarKey);
-    Find("vsOverlay/redAvatar").GetOrAdd<AvatarUI>().Show(model.opponent.avatarKey);
+    Find("vsOverlay/blueAvatar").GetOrAdd<AvatarUI>().SetAvatar(model.player.avatarKey);
+    Find("vsOverlay/redAvatar").GetOrAdd<AvatarUI>().SetAvatar(model.opponent.avatarKey);
     Find("vsOverlay").SetActive(true);
     SetPauseOverlayVisible(false);
     Find("result").SetActive(false);

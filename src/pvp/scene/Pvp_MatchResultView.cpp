@@ -38,8 +38,8 @@ void Pvp_MatchResultView::Prime(const Pvp_MatchResultModel& model, std::function
     ShowLeague(static_cast<LeagueType>(model.league));
     Find<Label>("blueName").SetText(model.player.username);
     Find<Label>("redName").SetText(model.opponent.username);
-    Find("blueResultAvatar").GetOrAdd<AvatarUI>().Show(model.player.avatarKey);
-    Find("redResultAvatar").GetOrAdd<AvatarUI>().Show(model.opponent.avatarKey);
+    Find("blueResultAvatar").GetOrAdd<AvatarUI>().SetAvatar(model.player.avatarKey);
+    Find("redResultAvatar").GetOrAdd<AvatarUI>().SetAvatar(model.opponent.avatarKey);
     _blueRating = model.player.rating;
     _redRating = model.opponent.rating;
     _blueDelta = model.victory ? model.player.ratingWinDelta : -model.player.ratingLossDelta;

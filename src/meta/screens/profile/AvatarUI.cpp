@@ -5,11 +5,14 @@
 
 namespace vg {
 
-void AvatarUI::Show(std::string_view avatarKey) {
-    const AvatarMapping* avatar = _deps.avatars.GetMapping(avatarKey);
-    if (!avatar) return;
-    Find<Image>("avatarBackground").SetSprite(avatar->bgSprite);
-    Find<Image>("avatarPicture").SetSprite(avatar->avatarSprite);
+void AvatarUI::SetAvatar(std::string_view avatarKey) {
+    if (const AvatarMapping* avatar = _deps.avatars.GetMapping(avatarKey))
+        SetSprites(avatar->avatarSprite, avatar->bgSprite);
+}
+
+void AvatarUI::SetSprites(std::string_view avatar, std::string_view background) {
+    Find<Image>("avatarPicture").SetSprite(avatar);
+    Find<Image>("avatarBackground").SetSprite(background);
 }
 
 } // namespace vg

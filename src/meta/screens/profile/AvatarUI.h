@@ -14,8 +14,9 @@ public:
     };
     AvatarUI(Node& node, Deps deps) : Behaviour(node), _deps(deps) {}
 
-    /// The first avatar stands in for an unknown key.
-    void Show(std::string_view avatarKey);
+    /// The first avatar stands in for an unknown or empty key; with no avatars at all the pictures stay.
+    void SetAvatar(std::string_view avatarKey);
+    void SetSprites(std::string_view avatar, std::string_view background);
 
 private:
     Deps _deps;

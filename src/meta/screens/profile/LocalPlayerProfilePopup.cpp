@@ -34,7 +34,7 @@ void LocalPlayerProfilePopup::ShowGrid(const ProfileView& view) {
         if (!cell.IsActiveSelf()) continue;
 
         const AvatarUnlockProgress& avatar = view.avatars[index];
-        cell.Find("avatar").GetOrAdd<AvatarUI>().Show(avatar.avatarKey);
+        cell.Find("avatar").GetOrAdd<AvatarUI>().SetAvatar(avatar.avatarKey);
         cell.Find("selected").SetActive(avatar.avatarKey == view.selectedAvatar.avatarKey);
         cell.Find("inUsePanel").SetActive(avatar.avatarKey == view.avatarInUse);
         cell.Find("lock").SetActive(avatar.locked);
@@ -43,7 +43,7 @@ void LocalPlayerProfilePopup::ShowGrid(const ProfileView& view) {
 }
 
 void LocalPlayerProfilePopup::ShowSelection(const AvatarUnlockProgress& avatar, bool isInUse) {
-    Find("selectedAvatar").GetOrAdd<AvatarUI>().Show(avatar.avatarKey);
+    Find("selectedAvatar").GetOrAdd<AvatarUI>().SetAvatar(avatar.avatarKey);
     Find<Label>("avatarDescriptionText").SetText(avatar.description);
     // The avatar that is already worn has nothing left to do: its button says so, in gray.
     Node& button = Find("selectAvatarButton");

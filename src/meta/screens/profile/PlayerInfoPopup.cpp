@@ -50,7 +50,7 @@ void PlayerInfoPopup::ShowHeader(const PlayerLoadout& loadout) {
     Find<Label>("combatPowerText").SetText(NumberFormatter::ToCompact(loadout.combatPower));
     Find<Label>("damageText").SetText(NumberFormatter::ToCompact(loadout.totalDamage));
     Find<Label>("healthText").SetText(NumberFormatter::ToCompact(loadout.totalHealth));
-    Find("avatar").GetOrAdd<AvatarUI>().Show(loadout.avatarKey);
+    Find("avatar").GetOrAdd<AvatarUI>().SetAvatar(loadout.avatarKey);
 }
 
 const PlayerLoadout::EquipmentEntry* PlayerInfoPopup::WornIn(const PlayerLoadout& loadout, EquipmentType slot) const {
