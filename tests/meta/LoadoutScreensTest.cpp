@@ -1,5 +1,6 @@
 #include "base/records/EnumNames.h"
 #include "config/tables/EquipmentRows.h"
+#include "config/visuals/MergeAnimationColors.h"
 #include "core/flow/GameModeSelector.h"
 #include "core/messages/MenuMessages.h"
 #include "core/messages/OverlayMessages.h"
@@ -908,16 +909,31 @@ TEST_F(LoadoutScreensTest, AMergeByHandTellsTheMachineWhatItAteAndMadeBaseFirstW
     const LocaleTexts german = StringTables::Load(host.assets, "de");
     const Guard bound = Loc::Bind(german);
     LogCapture logs;
+    // A colour of the machine's own, apart from the rarity's colour elsewhere.
+    Get<MergeAnimationRarityColorConfig>().epicColor = {0.1f, 0.9f, 0.8f, 1};
     router.Publish(PlaySingleMergeAnimationCommand{{{.ItemId = "eqp_ranger_boots", .Rarity = Epic}},
                                                    {.ItemId = "eqp_ranger_boots", .Rarity = EpicPlus1}});
     RunSeconds(3);
     EXPECT_TRUE(Shown("Popup_MergeAnimation/monitorPanel").IsActiveSelf());
-    EXPECT_TRUE(Shown("Popup_MergeAnimation/tapToContinueButton").IsActiveSelf());
+    EXPECT_TRUE(Shown("Popup_MergeAnimation/tapToContinueButton/tapToContinueText").IsActiveSelf());
+    // The result is named in the colour that the machine glows in for its base rarity.
+    EXPECT_EQ(Shown("Popup_MergeAnimation/monitorItemNameText").Get<Label>().GetColor(), Color(0.1f, 0.9f, 0.8f, 1));
     const Node& gains = Shown("Popup_MergeAnimation/monitor/gains");
     ASSERT_EQ(gains.Children().size(), 2u) << "the max level, then the stat";
     EXPECT_EQ(gains.Children()[1]->Find<Label>("label").Text(), "HP");
     EXPECT_THAT(logs.lines, Contains(AllOf(HasSubstr("[MergeAnim] Monitor updated: Ranger Boots | max level "),
                                            HasSubstr(" | HP "))));
+
+    // A tap while the machine still runs ends the show as well, before its words have asked for it.
+    Tap("Popup_MergeAnimation/tapToContinueButton");
+    RunSeconds(1);
+    ASSERT_EQ(TryFindShown("Popup_MergeAnimation"), nullptr);
+    router.Publish(PlayMergeAllAnimationCommand{{{.ItemId = "eqp_ranger_boots", .Rarity = EpicPlus1}}, EpicPlus1});
+    RunSeconds(0.5f);
+    EXPECT_EQ(TryFindShown("Popup_MergeAnimation/tapToContinueButton/tapToContinueText"), nullptr);
+    Tap("Popup_MergeAnimation/tapToContinueButton");
+    RunSeconds(1);
+    EXPECT_EQ(TryFindShown("Popup_MergeAnimation"), nullptr);
 }
 
 TEST_F(LoadoutScreensTest, ARuneMergeCallsItsCompletionOnceWhenClosedAndDropsItWhenAnotherStartsFirst) {

@@ -44,7 +44,7 @@ MergeAnimationPopup::MergeAnimationPopup(Node& node, Deps deps)
 }
 
 void MergeAnimationPopup::OnClosePressed() {
-    if (!_show.IsCompleted() || !IsShowing()) return;
+    if (!IsShowing()) return;
     if (const UIAnalytics::Tap tap = Data().traits.claimTap; !tap.Empty())
         UIAnalytics::Track(UIAnalytics::Screen::Equipment, tap);
     Hide();
@@ -61,13 +61,17 @@ void MergeAnimationPopup::OnShow(const MergeAnimationPopupData& data) {
     Find("monitorPanel").SetActive(report.byHand);
     Find("productList").SetActive(!report.byHand);
     if (report.upgrade) {
-        Find("monitor").GetOrAdd<MergeMonitor>().Show(*report.upgrade, true);
+        Node& monitor = Find("monitor");
+        monitor.GetOrAdd<MergeMonitor>().Show(*report.upgrade, true);
+        // The machine's monitor names the result in the colour that the machine glows in.
+        monitor.Find<Label>("monitorItemNameText")
+            .SetColor(data.traits.colors->GetColor(ToBaseRarity(report.highestRarity)));
         const MergePolicy::LogWords& words = data.traits.log;
         MergeMonitor::Log(*report.upgrade, words.tag, words.animationMonitor, true);
     }
     _products.DestroyChildren();
     Find("claimButton").SetActive(false);
-    Find("tapToContinueButton").SetActive(false);
+    Find("tapToContinueText").SetActive(false);
     _show = Play();
 }
 
@@ -130,7 +134,7 @@ Task<> MergeAnimationPopup::Play() {
     const bool byHand = Data().report.byHand;
     co_await _animator.PlayToEnd(byHand ? "merge" : "mergeAll");
     if (!byHand) co_await RevealProducts();
-    Find(byHand ? "tapToContinueButton" : "claimButton").SetActive(true);
+    Find(byHand ? "tapToContinueText" : "claimButton").SetActive(true);
 }
 
 Task<> MergeAnimationPopup::RevealProducts() {

@@ -39,7 +39,7 @@ public:
     };
     MergeAnimationPopup(Node& node, Deps deps);
 
-    /// Does nothing until the show is over.
+    /// Ends the show whenever it is tapped, over or not.
     void OnClosePressed() override;
     void OnBackPressed() override { OnClosePressed(); }
 

@@ -3,7 +3,6 @@
 #include "base/log/GameLogger.h"
 #include "core/text/Loc.h"
 #include "engine/ui/Label.h"
-#include "meta/kit/visuals/RarityPalette.h"
 #include "meta/screens/merge/MergePolicy.h"
 
 #include <fmt/format.h>
@@ -14,10 +13,7 @@ namespace vg {
 
 void MergeMonitor::Show(const MergeUpgrade& upgrade, bool afterMerge) {
     const auto& [before, after] = upgrade;
-    Label& name = Find<Label>("monitorItemNameText");
-    name.SetText(after.name);
-    // The machine's monitor names the result in its rarity's colour; the bench's keeps the label's own.
-    if (afterMerge) name.SetColor(ThemeColor(_deps.palette.Of(after.rarity).color));
+    Find<Label>("monitorItemNameText").SetText(after.name);
 
     Find("gains").DestroyChildren();
     if (afterMerge && after.level)

@@ -8,15 +8,11 @@
 namespace vg {
 
 struct MergeUpgrade;
-struct RarityPalette;
 
 /// Says what a merge gains, on the prefab "equipment/merge_monitor".
 class MergeMonitor final : public Behaviour {
 public:
-    struct Deps {
-        const RarityPalette& palette;
-    };
-    MergeMonitor(Node& node, Deps deps) : Behaviour(node), _deps(deps) {}
+    using Behaviour::Behaviour;
 
     /// Before a merge, on the bench, it shows the stat and the new ability; after it, also the max level, and names
     /// the ability as new.
@@ -29,8 +25,6 @@ private:
     /// Whether the tables hold the stat at this index, before and after the merge.
     static bool IsFound(const MergeUpgrade& upgrade, std::size_t index);
     void AddLine(std::string_view label, std::string_view before, std::string_view after);
-
-    Deps _deps;
 };
 
 } // namespace vg
