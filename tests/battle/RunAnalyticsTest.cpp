@@ -1,4 +1,5 @@
 #include "battle/analytics/FrameHistogram.h"
+#include "battle/analytics/PerformanceReportingService.h"
 #include "battle/context/IGameplayAnalytics.h"
 #include "battle/context/RunHandlers.h"
 #include "config/tables/ItemRows.h"
@@ -69,6 +70,19 @@ TEST_F(RunAnalyticsTest, ALevelUpChoiceNamesTheOfferedItemsByTheirPlaces) {
     EXPECT_EQ(choices[0].TextOf("item_3"), "item_third");
     EXPECT_EQ(choices[0].TextOf("item_selected"), "reroll");
     EXPECT_EQ(NamesOf(choices[1]), "rarity game_id chapter wave ig_level duration item_1 item_selected ");
+}
+
+// The rate is worked out in single precision: 7 frames over 32 ms make 218.74998 frames a second, which is 218.7.
+TEST_F(RunAnalyticsTest, AWavesFrameRateIsRoundedFromItsSinglePrecisionValue) {
+    StartBattle();
+    auto& reporter = Get<PerformanceReportingService>();
+    reporter.OnWaveStarted(4);
+    for (const auto [seconds, count] : {std::pair{0.0055f, 4}, {0.0045f, 3}})
+        for (int i = 0; i < count; ++i) reporter.RecordFrame(seconds);
+    reporter.OnWaveCompleted(4);
+    const auto wave = Get<FakeAnalytics>().Named("perf_wave").back();
+    EXPECT_EQ(wave.IntegerOf("frame_count"), 7);
+    EXPECT_DOUBLE_EQ(wave.DecimalOf("avg_fps"), 218.7);
 }
 
 TEST(FrameHistogram, ReadsPercentilesAndSlowFramesOffItsBuckets) {

@@ -29,8 +29,12 @@ public:
         return count;
     }
 
-    double CalculateAverageFps() const {
-        return _totalMilliseconds > 0 ? 1000.0 * _frameCount / static_cast<double>(_totalMilliseconds) : 0;
+    /// Each frame counted at its bucket's lower bound, in single precision: at a rate that falls on a half of its
+    /// first decimal, the rounding that follows goes by the float's own value.
+    float CalculateAverageFps() const {
+        if (_frameCount == 0) return 0;
+        const float mean = static_cast<float>(_totalMilliseconds) / static_cast<float>(_frameCount);
+        return mean > 0 ? 1000.f / mean : 0;
     }
 
 private:

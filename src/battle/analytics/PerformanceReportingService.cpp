@@ -53,7 +53,7 @@ void PerformanceReportingService::OnWaveCompleted(int waveNumber) {
     event.Add("p99_ms", p99);
     event.Add("frame_count", frames.FrameCount());
     event.Add("slow_frames", frames.CountFramesAbove(SlowFrameMilliseconds));
-    event.Add("avg_fps", std::nearbyint(frames.CalculateAverageFps() * 10) / 10);
+    event.Add("avg_fps", std::nearbyint(static_cast<double>(frames.CalculateAverageFps()) * 10) / 10);
     event.Add("avg_heap_mb", Megabytes(_wave.totalHeap / std::max(_wave.samples, 1)));
     event.Add("peak_heap_mb", Megabytes(_wave.peakHeap));
     event.Add("heap_growth_mb", _wave.samples > 0 ? Megabytes(_wave.peakHeap - _wave.startHeap) : 0);
