@@ -1,3 +1,4 @@
+#include "base/signals/Router.h"
 #include "base/tasks/Scheduler.h"
 #include "config/tables/AvatarUnlockConfig.h"
 #include "config/tables/EquipmentRows.h"
@@ -7,6 +8,7 @@
 #include "core/text/LocalizationService.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/battle/EnergyRepo.h"
+#include "data/loadout/EquipmentDataRepo.h"
 #include "data/loadout/HeroDataRepo.h"
 #include "data/player/ChoiceChestDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/TextInput.h"
 #include "meta/kit/items/ItemDescriber.h"
 #include "meta/kit/items/ItemInfoService.h"
+#include "meta/model/rewards/TooltipMessages.h"
 #include "meta/screens/energy/InsufficientCurrencyHandler.h"
 #include "meta/screens/profile/LocalPlayerProfileHandler.h"
 #include "meta/screens/profile/PlayerBagHandler.h"
@@ -301,6 +304,16 @@ TEST_F(ProfileWithItemInfoTest, AnotherPlayersGearExplainsItselfAtTheirLevelNotO
     Tap("Popup_PlayerInfo/slotWeapon/card");
     ASSERT_TRUE(TryFindShown("Popup_SGradeItemDetail"));
     EXPECT_THAT(TextOf("Popup_SGradeItemDetail/levelBar"), testing::HasSubstr(" 42 /"));
+}
+
+// A reward's piece comes at level 1, but is explained at the level of the player's own slot, as it would be worn.
+TEST_F(ProfileWithItemInfoTest, ARewardsGearExplainsItselfAtOurLevelOfItsSlot) {
+    Get<EquipmentDataRepo>().AddItem("eqp_pistol", EquipmentRarity::Rare, 9);
+    Get<Router>().Publish(
+        ShowRewardInfoTooltipCommand{Reward::Equipment("eqp_pistol", EquipmentRarity::Epic, 1, 1), {}});
+    Settle();
+    ASSERT_TRUE(TryFindShown("Popup_SGradeItemDetail"));
+    EXPECT_THAT(TextOf("Popup_SGradeItemDetail/levelBar"), testing::HasSubstr(" 9 /"));
 }
 
 // Another player's level of a piece reads in the card's corner, clear of the plus level that shares it.

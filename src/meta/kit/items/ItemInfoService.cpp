@@ -35,9 +35,8 @@ ItemInfoService::ItemInfoService(Deps deps) : _deps(deps) {
     _tileTaps =
         _deps.router.Subscribe<ShowRewardInfoTooltipCommand>([this](const ShowRewardInfoTooltipCommand& command) {
             const Reward& reward = command.reward;
-            // A tile that names its piece's level, as another player's loadout does, is explained at that level.
-            if (reward.kind == RewardKind::Equipment)
-                ShowGear(reward.itemId, reward.rarity, reward.level > 0 ? std::optional(reward.level) : std::nullopt);
+            // A reward's piece is explained at the player's own level of its slot, whatever level it comes at.
+            if (reward.kind == RewardKind::Equipment) ShowGear(reward.itemId, reward.rarity);
         });
 }
 

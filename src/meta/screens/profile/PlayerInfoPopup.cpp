@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
+#include "meta/kit/items/ItemInfoService.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardItemView.h"
 #include "meta/kit/visuals/ItemCard.h"
@@ -76,7 +77,13 @@ void PlayerInfoPopup::ShowEquipment(const PlayerLoadout& loadout) {
                            .itemId = entry->id,
                            .rarity = entry->rarity,
                            .level = entry->level};
-        card.GetOrAdd<RewardItemView>().Setup(_deps.display.ToRewardItemData(piece));
+        RewardItemData tile = _deps.display.ToRewardItemData(piece);
+        // The piece is explained at its owner's level, where a reward's is at ours.
+        if (tile.onClick)
+            tile.onClick = [info = _deps.info, id = entry->id, rarity = entry->rarity, level = entry->level](Vec2) {
+                info->ShowGear(id, rarity, level);
+            };
+        card.GetOrAdd<RewardItemView>().Setup(tile);
         card.GetOrAdd<ItemCard>().ShowTopRightLevel(entry->level);
     }
 }

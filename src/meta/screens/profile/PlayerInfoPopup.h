@@ -7,6 +7,7 @@
 
 namespace vg {
 
+class ItemInfoService;
 class RewardDisplayService;
 class PopupLoader;
 class SheetDatabaseSo;
@@ -26,6 +27,7 @@ public:
     struct Deps {
         const SheetDatabaseSo& tables;
         const RewardDisplayService& display;
+        Lazy<ItemInfoService> info;
     };
     PlayerInfoPopup(Node& node, Deps deps);
 
