@@ -11,7 +11,6 @@ namespace {
 
 // In screens.
 constexpr float EdgePadding = 0.1f;
-constexpr float TopPadding = 0.18f; ///< The experience bar would hide an arrow that stood any higher.
 constexpr float DetectionMargin = 0.01f;
 constexpr Vec2 ScreenCenter{0.5f, 0.5f};
 
@@ -23,12 +22,14 @@ float ReachOf(Vec2 offset) { return std::max(std::abs(offset.x), std::abs(offset
 
 } // namespace
 
+void OffScreenIndicatorSystem::OnAwake() {
+    _unseen.reserve(IndicatorCount);
+    // The arrows last the whole battle, and are handed out afresh every frame.
+    for (int made = 0; made < IndicatorCount; ++made) _deps.views.SpawnView("off_screen_indicator");
+}
+
 void OffScreenIndicatorSystem::OnUpdate(float) {
     FindUnseen();
-    // Most battles need one or two arrows at most, so each is made when it is first wanted.
-    for (; _arrowsSpawned < std::min<int>(std::ssize(_unseen), IndicatorCount); ++_arrowsSpawned)
-        _deps.views.SpawnView("off_screen_indicator");
-
     auto next = _unseen.begin();
     for (auto [entity, arrow] : _arrows) {
         arrow.isActive = next != _unseen.end();
@@ -46,8 +47,7 @@ void OffScreenIndicatorSystem::FindUnseen() {
 }
 
 void OffScreenIndicatorSystem::Point(OffScreenViewIndicatorComponent& arrow, const Unseen& unseen) const {
-    const Vec2 room{0.5f - EdgePadding, 0.5f - (unseen.offset.y > 0 ? TopPadding : EdgePadding)};
-    const Vec2 onEdge = unseen.offset / ReachOf(unseen.offset / room);
+    const Vec2 onEdge = unseen.offset * ((0.5f - EdgePadding) / ReachOf(unseen.offset));
     arrow.indicatorPosition = _deps.camera.ViewportToWorld(ScreenCenter + onEdge);
     arrow.indicatorAngle = AngleOf(unseen.offset);
     arrow.distance = Length(unseen.offset);

@@ -25,6 +25,7 @@ public:
         const OffScreenTrackableIconsSo& icons;
     };
     explicit OffScreenIndicatorSystem(Deps deps) : System(deps.world), _deps(deps) {}
+    void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 
 private:
@@ -40,7 +41,6 @@ private:
     Filter<OffScreenTrackableComponent> _tracked{_world, Without<IsDestroyedComponent>};
     Filter<OffScreenViewIndicatorComponent> _arrows{_world};
     std::vector<Unseen> _unseen;
-    int _arrowsSpawned = 0;
 };
 
 } // namespace vg

@@ -272,16 +272,37 @@ TEST_F(PickupTest, ArrowsAtTheEdgePointAtWhatIsOutOfSight) {
     Node& chest = Get<Scene>().Root().CreateChild();
     world.CreateWith(OffScreenTrackableComponent{&chest, TrackableType::LuckyTrainChest});
     const Filter<OffScreenViewIndicatorComponent> arrows(world);
+    const auto shown = [&] {
+        std::vector<const OffScreenViewIndicatorComponent*> active;
+        for (auto [entity, arrow] : arrows)
+            if (arrow.isActive) active.push_back(&arrow);
+        return active;
+    };
 
-    chest.SetPosition(camera.ViewportToWorld({1.5f, -1.5f}));
-    Step(2);
-    ASSERT_EQ(arrows.Count(), 1);
-    EXPECT_TRUE(arrows.Single()->isActive);
-    EXPECT_LT(Distance(camera.WorldToViewport(arrows.Single()->indicatorPosition), {0.7f, 0.1f}), 1e-4f);
+    // The arrow stands where the line from the middle leaves the inner frame, 0.1 in from every edge.
+    struct Case {
+        Vec2 chest;
+        Vec2 arrow;
+        float angle;
+    };
+    for (const Case& c :
+         {Case{{1.5f, -1.5f}, {0.7f, 0.1f}, -63.43495f}, Case{{1.7f, 0.5f}, {0.9f, 0.5f}, 0},
+          Case{{0.5f, 1.3f}, {0.5f, 0.9f}, 90}, Case{{0.5f + 1.6f, 0.5f + 0.8f}, {0.9f, 0.7f}, 26.56505f}}) {
+        SCOPED_TRACE(testing::Message() << c.chest.x << "," << c.chest.y);
+        chest.SetPosition(camera.ViewportToWorld(c.chest));
+        Step();
+        ASSERT_EQ(arrows.Count(), OffScreenIndicatorSystem::IndicatorCount) << "all made as the battle starts";
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_LT(Distance(camera.WorldToViewport(shown()[0]->indicatorPosition), c.arrow), 1e-4f);
+        EXPECT_NEAR(shown()[0]->indicatorAngle, c.angle, 1e-3f);
+    }
 
     chest.SetPosition(camera.ViewportToWorld({-0.005f, 0.5f}));
     Step();
-    EXPECT_FALSE(arrows.Single()->isActive);
+    EXPECT_TRUE(shown().empty()) << "within the margin counts as in sight";
+    chest.SetPosition(camera.ViewportToWorld({-0.02f, 0.5f}));
+    Step();
+    EXPECT_EQ(shown().size(), 1u);
 }
 
 struct PickupViewTest : SystemFixture {
