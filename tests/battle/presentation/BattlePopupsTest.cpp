@@ -283,6 +283,16 @@ TEST_F(BattlePopupsTest, ThePauseMenusItemCardNamesTheItemAndSaysWhatItDoes) {
     EXPECT_EQ(TextOf("itemDetail/itemName"), Loc::Get("Item/item_hit_harder/Name"));
     EXPECT_EQ(TextOf("itemDetail/itemDescription"), Loc::Get("Item/item_hit_harder/Description"));
     EXPECT_FALSE(TryFindShown("itemDetail/itemStatDescription"));
+
+    // Left open, the card goes with the tiles; the next opening lets it fade out.
+    auto& popup = *Get<PopupLoader>().GetOrLoad<PausePopup>();
+    popup.Hide();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(popup.GetNode().Find("itemsGrid").Children().empty());
+    Get<TaskScope>().Spawn(Popups().ShowPause(false, [](PauseChoice) {}));
+    EXPECT_TRUE(popup.GetNode().Find("itemDetail").IsActiveSelf());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(popup.GetNode().Find("itemDetail").IsActiveSelf());
 }
 
 } // namespace

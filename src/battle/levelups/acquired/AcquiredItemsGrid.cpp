@@ -52,12 +52,15 @@ void ItemDetailView::Hide() {
 }
 
 void AcquiredItemsGrid::Fill(std::span<const AcquiredEntryViewData> entries) {
-    _detail.GetNode().SetActive(false);
-    _grid.DestroyChildren();
+    // A card left open the last time goes as it would on a tap.
+    if (_detail.GetNode().IsActiveSelf()) _detail.Hide();
+    Clear();
     for (const AcquiredEntryViewData& entry : entries) AddCell(entry);
     // Nothing picked up yet shows one empty row.
     FitWellToRows(Find("itemsWell"), _grid, entries.size(), 1);
 }
+
+void AcquiredItemsGrid::Clear() { _grid.DestroyChildren(); }
 
 void AcquiredItemsGrid::AddCell(const AcquiredEntryViewData& entry) {
     Node& node = _grid.Instantiate("battle/acquired_cell");

@@ -33,6 +33,8 @@ public:
     using Behaviour::Behaviour;
 
     void Fill(std::span<const AcquiredEntryViewData> entries);
+    /// Takes the tiles away.
+    void Clear();
 
     Signal<> OnItemClicked;
 

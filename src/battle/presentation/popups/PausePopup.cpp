@@ -34,7 +34,10 @@ void PausePopup::OnShow(const PausePopupData& data) {
     ApplySoundState();
 }
 
-void PausePopup::OnHide() { _deps.router.Publish(RestoreMusicVolumeEvent{}); }
+void PausePopup::OnHide() {
+    _grid.Clear();
+    _deps.router.Publish(RestoreMusicVolumeEvent{});
+}
 
 void PausePopup::Choose(PauseChoice choice) {
     if (!IsShowing() || _hasQuit) return;
