@@ -46,6 +46,7 @@
 #include "liveops/events/EventBoardView.h"
 #include "liveops/events/EventTaskRows.h"
 #include "meta/kit/rewards/RewardPopup.h"
+#include "meta/kit/rewards/RewardTooltipController.h"
 #include "meta/model/rewards/ItemFace.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "tests/base/support/LogCapture.h"
@@ -1346,7 +1347,7 @@ TEST_F(DiceBoardTest, ACellTellsOfItselfExactlyWhenTheCellAssetListsItsType) {
     for (const bool isListed : {false, true}) {
         SCOPED_TRACE(isListed ? "listed" : "not listed");
         if (isListed) listed.push_back({"Coin", "Coin", "The coins on it."});
-        Get<Router>().Publish(HideTooltipCommand{});
+        Get<RewardTooltipController>().HideInfoTooltip();
         RunSeconds(1);
         const std::size_t tipsBefore = tips.size();
         const std::size_t infosBefore = infos.size();

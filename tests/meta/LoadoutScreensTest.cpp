@@ -21,6 +21,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RecyclingList.h"
+#include "engine/ui/UiSystem.h"
 #include "meta/InstallLoadoutScreens.h"
 #include "meta/kit/items/ItemDescriber.h"
 #include "meta/kit/rewards/RewardTooltipController.h"
@@ -534,6 +535,39 @@ TEST_F(LoadoutScreensTest, TheRewardTooltipUsesItsTenTilesAgainAndCutsTheRest) {
     Settle();
     EXPECT_EQ(TryFindShown("rewardTooltip"), nullptr);
     EXPECT_NE(TryFindShown("infoTooltip"), nullptr);
+    Get<RewardTooltipController>().HideInfoTooltip();
+    Settle();
+    EXPECT_EQ(TryFindShown("infoTooltip"), nullptr);
+}
+
+// A text's bubble stands on the point: near either side of the screen it reaches away from it, elsewhere it is
+// centred, and none is moved to fit.
+TEST_F(LoadoutScreensTest, AnInfoTooltipReachesAwayFromTheSideOfTheScreenThatItIsNear) {
+    const float pixel = Get<UiSystem>().UnitsPerPixel();
+    const float width = Get<UiSystem>().ScreenSize().x;
+    const std::pair<float, std::string_view> cases[]{
+        {10 * pixel, "leftInfoPanel"},
+        {200 * pixel, "leftInfoPanel"},
+        {201 * pixel, "infoTooltipPanel"},
+        {width / 2, "infoTooltipPanel"},
+        {width - 201 * pixel, "infoTooltipPanel"},
+        {width - 200 * pixel, "rightInfoPanel"},
+        {width - 10 * pixel, "rightInfoPanel"},
+    };
+    for (const auto& [x, panel] : cases) {
+        SCOPED_TRACE(x);
+        Get<Router>().Publish(ShowInfoTooltipCommand{"Title", "What it does.", {x, 900}});
+        RunSeconds(0.5f);
+        const Node& shown = Shown(panel);
+        EXPECT_EQ(shown.Find<Label>("descriptionText").Text(), "What it does.");
+        const Rect drawn = shown.WorldRect();
+        const float pivot = panel == "leftInfoPanel" ? 0 : panel == "rightInfoPanel" ? 1 : 0.5f;
+        EXPECT_NEAR(drawn.min.x + pivot * drawn.Size().x, x, 1) << "where its pivot says, not moved";
+        EXPECT_GE(drawn.min.x, 0);
+        EXPECT_LE(drawn.max.x, width);
+        for (const std::string_view other : {"leftInfoPanel", "infoTooltipPanel", "rightInfoPanel"})
+            if (other != panel) EXPECT_EQ(TryFindShown(other), nullptr) << other;
+    }
     Get<RewardTooltipController>().HideInfoTooltip();
     Settle();
     EXPECT_EQ(TryFindShown("infoTooltip"), nullptr);

@@ -10,6 +10,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSystem.h"
 #include "meta/kit/rewards/RewardItemView.h"
 #include "meta/kit/visuals/TooltipBubble.h"
 #include "meta/model/rewards/TooltipMessages.h"
@@ -18,14 +19,15 @@
 namespace vg {
 namespace {
 constexpr std::size_t MaxTiles = 10;
-}
+/// How close to a side of the screen, in its pixels, a point must be for the text to reach away from that side.
+constexpr float EdgeThreshold = 200;
+} // namespace
 
 RewardTooltipController::RewardTooltipController(Deps deps) : _deps(deps) {
     using Self = RewardTooltipController;
     _routes.push_back(_deps.router.Subscribe<ShowRewardTooltipCommand>(this, &Self::OnShowRewardTooltip));
     _routes.push_back(_deps.router.Subscribe<ShowRewardInfoTooltipCommand>(this, &Self::OnShowRewardInfoTooltip));
     _routes.push_back(_deps.router.Subscribe<ShowInfoTooltipCommand>(this, &Self::OnShowInfoTooltip));
-    _routes.push_back(_deps.router.Subscribe<HideTooltipCommand>(this, &Self::OnHideTooltip));
 }
 
 void RewardTooltipController::OnShowRewardTooltip(const ShowRewardTooltipCommand& command) {
@@ -63,16 +65,16 @@ void RewardTooltipController::OnShowRewardInfoTooltip(const ShowRewardInfoToolti
 
 void RewardTooltipController::OnShowInfoTooltip(const ShowInfoTooltipCommand& command) {
     TooltipBubble& bubble = Bubble("infoTooltip");
-    bubble.GetNode().Find<Label>("titleText").SetText(command.title);
-    Label& description = bubble.GetNode().Find<Label>("descriptionText");
-    description.SetText(command.description);
-    description.GetNode().SetActive(!command.description.empty());
-    bubble.ShowAt(command.position);
-}
-
-void RewardTooltipController::OnHideTooltip() {
-    HideRewardTooltip();
-    HideInfoTooltip();
+    // Near the right edge the text reaches leftwards, near the left one rightwards, elsewhere it is centred; the right
+    // edge is looked at first.
+    const float threshold = EdgeThreshold * _deps.ui.UnitsPerPixel();
+    const float width = _deps.ui.ScreenSize().x;
+    const bool right = command.position.x >= width - threshold;
+    const bool left = !right && command.position.x <= threshold;
+    Node& panel = bubble.GetNode().Find(right ? "rightInfoPanel" : left ? "leftInfoPanel" : "infoTooltipPanel");
+    panel.Find<Label>("titleText").SetText(command.title);
+    panel.Find<Label>("descriptionText").SetText(command.description);
+    bubble.ShowAt(command.position, panel, right ? 1.f : left ? 0.f : 0.5f);
 }
 
 void RewardTooltipController::HideRewardTooltip() {

@@ -14,6 +14,7 @@ class RewardItemView;
 class Router;
 class Stage;
 class TooltipBubble;
+class UiSystem;
 struct ShowInfoTooltipCommand;
 struct ShowRewardInfoTooltipCommand;
 struct ShowRewardTooltipCommand;
@@ -25,6 +26,7 @@ public:
         Router& router;
         Stage& stage;
         const RewardFactory& factory;
+        const UiSystem& ui;
     };
     explicit RewardTooltipController(Deps deps);
 
@@ -36,8 +38,6 @@ private:
     void OnShowRewardTooltip(const ShowRewardTooltipCommand& command);
     void OnShowRewardInfoTooltip(const ShowRewardInfoTooltipCommand& command);
     void OnShowInfoTooltip(const ShowInfoTooltipCommand& command);
-    /// Closes whichever bubble is open.
-    void OnHideTooltip();
     TooltipBubble& Bubble(std::string_view name);
 
     Deps _deps;
