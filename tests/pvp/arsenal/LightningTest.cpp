@@ -101,6 +101,41 @@ TEST_F(LightningTest, ABeamsHitMayCallAnotherStrikeLessLikelyEachTimeForOneStrik
     EXPECT_EQ(Filter<LightningStrikeComponent>(world).Count(), before + 1) << "a new round counts afresh";
 }
 
+// The chance of a parent's next strike is the rune's chance times its generation's, times the repeat factor raised to
+// the count already called: the power is taken first, and the draws that fall on the very edge tell it from scaling
+// the chance down once for each strike.
+TEST_F(LightningTest, AParentsRepeatFactorIsRaisedToItsCountBeforeItScalesTheChance) {
+    struct Counting final : IEntitySpawner {
+        explicit Counting(World& world) : plain(world) {}
+        Entity SpawnEntity(std::string_view id, Vec2 position) override {
+            ++strikes;
+            return plain.SpawnEntity(id, position);
+        }
+        PlainEntities plain;
+        int strikes = 0;
+    } counting{world};
+    Pvp_LightningStrikeSystem chained{world, counting, gameplay, elements, mode};
+    SystemGroup steps{world};
+    steps.Add(chained);
+    gameplay.lightningStrikeGenerationChanceMultipliers = {1};
+    gameplay.lightningStrikeRepeatedSpawnMultiplier = 0.9f;
+    world.Remove<LightningBulletsComponent>(caster);
+    world.Set(caster, PhaseRuneComponent{.lightningStrikeChainTriggerChance = 0.1994192749261856f});
+    const Entity parent = world.Create();
+    for (int i = 0; i < 20; ++i) {
+        Pvp_EnemyHitEvent hit;
+        hit.targetEntity = under;
+        hit.sourceBulletConfigId = BulletIds::Beam;
+        hit.sourceBulletParentEntityId = parent;
+        hit.owner = caster;
+        world.Raise(hit);
+        steps.Update(Step);
+    }
+    // The eighth hit's chance is 0.199419275 x 0.81, which equals its draw, 0.16152960; once scaled by 0.9 twice it
+    // came out a hair above it and called a strike too many.
+    EXPECT_EQ(counting.strikes, 3);
+}
+
 /// Views from a pool: the next strike may be handed an entity that an earlier strike had.
 class PooledViews final : public IEntitySpawner {
 public:

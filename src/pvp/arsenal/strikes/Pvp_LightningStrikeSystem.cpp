@@ -135,9 +135,13 @@ void Pvp_LightningStrikeSystem::ProcessEnemyHitEvents(Pvp_SeededRng& rng) {
         if (!rune || rune->lightningStrikeChainTriggerChance <= 0 || hit.sourceBulletGeneration >= chances.size())
             continue;
         ParentSpawn& spawn = GetOrRegisterParentSpawn(hit.sourceBulletParentEntityId);
-        // Each strike that beams of the same strike have already called scales the next one's chance down once more.
-        float chance = rune->lightningStrikeChainTriggerChance * chances[hit.sourceBulletGeneration];
-        for (int repeat = 0; repeat < spawn.count; ++repeat) chance *= _gameplay.lightningStrikeRepeatedSpawnMultiplier;
+        // Each strike that beams of the same strike have already called scales the next one's chance down once more:
+        // the factor is raised to that count first, and only then multiplies the chance.
+        double repeated = 1;
+        for (int repeat = 0; repeat < spawn.count; ++repeat)
+            repeated *= _gameplay.lightningStrikeRepeatedSpawnMultiplier;
+        const float chance = rune->lightningStrikeChainTriggerChance * chances[hit.sourceBulletGeneration] *
+                             static_cast<float>(repeated);
         if (chance <= 0 || !rng.Chance(chance)) continue;
         ++spawn.count;
         Vec2 landing;
