@@ -220,7 +220,7 @@ TEST_F(PlayerStatsTest, TheEvolutionListsAreRefilledInPlace) {
 
 TEST_F(PlayerStatsTest, AGunIsChosenByItsIdAndAnyOtherIdIsThePistol) {
     Tables().equipments.push_back(
-        {.id = "eqp_goo_gun", .weaponType = "BaseballBat", .weaponVisualId = "weapon_goo_gun", .idleClip = "Goo_Idle"});
+        {.id = "eqp_goo_gun", .weaponType = "BaseballBat", .weaponVisualId = "weapon_goo_gun"});
     Tables().equipments.push_back({.id = "eqp_odd_gun", .weaponType = "Blunderbuss", .baseProjectileId = "bullet_odd"});
     const auto wield = [&](std::string id) {
         WeaponComponent weapon{.weaponType = WeaponType::SMG, .bulletDamageMultiplier = 7};
@@ -239,12 +239,11 @@ TEST_F(PlayerStatsTest, AGunIsChosenByItsIdAndAnyOtherIdIsThePistol) {
     EXPECT_EQ(wield("eqp_odd_gun"), std::tuple(Pistol, "weapon_pistol", "bullet", 1.f, 0.f));
     EXPECT_THAT(Get<LoadoutDecorator>().FindUnknownNames(Tables()), Contains("eqp_odd_gun: weapon type Blunderbuss"));
 
-    // The menu's hero holds a gun by the clips that its row names, and a gun whose row names none by no clip at all.
-    EXPECT_EQ(EquipmentUtil::GetIdleAnimationName(Tables().equipments, "eqp_goo_gun"), "Goo_Idle");
-    EXPECT_EQ(EquipmentUtil::GetIdleAnimationName(Tables().equipments, "eqp_odd_gun"), "");
-    EXPECT_EQ(EquipmentUtil::GetEquipAnimationName(Tables().equipments, "eqp_goo_gun"), "");
-    EXPECT_EQ(EquipmentUtil::GetEquipAnimationName(Tables().equipments, "eqp_rail_gun"), "PlayerX_Railgun_Equip");
-    EXPECT_EQ(EquipmentUtil::GetEquipAnimationName(Tables().equipments, "eqp_thorn_vest"), "");
+    // Nor does it give the menu's hero clips to hold it by: only the shipped weapons have them.
+    EXPECT_EQ(EquipmentUtil::GetIdleAnimationName("eqp_goo_gun"), "");
+    EXPECT_EQ(EquipmentUtil::GetEquipAnimationName("eqp_goo_gun"), "");
+    EXPECT_EQ(EquipmentUtil::GetEquipAnimationName("eqp_rail_gun"), "PlayerX_Railgun_Equip");
+    EXPECT_EQ(EquipmentUtil::GetEquipAnimationName("eqp_thorn_vest"), "");
 }
 
 TEST_F(PlayerStatsTest, AnOldSaveKeepsAsManyMajorUpgradesAsItBought) {
@@ -269,8 +268,8 @@ TEST_F(ShippedLoadoutTest, TheShippedWeaponsNameTheClipsThatTheHeroKnows) {
                    {"eqp_smg", AnimIdleSmg, AnimEquipSmg},
                    {"eqp_arc_rifle", AnimIdleArcRifle, AnimEquipArcRifle}};
     for (const auto& weapon : weapons) {
-        EXPECT_EQ(GetIdleAnimationName(Tables().equipments, weapon.id), weapon.idle) << weapon.id;
-        EXPECT_EQ(GetEquipAnimationName(Tables().equipments, weapon.id), weapon.equip) << weapon.id;
+        EXPECT_EQ(GetIdleAnimationName(weapon.id), weapon.idle) << weapon.id;
+        EXPECT_EQ(GetEquipAnimationName(weapon.id), weapon.equip) << weapon.id;
     }
 }
 

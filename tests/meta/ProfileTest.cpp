@@ -336,8 +336,9 @@ TEST_F(ProfileTest, AnotherPlayersGearShowsItsLevelInTheCornerBesideItsPlusLevel
 }
 
 TEST_F(ProfileTest, TheHeroHoldsTheLoadoutsWeaponOrStandsUnarmedWhereItHasNoIdleOfItsOwn) {
-    for (EquipmentConfig& config : Tables().equipments)
-        if (config.id == "eqp_metal_bat") config.idleClip = "";
+    // A gun that the menu's hero has no clips for.
+    Tables().equipments.push_back({.slot = EquipmentType::Weapon, .name = "Goo Gun", .id = "eqp_goo_gun"});
+    AddAsset("art/gear/eqp_goo_gun.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"/>)");
     const auto clipFor = [this](std::string weapon) {
         PlayerLoadout loadout;
         if (!weapon.empty()) loadout.equipment = {{std::move(weapon), EquipmentRarity::Epic, 3}};
@@ -349,7 +350,7 @@ TEST_F(ProfileTest, TheHeroHoldsTheLoadoutsWeaponOrStandsUnarmedWhereItHasNoIdle
         return clip;
     };
     // Each after the shotgun, so that a pose left over from it would show.
-    for (const auto& [weapon, clip] : {std::pair{"eqp_metal_bat", "PlayerX_idle_Unequip"},
+    for (const auto& [weapon, clip] : {std::pair{"eqp_goo_gun", "PlayerX_idle_Unequip"},
                                        {"", "PlayerX_idle_Unequip"},
                                        {"eqp_shotgun", "PlayerX_idle_Pumpgun"}}) {
         EXPECT_EQ(clipFor("eqp_shotgun"), "PlayerX_idle_Pumpgun");

@@ -27,13 +27,10 @@ struct EquipmentConfig {
     std::string weaponType; ///< A `WeaponType` by name.
     std::string weaponVisualId;
     std::string baseProjectileId;
-    /// The clips of the menu's hero that hold it, at rest and as it is put on.
-    std::string idleClip;
-    std::string equipClip;
 };
 BOOST_DESCRIBE_STRUCT(EquipmentConfig, (),
                       (slot, name, id, type, description, goodBonus, rareBonus, epicBonus, legendaryBonus, mythicBonus,
-                       weaponType, weaponVisualId, baseProjectileId, idleClip, equipClip))
+                       weaponType, weaponVisualId, baseProjectileId))
 
 /// One slot's stat at one level, for every rarity from Normal up.
 struct RarityStats {

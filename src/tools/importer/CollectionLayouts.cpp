@@ -89,7 +89,7 @@ void ReadEquipment(SheetRows rows, SheetDatabase& database) {
         if (!row[0].IsEmpty()) slot = ParseEquipmentSlot(row[0]);
         const auto bonus = [&](int column) { return row.Optional(column).Text(); };
         pieces.push_back({slot, row[1].Text(), row[2].Text(), row[3].Text(), row[4].Text(), bonus(5), bonus(6),
-                          bonus(7), bonus(8), bonus(9), bonus(10), bonus(11), bonus(12), bonus(13), bonus(14)});
+                          bonus(7), bonus(8), bonus(9), bonus(10), bonus(11), bonus(12)});
     }
     database.equipments = std::move(pieces);
 }

@@ -19,15 +19,20 @@ namespace {
 
 /// The clips of the menu's hero that hold a weapon.
 struct WeaponClips {
+    std::string_view itemId;
     std::string_view idle;
     std::string_view equip;
 };
+constexpr WeaponClips Clips[]{{"eqp_metal_bat", AnimIdleMetalBat, AnimEquipMetalBat},
+                              {"eqp_pistol", AnimIdlePistol, AnimEquipPistol},
+                              {"eqp_shotgun", AnimIdlePumpgun, AnimEquipPumpgun},
+                              {"eqp_rail_gun", AnimIdleRailgun, AnimEquipRailgun},
+                              {"eqp_smg", AnimIdleSmg, AnimEquipSmg},
+                              {"eqp_arc_rifle", AnimIdleArcRifle, AnimEquipArcRifle}};
 
-/// None for what is no weapon, and for a weapon whose row names none.
-WeaponClips ClipsOf(const std::vector<EquipmentConfig>& equipments, std::string_view itemId) {
-    const EquipmentConfig* config = FindEquipmentConfig(equipments, itemId);
-    if (!config || config->slot != EquipmentType::Weapon) return {};
-    return {config->idleClip, config->equipClip};
+WeaponClips ClipsOf(std::string_view itemId) {
+    const auto found = std::ranges::find(Clips, itemId, &WeaponClips::itemId);
+    return found == std::end(Clips) ? WeaponClips{} : *found;
 }
 
 bool IsInSlot(const EquipmentItemData& item, const Configs& equipments, EquipmentType slot) {
@@ -204,12 +209,8 @@ float GetCpSkillBonus(const std::vector<EquipmentCpBonus>& table, EquipmentRarit
     return slot == EquipmentType::Weapon ? row->weapon : row->other;
 }
 
-std::string GetIdleAnimationName(const Configs& equipments, std::string_view itemId) {
-    return std::string(ClipsOf(equipments, itemId).idle);
-}
+std::string GetIdleAnimationName(std::string_view itemId) { return std::string(ClipsOf(itemId).idle); }
 
-std::string GetEquipAnimationName(const Configs& equipments, std::string_view itemId) {
-    return std::string(ClipsOf(equipments, itemId).equip);
-}
+std::string GetEquipAnimationName(std::string_view itemId) { return std::string(ClipsOf(itemId).equip); }
 
 } // namespace vg::EquipmentUtil

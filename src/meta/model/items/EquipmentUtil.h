@@ -134,11 +134,7 @@ std::optional<Downgrade> CanDowngradeToBase(EquipmentRarity rarity);
 
 float GetCpSkillBonus(const std::vector<EquipmentCpBonus>& table, EquipmentRarity rarity, EquipmentType slot);
 
-// The clips of the menu's hero, which follow the look of the gun: those that the weapon's row names. Anything but a
-// weapon has none, and so has a weapon whose row names none.
-std::string GetIdleAnimationName(const Configs& equipments, std::string_view itemId);
-std::string GetEquipAnimationName(const Configs& equipments, std::string_view itemId);
-// The shipped weapons' clips, as their rows name them.
+// The clips of the menu's hero that hold each of the shipped weapons. Any other piece has none.
 inline constexpr std::string_view AnimEquipMetalBat = "PlayerX_MetalBat_Equip";
 inline constexpr std::string_view AnimEquipPistol = "PlayerX_Pistol_Equip";
 inline constexpr std::string_view AnimEquipPumpgun = "PlayerX_Pumpgun_Equip";
@@ -151,6 +147,9 @@ inline constexpr std::string_view AnimIdlePumpgun = "PlayerX_idle_Pumpgun";
 inline constexpr std::string_view AnimIdleRailgun = "PlayerX_idle_Railgun";
 inline constexpr std::string_view AnimIdleSmg = "PlayerX_idle_SMG";
 inline constexpr std::string_view AnimIdleArcRifle = "PlayerX_idle_ArcRifle";
+/// Empty for any id but those of the shipped weapons.
+std::string GetIdleAnimationName(std::string_view itemId);
+std::string GetEquipAnimationName(std::string_view itemId);
 /// The hero standing with empty hands.
 inline constexpr std::string_view AnimIdleUnequip = "PlayerX_idle_Unequip";
 constexpr std::string_view GetUnequipIdleAnimationName() { return AnimIdleUnequip; }

@@ -88,7 +88,7 @@ const EquipmentItemData* EquipmentSlotsController::WornIn(EquipmentType type) co
 
 std::string EquipmentSlotsController::WeaponClip() const {
     const EquipmentItemData* weapon = WornIn(EquipmentType::Weapon);
-    return weapon ? EquipmentUtil::GetEquipAnimationName(_deps.tables.database.equipments, weapon->ItemId)
+    return weapon ? EquipmentUtil::GetEquipAnimationName(weapon->ItemId)
                   : std::string(EquipmentUtil::GetUnequipIdleAnimationName());
 }
 

@@ -94,7 +94,7 @@ void PlayerInfoPopup::ShowHero(const PlayerLoadout& loadout) {
     Animator* animator = preview.Show(hero);
     if (!animator) return;
     const PlayerLoadout::EquipmentEntry* weapon = WornIn(loadout, EquipmentType::Weapon);
-    std::string idle = weapon ? EquipmentUtil::GetIdleAnimationName(_deps.tables.database.equipments, weapon->id) : "";
+    std::string idle = weapon ? EquipmentUtil::GetIdleAnimationName(weapon->id) : "";
     // A weapon with no idle of its own is held as no weapon at all, never in the pose of the last loadout shown.
     if (idle.empty() || !animator->HasClip(idle)) idle = EquipmentUtil::GetUnequipIdleAnimationName();
     if (animator->HasClip(ResetState)) animator->Play(ResetState);
