@@ -9,8 +9,10 @@
 #include "core/time/ITimestampProvider.h"
 #include "core/time/TimeSources.h"
 #include "core/time/TrustedTimestampProvider.h"
+#include "tests/base/support/LogCapture.h"
 #include "tests/core/support/CoreFixture.h"
 
+#include <gmock/gmock.h>
 #include <httplib.h>
 
 #include <thread>
@@ -478,6 +480,32 @@ TEST(WebTimeSource, ReadsTheDateHeaderOfARealServerAndNothingElse) {
     // The good answer set the game's own clock.
     EXPECT_EQ(held.Now(), Answer);
     server.stop();
+}
+
+/// Answers every request as one that got no answer in its time.
+struct SilentServer final : IHttpClient {
+    Task<HttpResponse> SendAsync(HttpRequest request) override {
+        timeoutSeconds = request.timeoutSeconds;
+        co_return HttpResponse{.outcome = HttpOutcome::Timeout, .error = "timed out"};
+    }
+    float timeoutSeconds = 0;
+};
+
+TEST(WebTimeSource, AReadWithNoAnswerWithinEightSecondsSaysSo) {
+    LogCapture log;
+    TempFolder files;
+    DataFolder folder(files.Path());
+    KeyValueSettings settings({folder});
+    ManualClock clock;
+    HeldClock held({clock, settings, Build});
+    SilentServer http;
+    WebTimeSource source({http, held}, "http://127.0.0.1:1/");
+    const auto read = source.ReadAsync();
+    ASSERT_TRUE(read.IsCompleted());
+    EXPECT_EQ(read.Result(), std::nullopt);
+    EXPECT_FLOAT_EQ(http.timeoutSeconds, 8);
+    EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("[WebTimeSource] Timed out after 8 seconds")));
+    EXPECT_FALSE(source.WasAnswerRefused()) << "the source was not reached";
 }
 
 } // namespace

@@ -21,6 +21,10 @@ Task<std::optional<DateTime>> WebTimeSource::ReadAsync() {
     const HttpResponse response =
         co_await _deps.http.SendAsync({.method = HttpMethod::Head, .url = _url, .timeoutSeconds = FetchTimeoutSeconds});
     _wasRefused = response.Succeeded();
+    if (response.outcome == HttpOutcome::Timeout) {
+        GameLogger::LogWarning(Tag, "[WebTimeSource] Timed out after {0} seconds", FetchTimeoutSeconds);
+        co_return std::nullopt;
+    }
     if (!_wasRefused) {
         GameLogger::LogWarning(Tag, "[WebTimeSource] Request failed: {0}", response.error);
         co_return std::nullopt;
