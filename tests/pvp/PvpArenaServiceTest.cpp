@@ -484,6 +484,18 @@ TEST_F(PvpArenaServiceTest, ADayGrantsItsTicketsInPlaceOfThoseHeldAndPurchasesSt
     EXPECT_EQ(Arena().GetRemainingPurchasesToday(), 2);
 }
 
+TEST_F(PvpArenaServiceTest, CouponsEarnedOutsideTheGrantCountTowardsTheBalanceAndTheLifetimeTotal) {
+    const PvpArenaDataRepo& data = Get<PvpArenaDataRepo>();
+    const LogCapture log;
+    Arena().AddPvpArenaCurrency(0, "test");
+    EXPECT_EQ(Arena().GetPvpArenaCurrency(), 0);
+    Arena().AddPvpArenaCurrency(7, "test");
+    EXPECT_EQ(Arena().GetPvpArenaCurrency(), 7);
+    EXPECT_EQ(data.GetPvpArenaCurrencyEarnedTotal(), 7);
+    EXPECT_THAT(log.lines,
+                testing::Contains("[PVP_ARENA] [PvpArenaService] Earned 7 arena currency (test). Balance: 7"));
+}
+
 TEST_F(PvpArenaServiceTest, TheArenaOpensSwitchedOnAtItsLevelAndLocksAgainBelowIt) {
     PvpArenaConfig& config = Get<RemoteConfig>().pvpArenaConfig;
     config.unlockLevel = 10;
@@ -947,11 +959,18 @@ TEST_F(PvpArenaServiceTest, ALineupWhoseUploadIsLateIsTakenBackAndKeptOnceTheUpl
 // again when it comes, and the days between give theirs.
 TEST_F(PvpArenaServiceTest, AnArenaDayWhoseTicketsCameAheadGivesNoneWhenItComesAndTheDaysBetweenGiveTheirs) {
     const DateTime monday = host.Clock().UtcNow();
+    const LogCapture log;
     const auto spendAt = [&](DateTime utcNow) {
         MoveGameTime(utcNow);
         return SpendEveryTicket(Arena());
     };
     ExpectADayPaidAheadToPayOnce(spendAt, monday, 3);
+    // The day's line tells what the day gave.
+    std::vector<std::string> granted;
+    for (const std::string& line : log.lines)
+        if (line.find("New arena day") != std::string::npos) granted.push_back(line.substr(line.find("granted")));
+    EXPECT_EQ(granted, (std::vector<std::string>{"granted 3 ticket(s)", "granted 3 ticket(s)", "granted 0 ticket(s)",
+                                                 "granted 3 ticket(s)"}));
 }
 
 /// A heroes.json that lists a hero more than once, and the one row that the start keeps of it.

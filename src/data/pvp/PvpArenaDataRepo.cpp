@@ -2,14 +2,16 @@
 
 namespace vg {
 
-void PvpArenaDataRepo::ResetForDailyInstance(int ticketCount, std::string dailyInstanceId, PaidSpan day) {
+int PvpArenaDataRepo::ResetForDailyInstance(int ticketCount, std::string dailyInstanceId, PaidSpan day) {
     const bool paid = !_runtimeData.paidDays.insert(day);
     _runtimeData.lastDailyInstanceId = std::move(dailyInstanceId);
     _runtimeData.ticketsPurchasedToday = 0;
     _runtimeData.notificationSeen = false;
     _runtimeData.bonusAdWatched = paid;
     RestoreFreeRefresh();
-    Store(_runtimeData.tickets, paid ? 0 : ticketCount);
+    const int granted = paid ? 0 : ticketCount;
+    Store(_runtimeData.tickets, granted);
+    return granted;
 }
 
 void PvpArenaDataRepo::SpendTicket() {

@@ -61,7 +61,8 @@ public:
     const std::string& GetLastDailyInstanceId() const { return _runtimeData.lastDailyInstanceId; }
     /// A new arena day, `day`. Tickets left from before are not kept. A day that gave its tickets on an earlier time
     /// of the game gives none again, nor its advert's.
-    void ResetForDailyInstance(int ticketCount, std::string dailyInstanceId, PaidSpan day);
+    /// The tickets that the day gave: none where it gave them before.
+    int ResetForDailyInstance(int ticketCount, std::string dailyInstanceId, PaidSpan day);
     /// Whether `day` gave its tickets on some time of the game.
     bool HasPaid(PaidSpan day) const { return _runtimeData.paidDays.Covers(DateTime::FromUnixSeconds(day.from)); }
     /// The daily counts go on belonging to another day, as they stand.

@@ -49,11 +49,13 @@ void PvpArenaService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig
 }
 
 void PvpArenaService::OnBootstrapLoginCompleted(const std::string&) {
-    _stateRefreshed = _deps.league.StateRefreshed.Subscribe([this] {
-        SyncTicketsToArenaDay();
-        SyncShopToWeek();
-    });
+    _stateRefreshed = _deps.league.StateRefreshed.Subscribe([this] { OnLeagueStateRefreshed(); });
     SyncTicketsToArenaDay();
+}
+
+void PvpArenaService::OnLeagueStateRefreshed() {
+    SyncTicketsToArenaDay();
+    SyncShopToWeek();
 }
 
 void PvpArenaService::Tick() {
@@ -71,6 +73,10 @@ std::string PvpArenaService::GetInfoTitle() const {
 std::string PvpArenaService::GetInfoText() const {
     return LocalizedOr("PvpArena/InfoText", _config ? _config->infoText : "");
 }
+
+int PvpArenaService::GetPlayersToPromoteCount() const { return _deps.league.GetPromoteCount(); }
+
+int PvpArenaService::GetPlayersToDemoteCount() const { return _deps.league.GetDemoteCount(); }
 
 std::vector<PvpArenaRewardEntry> PvpArenaService::GetRewardTiers(LeagueType league, int board) const {
     std::vector<PvpArenaRewardEntry> tiers;
@@ -114,8 +120,8 @@ void PvpArenaService::SyncTicketsToArenaDay() {
         _deps.arena.KeepCountsForDay(std::move(id));
         return;
     }
-    _deps.arena.ResetForDailyInstance(_config->ticketsPerDay, id, span);
-    GameLogger::Log(Tag, "[PvpArenaService] New arena day '{0}', granted {1} ticket(s)", id, _config->ticketsPerDay);
+    const int granted = _deps.arena.ResetForDailyInstance(_config->ticketsPerDay, id, span);
+    GameLogger::Log(Tag, "[PvpArenaService] New arena day '{0}', granted {1} ticket(s)", id, granted);
 }
 
 void PvpArenaService::SyncShopToWeek() {
@@ -232,6 +238,14 @@ Task<bool> PvpArenaService::TryRefreshChallengeAsync(std::string source) {
 }
 
 std::int64_t PvpArenaService::GetPvpArenaCurrency() const { return _deps.arena.GetPvpArenaCurrency(); }
+
+void PvpArenaService::AddPvpArenaCurrency(std::int64_t amount, std::string_view source) {
+    if (amount < 1) return;
+    _deps.arena.AddPvpArenaCurrency(amount);
+    _deps.analytics.LogEarnEvent(CurrencyType, source, amount);
+    GameLogger::Log(Tag, "[PvpArenaService] Earned {0} arena currency ({1}). Balance: {2}", amount, source,
+                    GetPvpArenaCurrency());
+}
 
 std::span<const PvpArenaShopItemEntry> PvpArenaService::GetShopItems() const {
     return _config ? std::span<const PvpArenaShopItemEntry>(_config->shopItems)

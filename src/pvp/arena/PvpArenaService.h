@@ -72,6 +72,9 @@ public:
     bool HasNotification() const { return IsOpen() && HasTickets(); }
     std::string GetInfoTitle() const;
     std::string GetInfoText() const;
+    /// How many places at the top of the table move up, and at its foot move down, as the server tells.
+    int GetPlayersToPromoteCount() const;
+    int GetPlayersToDemoteCount() const;
     /// Board 0 is the day's, 1 the week's.
     std::vector<PvpArenaRewardEntry> GetRewardTiers(LeagueType league, int board) const;
 
@@ -94,6 +97,8 @@ public:
     Task<bool> TryRefreshChallengeAsync(std::string source);
 
     std::int64_t GetPvpArenaCurrency() const;
+    /// Coupons earned outside the reward grant, which credits the arena's rewards itself; nothing in the game does so.
+    void AddPvpArenaCurrency(std::int64_t amount, std::string_view source);
     std::span<const PvpArenaShopItemEntry> GetShopItems() const;
     int GetShopItemRemaining(const PvpArenaShopItemEntry& item) const;
     bool HasAffordableShopItem() const;
@@ -123,6 +128,7 @@ public:
 
 private:
     Task<bool> WatchAd();
+    void OnLeagueStateRefreshed();
     void SyncTicketsToArenaDay();
     void SyncShopToWeek();
     void ShowShortOfGems(int cost, std::string context);

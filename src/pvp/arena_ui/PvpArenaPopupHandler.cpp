@@ -112,7 +112,7 @@ PvpArenaPopupData PvpArenaPopupHandler::BuildLobbyData() {
     const ArenaLeagueService& league = _deps.league;
     const std::string own = league.GetOwnUserId();
     const auto standings = league.GetStandings();
-    const int promote = league.GetPromoteCount();
+    const int promote = _deps.arena.GetPlayersToPromoteCount();
     PvpArenaPopupData data{.leagueName = _deps.leagueIcons.GetDisplayName(league.GetLeague()),
                            .leagueIcon = std::string(_deps.leagueIcons.GetIcon(league.GetLeague())),
                            .tickets = _deps.arena.GetTicketCount(),
@@ -131,7 +131,7 @@ PvpArenaPopupData PvpArenaPopupHandler::BuildLobbyData() {
     // A line under the places that move up, where they are short of the whole table, and one over those that move
     // down; the server tells how many of each there are.
     const int count = static_cast<int>(standings.size());
-    const int demote = league.GetDemoteCount();
+    const int demote = _deps.arena.GetPlayersToDemoteCount();
     const int promoteAfter = promote >= 1 && promote < count ? promote - 1 : -1;
     const int demoteAfter = demote >= 1 ? count - demote - 1 : -1;
     data.rows.reserve(standings.size() + 2);
