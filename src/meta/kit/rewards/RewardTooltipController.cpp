@@ -28,6 +28,8 @@ RewardTooltipController::RewardTooltipController(Deps deps) : _deps(deps) {
     _routes.push_back(_deps.router.Subscribe<ShowRewardTooltipCommand>(this, &Self::OnShowRewardTooltip));
     _routes.push_back(_deps.router.Subscribe<ShowRewardInfoTooltipCommand>(this, &Self::OnShowRewardInfoTooltip));
     _routes.push_back(_deps.router.Subscribe<ShowInfoTooltipCommand>(this, &Self::OnShowInfoTooltip));
+    // The overlay and its ten tiles are made once, before any tooltip is asked for.
+    Bubble("rewardTooltip");
 }
 
 void RewardTooltipController::OnShowRewardTooltip(const ShowRewardTooltipCommand& command) {
