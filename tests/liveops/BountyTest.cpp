@@ -6,6 +6,7 @@
 #include "liveops/bounty/VeilgateBountyPopup.h"
 #include "liveops/bounty/VeilgateBountyService.h"
 #include "tests/liveops/support/SideModesFixture.h"
+#include "tests/meta/support/RewardFields.h"
 
 namespace vg {
 namespace {

@@ -11,6 +11,7 @@
 #include "liveops/coincave/CoinCaveService.h"
 #include "liveops/ports/SideModePorts.h"
 #include "tests/liveops/support/SideModesFixture.h"
+#include "tests/meta/support/RewardFields.h"
 #include "ui/lobby/HeaderOverlay.h"
 #include "ui/popups/PopupLoader.h"
 

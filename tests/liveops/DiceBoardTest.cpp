@@ -51,6 +51,7 @@
 #include "meta/model/rewards/TooltipMessages.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/liveops/support/SideModesFixture.h"
+#include "tests/meta/support/RewardFields.h"
 #include "tests/platform/support/PlatformFakes.h"
 #include "ui/popups/PopupKeys.h"
 

@@ -32,6 +32,7 @@
 #include "meta/tutorial/FeatureUnlockService.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/liveops/support/SideModesFixture.h"
+#include "tests/meta/support/RewardFields.h"
 #include "tests/platform/support/PlatformFakes.h"
 #include "ui/lobby/HeaderOverlay.h"
 #include "ui/popups/PopupLoader.h"

@@ -17,6 +17,7 @@
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
 #include "tests/liveops/support/SideModesFixture.h"
+#include "tests/meta/support/RewardFields.h"
 
 #include <gmock/gmock.h>
 

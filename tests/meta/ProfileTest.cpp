@@ -32,6 +32,7 @@
 #include "meta/services/profile/ProfileService.h"
 #include "meta/services/rewards/RewardGrantService.h"
 #include "tests/meta/support/MetaFixture.h"
+#include "tests/meta/support/RewardFields.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>

@@ -1,5 +1,6 @@
 #include "meta/model/rewards/Reward.h"
 #include "meta/model/rewards/RewardSource.h"
+#include "tests/meta/support/RewardFields.h"
 
 #include <gtest/gtest.h>
 

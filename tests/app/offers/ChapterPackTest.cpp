@@ -12,6 +12,7 @@
 #include "shop/offers/chapter/ChapterPackShelf.h"
 #include "shop/screen/ShopController.h"
 #include "tests/app/offers/OfferFixture.h"
+#include "tests/meta/support/RewardFields.h"
 
 #include <gmock/gmock.h>
 

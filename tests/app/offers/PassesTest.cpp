@@ -14,6 +14,7 @@
 #include "shop/offers/monthly/MonthlyCardOffer.h"
 #include "shop/offers/monthly/MonthlyCardService.h"
 #include "tests/app/offers/OfferFixture.h"
+#include "tests/meta/support/RewardFields.h"
 #include "tests/platform/support/PlatformFakes.h"
 
 #include <gmock/gmock.h>

@@ -15,6 +15,7 @@
 #include "shop/store/LocalStore.h"
 #include "shop/store/Products.h"
 #include "tests/app/offers/OfferFixture.h"
+#include "tests/meta/support/RewardFields.h"
 #include "tests/platform/support/PlatformFakes.h"
 
 #include <fmt/format.h>

@@ -10,6 +10,7 @@
 #include "shop/offers/starter/StarterPackService.h"
 #include "tests/app/offers/OfferFixture.h"
 #include "tests/base/support/LogCapture.h"
+#include "tests/meta/support/RewardFields.h"
 #include "tests/platform/support/PlatformFakes.h"
 
 #include <gmock/gmock.h>

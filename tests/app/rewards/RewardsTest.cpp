@@ -43,6 +43,7 @@
 #include "meta/services/rewards/RewardSortService.h"
 #include "tests/app/support/PlayerFixture.h"
 #include "tests/base/support/LogCapture.h"
+#include "tests/meta/support/RewardFields.h"
 #include "tests/platform/support/PlatformFakes.h"
 #include "ui/popups/PopupLoader.h"
 

@@ -32,6 +32,7 @@
 #include "shop/store/IapService.h"
 #include "tests/app/offers/OfferFixture.h"
 #include "tests/app/support/PlayerFixture.h"
+#include "tests/meta/support/RewardFields.h"
 #include "tests/platform/support/PlatformFakes.h"
 
 #include <gmock/gmock.h>

@@ -21,8 +21,6 @@ struct Reward {
     RuneCategory runeCategory = RuneCategory::None;
     RuneRarity runeRarity = RuneRarity::None;
 
-    bool operator==(const Reward&) const = default;
-
     [[nodiscard]] Reward WithAmount(int newAmount) const;
     /// Things and chests are worth showing even with no amount; currencies are not.
     [[nodiscard]] bool IsValid() const;
