@@ -276,6 +276,7 @@ TEST_F(ChoicesTest, ABargainIsTakenWholeAndAutoPlayWalksAway) {
     EXPECT_EQ(Acquired(AcquiredEntryType::Bargain).size(), 2u);
     ASSERT_TRUE(PlaysOnWithin(1));
     EXPECT_EQ(Own<PlayerBargainComponent>().acceptedBargainCount, 1);
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("[BargainRune] Stack count 1")).Times(1));
     EXPECT_TRUE(Get<IFTUEService>().HasSeenBargainer());
 
     SwitchAutoPlayOn();

@@ -167,8 +167,9 @@ void ItemApplySystem::ApplyLastingEffects(Entity hero, const Item& item) {
 void ItemApplySystem::AcceptBargains(Entity hero) {
     for (const BargainAcceptedRequest& request : _world.Consume<BargainAcceptedRequest>())
         if (request.bargainId == "bargain_wounded") _world.Publish(SetHealthToOneRequest{});
-    if (!_world.Consume<BargainPairAcceptedRequest>().empty())
-        GameLogger::Log("BARGAIN", "[BargainRune] Stack count {}", CountBargainPairs(hero));
+    for ([[maybe_unused]] const BargainPairAcceptedRequest& request : _world.Consume<BargainPairAcceptedRequest>())
+        if (auto* bargains = _world.Find<PlayerBargainComponent>(hero))
+            GameLogger::Log("BARGAIN", "[BargainRune] Stack count {}", ++bargains->acceptedBargainCount);
 }
 
 /// From the log, so that a resumed run has its count back too.
