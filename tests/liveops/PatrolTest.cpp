@@ -134,7 +134,9 @@ TEST_F(PatrolTest, QuickEarningsHaveDailyLimitsThatTheBoosterLiftsAndLeaveThePat
     EXPECT_EQ(preview.totalAccumulatedSeconds, 18000);
 
     Get<EnergyService>().AddEnergy(100);
+    const int energy = Get<EnergyService>().GetCurrentEnergy();
     for (int claim = 0; claim < 5; ++claim) EXPECT_TRUE(quick.ClaimWithEnergy()) << claim;
+    EXPECT_EQ(Get<EnergyService>().GetCurrentEnergy(), energy - 5 * 15);
     EXPECT_FALSE(quick.ClaimWithEnergy());
     EXPECT_FALSE(quick.CanClaimWithEnergy());
     Booster().active = true;

@@ -9,11 +9,12 @@
 #include "core/messages/QuestMessages.h"
 #include "core/time/GameCalendar.h"
 #include "core/time/ITimestampProvider.h"
+#include "data/battle/EnergyRepo.h"
 #include "data/events/PatrolDataRepo.h"
 #include "meta/model/rewards/IVeilgateBoosterProvider.h"
-#include "meta/services/energy/EnergyService.h"
 #include "meta/tutorial/IFTUEService.h"
 #include "platform/ads/IAdmonService.h"
+#include "platform/analytics/IAnalyticsService.h"
 
 namespace vg {
 
@@ -32,7 +33,7 @@ int PatrolQuickEarningService::GetRemainingEnergyClaims() {
 }
 
 bool PatrolQuickEarningService::CanClaimWithEnergy() {
-    return GetRemainingEnergyClaims() > 0 && _deps.energy.GetCurrentEnergy() >= EnergyCost;
+    return GetRemainingEnergyClaims() > 0 && _deps.energy.GetData().currentEnergy >= EnergyCost;
 }
 
 int PatrolQuickEarningService::GetRemainingAdClaims() {
@@ -43,7 +44,9 @@ int PatrolQuickEarningService::GetRemainingAdClaims() {
 bool PatrolQuickEarningService::CanClaimWithAd() { return GetRemainingAdClaims() > 0; }
 
 std::optional<PatrolClaimResult> PatrolQuickEarningService::ClaimWithEnergy() {
-    if (!CanClaimWithEnergy() || !_deps.energy.TrySpendEnergy(EnergyCost, "patrol")) return std::nullopt;
+    if (!CanClaimWithEnergy()) return std::nullopt;
+    _deps.energy.UpdateEnergy(_deps.energy.GetData().currentEnergy - EnergyCost);
+    _deps.analytics.LogSpendEvent("energy", "patrol", EnergyCost);
     CountClaim(&PatrolData::quickEnergyClaimsUsed);
     return Grant("patrol_daily_instant_collect", "daily_instant_collect");
 }

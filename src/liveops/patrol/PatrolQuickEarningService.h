@@ -8,8 +8,9 @@
 
 namespace vg {
 
-class EnergyService;
+class EnergyRepo;
 class IAdmonService;
+class IAnalyticsService;
 class TaskScope;
 class IFTUEService;
 class ITimestampProvider;
@@ -35,7 +36,8 @@ public:
         PatrolDataRepo& patrol;
         PatrolService& patrolService;
         PatrolRewardService& patrolRewards;
-        EnergyService& energy;
+        EnergyRepo& energy;
+        IAnalyticsService& analytics;
         ITimestampProvider& clock;
         const IVeilgateBoosterProvider& booster;
         const IFTUEService& ftue;
