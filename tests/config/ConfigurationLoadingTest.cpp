@@ -44,19 +44,24 @@ constexpr const char* PlayableTables =
     "waveV3Configs": [{"chapter": 1, "enemyId": "newcomer"}],
     "dailyQuests": [{"id": "ignored", "type": 8, "target": 500}]})";
 
-/// Starts the configuration as the app does, against a server that answers "/answer" with whatever a test chooses.
+/// Starts the configuration as the app does, against a server that answers "/answer" with whatever a test chooses. The
+/// tables are published in the buckets of the same names.
 class ConfigurationLoading : public testing::Test {
 protected:
     ConfigurationLoading() {
         assets.AddOverlay(overlay.Path());
         overlay.Write("baked/tables.json", R"({"enemies": [{"id": "baked"}]})");
         overlay.Write("config/RemoteConfig/energyConfig.json", R"({"maxEnergy": 60})");
-        _server.Get("/answer", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto serve = [this](const std::string& route, const httplib::Server::Handler& handler) {
+            _server.Get(route, handler);
+            _server.Get(route + "/game-config/latest.json", handler);
+        };
+        serve("/answer", [this](const httplib::Request& request, httplib::Response& response) {
             _sawNoCache = request.has_param("t") && request.get_header_value("Pragma") == "no-cache";
             response.set_content(answer, "application/json");
         });
-        _server.Get("/slow", [released = _release.get_future().share()](const auto&, auto&) { released.wait(); });
-        _server.Get("/late", [this](const httplib::Request&, httplib::Response& response) {
+        serve("/slow", [released = _release.get_future().share()](const auto&, auto&) { released.wait(); });
+        serve("/late", [this](const httplib::Request&, httplib::Response& response) {
             std::this_thread::sleep_for(300ms);
             response.set_content(answer, "application/json");
         });
@@ -67,6 +72,11 @@ protected:
     ~ConfigurationLoading() override {
         _release.set_value();
         _server.stop();
+    }
+
+    void PublishTablesIn(std::string bucket) {
+        addresses.storageBaseUrl = server;
+        addresses.storageBucketName = std::move(bucket);
     }
 
     /// A new run of the app, up to the point where loading would begin.
@@ -180,14 +190,15 @@ TEST_F(ConfigurationLoading, TheServiceIsGivenTheShippedValuesAndTheLogTellsEach
 }
 
 TEST_F(ConfigurationLoading, DownloadedTablesReplaceTheBakedOnesAndLeaveNoRowDangling) {
-    addresses.tables = server + "/answer";
+    PublishTablesIn("answer");
     answer = PlayableTables;
     Launch();
     const Enemy& takenEarly = Tables().enemies.at(0);
     Load();
 
     EXPECT_TRUE(SawNoCache());
-    EXPECT_THAT(log.lines, Contains(HasSubstr("[ConfigDownload] Attempting download from: " + server + "/answer?t=")));
+    EXPECT_THAT(log.lines, Contains(HasSubstr("[ConfigDownload] Attempting download from: " + server +
+                                              "/answer/game-config/latest.json?t=")));
     EXPECT_EQ(Tables().enemies.at(0).id, "newcomer");
     EXPECT_EQ(Tables().enemies.at(0).mass, 1);
     EXPECT_EQ(Tables().items.at(0).requires_.at(0), "x");
@@ -202,7 +213,7 @@ TEST_F(ConfigurationLoading, AFieldThatOlderTablesLackKeepsTheShippedRowsValue) 
         "enemies": [{"id": "slinger", "hp": 10, "projectile": "skill_shoot_goo", "quirk": "batEnemyConfig"}],
         "equipments": [{"id": "eqp_gun", "weaponType": "Shotgun", "weaponVisualId": "weapon_shotgun"}],
         "items": [{"id": "item_hit", "statEffects": [{"stat": 1, "effectType": 0, "value": 0.1}], "bullets": 1}]})");
-    addresses.tables = server + "/answer";
+    PublishTablesIn("answer");
     answer = R"({"itemWeights": [{}], "waveV3Configs": [{"enemyId": "slinger"}],
         "enemies": [{"id": "slinger", "hp": 20}, {"id": "newcomer", "hp": 5}],
         "equipments": [{"id": "eqp_gun", "name": "Gun"}],
@@ -234,22 +245,24 @@ TEST_F(ConfigurationLoading, AnyBadDownloadKeepsTheBakedTables) {
         return tables.Dump();
     };
     const struct {
-        std::string address, body, error, missing;
+        std::string base, bucket, body, error, missing;
     } cases[] = {
-        {server + "/answer", "", "EmptyResponse", ""},
-        {server + "/answer", "{}", "Unplayable", "no chapters, enemies, items"},
-        {server + "/answer", without("itemWeights"), "Unplayable", "no chapters"},
-        {server + "/answer", without("enemies"), "Unplayable", "no enemies"},
-        {server + "/answer", without("items"), "Unplayable", "no items"},
-        {server + "/answer", without("waveV3Configs"), "Unplayable", "no waves for chapter 1"},
-        {server + "/answer", "<html>", "DeserializationFailed", ""},
-        {server + "/answer", "null", "DeserializationFailed", ""},
-        {server + "/answer", R"({"enemies": [{"hp": "many"}]})", "DeserializationFailed", ""},
-        {server + "/absent", "", "HttpError", ""},
-        {"http://127.0.0.1:1", "", "NetworkError", ""},
+        {server, "answer", "", "EmptyResponse", ""},
+        {server, "answer", "{}", "Unplayable", "no chapters, enemies, items"},
+        {server, "answer", without("itemWeights"), "Unplayable", "no chapters"},
+        {server, "answer", without("enemies"), "Unplayable", "no enemies"},
+        {server, "answer", without("items"), "Unplayable", "no items"},
+        {server, "answer", without("waveV3Configs"), "Unplayable", "no waves for chapter 1"},
+        {server, "answer", "<html>", "DeserializationFailed", ""},
+        {server, "answer", "null", "DeserializationFailed", ""},
+        {server, "answer", R"({"enemies": [{"hp": "many"}]})", "DeserializationFailed", ""},
+        {server, "absent", "", "HttpError", ""},
+        {"http://127.0.0.1:1", "answer", "", "NetworkError", ""},
+        {server, "", "", "NetworkError", ""},
     };
-    for (const auto& [address, body, error, missing] : cases) {
-        addresses.tables = address;
+    for (const auto& [base, bucket, body, error, missing] : cases) {
+        addresses.storageBaseUrl = base;
+        addresses.storageBucketName = bucket;
         answer = body;
         log.lines.clear();
         log.warnings.clear();
@@ -265,7 +278,11 @@ TEST_F(ConfigurationLoading, AnyBadDownloadKeepsTheBakedTables) {
 /// Answers every request with one response.
 struct CannedHttp final : IHttpClient {
     HttpResponse response;
-    Task<HttpResponse> SendAsync(HttpRequest) override { co_return response; }
+    std::string url;
+    Task<HttpResponse> SendAsync(HttpRequest request) override {
+        url = request.url;
+        co_return response;
+    }
 };
 
 // An answer that couldn't be taken in is no network fault, though it ends the same way; a body of null is no
@@ -289,7 +306,7 @@ TEST(ConfigDownload, EachFailureIsToldInItsOwnWords) {
     for (const auto& [response, error, warning] : cases) {
         SCOPED_TRACE(warning);
         LogCapture log;
-        ServiceAddresses addresses{.tables = "https://storage.invalid/tables.json"};
+        ServiceAddresses addresses{.storageBaseUrl = "https://storage.invalid", .storageBucketName = "veilgate"};
         CannedHttp http;
         http.response = response;
         ManualClock clock;
@@ -297,6 +314,8 @@ TEST(ConfigDownload, EachFailureIsToldInItsOwnWords) {
         ConfigDownloadService download({addresses, http, clock, shipped});
         const Task<ConfigDownload> result = download.DownloadLatestConfigAsync();
         ASSERT_TRUE(result.IsCompleted());
+        EXPECT_EQ(http.url, fmt::format("https://storage.invalid/veilgate/game-config/latest.json?t={}",
+                                        clock.UtcNow().ToUnixMilliseconds()));
         EXPECT_FALSE(result.Result().success);
         EXPECT_EQ(result.Result().error, error);
         EXPECT_THAT(log.errors, IsEmpty());
@@ -346,7 +365,7 @@ TEST(RemoteService, ActivatesOnlyWhatItFetchedAndKeepsItsIntervalBetweenFetches)
 }
 
 TEST_F(ConfigurationLoading, OnlyACloudSourceDownloadsTablesAndAnUnknownOneKeepsTheBakedOnes) {
-    addresses.tables = server + "/answer";
+    PublishTablesIn("answer");
     answer = PlayableTables;
     const struct {
         std::string_view type, enemy;
@@ -380,7 +399,7 @@ TEST_F(ConfigurationLoading, OnlyACloudSourceDownloadsTablesAndAnUnknownOneKeeps
 }
 
 TEST_F(ConfigurationLoading, SilentServersCostFiveSecondsEach) {
-    addresses = {.tables = server + "/slow", .remoteSettings = server + "/slow"};
+    addresses = {.storageBaseUrl = server, .storageBucketName = "slow", .remoteSettings = server + "/slow"};
     Launch();
     Load(0.1f);
     EXPECT_NEAR(scheduler.UnscaledTime(), 10, 0.5);
@@ -389,7 +408,7 @@ TEST_F(ConfigurationLoading, SilentServersCostFiveSecondsEach) {
 }
 
 TEST_F(ConfigurationLoading, ADownloadThatMissesItsTimeIsDroppedAndTellsNothingMore) {
-    addresses.tables = server + "/late";
+    PublishTablesIn("late");
     answer = PlayableTables;
     Launch();
     Load(10);

@@ -72,14 +72,16 @@ TEST(MainThreadDispatcher, RunsWhatTheFrameQueuesNowAndWhatOtherThreadsQueueMean
 TEST(ServiceAddresses, SayWhatInTheFileNothingReads) {
     const TempFolder files;
     const DataFolder folder(files.Path());
-    files.Write("services.json", R"({"tables": "https://a.test/t.json", "timeSorce": "https://time.test"})");
+    files.Write("services.json",
+                R"({"storageBaseUrl": "https://a.test", "storageBucketName": "b", "timeSorce": "https://time.test"})");
     {
         const LogCapture log;
         const ServiceAddresses addresses = ServiceAddresses::Load(folder);
-        EXPECT_EQ(addresses.tables, "https://a.test/t.json");
+        EXPECT_EQ(addresses.storageBaseUrl, "https://a.test");
+        EXPECT_EQ(addresses.storageBucketName, "b");
         EXPECT_EQ(addresses.timeSource, "");
         EXPECT_THAT(log.warnings, ElementsAre(testing::HasSubstr("a key 'timeSorce' that nothing reads; the keys are "
-                                                                 "tables, remoteSettings, timeSource, privacy")));
+                                                                 "storageBaseUrl, storageBucketName, remoteSettings")));
     }
     // A file that can't be read whole is set aside, and the line says which key, or that it is no object.
     for (const auto& [text, said] : {std::pair{R"({"timeSource": 5})", "'timeSource' expected a string, found 5"},

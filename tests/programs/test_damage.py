@@ -79,9 +79,10 @@ class Damage(ProgramTest):
         """Every line that the game logs, also those that come before the crash report keeps any."""
         return drive(folder, PLAY, "--allow-errors", "--verbose", "--seed", seed).stderr
 
-    def play_with_download(self, service, document, seed):
+    def play_with_download(self, services, document, seed):
+        """`services` gives the settings that point at the address of the served document."""
         folder = self.new_folder("mid")
-        (folder / "services.json").write_text(json.dumps({service: self.serve(document)}))
+        (folder / "services.json").write_text(json.dumps(services(self.serve(document))))
         return self.play(folder, seed)
 
     def check_all_harms(self, check):
@@ -109,7 +110,10 @@ class Damage(ProgramTest):
         tables = json.loads((BUILD / "share/veilgate/baked/tables.json").read_text())
 
         def check(harm, seed):
-            log = self.play_with_download("tables", damage(tables, harm, seed, share=0.05), seed)
+            published = damage(tables, harm, seed, share=0.05)
+            log = self.play_with_download(
+                lambda address: {"storageBaseUrl": address.rstrip("/"), "storageBucketName": "veilgate"}, published, seed
+            )
             self.assertRegex(log, "Config downloaded and deserialized|using embedded config")
 
         self.check_all_harms(check)
@@ -119,7 +123,8 @@ class Damage(ProgramTest):
         settings = {file.stem: json.loads(file.read_text()) for file in files}
 
         def check(harm, seed):
-            log = self.play_with_download("remoteSettings", damage(settings, harm, seed, share=0.3), seed)
+            published = damage(settings, harm, seed, share=0.3)
+            log = self.play_with_download(lambda address: {"remoteSettings": address}, published, seed)
             self.assertIn("lastFetchStatus=Success", log)
 
         self.check_all_harms(check)

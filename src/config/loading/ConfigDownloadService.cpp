@@ -22,6 +22,8 @@ namespace {
 using enum ConfigDownloadError;
 
 constexpr float RequestTimeoutSeconds = 10;
+constexpr std::string_view ConfigFolder = "game-config/";
+constexpr std::string_view LatestConfigFile = "latest.json";
 
 /// What a battle needs of the tables and these lack: the chapters, the enemies, the items, and each chapter's waves.
 std::vector<std::string> MissingForPlay(const SheetDatabase& tables) {
@@ -82,15 +84,12 @@ ConfigDownload ReadResponse(const HttpResponse& response, const SheetDatabase& s
 } // namespace
 
 Task<ConfigDownload> ConfigDownloadService::DownloadLatestConfigAsync() {
-    // The time makes every address new, for the caches that ignore the headers. A query of the setting's own, which
-    // may hold a key, stays out of the log.
-    const std::string& address = _deps.addresses.tables;
-    const std::size_t query = address.find('?');
-    const auto time = _deps.clock.UtcNow().ToUnixMilliseconds();
-    const std::string url = fmt::format("{}{}t={}", address, query == std::string::npos ? '?' : '&', time);
-    GameLogger::Log("CONFIG", "[ConfigDownload] Attempting download from: {0}",
-                    fmt::format("{}?t={}", address.substr(0, query), time));
-    if (address.empty()) {
+    // The time makes every address new, for the caches that ignore the headers.
+    const ServiceAddresses& addresses = _deps.addresses;
+    const std::string url = fmt::format("{0}/{1}/{2}{3}?t={4}", addresses.storageBaseUrl, addresses.storageBucketName,
+                                        ConfigFolder, LatestConfigFile, _deps.clock.UtcNow().ToUnixMilliseconds());
+    GameLogger::Log("CONFIG", "[ConfigDownload] Attempting download from: {0}", url);
+    if (addresses.storageBaseUrl.empty() || addresses.storageBucketName.empty()) {
         GameLogger::LogWarning("CONFIG", "[ConfigDownload] Network error: {0}",
                                "no address is set for the published tables");
         co_return ConfigDownload::Fail(NetworkError);

@@ -13,8 +13,8 @@
 namespace vg {
 
 ServiceAddresses ServiceAddresses::Load(const DataFolder& folder) {
-    static constexpr std::array Keys{"tables", "remoteSettings", "timeSource",  "privacy",
-                                     "terms",  "community",      "supportEmail"};
+    static constexpr std::array Keys{"storageBaseUrl", "storageBucketName", "remoteSettings", "timeSource", "privacy",
+                                     "terms",          "community",         "supportEmail"};
     const std::string path = folder.PathOf("services.json");
     try {
         const Json json = Json::Parse(ReadFile(path).value_or("{}"), path);
@@ -34,7 +34,7 @@ ServiceAddresses ServiceAddresses::Load(const DataFolder& folder) {
             }
         };
         return {address(Keys[0]), address(Keys[1]), address(Keys[2]), address(Keys[3]),
-                address(Keys[4]), address(Keys[5]), address(Keys[6])};
+                address(Keys[4]), address(Keys[5]), address(Keys[6]), address(Keys[7])};
     } catch (const std::exception& error) {
         GameLogger::LogError("BOOTSTRAP", "Ignoring {}: {}", path, error.what());
         return {};

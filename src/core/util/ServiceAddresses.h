@@ -8,8 +8,10 @@ class DataFolder;
 
 /// Where the optional online services are. One whose address is empty has a local stand-in, and nothing is sent.
 struct ServiceAddresses {
-    /// The published table container, a JSON file.
-    std::string tables;
+    /// The cloud storage that publishes the table container, a JSON file, and its bucket there. Without both, the
+    /// tables stay as shipped.
+    std::string storageBaseUrl;
+    std::string storageBucketName;
     /// A JSON object of remote settings by key.
     std::string remoteSettings;
     /// Any web server that answers HEAD with a "Date" header.
