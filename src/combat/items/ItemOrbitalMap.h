@@ -9,6 +9,9 @@ namespace vg {
 
 namespace ItemOrbitalMap {
 
+/// The item whose holder's orbitals grow, spin faster and sweep in and out.
+inline constexpr std::string_view EnhancedOrbitalsItemId = "item_enhanced_orbitals";
+
 /// The orbitals that one copy of the item adds, as its row gives them, if any.
 constexpr std::optional<SpawnOrbitalRequest> Find(const Item& item) {
     if (item.orbitalCount <= 0) return std::nullopt;

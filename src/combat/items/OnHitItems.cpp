@@ -6,9 +6,11 @@
 #include "combat/components/Hero.h"
 #include "combat/components/Orbitals.h"
 #include "combat/elements/ElementalValueResolver.h"
+#include "combat/items/ItemOrbitalMap.h"
 #include "config/tables/ItemRows.h"
 #include "engine/ecs/World.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -131,7 +133,12 @@ void SyncOnHitItems(World& world, Entity owner, std::span<const Item* const> ite
     mirror.Start(Lightning, LightningBulletsComponent{held.ValueOf(Lightning)});
     mirror.Start(Meteor, MeteorBulletsComponent{held.ValueOf(Meteor)});
     mirror.Rewrite(ShieldOrbital, ShieldOrbitalComponent{.isActive = true});
-    mirror.Start(EnhancedOrbitals, EnhancedOrbitalsComponent{});
+    const bool isEnhanced =
+        std::ranges::any_of(items, [](const Item* item) { return item->id == ItemOrbitalMap::EnhancedOrbitalsItemId; });
+    if (!isEnhanced)
+        world.Remove<EnhancedOrbitalsComponent>(owner);
+    else if (!world.Has<EnhancedOrbitalsComponent>(owner))
+        world.Set(owner, EnhancedOrbitalsComponent{});
     SyncElements(mirror, elements, config);
 }
 

@@ -19,8 +19,7 @@ enum class BulletItem : std::uint8_t { None, Pierce, Chain, Laser, Icicle, Splas
 BOOST_DESCRIBE_ENUM(BulletItem, None, Pierce, Chain, Laser, Icicle, Splash, SplitShot)
 
 /// What an item does to the enemies that its owner hits: each kind is a component that the owner carries for as long
-/// as it holds an item of that kind. `EnhancedOrbitals` is the tag that makes the owner's orbitals grow and sweep. One
-/// bit each, so that the kinds held fit in one mask.
+/// as it holds an item of that kind. One bit each, so that the kinds held fit in one mask.
 enum class EnemyDamageType {
     None = 0,
     Vampire = 1 << 0,
@@ -38,11 +37,9 @@ enum class EnemyDamageType {
     ShieldOrbital = 1 << 12,
     Lightning = 1 << 13,
     Meteor = 1 << 14,
-    EnhancedOrbitals = 1 << 15,
 };
 BOOST_DESCRIBE_ENUM(EnemyDamageType, None, Vampire, Katana, CorpseExplosion, Purge, Burning, Freezing, Shocking, Poison,
-                    BurningOrbital, PoisonOrbital, ShockingOrbital, FreezingOrbital, ShieldOrbital, Lightning, Meteor,
-                    EnhancedOrbitals)
+                    BurningOrbital, PoisonOrbital, ShockingOrbital, FreezingOrbital, ShieldOrbital, Lightning, Meteor)
 
 /// The switch that a bargain sets on its holder, instead of changing a stat, for as long as it is held.
 enum class BargainSwitch : std::uint8_t {
