@@ -378,6 +378,8 @@ TEST_F(ThreeGlowTrainTest, ARideToFiveLeavesTheGlowsAsTheyAreAndStillPays) {
         RunFrames(1);
     }
     EXPECT_FLOAT_EQ(brightest, 0.8f) << "no stage brightens the glows";
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(second.Alpha(), 0.8f) << "nor does the end of the ride, where no skip lit them";
     TapWhenReady("claimButton");
     ASSERT_TRUE(PlaysOnWithin(1));
     EXPECT_EQ(ItemsGained(), 5u);

@@ -194,7 +194,7 @@ void LuckyTrainPopup::StartSpin() {
         _machine.Run(_draw.reward, _deps.config, _deps.random,
                      {.onStageReached = [this](LuckyTrainReward stage) { BrightenGlows(stage); },
                       .onOutcomeShown = [this] { _trail->TriggerDeceleration(_draw.headIndex); }});
-    CountCoinsUp(spinSeconds + _trail->CalculateTrueDecelerationTime(spinSeconds, _draw.headIndex));
+    StartCoinAnimationWithDuration(spinSeconds + _trail->CalculateTrueDecelerationTime(spinSeconds, _draw.headIndex));
     if (OnSpinStarted) OnSpinStarted();
 }
 
@@ -236,7 +236,7 @@ void LuckyTrainPopup::OnUpdate() {
     Stop(false);
 }
 
-void LuckyTrainPopup::CountCoinsUp(float seconds) {
+void LuckyTrainPopup::StartCoinAnimationWithDuration(float seconds) {
     const auto show = [&text = Find<WorldText>("coinText")](float coins) {
         text.SetText(std::to_string(FloorToInt(coins)));
     };
@@ -274,26 +274,25 @@ void LuckyTrainPopup::BrightenGlows(LuckyTrainReward stage) {
     }
 }
 
-void LuckyTrainPopup::Stop(bool skipped) {
-    _deps.router.Publish(StopLoopingUiSfxEvent{});
-    Find("tapToContinueButton").SetActive(false);
-    auto& headerGlow = Find<ParticleEmitter>("headerGlowParticle");
-    headerGlow.Stop();
-    headerGlow.Clear();
+void LuckyTrainPopup::StopCoinAnimation() {
     _coinCount.Complete();
     Tweens::Stop(_coinParent);
     _coinParent.SetScale(1);
     GameLogger::Log(Tag, "[LuckyTrainPopup] Coin animation complete - final: {0}", _draw.coins);
+}
 
+void LuckyTrainPopup::Stop(bool skipped) {
+    _deps.router.Publish(StopLoopingUiSfxEvent{});
+    Find("tapToContinueButton").SetActive(false);
+    StopCoinAnimation();
     PlaceGlows(_draw.headIndex);
-    GameLogger::Log(Tag, "[LuckyTrainPopup] Hiding glows beyond index {0}", _draw.ItemCount() - 1);
-    for (int behind = 0; Node * glow : _glows) {
-        glow->SetAlpha(1);
-        glow->SetActive(behind++ < _draw.ItemCount());
-    }
-    for (int behind = 0; behind < _draw.ItemCount(); ++behind) {
-        const float delay = skipped ? 0 : static_cast<float>(behind) * _deps.config.selectionDelay;
-        Tweens::Delay(GetNode(), delay).Unscaled().OnComplete([this, behind, skipped] { Reveal(behind, skipped); });
+    if (skipped) {
+        // The glows of every card won shine in full at once, those still to brighten too.
+        for (int behind = 0; behind < std::min(_draw.ItemCount(), static_cast<int>(_glows.size())); ++behind)
+            _glows[static_cast<std::size_t>(behind)]->SetAlpha(1);
+        ShowSelectedItemsInstantly(_draw.ItemCount());
+    } else {
+        PlaySequentialSelection(_draw.ItemCount(), _deps.config.selectionDelay);
     }
     _phase = Phase::Stopped;
     if (skipped && OnSkipped) OnSkipped();
@@ -302,14 +301,38 @@ void LuckyTrainPopup::Stop(bool skipped) {
     if (OnSpinCompleted) OnSpinCompleted();
 }
 
-void LuckyTrainPopup::Reveal(int behindHead, bool skipped) {
-    // A skip shows every card at once, with one sound.
-    if (!skipped || behindHead == 0) _deps.router.Publish(PlayUiSfxEvent{UiSfxId::LuckyTrainItemReveal});
-    const int slot = LuckyTrainUtil::SlotBehind(_draw.headIndex, behindHead);
-    if (skipped)
-        GameLogger::Log(Tag, "[LuckyTrainPopup] Instantly showing selected item {0} at index {1}", behindHead, slot);
-    else
-        GameLogger::Log(Tag, "[LuckyTrainPopup] Playing selection effect for item {0} at index {1}", behindHead, slot);
+void LuckyTrainPopup::HideGlowsBeyond(int count) {
+    GameLogger::Log(Tag, "[LuckyTrainPopup] Hiding glows beyond index {0}", count - 1);
+    for (int behind = 0; Node * glow : _glows) glow->SetActive(behind++ < count);
+    auto& headerGlow = Find<ParticleEmitter>("headerGlowParticle");
+    headerGlow.Stop();
+    headerGlow.Clear();
+}
+
+void LuckyTrainPopup::PlaySequentialSelection(int count, float interval) {
+    HideGlowsBeyond(count);
+    for (int behind = 0; behind < count; ++behind)
+        Tweens::Delay(GetNode(), static_cast<float>(behind) * interval).Unscaled().OnComplete([this, behind] {
+            _deps.router.Publish(PlayUiSfxEvent{UiSfxId::LuckyTrainItemReveal});
+            GameLogger::Log(Tag, "[LuckyTrainPopup] Playing selection effect for item {0} at index {1}", behind,
+                            LuckyTrainUtil::SlotBehind(_draw.headIndex, behind));
+            Reveal(behind);
+        });
+}
+
+/// A skip shows every card at once, with one sound.
+void LuckyTrainPopup::ShowSelectedItemsInstantly(int count) {
+    _deps.router.Publish(PlayUiSfxEvent{UiSfxId::LuckyTrainItemReveal});
+    HideGlowsBeyond(count);
+    for (int behind = 0; behind < count; ++behind) {
+        GameLogger::Log(Tag, "[LuckyTrainPopup] Instantly showing selected item {0} at index {1}", behind,
+                        LuckyTrainUtil::SlotBehind(_draw.headIndex, behind));
+        Reveal(behind);
+    }
+}
+
+void LuckyTrainPopup::Reveal(int behindHead) {
+    const std::size_t slot = LuckyTrainUtil::SlotBehind(_draw.headIndex, behindHead);
     // The glow stays where it shone, and dips with its card.
     if (behindHead < std::ssize(_glows))
         _glows[static_cast<std::size_t>(behindHead)]->SetParent(*_slots[slot], KeepPose::World);

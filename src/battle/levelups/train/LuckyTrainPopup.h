@@ -99,11 +99,18 @@ private:
     void ResetLooks();
     void FillStrip();
     void PressButtonsLater();
-    void CountCoinsUp(float seconds);
+    /// Counts the coins up from 0 to the prize over `seconds`, the counter bouncing as it goes.
+    void StartCoinAnimationWithDuration(float seconds);
+    /// Shows the prize at once.
+    void StopCoinAnimation();
     void PlaceGlows(int head);
     void BrightenGlows(LuckyTrainReward stage);
     void Stop(bool skipped);
-    void Reveal(int behindHead, bool skipped);
+    void HideGlowsBeyond(int count);
+    /// Lights the cards won one after another, from the head card back.
+    void PlaySequentialSelection(int count, float interval);
+    void ShowSelectedItemsInstantly(int count);
+    void Reveal(int behindHead);
 
     Deps _deps;
     Battle _battle;
