@@ -351,5 +351,21 @@ TEST_F(PickupViewTest, OnlyAViewsFirstPickupHopsAside) {
     }
 }
 
+TEST_F(PickupViewTest, APickupHopsAsideAtAnEvenPace) {
+    AddSystem<CoinSystem>();
+    world.Publish(SpawnCoinRequest{{3, 3}, 5});
+    Step(2);
+    const Entity coin = Filter<MagnetMovementComponent>(world).First();
+    ASSERT_TRUE(coin);
+    std::vector<Vec2> path;
+    for (int frame = 0; frame < 12; ++frame, Step())
+        path.push_back(world.Get<MagnetMovementComponent>(coin).currentPosition);
+    // The hop lasts a third of a second: these frames all fall inside it.
+    const float early = Distance(path[1], path[2]);
+    const float late = Distance(path[9], path[10]);
+    ASSERT_GT(early, 0.001f);
+    EXPECT_NEAR(late / early, 1, 0.05f);
+}
+
 } // namespace
 } // namespace vg

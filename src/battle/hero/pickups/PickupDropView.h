@@ -26,7 +26,7 @@ private:
     const IPlayableAreaService& _area = Service<IPlayableAreaService>();
     float _jumpRange;
     float _jumpSpeed;
-    Ease _jumpEase = Ease::OutQuad;
+    Ease _jumpEase = Ease::Linear;
     bool _hasBound = false;
     /// The spawner places a view only after it has woken, so the hop waits for the first update.
     bool _isFresh = false;
