@@ -15,6 +15,7 @@
 #include "config/visuals/MergeAnimationColors.h"
 #include "config/visuals/OffScreenTrackableIconsSo.h"
 #include "config/visuals/QualityColors.h"
+#include "config/visuals/RuneSwapCardConfig.h"
 #include "config/visuals/StrikeVisuals.h"
 #include "config/visuals/TreasureTowerViewConfigSo.h"
 #include "config/visuals/WinLosePopupAnimationConfig.h"
@@ -46,6 +47,7 @@ void InstallVisualAssets(Scope& scope) {
     AddDesignerAsset<OffScreenTrackableIconsSo>(scope, "OffScreenTrackableIcons");
     AddDesignerAsset<QualityColors>(scope, "QualityColors");
     AddDesignerAsset<RuneMergeAnimationRarityColorConfig>(scope, "MergeAnimationColors");
+    AddDesignerAsset<RuneSwapCardConfig>(scope, "RuneSwapCardConfig");
     AddDesignerAsset<TreasureTowerViewConfigSo>(scope, "TreasureTowerViewConfig");
     AddDesignerAsset<WaveIndicatorAnimationConfig>(scope, "WaveIndicatorAnimationConfig");
     AddDesignerAsset<WinLosePopupAnimationConfig>(scope, "WinLosePopupAnimationConfig");

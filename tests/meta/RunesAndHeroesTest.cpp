@@ -6,6 +6,8 @@
 #include "config/tables/PlayerXp.h"
 #include "config/tables/RuneRows.h"
 #include "core/messages/ShopMessages.h"
+#include "core/text/Loc.h"
+#include "core/text/StringTables.h"
 #include "data/loadout/EvolutionRepo.h"
 #include "data/loadout/HeroDataRepo.h"
 #include "data/loadout/RuneDataRepo.h"
@@ -98,6 +100,10 @@ TEST_F(RuneTest, ASwapCardReadsItsStatsAsPlainLinesAndOnlyTheBonusesItsRarityRea
         {rune(0, 0, {{Normal, "Shield", false}}), ""},
     };
     for (const auto& [details, text] : cases) EXPECT_EQ(RuneSwapPopup::AbilitiesText(details), text);
+    // The stat lines are plain words, the same in every language.
+    const LocaleTexts german = StringTables::Load(host.assets, "de");
+    const Guard bound = Loc::Bind(german);
+    EXPECT_EQ(RuneSwapPopup::AbilitiesText(rune(12, 40, {})), "Damage: 12\nHealth: 40");
 }
 
 TEST_F(RuneTest, AStoredSortModeThatIsNoOrderLeavesOnlyTheBetterRunesFirstAndTogglesToBySlot) {

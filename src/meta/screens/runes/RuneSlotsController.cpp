@@ -210,7 +210,8 @@ Task<> RuneSlotsController::OnReplaceSlotPicked(RuneCategory category, int index
                                newRune->RuneId);
     } else {
         const auto answer = std::make_shared<bool>(false);
-        co_await _deps.popups.ShowUntilClosed<RuneSwapPopup>({*oldDetails, *newDetails, [answer] { *answer = true; }});
+        co_await _deps.popups.ShowUntilClosed<RuneSwapPopup>(
+            {*oldDetails, *newDetails, oldRune.Rarity, newRune->Rarity, [answer] { *answer = true; }});
         confirmed = *answer;
     }
     if (!confirmed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/enums/RuneEnums.h"
 #include "meta/kit/items/ItemDetails.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
@@ -10,6 +11,8 @@ namespace vg {
 struct RuneSwapPopupData {
     ItemDetails oldRune;
     ItemDetails newRune;
+    RuneRarity oldRarity = RuneRarity::None;
+    RuneRarity newRarity = RuneRarity::None;
     std::function<void()> onConfirmed;
 };
 
@@ -27,7 +30,7 @@ public:
 
 private:
     void OnShow(const RuneSwapPopupData& data) override;
-    void ShowCard(std::string_view card, ItemDetails rune);
+    void ShowCard(std::string_view card, ItemDetails rune, RuneRarity rarity);
 };
 
 } // namespace vg
