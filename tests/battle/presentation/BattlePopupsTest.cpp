@@ -284,6 +284,20 @@ TEST_F(BattlePopupsTest, ThePauseMenusItemCardNamesTheItemAndSaysWhatItDoes) {
     EXPECT_EQ(TextOf("itemDetail/itemDescription"), Loc::Get("Item/item_hit_harder/Description"));
     EXPECT_FALSE(TryFindShown("itemDetail/itemStatDescription"));
 
+    // Only the card and its close button put it away: what lies around it takes its own taps.
+    const auto isOpen = [this] { return TryFindShown("itemDetail/container") != nullptr; };
+    PressAt(ScreenRect(Shown("continueButton")).min - Vec2{0, 30});
+    ReleasePointer();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(isOpen()) << "a tap beside the card";
+    Tap("itemDetail/container");
+    EXPECT_FALSE(isOpen());
+    Tap("itemsGrid/cell");
+    ASSERT_TRUE(isOpen());
+    Tap("cardCloseButton");
+    EXPECT_FALSE(isOpen());
+    Tap("itemsGrid/cell");
+
     // Left open, the card goes with the tiles; the next opening lets it fade out.
     auto& popup = *Get<PopupLoader>().GetOrLoad<PausePopup>();
     popup.Hide();

@@ -24,7 +24,8 @@ void PauseMenuItemCell::UpdateView(std::string_view icon, std::string_view quali
 }
 
 ItemDetailView::ItemDetailView(Node& node) : ItemCardFace(node) {
-    Listen(node.Get<Button>().OnClick, this, &ItemDetailView::Hide);
+    Listen(_container.Get<Button>().OnClick, this, &ItemDetailView::Hide);
+    Listen(Find<Button>("cardCloseButton").OnClick, this, &ItemDetailView::Hide);
 }
 
 void ItemDetailView::Show(const ItemCardText& text, Vec2 itemPosition) {

@@ -14,7 +14,7 @@ public:
     void UpdateView(std::string_view icon, std::string_view quality, int count);
 };
 
-/// The card that opens over a tapped tile. A tap anywhere closes it.
+/// The card that opens over a tapped tile. A tap on it, or on its close button, closes it.
 class ItemDetailView final : public ItemCardFace {
 public:
     explicit ItemDetailView(Node& node);
