@@ -171,15 +171,15 @@ void Context::FixedUpdate() {
     if (!_deps.pause.IsPaused()) _systems.FixedUpdate(Scheduler::FixedDeltaTime);
 }
 
-// The time scale holds from the next frame on, so the frame in which a pause ends has no time in it: the world's
-// phases wait for the next one, while auto-play's request and the next queued action go ahead at once.
+// The time scale holds from the next frame on, so the frame in which a pause ends has no time in it. The world's
+// phases still run, by no time, as do auto-play's request and the next queued action.
 void Context::Update() {
     MakeRoomForHalves();
     ApplyTimeScale();
     if (_deps.pause.IsPaused()) return;
 
     if (_deps.controls.IsAutoSelectOn()) OnActivateHeroAbility();
-    if (_deps.scheduler.DeltaTime() > 0) _systems.Update(_deps.scheduler.DeltaTime());
+    _systems.Update(_deps.scheduler.DeltaTime());
     if (!_deps.pause.IsPaused()) _deps.actions.ProcessQueue();
 }
 
@@ -197,7 +197,7 @@ void Context::MakeRoomForHalves() {
 }
 
 void Context::LateUpdate() {
-    if (!_deps.pause.IsPaused() && _deps.scheduler.DeltaTime() > 0) _systems.LateUpdate(_deps.scheduler.DeltaTime());
+    if (!_deps.pause.IsPaused()) _systems.LateUpdate(_deps.scheduler.DeltaTime());
     // Again once the frame's updates are done, so that a pause that they began stops the next frame's time.
     ApplyTimeScale();
 }

@@ -233,8 +233,8 @@ TEST_F(RunTest, PausingStopsTheWorldAndQuittingPaysNothing) {
     EXPECT_FALSE(HasCheckpoint());
 }
 
-// The frame in which a pause ends steps the world by no time, and still starts the next step in the line.
-TEST_F(RunTest, TheFrameInWhichAPauseEndsStartsTheNextQueuedStep) {
+// The frame in which a pause ends steps the world by no time, and starts the next step in the line.
+TEST_F(RunTest, TheFrameInWhichAPauseEndsStepsTheWorldAndStartsTheNextQueuedStep) {
     struct Step final : IAction {
         int Priority() const override { return 0; }
         bool IsComplete() const override { return started; }
@@ -250,9 +250,11 @@ TEST_F(RunTest, TheFrameInWhichAPauseEndsStartsTheNextQueuedStep) {
     Get<ActionManager>().AddAction(step);
     RunFrames(2);
     EXPECT_FALSE(step.started);
+    const auto frame = GetWorld().Frame();
     pause.RemovePause(PauseReason::UserPause);
     RunFrames(1);
     EXPECT_TRUE(step.started);
+    EXPECT_EQ(GetWorld().Frame(), frame + 1);
 }
 
 TEST_F(RunTest, AnInterruptedRunResumesOnlyInItsOwnChapter) {
