@@ -129,7 +129,9 @@ bool RushArenaService::HasNotification() const {
 
 std::optional<std::int64_t> RushArenaService::TryGetServerNowMs() const {
     if (!_state) return std::nullopt;
-    return _state->server_time_ms + static_cast<std::int64_t>((RealSeconds() - _stateFetchedAt) * 1000);
+    // The elapsed real time in single precision, cut toward zero to whole milliseconds.
+    return _state->server_time_ms +
+           static_cast<std::int64_t>(static_cast<float>(RealSeconds() - _stateFetchedAt) * 1000.f);
 }
 
 std::optional<TimeSpan> RushArenaService::TryGetRemainingDailyTime() const {
@@ -198,7 +200,9 @@ void RushArenaService::ScheduleNextFetch() {
     const RushArenaDailyWindow& day = *_state->daily_window;
     const std::int64_t next = *now < day.start_at_ms ? day.start_at_ms : *now < day.end_at_ms ? day.end_at_ms : 0;
     if (next == 0) return;
-    _nextFetchAt = RealSeconds() + static_cast<double>(next - *now) / 1000 + _jitter.Range(0.f, MaxRefetchDelaySeconds);
+    // Up to ten seconds more, in whole milliseconds, so that the players' refetches after a window spread out.
+    const auto jitterMs = static_cast<std::int64_t>(_jitter.Range(0.f, MaxRefetchDelaySeconds) * 1000.f);
+    _nextFetchAt = RealSeconds() + static_cast<double>(next - *now + jitterMs) / 1000;
 }
 
 Future<> RushArenaService::RefreshLeaderboardsAsync() { return _deps.tasks.Spawn(RefreshLeaderboards()); }
