@@ -1,5 +1,7 @@
 #include "base/files/KeyValueSettings.h"
+#include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
+#include "base/tasks/TaskScope.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/EvolutionConfig.h"
 #include "config/tables/HeroRows.h"
@@ -13,6 +15,7 @@
 #include "data/loadout/RuneDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "meta/model/items/RuneUtil.h"
+#include "meta/screens/runes/RuneSwapHandler.h"
 #include "meta/screens/runes/RuneSwapPopup.h"
 #include "meta/services/heroes/HeroService.h"
 #include "meta/services/heroes/MetaProgressionService.h"
@@ -23,6 +26,7 @@
 #include "meta/services/stats/EvolutionMultiplierService.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/meta/support/MetaFixture.h"
+#include "ui/popups/PopupLoader.h"
 
 #include <gmock/gmock.h>
 
@@ -84,26 +88,76 @@ TEST_F(RuneTest, ARuneTakesItsTwinsPlaceOrTheFirstFreeSlot) {
 }
 
 TEST_F(RuneTest, ASwapCardReadsItsStatsAsPlainLinesAndOnlyTheBonusesItsRarityReached) {
-    const auto rune = [](int damage, int health, std::vector<ItemDetails::Ability> abilities) {
-        return ItemDetails{.stats = {{"attack", "Attack", damage}, {"hp", "Health", health}}, .abilities = abilities};
-    };
-    using enum EquipmentRarity;
+    const RuneConfig config{.id = "rune_made_up",
+                            .normalBonus = "+5% speed",
+                            .goodBonus = "N/A",
+                            .rareBonus = "+1 bullet  ",
+                            .epicBonus = "+2 bullets",
+                            .legendaryBonus = "+3 bullets",
+                            .legendaryPlus1Bonus = "+4 bullets"};
     const struct {
-        ItemDetails rune;
+        RuneRarity rarity;
+        int damage, health;
         std::string text;
     } cases[] = {
-        {rune(12, 40,
-              {{Normal, "+5% speed", true}, {Good, "N/A", true}, {Rare, "+1 bullet  ", true}, {Epic, "x", false}}),
-         "Damage: 12\nHealth: 40\n+5% speed\n+1 bullet"},
-        {rune(0, 40, {}), "Health: 40"},
-        {rune(7, 0, {{Normal, "", true}}), "Damage: 7"},
-        {rune(0, 0, {{Normal, "Shield", false}}), ""},
+        {Rare, 12, 40, "Damage: 12\nHealth: 40\n+5% speed\n+1 bullet"},
+        // The plus steps of Epic have no lines of their own.
+        // Only the card's last line loses its trailing spaces.
+        {EpicPlus2, 0, 40, "Health: 40\n+5% speed\n+1 bullet  \n+2 bullets"},
+        {LegendaryPlus1, 7, 0, "Damage: 7\n+5% speed\n+1 bullet  \n+2 bullets\n+3 bullets\n+4 bullets"},
+        {None, 0, 0, ""},
     };
-    for (const auto& [details, text] : cases) EXPECT_EQ(RuneSwapPopup::AbilitiesText(details), text);
+    for (const auto& [rarity, damage, health, text] : cases)
+        EXPECT_EQ(RuneSwapCardView::AbilitiesText(rarity, config, damage, health), text) << EnumName(rarity);
     // The stat lines are plain words, the same in every language.
     const LocaleTexts german = StringTables::Load(host.assets, "de");
     const Guard bound = Loc::Bind(german);
-    EXPECT_EQ(RuneSwapPopup::AbilitiesText(rune(12, 40, {})), "Damage: 12\nHealth: 40");
+    EXPECT_EQ(RuneSwapCardView::AbilitiesText(None, config, 12, 40), "Damage: 12\nHealth: 40");
+}
+
+TEST_F(RuneTest, ASwapCountsTheCategorysStatRowsCutToWholeNumbersAndAnswersNoWithoutAPopupForAnUnknownRune) {
+    const std::vector<RuneStats> table{{RuneCategory::Core, RuneStatType::Damage, {0, 0, 0, 12.9f}},
+                                       {RuneCategory::Core, RuneStatType::Damage, {0, 0, 0, 1.5f}},
+                                       {RuneCategory::Core, RuneStatType::HP, {0, 0, 0, 30}},
+                                       {RuneCategory::Iron, RuneStatType::HP, {0, 0, 0, 99}}};
+    const RuneSwapHandler::Stats core = RuneSwapHandler::ComputeStats(table, {.category = RuneCategory::Core}, Rare);
+    EXPECT_EQ(core.damage, 13);
+    EXPECT_EQ(core.health, 30);
+    EXPECT_EQ(RuneSwapHandler::ComputeStats(table, {.category = RuneCategory::Core}, Mythic).damage, 0);
+
+    LogCapture log;
+    RuneSwapHandler swap({Get<PopupLoader>(), Get<SheetDatabaseSo>()});
+    const Future<bool> answer = Get<TaskScope>().Spawn(
+        swap.Execute(Add("rune_scholar", Rare), RuneItemData{.RuneId = "rune_nowhere", .Rarity = Epic}));
+    ASSERT_TRUE(answer.IsCompleted());
+    EXPECT_FALSE(answer.Result());
+    EXPECT_FALSE(Get<PopupLoader>().IsCached(RuneSwapPopup::Key));
+    EXPECT_THAT(log.warnings,
+                testing::ElementsAre("[RUNE] [RuneSwapHandler] Config missing | old: rune_scholar new: rune_nowhere"));
+}
+
+TEST_F(RuneTest, TheSwapAnswersAsThePlayerTapsAndAClosingWithoutATapIsANo) {
+    RuneSwapHandler swap({Get<PopupLoader>(), Get<SheetDatabaseSo>()});
+    const auto ask = [&] {
+        return Get<TaskScope>().Spawn(swap.Execute(Add("rune_scholar", Rare), Add("rune_ankh", Epic)));
+    };
+    const Future<bool> confirmed = ask();
+    RunSeconds(1);
+    auto& popup = *Get<PopupLoader>().GetOrLoad<RuneSwapPopup>();
+    EXPECT_EQ(TextOf("Popup_RuneSwap/upperCard/ribbon"), "Scholar Rune");
+    TapOn("Popup_RuneSwap/confirmButton");
+    RunFrames(1);
+    // The answer comes with the tap, not once the popup has faded.
+    ASSERT_TRUE(confirmed.IsCompleted());
+    EXPECT_TRUE(confirmed.Result());
+    RunSeconds(1);
+
+    const Future<bool> closed = ask();
+    RunSeconds(1);
+    popup.Hide();
+    RunSeconds(1);
+    ASSERT_TRUE(closed.IsCompleted());
+    EXPECT_FALSE(closed.Result());
 }
 
 TEST_F(RuneTest, AStoredSortModeThatIsNoOrderLeavesOnlyTheBetterRunesFirstAndTogglesToBySlot) {

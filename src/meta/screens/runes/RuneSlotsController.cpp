@@ -20,7 +20,7 @@
 #include "meta/screens/loadout/HeroPreview.h"
 #include "meta/screens/runes/RuneItemDetailPopup.h"
 #include "meta/screens/runes/RuneSectionMessages.h"
-#include "meta/screens/runes/RuneSwapPopup.h"
+#include "meta/screens/runes/RuneSwapHandler.h"
 #include "meta/services/heroes/SelectedHeroProvider.h"
 #include "meta/services/runes/IRuneService.h"
 #include "meta/services/runes/PrimalSlotUnlockService.h"
@@ -202,18 +202,8 @@ Task<> RuneSlotsController::OnReplaceSlotPicked(RuneCategory category, int index
     Find("replacePanel").SetActive(false);
     co_await HideHighlight();
 
-    const auto oldDetails = _deps.describer.Rune(oldRune.RuneId, oldRune.Rarity);
-    const auto newDetails = _deps.describer.Rune(newRune->RuneId, newRune->Rarity);
-    bool confirmed = false;
-    if (!oldDetails || !newDetails) {
-        GameLogger::LogWarning("RUNE", "[RuneSwapHandler] Config missing | old: {0} new: {1}", oldRune.RuneId,
-                               newRune->RuneId);
-    } else {
-        const auto answer = std::make_shared<bool>(false);
-        co_await _deps.popups.ShowUntilClosed<RuneSwapPopup>(
-            {*oldDetails, *newDetails, oldRune.Rarity, newRune->Rarity, [answer] { *answer = true; }});
-        confirmed = *answer;
-    }
+    RuneSwapHandler swap({_deps.popups, _deps.tables});
+    const bool confirmed = co_await swap.Execute(oldRune, *newRune);
     if (!confirmed) {
         LeaveReplaceMode();
         co_return _deps.router.Publish(RuneReplaceCompletedEvent{.Cancelled = true});

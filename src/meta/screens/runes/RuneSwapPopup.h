@@ -1,19 +1,34 @@
 #pragma once
 
-#include "core/enums/RuneEnums.h"
-#include "meta/kit/items/ItemDetails.h"
+#include "base/signals/Signal.h"
+#include "config/tables/RuneRows.h"
+#include "data/loadout/RuneData.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
 
 namespace vg {
 
-/// The rune worn and the one to take its place, and what a yes does.
+/// The rune worn and the one to take its place, with what each adds.
 struct RuneSwapPopupData {
-    ItemDetails oldRune;
-    ItemDetails newRune;
-    RuneRarity oldRarity = RuneRarity::None;
-    RuneRarity newRarity = RuneRarity::None;
-    std::function<void()> onConfirmed;
+    RuneItemData OldRune;
+    RuneItemData NewRune;
+    RuneConfig OldConfig;
+    RuneConfig NewConfig;
+    int OldDamage = 0;
+    int OldHealth = 0;
+    int NewDamage = 0;
+    int NewHealth = 0;
+};
+
+/// One rune of the swap: its name, rarity and face, and its stats and bonuses as lines of text.
+class RuneSwapCardView final : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+
+    void Refresh(const RuneItemData& rune, const RuneConfig& config, int damage, int health);
+
+    /// Damage and health when above 0, then the bonuses of the rarities that the rune has reached.
+    static std::string AbilitiesText(RuneRarity rarity, const RuneConfig& config, int damage, int health);
 };
 
 /// Sets a worn rune against the one that is to replace it, and asks.
@@ -23,14 +38,21 @@ public:
 
     explicit RuneSwapPopup(Node& node);
 
-    void OnBackPressed() override { Hide(); }
+    void OnClosePressed() override { Cancel(); }
+    void OnBackPressed() override { Cancel(); }
 
-    /// The card's lines: damage and health when above 0, then the bonuses that the rune's rarity has reached.
-    static std::string AbilitiesText(const ItemDetails& rune);
+    Signal<> OnConfirmed;
+    Signal<> OnCancelled;
 
 private:
+    void OnBeforeShow() override { _answered = false; }
     void OnShow(const RuneSwapPopupData& data) override;
-    void ShowCard(std::string_view card, ItemDetails rune, RuneRarity rarity);
+    void OnBeforeHide() override;
+    void Cancel();
+
+    RuneSwapCardView& _upperCard;
+    RuneSwapCardView& _lowerCard;
+    bool _answered = false;
 };
 
 } // namespace vg
