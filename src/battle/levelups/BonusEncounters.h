@@ -61,10 +61,10 @@ private:
     void Initialize() override;
 };
 
-/// The coin that opens the coin wheel. An arrow points at it from afar.
+/// The coin that opens the coin wheel. An arrow points at it from afar, and its hop slows as it lands.
 class CoinWheelView final : public PickupDropView {
 public:
-    using PickupDropView::PickupDropView;
+    explicit CoinWheelView(Node& node) : PickupDropView(node) { SetJumpEase(Ease::OutQuad); }
 
 private:
     void Initialize() override;

@@ -351,20 +351,39 @@ TEST_F(PickupViewTest, OnlyAViewsFirstPickupHopsAside) {
     }
 }
 
-TEST_F(PickupViewTest, APickupHopsAsideAtAnEvenPace) {
+// A coin hops at an even pace; the coin wheel's hop slows as it lands.
+TEST_F(PickupViewTest, APickupHopsAsideAtAnEvenPaceAndTheWheelSlowsDown) {
+    views.Add<CoinWheelView>("collectable_wheel_coin");
     AddSystem<CoinSystem>();
-    world.Publish(SpawnCoinRequest{{3, 3}, 5});
-    Step(2);
-    const Entity coin = Filter<MagnetMovementComponent>(world).First();
-    ASSERT_TRUE(coin);
-    std::vector<Vec2> path;
-    for (int frame = 0; frame < 12; ++frame, Step())
-        path.push_back(world.Get<MagnetMovementComponent>(coin).currentPosition);
-    // The hop lasts a third of a second: these frames all fall inside it.
-    const float early = Distance(path[1], path[2]);
-    const float late = Distance(path[9], path[10]);
-    ASSERT_GT(early, 0.001f);
-    EXPECT_NEAR(late / early, 1, 0.05f);
+    const struct {
+        std::function<Entity()> drop;
+        float lateToEarly, tolerance;
+    } cases[] = {
+        {[&] {
+             world.Publish(SpawnCoinRequest{{3, 3}, 5});
+             Step(2);
+             return Filter<CoinComponent>(world).First();
+         },
+         1, 0.05f},
+        {[&] {
+             world.Publish(SpawnCoinWheelRequest{{-3, 3}, 30, {{10, 20, 30}, 2}});
+             Step(2);
+             return Filter<CoinWheelComponent>(world).First();
+         },
+         0.72f, 0.05f},
+    };
+    for (const auto& [drop, lateToEarly, tolerance] : cases) {
+        const Entity pickup = drop();
+        ASSERT_TRUE(pickup);
+        std::vector<Vec2> path;
+        for (int frame = 0; frame < 12; ++frame, Step())
+            path.push_back(world.Get<MagnetMovementComponent>(pickup).currentPosition);
+        // Either hop lasts a third of a second or more: these frames all fall inside it.
+        const float early = Distance(path[1], path[2]);
+        const float late = Distance(path[9], path[10]);
+        ASSERT_GT(early, 0.001f);
+        EXPECT_NEAR(late / early, lateToEarly, tolerance);
+    }
 }
 
 } // namespace

@@ -19,6 +19,8 @@ protected:
     void OnUpdate() override;
     /// Where the hop ends, measured from its start.
     virtual Vec2 JumpOffset(float range);
+    /// How the hop goes; at an even pace unless a kind says otherwise.
+    void SetJumpEase(Ease ease) { _jumpEase = ease; }
 
 private:
     void Jump();
