@@ -153,6 +153,11 @@ void EventBoardView::Draw(Node& node, const EventBoardCell& cell) const {
         if (cell.spinsIcon) Tweens::Rotate(icon, 360, SpinSeconds).Eased(Ease::Linear).Forever();
     }
 
+    if (Node* tier = node.TryFind("tier")) {
+        tier->SetActive(!cell.tier.empty());
+        if (!cell.tier.empty()) tier->Get<SpriteRenderer>().SetSprite(cell.tier);
+    }
+
     node.Find<WorldText>("amount").SetText(cell.amount);
     node.Find("collected").SetActive(cell.collected);
     if (Node* lock = node.TryFind("lock")) lock->SetActive(cell.locked);

@@ -30,6 +30,7 @@ struct EventBoardCell {
     bool collected = false;
     bool locked = false;    ///< Under a lock until it is first reached; what lies on it still shows.
     std::string frame = {}; ///< Behind the icon, such as the square of a rune or the case of a draw; empty for none.
+    std::string tier = {};  ///< Over the icon's corner, the mark of a hero's tier; empty for none.
     float frameSize = 0;    ///< In cell widths.
     float iconSize = 0;     ///< In cell widths; 0 fits the icon into the template's box, keeping its shape.
     float iconLift = 0;     ///< Raises the icon from where the template has it, in cell widths.

@@ -77,6 +77,7 @@ void TreasureHuntVisit::ShowReward(EventBoardCell& view, const RewardItem& rewar
     view.frame = tile.face.caseIcon.empty() ? tile.face.frame : tile.face.caseIcon;
     view.frameSize = CaseSize;
     view.amount = WorldRewardAmountText(tile);
+    view.tier = WorldRewardTierIcon(tile);
 }
 
 std::vector<EventBoardCell> TreasureHuntVisit::ToViewCells(const std::vector<BoardCellData>& cells) const {

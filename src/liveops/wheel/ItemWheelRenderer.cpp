@@ -83,7 +83,6 @@ void ItemWheelRenderer::SetRewards(const std::vector<std::optional<RewardItemDat
     for (int slot = 0; slot < SlotCount && slot < static_cast<int>(slots.size()); ++slot) {
         Node& view = Slot(slot);
         const std::optional<RewardItemData>& reward = slots[slot];
-        // The slot still glows when the wheel lands on it.
         // The slot still glows when the wheel lands on it. A draw's case, or a rune's frame, lies under its icon, and a
         // rune still to be drawn shows its case alone.
         const std::string under = !reward                         ? std::string()
@@ -93,10 +92,13 @@ void ItemWheelRenderer::SetRewards(const std::vector<std::optional<RewardItemDat
         view.Find("case").SetActive(!under.empty());
         const std::string amount = reward ? WorldRewardAmountText(*reward) : std::string();
         view.Find("amount").SetActive(!amount.empty());
+        const std::string tier = reward ? WorldRewardTierIcon(*reward) : std::string();
+        view.Find("tier").SetActive(!tier.empty());
         if (!reward) continue;
         view.Find<SpriteRenderer>("icon").SetSprite(reward->face.icon);
         view.Find<SpriteRenderer>("case").SetSprite(under);
         view.Find<WorldText>("amount").SetText(amount);
+        view.Find<SpriteRenderer>("tier").SetSprite(tier);
     }
 }
 

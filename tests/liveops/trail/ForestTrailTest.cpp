@@ -652,6 +652,28 @@ TEST_F(ForestTrailTest, ACellOfAPieceOrARuneThatTheTablesDontKnowShowsNoReward) 
     EXPECT_EQ(shown[2].amount, "x1");
 }
 
+// A cell of a hero's shards shows the mark of the hero's tier over its icon; a piece of gear, even an S-tier one, and a
+// coin show none.
+TEST_F(ForestTrailTest, ACellOfAHerosShardsShowsTheHerosTierMark) {
+    Visit();
+    Factory<TreasureHuntBoardHandler>(scope).Execute();
+    RunSeconds(2);
+    EventBoardView& board = Popups().GetOrLoad<TreasureHuntPopup>()->Board();
+    const RewardDisplayService& display = Get<RewardDisplayService>();
+    EXPECT_EQ(WorldRewardTierIcon(display.ToRewardItemData(Reward::HeroShard("hero_amber", 3))), "icons/tier_s");
+    EXPECT_EQ(WorldRewardTierIcon(display.ToRewardItemData(Reward::Coin(3))), "");
+    const std::string sTierGear = "eqp_rail_gun";
+    ASSERT_FALSE(
+        display.ToRewardItemData(Reward::Equipment(sTierGear, EquipmentRarity::Epic, 1, 1)).face.tierIcon.empty());
+    EXPECT_EQ(WorldRewardTierIcon(display.ToRewardItemData(Reward::Equipment(sTierGear, EquipmentRarity::Epic, 1, 1))),
+              "");
+
+    board.Build({{.position = {0, 0}, .icon = "icons/coin", .tier = "icons/tier_s"},
+                 {.position = {1, 0}, .icon = "icons/coin"}});
+    EXPECT_TRUE(board.FindCell({0, 0})->Find("tier").IsActiveSelf());
+    EXPECT_FALSE(board.FindCell({1, 0})->Find("tier").IsActiveSelf());
+}
+
 // A seed's tooltip is named by the theme, or by the trail's own word when the theme names none.
 TEST_F(ForestTrailTest, ASeedsTooltipTakesTheTrailsWordWhenTheThemeNamesNone) {
     Visit();

@@ -29,7 +29,8 @@ RewardItemData RewardDisplayService::ToRewardItemData(const Reward& reward) cons
     RewardItemData tile{.face = FaceOf(reward),
                         .amount = reward.amount,
                         .countsSingle = reward.itemId.empty(),
-                        .isGear = reward.kind == RewardKind::Equipment};
+                        .isGear = reward.kind == RewardKind::Equipment,
+                        .isHero = reward.kind == RewardKind::HeroShard};
     // Only a piece of gear shows its step above its rarity; a rune, a draw or a chest of such a rarity shows its card.
     if (!tile.isGear) tile.face.plusLevel = 0;
     if (reward.IsValid())
@@ -50,6 +51,8 @@ std::string WorldRewardAmountText(const RewardItemData& tile) {
     const int amount = tile.isGear ? 1 : tile.amount;
     return amount > 0 ? "x" + NumberFormatter::ToCompact(amount) : std::string();
 }
+
+std::string WorldRewardTierIcon(const RewardItemData& tile) { return tile.isHero ? tile.face.tierIcon : std::string(); }
 
 bool RewardDisplayService::HasTile(const Reward& reward) const {
     const SheetDatabase& tables = _deps.tables.database;

@@ -13,6 +13,8 @@ namespace vg {
 /// The amount of a reward drawn in the scene rather than on a panel: "x" and the compact amount when above 0, and
 /// always one for a piece of gear; empty otherwise.
 std::string WorldRewardAmountText(const RewardItemData& tile);
+/// The tier mark that a reward drawn in the scene shows beside its icon: only a hero's shard has one there.
+std::string WorldRewardTierIcon(const RewardItemData& tile);
 
 class IPatrolService;
 class ItemFaces;

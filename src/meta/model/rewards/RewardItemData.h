@@ -15,6 +15,8 @@ struct RewardItemData {
     bool countsSingle = true;
     /// A piece of gear: drawn in the scene, it reads one whatever its count.
     bool isGear = false;
+    /// A hero's shard: drawn in the scene, it shows the mark of its hero's tier.
+    bool isHero = false;
     /// Is given the top of the tile, on the screen. Without it taps pass through.
     std::function<void(Vec2)> onClick = {};
 };
