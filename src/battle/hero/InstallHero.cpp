@@ -43,8 +43,9 @@ void InstallPickups(BattleInstaller& battle) {
 
     battle.views.Add<CoinView>("collectable_coin").Prewarm(20);
     battle.views.Add<ChestView>("in_game_chest").Prewarm(10); // As many as a chapter hands out.
-    for (const char* id : {"collectable_meat", "collectable_magnet", "collectable_bomb"})
-        battle.views.Add<PickupDropView>(id).Prewarm(10);
+    battle.views.Add<MeatView>("collectable_meat").Prewarm(10);
+    battle.views.Add<MagnetView>("collectable_magnet").Prewarm(10);
+    battle.views.Add<BombView>("collectable_bomb").Prewarm(10);
     battle.views.Add<BoxDropletView>("box_droplet_*").Prewarm(BoxDropletSpawnSystem::MaxActiveCount);
 }
 

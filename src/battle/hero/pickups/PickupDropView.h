@@ -35,4 +35,9 @@ private:
     Tween _jump;
 };
 
+/// A heal, a magnet and a bomb lie and are pulled alike.
+using MeatView = PickupDropView;
+using MagnetView = PickupDropView;
+using BombView = PickupDropView;
+
 } // namespace vg
