@@ -21,14 +21,15 @@ void Pvp_IncinerateSystem::OnUpdate(float deltaTime) {
     for (auto [caster, skill, ability, team] : _casters)
         if (ability.incinerateEnabled && !_world.Has<IsDeadTagComponent>(caster) &&
             Pvp_AbilityGate::TickAndFire(skill, deltaTime))
-            Cast(caster, ability);
+            Cast(caster);
 }
 
-void Pvp_IncinerateSystem::Cast(Entity owner, const IncinerateAbility& ability) {
+void Pvp_IncinerateSystem::Cast(Entity owner) {
     Entity target;
     if (!Pvp_WeaponTarget::TryGet(_world, _weapons, owner, target)) return; // The cooldown is spent all the same.
     const Entity cone = _views.SpawnEntity(Incinerate::ConeViewId, _world.Get<MovementComponent>(owner).worldPosition);
-    _world.Set(cone, Incinerate::Shape(ability, _world.Get<MovementComponent>(target).worldPosition));
+    _world.Set(cone, Incinerate::Shape(_world.Get<HeroAbilityComponent>(owner),
+                                       _world.Get<MovementComponent>(target).worldPosition));
     _world.Set(cone, Pvp_BulletOwnerComponent{owner, _world.Get<Pvp_TeamComponent>(owner).teamId});
     NotifyViewInitialized(_world, cone);
     _router.Publish(PlaySfxEvent{SfxId::BlazeIncinerate, 1});

@@ -30,7 +30,7 @@ public:
     void OnUpdate(float deltaTime) override;
 
 private:
-    void Cast(Entity owner, const IncinerateAbility& ability);
+    void Cast(Entity owner);
 
     IEntitySpawner& _views;
     Router& _router;
