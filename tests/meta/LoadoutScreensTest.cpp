@@ -29,6 +29,7 @@
 #include "meta/kit/visuals/RuneVisualConfig.h"
 #include "meta/model/items/MergeAnimationCommands.h"
 #include "meta/model/items/RarityLadder.h"
+#include "meta/model/loadout/IPlayerStatService.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/screens/EquipmentTab.h"
 #include "meta/screens/equipment/EquipmentItemDetailPopup.h"
@@ -728,6 +729,21 @@ TEST_F(LoadoutScreensTest, TheLevelDownPopupLeavesThePieceToItsOpener) {
     EXPECT_THAT(answers, ElementsAre(guid));
     EXPECT_EQ(Gear().TryGetItemByGuid(guid)->Rarity, EpicPlus2);
     EXPECT_TRUE(Gear().GetData().materials.empty());
+}
+
+TEST_F(LoadoutScreensTest, TheAttackAndHealthReadoutShowsTheNewStatsAtOnceAsTheLoadoutChanges) {
+    OpenTab();
+    const auto shows = [this](const PlayerStats& stats) {
+        EXPECT_EQ(TextOf("gearSection/attackText"), std::to_string(stats.totalDamage));
+        EXPECT_EQ(TextOf("gearSection/healthText"), std::to_string(stats.totalHealth));
+    };
+    shows(Get<IPlayerStatService>().GetPlayerStats());
+    const PlayerStats before = Get<IPlayerStatService>().GetPlayerStats();
+    ASSERT_TRUE(Gear().EquipItem(Gear().AddItem("eqp_ranger_boots", Legendary, 5)));
+    RunFrames(2);
+    const PlayerStats after = Get<IPlayerStatService>().GetPlayerStats();
+    EXPECT_GT(after.totalHealth, before.totalHealth);
+    shows(after);
 }
 
 TEST_F(LoadoutScreensTest, AStackCountsWithXAndTheWholeNumber) {

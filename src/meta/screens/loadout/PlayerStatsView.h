@@ -1,14 +1,13 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
-#include "meta/model/loadout/PlayerStats.h"
 
 namespace vg {
 
 class IPlayerStatService;
 class LoadoutNotices;
 
-/// The hero's attack and health, on the kit's `<player-stats>`. They count up or down as the loadout changes.
+/// The hero's attack and health, on the kit's `<player-stats>`, as whole numbers that follow the loadout.
 class PlayerStatsView final : public Behaviour {
 public:
     struct Deps {
@@ -18,12 +17,10 @@ public:
     PlayerStatsView(Node& node, Deps deps);
 
 private:
-    void OnEnable() override { Refresh(0); }
-    void Refresh(float seconds);
-    void Count(std::string_view label, int from, int to, float seconds);
+    void OnEnable() override { Refresh(); }
+    void Refresh();
 
     Deps _deps;
-    PlayerStats _shown;
 };
 
 } // namespace vg
