@@ -35,6 +35,7 @@
 #include "config/visuals/ItemVisuals.h"
 #include "config/visuals/MeleeIndicatorColorConfig.h"
 #include "config/visuals/MergeAnimationColors.h"
+#include "config/visuals/RuneSwapCardConfig.h"
 #include "config/visuals/StrikeVisuals.h"
 #include "core/enums/SoundIds.h"
 #include "core/text/StringTables.h"
@@ -228,6 +229,7 @@ TEST_F(Content, DesignerAssetsHaveNoStrayKeys) {
     ExpectNoStrayKeys<MergeAnimationRarityColorConfig>("MergeAnimationColors");
     ExpectNoStrayKeys<MeteorStrikeRotViewConfigSo>("MeteorStrikeRotViewConfig");
     ExpectNoStrayKeys<MeteorStrikeViewConfigSo>("MeteorStrikeViewConfig");
+    ExpectNoStrayKeys<RuneSwapCardConfig>("RuneSwapCardConfig");
 
     Json sections = Json::Object{};
     // The sections that the features above register are theirs to check.
