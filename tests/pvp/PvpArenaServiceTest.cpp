@@ -361,11 +361,16 @@ TEST_F(PvpArenaServiceTest, TheTableOpensAtItsTopKeepsItsPlaceOnRefreshesAndCent
     EXPECT_NE(table.RowNode(12), nullptr);
     EXPECT_EQ(table.RowNode(0), nullptr);
 
-    // The lobby steps aside for a match, and comes back as the player left it.
-    lobby.Hide();
+    // A match is played with the lobby open underneath, out of sight while the menu is: it comes back as the player
+    // left it, and never counts as closed meanwhile.
+    lobby.GetNode().SetActive(false);
     Settle();
-    lobby.ShowAgain(standings);
+    EXPECT_TRUE(lobby.IsShowing());
+    EXPECT_FALSE(lobby.WhenHidden().IsCompleted());
+    lobby.GetNode().SetActive(true);
     Settle();
+    EXPECT_TRUE(lobby.IsShowing());
+    EXPECT_EQ(lobby.GetNode().Alpha(), 1);
     EXPECT_NE(table.RowNode(12), nullptr);
     EXPECT_EQ(table.RowNode(0), nullptr);
 

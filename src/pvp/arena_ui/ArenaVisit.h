@@ -4,6 +4,7 @@
 #include "pvp/arena_ui/PvpArenaLeaderboardAdapter.h"
 
 #include <functional>
+#include <optional>
 
 namespace vg {
 
@@ -14,8 +15,8 @@ class TaskScope;
 struct PvpArenaPopupData;
 
 /// One opening of the arena, which the lobby and the flows that start there share: the lobby on show, whether a
-/// call to the server is under way, whether the week has ended or a match has started, and the player's row before
-/// it. It lends the opening's scope, which every callback of the flows lives no longer than.
+/// call to the server is under way, whether the week has ended or a match waits for its climb, and the player's row
+/// before it. It lends the opening's scope, which every callback of the flows lives no longer than.
 class ArenaVisit final {
 public:
     ArenaVisit(TaskScope& scope, Router& router, ArenaLeagueService& league)
@@ -26,10 +27,15 @@ public:
     PvpArenaPopup* lobby = nullptr;
     /// A call to the server, or a popup that one tap opened, is under way: other taps wait.
     bool busy = false;
-    bool matchStarted = false;
+    /// A match was started from a lobby that showed the player's row, and its climb has not been shown: the lobby
+    /// keeps what it showed before the match until then.
+    bool revealPending = false;
+    /// Counts the matches started, so that a climb still waiting for an earlier one lets it go.
+    int matchesStarted = 0;
     /// The week rolled over while the lobby was open: it stays as it was, and challenges are refused.
     bool weekEnded = false;
-    PvpArenaLeaderboardViewItemData ownBeforeMatch;
+    /// The player's row when the last match was started; none where the lobby didn't show it.
+    std::optional<PvpArenaLeaderboardViewItemData> ownBeforeMatch;
     /// Shows every open popup of the arena anew.
     std::function<void()> redraw = [] {};
     /// The lobby's record as it stands.

@@ -90,16 +90,23 @@ Task<> PvpArenaChallengeFlow::Challenge(int index) {
     _deps.analytics.LogChallengeSuccess();
     GameLogger::Log(Tag, "[PvpArenaPopup] Challenge vs {0} started. Tickets left: {1}", rival.name,
                     _deps.arena.GetTicketCount());
-    const PvpArenaPopupData before = _visit.lobbyData();
-    const auto own = std::ranges::find_if(before.rows, &PvpArenaLeaderboardViewItemData::IsLocal);
-    if (own != before.rows.end()) _visit.ownBeforeMatch = *own;
-    _visit.matchStarted = true;
+    // The player's row as the lobby shows it: once the match is over, the climb starts from there.
+    _visit.ownBeforeMatch = _visit.lobbyData().owner;
+    _visit.revealPending = _visit.ownBeforeMatch.has_value();
+    ++_visit.matchesStarted;
     Hide();
-    _visit.lobby->Hide();
+    _visit.redraw();
+    _visit.scope.Spawn(PlayMatch());
 }
 
 Task<> PvpArenaChallengeFlow::PlayMatch() {
     Scheduler& frames = _visit.scope.GetScheduler();
+    // The lobby stays open under the match, out of sight while the menu is.
+    const auto showLobby = [this](bool shown) {
+        if (_visit.lobby && _visit.lobby->IsShowing()) _visit.lobby->GetNode().SetActive(shown);
+    };
+    const Subscription menu = _deps.transitions.OnMenuVisibleChanged.Subscribe(showLobby);
+    const Guard back([showLobby] { showLobby(true); });
     while (_deps.transitions.IsTransitioning()) co_await frames.NextFrame();
     _deps.router.Publish(SceneTransitionCommand{SceneIndex::Pvp});
     for (int frame = 0; frame < SceneStartFrames && !_deps.scenes.Find(SceneIndex::Pvp); ++frame)
@@ -111,7 +118,6 @@ Task<> PvpArenaChallengeFlow::PlayMatch() {
         _deps.arena.TakePendingMatchJson();
         _deps.arena.AbandonResult();
     }
-    co_await _visit.notices.Blocking(_deps.league.RefreshStandingsAsync(false), "");
 }
 
 Task<> PvpArenaChallengeFlow::RefreshCandidates() {

@@ -18,8 +18,8 @@ class SceneLoader;
 class SceneTransitionController;
 
 /// A challenge from the lobby: the rivals with what each fight puts at stake, others drawn for gems, a rival's
-/// profile, and the match against the one chosen, for which the lobby stands aside until its scene has gone. Without
-/// a ticket the player is offered one first.
+/// profile, and the match against the one chosen, under which the lobby stays open. Without a ticket the player is
+/// offered one first.
 class PvpArenaChallengeFlow final {
 public:
     struct Deps {
@@ -37,8 +37,6 @@ public:
         : _deps(deps), _visit(visit), _tickets(tickets) {}
 
     Task<> Open();
-    /// Plays the prepared match, and comes back when its scene has gone.
-    Task<> PlayMatch();
     /// Shows the popup anew, while it is open.
     void Refresh();
     void Hide();
@@ -48,6 +46,8 @@ private:
     Task<> Challenge(int index);
     Task<> RefreshCandidates();
     Task<> OpenRivalProfile(int index);
+    /// Plays the prepared match, and ends when its scene has gone.
+    Task<> PlayMatch();
 
     Deps _deps;
     ArenaVisit& _visit;

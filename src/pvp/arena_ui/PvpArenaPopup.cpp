@@ -12,6 +12,8 @@
 namespace vg {
 
 PvpArenaPopup::PvpArenaPopup(Node& node) : PopupBase(node), _board(Find("board").Add<PvpArenaLeaderboardAdapter>()) {
+    // The lobby stays open under a match, out of sight, with its climb to show when the menu is back.
+    StayShownWhileSwitchedOff();
     OnTap("backgroundButton", [this] { OnClosePressed(); });
     OnTap("challengeButton", [this] { Invoke(Data().onChallenge); });
     OnTap("shopButton", [this] { Invoke(Data().onShop); });
@@ -24,10 +26,8 @@ PvpArenaPopup::PvpArenaPopup(Node& node) : PopupBase(node), _board(Find("board")
     OnTap("ownerRow/ownerButton", [this] { ShowProfile(_ownerRow); });
 }
 
-bool PvpArenaPopup::ShowAgain(PvpArenaPopupData data) {
-    _isBack = !IsShowing();
-    _board.KeepPlaceWhenShown(_isBack);
-    return Show(std::move(data));
+void PvpArenaPopup::OnDeactivated() {
+    if (IsShowing()) _board.KeepPlaceWhenShown();
 }
 
 void PvpArenaPopup::OnShow(const PvpArenaPopupData& data) {
@@ -57,10 +57,11 @@ void PvpArenaPopup::ShowProfile(const PvpArenaLeaderboardViewItemData& row) {
     if (Data().onProfile) Data().onProfile(row);
 }
 
-void PvpArenaPopup::RevealRank(PvpArenaLeaderboardViewItemData before) {
-    if (!IsShowing()) return;
+Future<> PvpArenaPopup::RevealRank(PvpArenaLeaderboardViewItemData before) {
+    if (!IsShowing()) return {};
     CancelTasks();
-    if (_board.TrySetup(Data().rows, std::move(before))) Spawn(_board.PlayClimb(RevealStartDelaySeconds));
+    if (!_board.TrySetup(Data().rows, std::move(before))) return {};
+    return Spawn(_board.PlayClimb(RevealStartDelaySeconds));
 }
 
 } // namespace vg

@@ -46,13 +46,14 @@ public:
     static constexpr float RevealStartDelaySeconds = 0.3f;
 
     explicit PvpArenaPopup(Node& node);
-    /// The own row climbs from where it stood before the match to where it stands in the record shown.
-    void RevealRank(PvpArenaLeaderboardViewItemData before);
-    /// Back after a match: as the player left it, with the table where they had scrolled it.
-    bool ShowAgain(PvpArenaPopupData data);
+    /// The own row climbs from where it stood before the match to where it stands in the record shown. Completes when
+    /// the climb is over, at once where there is none.
+    Future<> RevealRank(PvpArenaLeaderboardViewItemData before);
 
 private:
-    void OnBeforeShow() override { _opening = !std::exchange(_isBack, false); }
+    void OnBeforeShow() override { _opening = true; }
+    /// Out of sight under a match, and back as the player left it, with the table where they had scrolled it.
+    void OnDeactivated() override;
     void OnShow(const PvpArenaPopupData& data) override;
     void ShowOwner(const PvpArenaLeaderboardViewItemData& row);
     void ShowProfile(const PvpArenaLeaderboardViewItemData& row);
@@ -61,7 +62,6 @@ private:
     /// The row that a tap on the pinned row reports, which counts along through a climb.
     PvpArenaLeaderboardViewItemData _ownerRow;
     bool _opening = false;
-    bool _isBack = false;
 };
 
 } // namespace vg

@@ -3,6 +3,7 @@
 #include "base/Guard.h"
 #include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
+#include "base/tasks/Scheduler.h"
 #include "config/visuals/LeagueIconDatabaseSo.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/ShopMessages.h"
@@ -59,7 +60,7 @@ Task<> PvpArenaPopupHandler::Execute() {
     _deps.analytics.LogEnter();
     if (_deps.league.GetStandings().empty()) co_return visit.notices.Toast(ErrorToast);
     Keep(_deps.league.StateRefreshed.Subscribe(Bind(this, &PvpArenaPopupHandler::Redraw)));
-    Keep(_deps.arena.ResultSubmitted.Subscribe(Bind(this, &PvpArenaPopupHandler::Redraw)));
+    Keep(_deps.arena.ResultSubmitted.Subscribe(Bind(this, &PvpArenaPopupHandler::OnResultSubmitted)));
     Keep(_deps.league.WeekRolledOver.Subscribe(Bind([this] {
         _visit.weekEnded = true;
         _visit.notices.Toast(Loc::Get(WeekEndedToastKey), WeekEndedToastSeconds);
@@ -67,28 +68,13 @@ Task<> PvpArenaPopupHandler::Execute() {
     Keep(_deps.league.ArenaPaused.Subscribe(
         Bind([this] { _visit.notices.Toast(ArenaLeagueService::PausedMessage(), WeekEndedToastSeconds); })));
     Keep(_deps.router.Subscribe<ScrollToShopSectionCommand>(Bind(this, &PvpArenaPopupHandler::CloseForShopNavigation)));
-    while (true) {
-        // The lobby stands aside only for a match; it comes back as the player left it.
-        if (!visit.matchStarted) {
-            if (!lobby.Show(BuildLobbyData())) co_return;
-            _deps.analytics.LogCardSuccess();
-        } else if (!lobby.ShowAgain(BuildLobbyData())) {
-            co_return;
-        }
-        if (visit.matchStarted) {
-            visit.matchStarted = false;
-            RevealRank();
-        }
-        {
-            // The currencies stay in front of the arena and of all that it opens over itself, until it stands aside.
-            const Guard header = _deps.header.Open(false);
-            co_await ShowLeagueChange();
-            co_await lobby.WhenHidden();
-        }
-        // The lobby stands aside for a match, and comes back once its scene has gone.
-        if (!visit.matchStarted) co_return;
-        co_await _challenge->PlayMatch();
-    }
+    // The currencies stay in front of the arena and of all that it opens over itself, until it closes. Matches are
+    // played with the lobby open underneath.
+    const Guard header = _deps.header.Open(false);
+    if (!lobby.Show(BuildLobbyData())) co_return;
+    Spawn(ShowLeagueChange());
+    _deps.analytics.LogCardSuccess();
+    co_await lobby.WhenHidden();
 }
 
 void PvpArenaPopupHandler::CloseForShopNavigation() {
@@ -96,16 +82,36 @@ void PvpArenaPopupHandler::CloseForShopNavigation() {
     _tickets->Hide();
     _challenge->Hide();
     _shop->Hide();
-    if (_visit.lobby && !_visit.matchStarted) _visit.lobby->Hide();
+    if (_visit.lobby) _visit.lobby->Hide();
 }
 
-void PvpArenaPopupHandler::RevealRank() {
+void PvpArenaPopupHandler::OnResultSubmitted() {
+    if (!_visit.revealPending) return Redraw();
+    Spawn(RevealRank(_visit.matchesStarted));
+}
+
+Task<> PvpArenaPopupHandler::RevealRank(int match) {
+    // However it ends, the lobby follows the arena again, unless a later match waits for a climb of its own.
+    const Guard settled([this, match] {
+        if (_visit.matchesStarted != match) return;
+        _visit.revealPending = false;
+        _visit.ownBeforeMatch.reset();
+    });
+    PvpArenaPopup* lobby = _visit.lobby;
+    const auto waiting = [this, lobby, match] {
+        return _visit.matchesStarted == match && lobby && lobby->IsShowing() && !lobby->GetNode().IsActiveInHierarchy();
+    };
+    // Until the menu is back.
+    while (waiting()) co_await GetScheduler().NextFrame();
+    if (_visit.matchesStarted != match || !lobby || !lobby->IsShowing() || _visit.weekEnded) co_return;
     const PvpArenaPopupData now = BuildLobbyData();
-    const auto own = std::ranges::find_if(now.rows, &PvpArenaLeaderboardViewItemData::IsLocal);
-    const PvpArenaLeaderboardViewItemData& before = _visit.ownBeforeMatch;
-    if (own == now.rows.end() || (own->Rank == before.Rank && own->Score == before.Score)) return;
-    GameLogger::Log(Tag, "[PvpArenaPopupHandler] Rank reveal {0} -> {1}", before.Rank, own->Rank);
-    _visit.lobby->RevealRank(before);
+    const std::optional<PvpArenaLeaderboardViewItemData> before = _visit.ownBeforeMatch;
+    const bool moved = before && now.owner && (now.owner->Rank != before->Rank || now.owner->Score != before->Score);
+    lobby->Refresh(now);
+    if (!moved) co_return;
+    GameLogger::Log(Tag, "[PvpArenaPopupHandler] Rank reveal {0} -> {1}", before->Rank, now.owner->Rank);
+    // Until the climb is over the arena's refreshes leave the lobby be, so that none ends it half way.
+    co_await lobby->RevealRank(*before);
 }
 
 PvpArenaPopupData PvpArenaPopupHandler::BuildLobbyData() {
@@ -156,7 +162,7 @@ PvpArenaPopupData PvpArenaPopupHandler::BuildLobbyData() {
 void PvpArenaPopupHandler::Redraw() {
     _shop->Refresh();
     // A week that ended while the lobby was open leaves it as it was, and so does a match until its climb is shown.
-    if (_visit.weekEnded || _visit.matchStarted) return;
+    if (_visit.weekEnded || _visit.revealPending) return;
     if (_visit.lobby) _visit.lobby->Refresh(BuildLobbyData());
     _challenge->Refresh();
     _tickets->Refresh();

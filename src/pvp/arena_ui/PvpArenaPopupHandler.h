@@ -65,8 +65,9 @@ public:
 private:
     /// The player is sent to the shop, from the popup that asks for gems or from the header: the arena makes way.
     void CloseForShopNavigation();
-    /// The player's climb since the match, when their row moved.
-    void RevealRank();
+    /// A match's result is in: the lobby shows it once the menu is back, with the player's climb when their row moved.
+    void OnResultSubmitted();
+    Task<> RevealRank(int match);
 
     PvpArenaPopupData BuildLobbyData();
     PvpArenaRewardsData BuildRewardsData();

@@ -109,6 +109,10 @@ void Popup::OnEnable() {
 }
 
 void Popup::OnDisable() {
+    if (_staysShownWhileSwitchedOff && _isShowing) {
+        RunLogged(Tag, [this] { OnDeactivated(); });
+        return;
+    }
     _isShowing = false;
     _isHiding = false;
     StopAllAnimations();

@@ -44,6 +44,9 @@ protected:
     /// For the popup's own activation steps, in place of `OnEnable` and `OnDisable`.
     virtual void OnActivated() {}
     virtual void OnDeactivated() {}
+    /// From now on a popup that is switched off while it shows, by its opener or with what lies above it, stays shown:
+    /// it is on screen again, as it was, when it is switched on. Only a hide ends its showing then.
+    void StayShownWhileSwitchedOff() { _staysShownWhileSwitchedOff = true; }
 
     /// Runs `action`, which may be a task, whenever the named button is tapped.
     void OnTap(std::string_view button, auto action) { ListenToTap(button, Bind(std::move(action))); }
@@ -75,6 +78,7 @@ private:
     float _hideDuration = 0.2f;
     bool _isShowing = false;
     bool _isHiding = false;
+    bool _staysShownWhileSwitchedOff = false;
     /// Counts the showings, so that a late caller can tell whether the popup is still its own.
     int _showing = 0;
     Tween _alphaTween;
