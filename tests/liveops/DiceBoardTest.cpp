@@ -576,6 +576,7 @@ TEST_F(DiceBoardTest, DiceAreBoughtWithGemsOrNotAtAll) {
         {"three dice", 3, 150, false, 3, 550},
         {"more than the gems pay for", 4, 150, false, 0, 550},
         {"a magic die", 1, 500, true, 1, 50},
+        {"a price of 0 gives them for nothing", 2, 0, false, 2, 50},
         {"a negative price never pays the player", 2, -1000, false, 0, 50},
         {"nor does a negative quantity", -2, 1000, false, 0, 50},
         {"a product beyond 32 bits is no bargain", 65536, 65536, false, 0, 50},
