@@ -116,7 +116,7 @@ void SteadyPlayer::WearBestGear() {
 
 void SteadyPlayer::WearBestRunes() {
     if (!_root.Get<RuneChestService>().IsUnlocked()) return;
-    _root.Get<RuneMergeService>().MergeAll();
+    _root.Get<IRuneMergeService>().MergeAll();
     auto& runes = _root.Get<RuneService>();
     for (const RuneItemData& rune : runes.GetEquippedRunes()) runes.TryUnequip(rune.RuneGuid);
 

@@ -60,7 +60,7 @@ void InstallLoadout(Scope& scope) {
     scope.Add<RuneMigrationService>();
     scope.Add<PrimalSlotUnlockService>();
     scope.Add<RuneService>().As<IRuneService>();
-    scope.Add<RuneMergeService>();
+    scope.Add<RuneMergeService>().As<IRuneMergeService>();
     scope.Add<RuneSortSettings>();
 
     scope.Add<HeroAnalytics>();

@@ -29,6 +29,7 @@
 #include "meta/kit/visuals/RuneVisualConfig.h"
 #include "meta/model/items/MergeAnimationCommands.h"
 #include "meta/model/items/RarityLadder.h"
+#include "meta/model/items/RuneUtil.h"
 #include "meta/model/loadout/IPlayerStatService.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/screens/EquipmentTab.h"
@@ -1022,6 +1023,31 @@ TEST_F(LoadoutScreensTest, ARuneMergeCallsItsCompletionOnceWhenClosedAndDropsItW
     for (const MergedRuneInfo& used : triple[0].ConsumedRunes) EXPECT_EQ(used.EquippedSlotIndex, -1);
     EXPECT_TRUE(triple[0].ResultRune.ShouldAutoEquip);
     EXPECT_EQ(triple[0].ResultRune.EquippedSlotIndex, slot);
+}
+
+// Runes alike are one to the player: after a manual merge that ate a worn rune, the slot takes the oldest loose rune
+// of the result's id and rarity.
+TEST_F(LoadoutScreensTest, AManualRuneMergeWearsTheFirstLooseRuneLikeItsResult) {
+    RuneDataRepo& repo = Get<RuneDataRepo>();
+    repo.GetData().items.clear();
+    Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
+    const std::string worn = repo.AddRune("rune_comet", RuneRarity::Epic);
+    ASSERT_EQ(Get<RuneService>().TryEquip(worn), RuneEquipResult::Success);
+    const int slot = repo.TryGetRuneByGuid(worn)->EquippedSlotIndex;
+    const std::string older = repo.AddRune("rune_comet", RuneRarity::EpicPlus1);
+    const std::string base = repo.AddRune("rune_comet", RuneRarity::Epic);
+    MergePolicy& runes = Get<RuneMergePolicy>();
+    ASSERT_TRUE(runes.TryPick({.guid = base}));
+    ASSERT_TRUE(runes.TryPick({.guid = worn}));
+    LogCapture log;
+    ASSERT_TRUE(runes.Merge());
+    const RuneItemData* wearer = RuneUtil::FindEquippedSameId(repo.GetData().items, "rune_comet");
+    ASSERT_NE(wearer, nullptr);
+    EXPECT_EQ(wearer->RuneGuid, older);
+    EXPECT_EQ(wearer->EquippedSlotIndex, slot);
+    EXPECT_EQ(std::ranges::count_if(repo.GetData().items, &RuneItemData::IsEquipped), 1);
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr(fmt::format(
+                               "[RuneMerge] Auto-equipped merged rune: rune_comet (EpicPlus1) into slot {}", slot))));
 }
 
 TEST_F(LoadoutScreensTest, AnIngredientTakenOffTheBenchFreesItsSocketForTheNext) {

@@ -194,24 +194,42 @@ TEST_F(RuneTest, PrimalSlotsOpenWithTheWeakestRuneAndStayOpen) {
 TEST_F(RuneTest, MergesLeaveTheProductInTheSlotOfTheWornRune) {
     Wear("rune_toxin", Normal);
     Wear("rune_comet", Epic);
-    merge.TryStartMerge(Add("rune_comet", Epic));
-    EXPECT_FALSE(merge.TrySelectItem(Add("rune_kindle", Epic)));
-    EXPECT_TRUE(merge.TrySelectItem(Worn("rune_comet")));
-    const auto outcome = merge.ExecuteMerge();
-    ASSERT_TRUE(outcome);
-    // The merge itself leaves the slot to its caller.
+    // The screens reach the merge through its interface.
+    IRuneMergeService& merges = merge;
+    merges.TryStartMerge(Add("rune_comet", Epic));
+    EXPECT_FALSE(merges.TrySelectRune(Add("rune_kindle", Epic)));
+    EXPECT_TRUE(merges.TrySelectRune(Worn("rune_comet")));
+    std::vector<MergedRuneInfo> consumed{{.RuneId = "left over"}};
+    MergedRuneInfo made;
+    ASSERT_TRUE(merges.ExecuteMerge(repo, consumed, made));
+    // The merge itself leaves the slot to its caller, and names the slot of the worn rune that it ate.
     EXPECT_TRUE(Worn("rune_comet").RuneGuid.empty());
-    merge.AutoEquip(*outcome);
-    EXPECT_EQ(Worn("rune_comet").Rarity, EpicPlus1);
-    EXPECT_EQ(Worn("rune_comet").EquippedSlotIndex, 1);
+    ASSERT_EQ(consumed.size(), 2u);
+    for (const MergedRuneInfo& used : consumed) {
+        EXPECT_EQ(used.Rarity, Epic);
+        EXPECT_FALSE(used.ShouldAutoEquip);
+        EXPECT_EQ(used.EquippedSlotIndex, -1);
+    }
+    EXPECT_EQ(made.Rarity, EpicPlus1);
+    EXPECT_TRUE(made.ShouldAutoEquip);
+    EXPECT_EQ(made.EquippedSlotIndex, 1);
+    EXPECT_FALSE(merges.IsInMergeMode());
+    EXPECT_EQ(merges.GetRequirement().requiredCount, 0);
+    // With nothing to merge, the outputs come back empty.
+    EXPECT_FALSE(merges.ExecuteMerge(repo, consumed, made));
+    EXPECT_TRUE(consumed.empty());
+    EXPECT_TRUE(made.RuneId.empty());
+    repo.SetRuneSlotIndex(repo.GetData().items.back().RuneGuid, 1);
 
     for (const RuneRarity rarity : {EpicPlus1, EpicPlus2, Legendary, LegendaryPlus1, LegendaryPlus2, LegendaryPlus3})
         Add("rune_comet", rarity);
     const std::string olderMythic = Add("rune_comet", Mythic).RuneGuid;
     const std::vector<RuneItemData> before = repo.GetData().items;
-    const auto result = merge.MergeAll();
-    EXPECT_EQ(result.totalMerges, 6);
-    EXPECT_EQ(result.highestRarity, Mythic);
+    const RuneMergeAllResult result = merges.MergeAll();
+    EXPECT_EQ(result.TotalMerges, 6);
+    EXPECT_EQ(result.HighestRarity, Mythic);
+    ASSERT_EQ(result.MergedRunes.size(), 1u);
+    EXPECT_EQ(result.MergedRunes[0].Rarity, Mythic);
     // Merge-all eats the worn rune and leaves the slot to its caller.
     EXPECT_TRUE(Worn("rune_comet").RuneGuid.empty());
     merge.RestoreWorn(before, result);
@@ -224,8 +242,8 @@ TEST_F(RuneTest, MergesLeaveTheProductInTheSlotOfTheWornRune) {
     Add("rune_retired", Normal);
     Add("rune_retired", Normal);
     const std::vector<RuneItemData> retired = repo.GetData().items;
-    const auto merged = merge.MergeAll();
-    ASSERT_EQ(merged.totalMerges, 1);
+    const RuneMergeAllResult merged = merges.MergeAll();
+    ASSERT_EQ(merged.TotalMerges, 1);
     merge.RestoreWorn(retired, merged);
     EXPECT_TRUE(Worn("rune_retired").RuneGuid.empty());
 }
@@ -267,24 +285,6 @@ TEST_F(RuneTest, WearingAndMergingRunesSendTheirEventsWithTheRuneAndItsRarity) {
         ASSERT_TRUE(merge.ExecuteMerge());
         EXPECT_THAT(sent(), testing::Contains(event));
     }
-}
-
-// Runes alike are one to the player: the slot takes the oldest loose rune of the product's id and rarity.
-TEST_F(RuneTest, AManualMergeWearsTheFirstLooseRuneLikeItsProduct) {
-    Wear("rune_comet", Epic);
-    const int slot = Worn("rune_comet").EquippedSlotIndex;
-    const std::string older = Add("rune_comet", EpicPlus1).RuneGuid;
-    merge.TryStartMerge(Add("rune_comet", Epic));
-    ASSERT_TRUE(merge.TrySelectItem(Worn("rune_comet")));
-    LogCapture log;
-    const auto outcome = merge.ExecuteMerge();
-    ASSERT_TRUE(outcome);
-    merge.AutoEquip(*outcome);
-    EXPECT_EQ(Worn("rune_comet").RuneGuid, older);
-    EXPECT_EQ(Worn("rune_comet").EquippedSlotIndex, slot);
-    EXPECT_FALSE(repo.TryGetRuneByGuid(outcome->product.RuneGuid)->IsEquipped);
-    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr(fmt::format(
-                               "[RuneMerge] Auto-equipped merged rune: rune_comet (EpicPlus1) into slot {}", slot))));
 }
 
 // A manual merge tells its start before it checks the runes, and leaves merge mode only once it has told its end.

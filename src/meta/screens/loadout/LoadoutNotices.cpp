@@ -9,8 +9,8 @@
 #include "meta/services/equipment/EquipmentMergeService.h"
 #include "meta/services/equipment/EquipmentService.h"
 #include "meta/services/heroes/HeroService.h"
+#include "meta/services/runes/IRuneMergeService.h"
 #include "meta/services/runes/IRuneService.h"
-#include "meta/services/runes/RuneMergeService.h"
 #include "meta/tutorial/UnlockProviders.h"
 
 #include <algorithm>

@@ -16,7 +16,7 @@ class HeroUnlockProvider;
 class InventoryDataRepo;
 class PlayerDataRepo;
 class RuneDataRepo;
-class RuneMergeService;
+class IRuneMergeService;
 class IRuneService;
 class RuneUnlockProvider;
 
@@ -44,7 +44,7 @@ public:
         const EquipmentService& gear;
         const EquipmentMergeService& gearMerge;
         const IRuneService& runes;
-        const RuneMergeService& runeMerge;
+        const IRuneMergeService& runeMerge;
         const HeroService& heroes;
         const RuneUnlockProvider& runeUnlock;
         const HeroUnlockProvider& heroUnlock;

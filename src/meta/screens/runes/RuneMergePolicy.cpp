@@ -1,6 +1,8 @@
 #include "meta/screens/runes/RuneMergePolicy.h"
 
+#include "base/log/GameLogger.h"
 #include "base/math/Math.h"
+#include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
 #include "config/tables/RuneRows.h"
 #include "config/tables/SheetDatabaseSo.h"
@@ -77,13 +79,12 @@ void RuneMergePolicy::ShowResultInfo() const {
 }
 
 bool RuneMergePolicy::Merge() {
-    const std::optional<Outcome> outcome = MergeAndEquip();
-    if (!outcome) return false;
+    if (!GetPlan()) return false;
+    IRuneMergeService& merges = _deps.merges;
     std::vector<MergedRuneInfo> consumed;
-    for (const RuneItemData& rune : outcome->consumed) consumed.push_back(InfoOf(rune));
-    // The product takes the worn rune's slot.
-    MergedRuneInfo result = InfoOf(outcome->product, outcome->worn.has_value());
-    if (outcome->worn) result.EquippedSlotIndex = outcome->worn->EquippedSlotIndex;
+    MergedRuneInfo result;
+    if (!merges.ExecuteMerge(_deps.repo, consumed, result)) return false;
+    if (result.ShouldAutoEquip) AutoEquipMergedRune(result);
     if (consumed.size() == 3)
         _deps.router.Publish(PlayTripleRuneMergeAnimationCommand{std::move(consumed), std::move(result)});
     else
@@ -91,12 +92,28 @@ bool RuneMergePolicy::Merge() {
     return true;
 }
 
+// Runes of one id and rarity are alike: the first loose one in the save goes on, which is the new rune only when there
+// was none before it.
+void RuneMergePolicy::AutoEquipMergedRune(const MergedRuneInfo& result) {
+    for (const RuneItemData& rune : Owned()) {
+        if (rune.IsEquipped || rune.RuneId != result.RuneId || rune.Rarity != result.Rarity) continue;
+        const std::string guid = rune.RuneGuid;
+        _deps.repo.SetRuneSlotIndex(guid, result.EquippedSlotIndex);
+        GameLogger::Log("RUNE_MERGE", "[RuneMerge] Auto-equipped merged rune: {0} ({1}) into slot {2}", result.RuneId,
+                        EnumName(result.Rarity), result.EquippedSlotIndex);
+        return;
+    }
+}
+
 bool RuneMergePolicy::MergeAll() {
-    const MergeAllResult result = MergeAllAndRestore();
-    if (result.totalMerges <= 0) return false;
-    PlayRuneMergeAllAnimationCommand command{.HighestRarity = result.highestRarity};
-    for (const RuneItemData& rune : result.products) command.MergedRunes.push_back(InfoOf(rune));
-    _deps.router.Publish(command);
+    // The loadout as it stood, so that what merge-all eats from it can be put back.
+    const std::vector<RuneItemData> before = Owned();
+    IRuneMergeService& merges = _deps.merges;
+    RuneMergeAllResult result = merges.MergeAll();
+    _deps.merges.RestoreWorn(before, result);
+    if (result.TotalMerges <= 0) return false;
+    _deps.router.Publish(PlayRuneMergeAllAnimationCommand{.MergedRunes = std::move(result.MergedRunes),
+                                                          .HighestRarity = result.HighestRarity});
     return true;
 }
 
@@ -119,11 +136,6 @@ MergeReport RuneMergePolicy::Report(const std::vector<MergedRuneInfo>& consumed,
     const auto after = _deps.describer.Rune(base.RuneId, result.Rarity);
     if (before && after) report.upgrade = MergeUpgrade{*before, *after};
     return report;
-}
-
-// No slot: a rune that a merge used up or made is worn by no slot until the merge says which.
-MergedRuneInfo RuneMergePolicy::InfoOf(const RuneItemData& rune, bool autoEquip) {
-    return {.RuneId = rune.RuneId, .Rarity = rune.Rarity, .ShouldAutoEquip = autoEquip, .EquippedSlotIndex = -1};
 }
 
 const std::vector<RuneItemData>& RuneMergePolicy::Owned() const { return _deps.repo.GetData().items; }

@@ -51,7 +51,8 @@ private:
     std::optional<ItemDetails> Describe(const RuneItemData& rune, RuneRarity rarity) const override;
     std::vector<std::vector<ItemFace>> Decorations() const override;
     bool IsConfigured(std::string_view runeId) const;
-    static MergedRuneInfo InfoOf(const RuneItemData& rune, bool autoEquip = false);
+    /// Puts the result of a manual merge into the slot that the merge names.
+    void AutoEquipMergedRune(const MergedRuneInfo& result);
 
     Deps _deps;
 };

@@ -17,6 +17,43 @@ constexpr std::string_view Tag = "RUNE_MERGE";
 
 } // namespace
 
+// The repository named is the one that the service was built over: the player's runes.
+bool RuneMergeService::ExecuteMerge(RuneDataRepo& /*repo*/, std::vector<MergedRuneInfo>& consumedRunes,
+                                    MergedRuneInfo& resultRune) {
+    consumedRunes.clear();
+    resultRune = {};
+    const std::optional<Outcome> outcome = MergeService::ExecuteMerge();
+    if (!outcome) return false;
+    for (const RuneItemData& rune : outcome->consumed)
+        consumedRunes.push_back({.RuneId = rune.RuneId, .Rarity = rune.Rarity});
+    // The result is to take the slot of the worn rune that went into it, the base before the chosen ones.
+    resultRune = {.RuneId = outcome->product.RuneId,
+                  .Rarity = outcome->product.Rarity,
+                  .ShouldAutoEquip = outcome->worn.has_value(),
+                  .EquippedSlotIndex = outcome->worn ? outcome->worn->EquippedSlotIndex : -1};
+    return true;
+}
+
+RuneMergeAllResult RuneMergeService::MergeAll() {
+    const MergeAllResult made = MergeService::MergeAll();
+    RuneMergeAllResult result{.TotalMerges = made.totalMerges, .HighestRarity = made.highestRarity};
+    for (const RuneItemData& rune : made.products)
+        result.MergedRunes.push_back({.RuneId = rune.RuneId, .Rarity = rune.Rarity});
+    return result;
+}
+
+void RuneMergeService::RestoreWorn(const std::vector<RuneItemData>& before, const RuneMergeAllResult& result) {
+    RestoreWorn(before, MergeAllResult{.totalMerges = result.TotalMerges, .highestRarity = result.HighestRarity});
+}
+
+RuneMergeRequirement RuneMergeService::GetRequirement() const {
+    const std::optional<RuneItemData>& base = GetBaseItem();
+    if (!base) return {};
+    return RuneUtil::TryGetMergeRequirement(base->Rarity).value_or(RuneMergeRequirement{});
+}
+
+bool RuneMergeService::AreSelectedRunesValid(const RuneDataRepo& /*repo*/) const { return AreSelectedItemsValid(); }
+
 const std::vector<RuneItemData>& RuneMergeService::Owned() const { return _deps.runes.GetData().items; }
 
 int RuneMergeService::RequiredCount(RuneRarity rarity) const {
@@ -60,14 +97,6 @@ void RuneMergeService::Report(const Merge& merge) const {
 
 void RuneMergeService::EquipInPlaceOf(const RuneItemData& eaten, const std::string& guid) {
     _deps.runes.SetRuneSlotIndex(guid, eaten.EquippedSlotIndex);
-}
-
-// Runes of one id and rarity are alike: the first loose one in the save goes on, which is the product only when there
-// was none before it.
-std::string RuneMergeService::WearerOf(const RuneItemData& product) const {
-    for (const RuneItemData& rune : Owned())
-        if (!rune.IsEquipped && rune.RuneId == product.RuneId && rune.Rarity == product.Rarity) return rune.RuneGuid;
-    return product.RuneGuid;
 }
 
 bool RuneMergeService::IsConfigured(const RuneItemData& rune) const {
