@@ -1132,6 +1132,41 @@ TEST_F(WithDiceBoard, TheJailsDiceNeverShowDoublesBeforeTheFirstThrow) {
     EXPECT_EQ(firstFaces.size(), 6u) << "every face comes up first now and then";
 }
 
+TEST_F(WithDiceBoard, AJailThrowTumblesEachDieOnAClipOfItsOwnAndShowsItsFacesUntilTheNextShowing) {
+    Boot();
+    auto* jail = Popups().GetOrLoad<ZadireduJailPopup>();
+    ASSERT_TRUE(jail);
+    const Node& popup = jail->GetNode();
+    const auto shownResults = [&](std::string_view die) {
+        std::vector<int> faces;
+        for (int face = 1; face <= 6; ++face)
+            if (popup.Find(fmt::format("{}/result{}", die, face)).IsActiveSelf()) faces.push_back(face);
+        return faces;
+    };
+    TaskScope owner(Get<Scheduler>());
+    std::set<std::pair<std::string, std::string>> clipPairs;
+    for (int shown = 0; shown < 30; ++shown) {
+        ASSERT_TRUE(jail->Show({.AttemptsRemaining = 3}));
+        EXPECT_TRUE(shownResults("die1").empty() && shownResults("die2").empty()) << "no throw is left over";
+        // Faces beyond the six show the nearer end.
+        const Future<> thrown = owner.Spawn(jail->ShowResult({.Dice1 = 0, .Dice2 = 9}, 2));
+        RunSeconds(0.05f);
+        EXPECT_EQ(shownResults("die1"), std::vector{1});
+        EXPECT_EQ(shownResults("die2"), std::vector{6});
+        const Animator& first = popup.Find("die1").Get<Animator>();
+        const Animator& second = popup.Find("die2").Get<Animator>();
+        clipPairs.emplace(first.CurrentClip(), second.CurrentClip());
+        const float wait = first.ClipLength(first.CurrentClip()) + ZadireduJailPopup::AfterThrowSeconds;
+        RunSeconds(wait - 0.15f);
+        EXPECT_TRUE(thrown.IsPending()) << "the throw stays on show for the first die's tumble and half a second";
+        RunSeconds(0.2f);
+        EXPECT_FALSE(thrown.IsPending());
+        jail->Hide();
+        RunSeconds(1);
+    }
+    EXPECT_GT(clipPairs.size(), ZadireduJailPopup::DiceRollClips.size()) << "the two dice draw their tumbles apart";
+}
+
 TEST_F(WithDiceBoard, TheJailsPromptPulsesWhileThrowsWaitAndIsGoneWithoutThem) {
     Boot();
     auto* jail = Popups().GetOrLoad<ZadireduJailPopup>();
@@ -1474,9 +1509,9 @@ TEST_F(DiceBoardTest, OneTapThrowsEveryJailAttemptInTurnUntilDoubles) {
         EXPECT_FALSE(jail->GetNode().Find<Button>("rollButton").IsInteractable());
         const int left = throws[shown].first == throws[shown].second ? 0 : 2 - static_cast<int>(shown);
         EXPECT_EQ(chances.Text(), Loc::Format("Zadiredu/Total3ChancesLeft", left));
-        const Sprite* die = jail->GetNode().Find<Image>("die1").GetSprite();
-        EXPECT_EQ(die ? die->name : "", fmt::format("diceboard/die_{}", throws[shown].first));
-        RunSeconds(ZadireduJailPopup::RollClipSeconds + ZadireduJailPopup::AfterThrowSeconds);
+        EXPECT_TRUE(jail->GetNode().Find(fmt::format("die1/result{}", throws[shown].first)).IsActiveSelf());
+        const Animator& tumble = jail->GetNode().Find("die1").Get<Animator>();
+        RunSeconds(tumble.ClipLength(tumble.CurrentClip()) + ZadireduJailPopup::AfterThrowSeconds);
     }
     EXPECT_FALSE(jail->IsShowing()) << "the flow hides it after the decisive throw";
     const auto rolls = std::ranges::count_if(

@@ -3,6 +3,7 @@
 #include "base/math/Random.h"
 #include "base/tasks/Scheduler.h"
 #include "core/text/Loc.h"
+#include "engine/animation/Animator.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,6 +23,9 @@ ZadireduJailPopup::ZadireduJailPopup(Node& node, Deps deps) : PopupBase(node), _
 void ZadireduJailPopup::OnBeforeShow() { _eventEndedSub = CloseOnEventEnded(_deps.router, *this); }
 
 void ZadireduJailPopup::OnShow(const ZadireduJailPopupData& data) {
+    // The popup is shown again and again: last showing's throw and tumble don't carry over.
+    for (const std::string_view die : {"die1", "die2"}) Find(die).Get<Animator>().Stop();
+    HideAllResults();
     UpdateAttemptsDisplay(data.AttemptsRemaining);
     ShowInitialNonMatchingDice();
     Find<Label>("resultText").SetText(Loc::Get("Zadiredu/RollDoublesToWin"));
@@ -57,8 +61,17 @@ void ZadireduJailPopup::UpdateAttemptsDisplay(int attempts) {
 }
 
 void ZadireduJailPopup::ShowDice(int first, int second) {
-    Find<Image>("die1").SetSprite(fmt::format("diceboard/die_{}", std::clamp(first, 1, 6)));
-    Find<Image>("die2").SetSprite(fmt::format("diceboard/die_{}", std::clamp(second, 1, 6)));
+    Find<Image>("die1/face").SetSprite(fmt::format("diceboard/die_{}", first));
+    Find<Image>("die2/face").SetSprite(fmt::format("diceboard/die_{}", second));
+}
+
+void ZadireduJailPopup::ActivateResult(std::string_view die, int diceValue) {
+    Find(fmt::format("{}/result{}", die, std::clamp(diceValue, 1, 6))).SetActive(true);
+}
+
+void ZadireduJailPopup::HideAllResults() {
+    for (const std::string_view die : {"die1", "die2"})
+        for (int face = 1; face <= 6; ++face) Find(fmt::format("{}/result{}", die, face)).SetActive(false);
 }
 
 Task<> ZadireduJailPopup::OnRollClicked() {
@@ -69,10 +82,17 @@ Task<> ZadireduJailPopup::OnRollClicked() {
 Task<> ZadireduJailPopup::ShowResult(JailDiceResult result, int attemptsRemaining) {
     Find<Button>("rollButton").SetInteractable(false);
     SetTapToRollVisible(false);
-    Tweens::PunchRotation(Find("dice"), 18, RollClipSeconds);
-    ShowDice(result.Dice1, result.Dice2);
+    HideAllResults();
+    auto& random = Service<CosmeticRandom>();
+    const std::string_view firstClip = random.Pick(DiceRollClips);
+    const std::string_view secondClip = random.Pick(DiceRollClips);
+    Animator& firstDie = Find("die1").Get<Animator>();
+    firstDie.Play(firstClip);
+    Find("die2").Get<Animator>().Play(secondClip);
+    ActivateResult("die1", result.Dice1);
+    ActivateResult("die2", result.Dice2);
     UpdateAttemptsDisplay(attemptsRemaining);
-    co_await GetScheduler().Delay(RollClipSeconds + AfterThrowSeconds);
+    co_await GetScheduler().Delay(firstDie.ClipLength(firstClip) + AfterThrowSeconds);
 }
 
 } // namespace vg

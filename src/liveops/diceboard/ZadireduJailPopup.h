@@ -6,7 +6,9 @@
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
 
+#include <array>
 #include <functional>
+#include <string_view>
 
 namespace vg {
 
@@ -24,9 +26,9 @@ class ZadireduJailPopup final : public PopupBase<ZadireduJailPopupData> {
 public:
     static constexpr PopupKey Key = "Popup_ZadireduJail";
 
-    /// How long the dice tumble on a throw.
-    static constexpr float RollClipSeconds = 0.45f;
-    /// Each throw stays on show this much longer than the tumble, in game time.
+    /// The tumbles a die may play on a throw, each as likely as the others, drawn apart for the two dice.
+    static constexpr std::array<std::string_view, 3> DiceRollClips{"tumble", "hop", "wobble"};
+    /// Each throw stays on show this much longer than the first die's tumble, in game time.
     static constexpr float AfterThrowSeconds = 0.5f;
     /// The prompt to throw fades in and out over this long each way while throws wait.
     static constexpr float PromptPulseSeconds = 0.8f;
@@ -53,6 +55,9 @@ private:
     /// The prompt to throw fades in and out while shown.
     void SetTapToRollVisible(bool visible);
     void ShowDice(int first, int second);
+    /// Shows the face of a throw on a die; a value beyond the six faces shows the nearer end.
+    void ActivateResult(std::string_view die, int diceValue);
+    void HideAllResults();
 
     Deps _deps;
     Tween _tapToRollTween;
