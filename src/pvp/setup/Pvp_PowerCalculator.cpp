@@ -35,19 +35,6 @@ Loadout RatedLoadout(const PvpSideDto& side, Loadout loadout) {
 
 } // namespace
 
-float GetReviveHpFactor(const PvpArenaConfig* arena, int reviveCount) {
-    if (reviveCount < 1) return 1;
-    if (!arena) return reviveCount == 1 ? 2.f : 3.f;
-    return reviveCount == 1 ? arena->revival1LineupPowerConstant : arena->revival2LineupPowerConstant;
-}
-
-double GetStatMultiplier(std::span<const float> divisors, int slot) {
-    if (divisors.empty()) return 1;
-    const double first = std::max(1.f, divisors[0]);
-    const double own = std::max(1.f, divisors[std::min(static_cast<std::size_t>(slot), divisors.size() - 1)]);
-    return first / own;
-}
-
 PvpSidePowers Calculate(const PvpSideDto& side, const Pvp_StatBuilder& stats, const PvpArenaConfig* arena,
                         std::vector<double>* heroPowers) {
     PvpSidePowers powers;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/pvp/PvpMatchDto.h"
+#include "meta/model/loadout/LoadoutRules.h"
 
 #include <span>
 #include <vector>
@@ -28,8 +29,9 @@ namespace Pvp_PowerCalculator {
 /// `heroPowers` when it is given.
 PvpSidePowers Calculate(const PvpSideDto& side, const Pvp_StatBuilder& stats, const PvpArenaConfig* arena,
                         std::vector<double>* heroPowers = nullptr);
-float GetReviveHpFactor(const PvpArenaConfig* arena, int reviveCount);
-double GetStatMultiplier(std::span<const float> divisors, int slot);
+// Shared with the player's own lineup power in the menu, so that its numbers follow the same rules.
+using LineupPower::GetReviveHpFactor;
+using LineupPower::GetStatMultiplier;
 
 } // namespace Pvp_PowerCalculator
 

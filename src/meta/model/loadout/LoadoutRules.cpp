@@ -4,6 +4,7 @@
 #include "config/effects/EquipmentEffectsCsvLoader.h"
 #include "config/effects/HeroEffectsCsvLoader.h"
 #include "config/effects/RuneEffectsCsvLoader.h"
+#include "config/remote/ArenaSettings.h"
 #include "config/tables/CombatPowerRows.h"
 #include "config/tables/EvolutionConfig.h"
 #include "config/tables/RuneRows.h"
@@ -15,6 +16,7 @@
 #include "meta/model/items/HeroUtil.h"
 #include "meta/model/items/RuneUtil.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vg {
@@ -29,6 +31,19 @@ double ComputeCpFormula(PlayerStats stats, double statMultiplier, const PowerFac
     if (product <= 0) return 0;
     return std::sqrt(product) * double{factors.k} * double{factors.equipment} * double{factors.runes} *
            double{factors.heroes} * double{factors.evolution};
+}
+
+float LineupPower::GetReviveHpFactor(const PvpArenaConfig* arena, int reviveCount) {
+    if (reviveCount < 1) return 1;
+    if (!arena) return reviveCount == 1 ? 2.f : 3.f;
+    return reviveCount == 1 ? arena->revival1LineupPowerConstant : arena->revival2LineupPowerConstant;
+}
+
+double LineupPower::GetStatMultiplier(std::span<const float> divisors, int slot) {
+    if (divisors.empty()) return 1;
+    const double first = std::max(1.f, divisors[0]);
+    const double own = std::max(1.f, divisors[std::min(static_cast<std::size_t>(slot), divisors.size() - 1)]);
+    return first / own;
 }
 
 LoadoutRules::Effects LoadoutRules::GearStats(const Loadout& loadout) const {

@@ -5,10 +5,13 @@
 #include "meta/model/loadout/Loadout.h"
 #include "meta/model/loadout/PlayerStats.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
 namespace vg {
+
+struct PvpArenaConfig;
 
 class EquipmentEffectsCsvLoader;
 class HeroEffectsCsvLoader;
@@ -29,6 +32,16 @@ struct PowerFactors {
 
 /// The geometric mean of damage and health, times the factors. 0 where that mean doesn't exist.
 double ComputeCpFormula(PlayerStats stats, double statMultiplier, const PowerFactors& factors);
+
+/// The rules of a lineup's power, the same for the player's own lineup and for a rival's side.
+namespace LineupPower {
+
+/// How many times its health a hero counts for with the body armour's revivals; without settings, as the defaults.
+float GetReviveHpFactor(const PvpArenaConfig* arena, int reviveCount);
+/// How hard the hero at a place of the lineup hits, as a share of the leader's damage; 1 without divisors.
+double GetStatMultiplier(std::span<const float> divisors, int slot);
+
+} // namespace LineupPower
 
 /// Turns any loadout into effects, stats and combat power, by the tables in force. It knows no save.
 class LoadoutRules final {

@@ -14,18 +14,6 @@ namespace {
 
 std::int64_t RoundPower(double power) { return SaturatingCast<std::int64_t>(std::nearbyint(power)); }
 
-float GetReviveHpFactor(const PvpArenaConfig& arena, int revives) {
-    if (revives < 1) return 1;
-    return revives == 1 ? arena.revival1LineupPowerConstant : arena.revival2LineupPowerConstant;
-}
-
-/// How hard the hero at a place of the lineup hits, as a share of the leader's damage.
-double GetStatMultiplier(const std::vector<float>& divisors, std::size_t place) {
-    if (divisors.empty()) return 1;
-    const auto divisor = [&](std::size_t index) { return double{std::max(divisors[index], 1.f)}; };
-    return divisor(0) / divisor(std::min(place, divisors.size() - 1));
-}
-
 } // namespace
 
 PlayerStats PlayerStatService::GetPlayerStats() const { return _deps.rules.Stats(_deps.saved.Read()); }
@@ -49,7 +37,7 @@ std::int64_t PlayerStatService::GetLineupPower(std::span<const std::string> line
 std::int64_t PlayerStatService::LineupPowerOf(Loadout loadout, Loadout skills,
                                               std::span<const std::string> lineupHeroIds, const LoadoutRules& rules,
                                               const PvpArenaConfig& arena) {
-    const float healthFactor = GetReviveHpFactor(arena, rules.GetSanctuaryReviveCount(skills));
+    const float healthFactor = LineupPower::GetReviveHpFactor(&arena, rules.GetSanctuaryReviveCount(skills));
     double power = 0;
     for (std::size_t place = 0; place < lineupHeroIds.size(); ++place) {
         const HeroData* hero = HeroUtil::FindOwnedHero(loadout.ownedHeroes, lineupHeroIds[place]);
@@ -57,7 +45,9 @@ std::int64_t PlayerStatService::LineupPowerOf(Loadout loadout, Loadout skills,
         loadout.hero = skills.hero = *hero;
         PlayerStats stats = rules.Stats(loadout);
         stats.totalHealth = RoundToInt(healthFactor * static_cast<float>(stats.totalHealth));
-        power += ComputeCpFormula(stats, GetStatMultiplier(arena.slotDamageDivisors, place), rules.Factors(skills));
+        power +=
+            ComputeCpFormula(stats, LineupPower::GetStatMultiplier(arena.slotDamageDivisors, static_cast<int>(place)),
+                             rules.Factors(skills));
     }
     return RoundPower(power);
 }
