@@ -1453,6 +1453,22 @@ TEST_F(LoadoutScreensTest, TheGearMergeNamesTheBaseRarityItsStepAndTheColourOfTh
     }
 }
 
+// Unlike the runes', the gear's pictures of what the sockets want stay until the merge ends, under the copies too.
+TEST_F(LoadoutScreensTest, TheGearMergePreviewsStayWhileFodderIsChosen) {
+    for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_smg", Normal, 1);
+    OpenTab();
+    Tap("gearSection/mergeButton");
+    PickMergeCell(0);
+    const Node& first = Shown("furtherSlot1/requiredPreview");
+    const Node& second = Shown("furtherSlot2/requiredPreview");
+    // The candidates still to be chosen come first.
+    for (int count = 0; count < 2; ++count) PickMergeCell(0);
+    RunSeconds(1);
+    ASSERT_TRUE(Shown("Popup_EquipmentMerge").Find("mergeButton").IsActiveSelf()) << "both sockets are filled";
+    EXPECT_TRUE(first.IsActiveSelf());
+    EXPECT_TRUE(second.IsActiveSelf());
+}
+
 TEST_F(LoadoutScreensTest, TheMergeButtonPopsUpOnceTheBenchIsFullAndStaysUntilTheMergeIsSaved) {
     for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_smg", Normal, 1);
     OpenTab();

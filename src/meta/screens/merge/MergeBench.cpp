@@ -18,6 +18,7 @@ MergeBench::MergeBench(Node& node)
     : Behaviour(node), _sockets{{{Find("baseItemSlot")}, {Find("furtherSlot1")}, {Find("furtherSlot2")}}} {}
 
 void MergeBench::Start(const MergePlan& plan, const DrawPreview& drawPreview) {
+    _previewsGiveWay = plan.previewsGiveWay;
     ItemFace further = plan.furtherFace;
     ItemFace result = plan.upgrade.after.face;
     if (plan.barePreviews) {
@@ -68,8 +69,8 @@ std::optional<int> MergeBench::Place(const MergeIngredient& ingredient, Vec2 ori
     cell.SetScale(copyScale);
     // The card flies as the socket's child, so it lands in the right place even while the socket is sliding in.
     cell.SetWorldPosition(origin);
-    // The faint picture of what the socket wants gives way once the copy has landed on it.
-    Node* preview = socket->node.TryFind("requiredPreview");
+    // Where the plan says so, the faint picture of what the socket wants gives way once the copy has landed on it.
+    Node* preview = _previewsGiveWay ? socket->node.TryFind("requiredPreview") : nullptr;
     Tweens::Move(cell, {}, FlyDuration).Eased(Ease::InOutQuad).OnComplete([preview] {
         if (preview) preview->SetActive(false);
     });

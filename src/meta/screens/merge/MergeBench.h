@@ -59,6 +59,7 @@ private:
     Node& _result = Find("resultPreview");
     Node& _panel = Find("requirementsPanel");
     Task<> _panelAway;
+    bool _previewsGiveWay = false;
 };
 
 } // namespace vg

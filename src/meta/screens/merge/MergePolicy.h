@@ -45,6 +45,9 @@ struct MergePlan {
     std::string requirement;
     /// The result and the further ingredients are shown without the square of their rarity behind them.
     bool barePreviews = false;
+    /// A further socket's picture of what it wants goes once a copy has landed on it, and comes back when the copy
+    /// goes; otherwise the pictures stay until the merge ends.
+    bool previewsGiveWay = false;
 };
 
 /// What the merge machine plays.

@@ -61,14 +61,15 @@ std::optional<MergePlan> RuneMergePolicy::GetPlan() const {
     const RuneRarity rarity = _deps.merges.GetBaseItem()->Rarity;
     const int count = _deps.merges.GetMaxSelections();
     // Without the rune's row there is no name to ask for, and the bench shows no requirement.
-    if (!IsConfigured(base.id)) return MergePlan{*upgrade, count, base.face, {}};
+    if (!IsConfigured(base.id)) return MergePlan{*upgrade, count, base.face, {}, false, true};
     // The rarity's name in its text colour, as red, green, blue and alpha.
     const Color text = _deps.visuals.GetRarityTextColor(rarity);
     const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
     const std::string colour =
         fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(text.r), byte(text.g), byte(text.b), byte(text.a));
-    return MergePlan{*upgrade, count, base.face,
-                     Loc::Format("RuneMerge/X", count, colour, ToDisplayName(rarity), base.name), true};
+    return MergePlan{*upgrade,  count,
+                     base.face, Loc::Format("RuneMerge/X", count, colour, ToDisplayName(rarity), base.name),
+                     true,      true};
 }
 
 // The rune that the merge will make, in the runes' own detail popup, to look at only.
