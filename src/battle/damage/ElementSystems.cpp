@@ -183,7 +183,7 @@ void ShockingSystem::ShockChain(Entity first, int hitDamage, const ShockingValue
         trace.push_back(enemy);
         if (std::ssize(trace) > rune.shockChainJumpCount || rune.shockChainRadius <= 0) return;
         const auto isFresh = [&trace](Entity other) { return !trace.contains(other); };
-        const Target* next = _deps.enemies.Nearest(PositionOf(enemy), isFresh, rune.shockChainRadius);
+        const Target* next = _living.Nearest(PositionOf(enemy), isFresh, rune.shockChainRadius);
         if (!next) return;
         enemy = next->entity;
     }

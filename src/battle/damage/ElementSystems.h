@@ -129,6 +129,8 @@ private:
     void ShockChain(Entity first, int hitDamage, const ShockingValues& values);
 
     Filter<ShockingComponent> _shocked{_world};
+    /// A shock jumps on to any enemy that is alive, also one that is still appearing.
+    EnemyFinder _living{{_world}, EnemyFinder::Appearing::Found};
 };
 
 } // namespace vg

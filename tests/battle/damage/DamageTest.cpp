@@ -471,6 +471,19 @@ TEST_F(DamageTest, AShockJumpsItsCountFromEnemyToEnemy) {
     EXPECT_FALSE(world.Has<ShockingComponent>(row[2]));
 }
 
+TEST_F(DamageTest, AShockJumpsToAnEnemyStillAppearingButPassesOverADeadOne) {
+    AddSystem<ShockingSystem>();
+    world.Set(hero, PhaseRuneComponent{.shockChainJumpCount = 2, .shockChainRadius = 1.5f});
+    const Entity first = AddEnemy({}), dead = AddEnemy({0.5f, 0}), appearing = AddEnemy({1, 0});
+    for (const Entity enemy : {first, dead, appearing}) world.Add<WeakenedComponent>(enemy);
+    world.Add<IsDeadTagComponent>(dead);
+    world.Add<IsSpawningTag>(appearing);
+    world.Publish(ApplyShockRequest{first, DamageContext::Default(100), {0.5f}});
+    Step();
+    EXPECT_TRUE(world.Has<ShockingComponent>(appearing));
+    EXPECT_FALSE(world.Has<ShockingComponent>(dead));
+}
+
 struct NumberLog final : IDamageNumberRenderer {
     void SpawnDamageNumber(const DamageBatch& batch) override { shown.push_back(batch.totalDamage); }
     void SetBaseDamageAmount(int) override {}
