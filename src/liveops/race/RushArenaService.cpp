@@ -52,15 +52,8 @@ std::optional<TimeSpan> Until(std::optional<std::int64_t> now, std::int64_t endM
 } // namespace
 
 RushArenaService::RushArenaService(Deps deps) : _deps(deps) {
-    const auto instanceOf = [this](auto window) {
-        return [this, window] {
-            if (!_state) return std::string();
-            const auto& found = (*_state).*window;
-            return found ? found->instance_id : std::string();
-        };
-    };
-    _deps.funnel.SetBoardInstanceIdProviders(instanceOf(&RushArenaState::event_window),
-                                             instanceOf(&RushArenaState::daily_window));
+    _deps.funnel.SetBoardInstanceIdProviders([this] { return EventInstanceId(); },
+                                             [this] { return DailyInstanceId(); });
 }
 
 void RushArenaService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig& remote) {

@@ -136,6 +136,15 @@ public:
     std::optional<TimeSpan> TryGetTimeUntilEventStart() const;
 
     const std::optional<RushArenaState>& State() const { return _state; }
+    /// The ids of the current daily and event windows and of their instances; empty while there is no such window.
+    std::string DailyBoardId() const { return _state && _state->daily_window ? _state->daily_window->id : ""; }
+    std::string EventBoardId() const { return _state && _state->event_window ? _state->event_window->id : ""; }
+    std::string DailyInstanceId() const {
+        return _state && _state->daily_window ? _state->daily_window->instance_id : "";
+    }
+    std::string EventInstanceId() const {
+        return _state && _state->event_window ? _state->event_window->instance_id : "";
+    }
     const std::optional<RushArenaRecordList>& Board(LeaderboardType type) const {
         if (_debugCard) return type == LeaderboardType::Daily ? _debugDailyBoard : _debugEventBoard;
         return type == LeaderboardType::Daily ? _dailyBoard : _eventBoard;
