@@ -325,6 +325,25 @@ TEST_F(PlatformServicesTest, AChoiceOfServicesIsKeptAsChosen) {
     EXPECT_THAT(Events(), testing::AllOf(HasSubstr("af_tutorial_completion"), Not(HasSubstr(R"("event":)"))));
 }
 
+// Attribution is configured at the login, and says with which consent it starts once the answer is known.
+TEST_F(PlatformServicesTest, AttributionLogsItsConfigurationTheConsentGivenAndItsStart) {
+    Open();
+    ASSERT_TRUE(RunUntil([this] { return Screen().TryFindShown("Popup_Consent/acceptAllButton") != nullptr; }));
+    RunSeconds(1);
+    Screen().TapOn("Popup_Consent/acceptAllButton");
+    ASSERT_TRUE(RunUntil([this] { return app->IsReady(); }));
+    EXPECT_THAT(log.lines, testing::IsSupersetOf({HasSubstr("[Attribution] Configured"),
+                                                  HasSubstr("[Attribution] Consent: regulated=true, data usage=true, "
+                                                            "ads personalization=true, ad storage=true"),
+                                                  HasSubstr("[Attribution] Started with consent data")}));
+    const auto at = [this](std::string_view text) {
+        return std::ranges::find_if(log.lines,
+                                    [text](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_LT(at("[Attribution] Configured"), at("[Attribution] Consent:"));
+    EXPECT_LT(at("[Attribution] Consent:"), at("[Attribution] Started with consent data"));
+}
+
 TEST_F(PlatformServicesTest, TheUninstallTokenGoesOnceFromWhereverItComesFirst) {
     Open();
     ASSERT_TRUE(RunUntil([this] { return Screen().TryFindShown("Popup_Consent/acceptAllButton") != nullptr; }));

@@ -11,9 +11,25 @@ namespace {
 
 constexpr std::string_view Tag = "ATTRIBUTION";
 
+/// A consent that is asked only where the regulation applies, and left unset elsewhere.
+std::string_view ConsentText(const ConsentData& consent, bool given) {
+    if (!consent.isRegulationApplicable) return "unset";
+    return given ? "true" : "false";
+}
+
 } // namespace
 
+void AttributionService::OnBootstrapLoginCompleted(const std::string& userId) {
+    _userId = userId;
+    GameLogger::Log(Tag, "[Attribution] Configured{0}; waiting for consent to start",
+                    userId.empty() ? " without a customer user id" : "");
+}
+
 void AttributionService::OnConsentResolved(const ConsentData& consent) {
+    GameLogger::Log(
+        Tag, "[Attribution] Consent: regulated={0}, data usage={1}, ads personalization={2}, ad storage={3}",
+        consent.isRegulationApplicable, ConsentText(consent, consent.hasAttributionConsent),
+        ConsentText(consent, consent.hasAdvertisingConsent), ConsentText(consent, consent.hasAdvertisingConsent));
     // Where the player was asked, a 'no' keeps attribution off for the run: nothing starts and nothing is sent.
     _allowed = !consent.isRegulationApplicable || consent.hasAttributionConsent;
     if (!_allowed) return GameLogger::Log(Tag, "[Attribution] Off for this run: no consent");
@@ -24,6 +40,7 @@ void AttributionService::OnConsentResolved(const ConsentData& consent) {
         [this](const std::string& token) { SendUninstallToken(token, "refresh event"); });
     GameLogger::Log(Tag, "[Attribution] Push token requested for uninstall measurement");
     SendUninstallToken(_deps.pushToken.current, "explicit request");
+    GameLogger::Log(Tag, "[Attribution] Started with consent data");
 }
 
 void AttributionService::SendUninstallToken(const std::string& token, std::string_view source) {
@@ -43,10 +60,17 @@ void AttributionService::LogPurchase(Text sku, Text currency, float amount, Text
                                      PurchaseEnvironment environment) {
     if (environment == PurchaseEnvironment::Sandbox)
         return GameLogger::Log(Tag, "[Attribution] Test purchase of {0} ({1}) is not reported", sku, transactionId);
-    Send("af_purchase", {{"af_content_id", sku},
-                         {"af_currency", currency},
-                         {"af_revenue", fmt::format("{:.2f}", amount)},
-                         {"af_order_id", transactionId}});
+    if (!_allowed) return;
+    try {
+        _deps.backend.SendEvent("af_purchase", {{"af_content_id", sku},
+                                                {"af_currency", currency},
+                                                {"af_revenue", fmt::format("{:.2f}", amount)},
+                                                {"af_order_id", transactionId}});
+        GameLogger::Log(Tag, "[Attribution] Sent af_purchase");
+    } catch (const std::exception& error) {
+        // Unlike the other events, a purchase that could not be reported is told.
+        GameLogger::LogError(Tag, "[Attribution] Purchase of {0} could not be reported: {1}", sku, error.what());
+    }
 }
 
 void AttributionService::LogAdView(Text adUnitId, Text networkName) {

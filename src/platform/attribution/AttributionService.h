@@ -31,7 +31,7 @@ public:
     };
     explicit AttributionService(Deps deps) : _deps(deps) {}
 
-    void OnBootstrapLoginCompleted(const std::string& userId) override { _userId = userId; }
+    void OnBootstrapLoginCompleted(const std::string& userId) override;
     void OnConsentResolved(const ConsentData& consent) override;
 
     void LogPurchase(Text sku, Text currency, float amount, Text transactionId,
