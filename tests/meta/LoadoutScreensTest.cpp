@@ -556,17 +556,22 @@ TEST_F(LoadoutScreensTest, AnInfoTooltipReachesAwayFromTheSideOfTheScreenThatItI
         {width - 200 * pixel, "rightInfoPanel"},
         {width - 10 * pixel, "rightInfoPanel"},
     };
+    // Long enough to want the widest bubble wherever it stands.
+    const std::string description(
+        "What it does, told at such length that no bubble is wide enough to hold it on one line, so that it takes what "
+        "room the screen gives it.");
     for (const auto& [x, panel] : cases) {
         SCOPED_TRACE(x);
-        Get<Router>().Publish(ShowInfoTooltipCommand{"Title", "What it does.", {x, 900}});
+        Get<Router>().Publish(ShowInfoTooltipCommand{"Title", description, {x, 900}});
         RunSeconds(0.5f);
         const Node& shown = Shown(panel);
-        EXPECT_EQ(shown.Find<Label>("descriptionText").Text(), "What it does.");
+        EXPECT_EQ(shown.Find<Label>("descriptionText").Text(), description);
         const Rect drawn = shown.WorldRect();
         const float pivot = panel == "leftInfoPanel" ? 0 : panel == "rightInfoPanel" ? 1 : 0.5f;
         EXPECT_NEAR(drawn.min.x + pivot * drawn.Size().x, x, 1) << "where its pivot says, not moved";
         EXPECT_GE(drawn.min.x, 0);
         EXPECT_LE(drawn.max.x, width);
+        if (x == width / 2) EXPECT_GT(drawn.Size().x, 600) << "a centred text grows into the room it has";
         for (const std::string_view other : {"leftInfoPanel", "infoTooltipPanel", "rightInfoPanel"})
             if (other != panel) EXPECT_EQ(TryFindShown(other), nullptr) << other;
     }

@@ -10,17 +10,22 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutItem.h"
 #include "engine/ui/UiSystem.h"
 #include "meta/kit/rewards/RewardItemView.h"
 #include "meta/kit/visuals/TooltipBubble.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/services/rewards/RewardFactory.h"
 
+#include <algorithm>
+
 namespace vg {
 namespace {
 constexpr std::size_t MaxTiles = 10;
 /// How close to a side of the screen, in its pixels, a point must be for the text to reach away from that side.
 constexpr float EdgeThreshold = 200;
+/// The widest that the centred text may grow where the screen has room for it, as wide as the edges' texts.
+constexpr float MiddlePanelWidest = 820;
 } // namespace
 
 RewardTooltipController::RewardTooltipController(Deps deps) : _deps(deps) {
@@ -74,6 +79,12 @@ void RewardTooltipController::OnShowInfoTooltip(const ShowInfoTooltipCommand& co
     const bool right = command.position.x >= width - threshold;
     const bool left = !right && command.position.x <= threshold;
     Node& panel = bubble.GetNode().Find(right ? "rightInfoPanel" : left ? "leftInfoPanel" : "infoTooltipPanel");
+    if (!right && !left) {
+        // Centred and never slid, the middle text is as wide as the room on its nearer side lets it be.
+        const Rect room = bubble.GetNode().Find("bounds").WorldRect();
+        const float reach = std::min(command.position.x - room.min.x, room.max.x - command.position.x);
+        LayoutItem::Of(panel).maxSize.x = std::clamp(2 * reach, LayoutItem::Of(panel).minSize.x, MiddlePanelWidest);
+    }
     panel.Find<Label>("titleText").SetText(command.title);
     panel.Find<Label>("descriptionText").SetText(command.description);
     bubble.ShowAt(command.position, panel, right ? 1.f : left ? 0.f : 0.5f);
