@@ -364,6 +364,16 @@ TEST_F(Rewards, ChoiceChestsGiveOnlyWhatTheyPayFor) {
         Screen().ReleasePointer();
     }
     EXPECT_EQ(Screen().TextOf("selectionCountText"), "2 / 3");
+    // A stepper takes a tap a little way beside it, 25 units on each side.
+    const Rect stepper = ScreenRect(plus);
+    const float unit = stepper.Width() / plus.Size().x;
+    Screen().PressAt({stepper.max.x + 22 * unit, stepper.Center().y});
+    Screen().ReleasePointer();
+    EXPECT_EQ(Screen().TextOf("selectionCountText"), "3 / 3");
+    Node& minus = Screen().Shown("Popup_ChoiceChest/items").Find("minusButton");
+    Screen().PressAt({ScreenRect(minus).min.x - 22 * unit, ScreenRect(minus).Center().y});
+    Screen().ReleasePointer();
+    EXPECT_EQ(Screen().TextOf("selectionCountText"), "2 / 3");
     Tap("useButton");
     Tap("Popup_Confirmation/button1");
     CloseRewardPopup();
