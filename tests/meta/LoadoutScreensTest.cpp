@@ -7,6 +7,7 @@
 #include "core/text/Loc.h"
 #include "core/text/LocaleTexts.h"
 #include "core/text/NumberFormatter.h"
+#include "core/text/RuneRarityColorUtil.h"
 #include "core/text/StringTables.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/loadout/HeroDataRepo.h"
@@ -48,6 +49,7 @@
 #include "meta/screens/runes/RuneSectionMessages.h"
 #include "meta/services/equipment/EquipmentService.h"
 #include "meta/services/heroes/HeroService.h"
+#include "meta/services/runes/PrimalSlotUnlockService.h"
 #include "meta/services/runes/RuneService.h"
 #include "meta/tutorial/IFTUEService.h"
 #include "meta/tutorial/UnlockProviders.h"
@@ -198,6 +200,57 @@ TEST_F(LoadoutScreensTest, AnEmptyRuneGridIsOneRowWithNoCellInSight) {
     for (int count = 0; count < 7; ++count) Get<RuneDataRepo>().AddRune("rune_glacier", RuneRarity::Rare);
     Settle();
     EXPECT_THAT(RowsOf(Shown("runeSection/inventory")), ElementsAre(5, 2));
+}
+
+// The rune's popup only tells what was pressed; the handler behind it asks the slots to swap a twin instead of
+// equipping, takes a worn rune off, explains a Primal category whose slots are all locked, and closes after each.
+TEST_F(LoadoutScreensTest, ARunesPopupSwapsATwinByItsSlotTakesAWornRuneOffAndNamesWhatOpensAPrimalSlot) {
+    RuneDataRepo& runes = Get<RuneDataRepo>();
+    runes.GetData().items.clear();
+    Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
+    const std::string worn = runes.AddRune("rune_ankh", RuneRarity::Rare);
+    ASSERT_EQ(Get<RuneService>().TryEquip(worn), RuneEquipResult::Success);
+    const int slot = runes.TryGetRuneByGuid(worn)->EquippedSlotIndex;
+    const std::string spare = runes.AddRune("rune_ankh", RuneRarity::Epic);
+    const std::string primal = runes.AddRune("rune_quake", RuneRarity::Normal);
+    OpenTab();
+    Tap("runesTab");
+    const auto& swaps = Record<RuneAnimatedSwapRequestEvent>();
+    const auto& toasts = Record<ShowGlobalInfoCommand>();
+    const auto isShown = [this] {
+        const Popup* popup = Popups().FindCached("Popup_RuneItemDetailPopup");
+        return popup && popup->IsShowing();
+    };
+
+    Tap("inventory/rune_ankh");
+    EXPECT_EQ(TextOf("Popup_RuneItemDetailPopup/equipButton"), Loc::Get("RuneItemDetail/Swap"));
+    Tap("equipButton");
+    ASSERT_EQ(swaps.size(), 1u);
+    EXPECT_EQ(swaps[0].PendingRuneGuid, spare);
+    EXPECT_EQ(swaps[0].SlotIndex, slot);
+    EXPECT_FALSE(isShown());
+    RunSeconds(1);
+    EXPECT_TRUE(runes.TryGetRuneByGuid(spare)->IsEquipped);
+    EXPECT_FALSE(runes.TryGetRuneByGuid(worn)->IsEquipped);
+
+    Tap("slotsIron/slot" + std::to_string(slot) + "/cell");
+    EXPECT_EQ(TextOf("Popup_RuneItemDetailPopup/equipButton"), Loc::Get("Common/Unequip"));
+    Tap("equipButton");
+    EXPECT_FALSE(runes.TryGetRuneByGuid(spare)->IsEquipped);
+    EXPECT_FALSE(isShown());
+    RunSeconds(1);
+
+    const int open = Get<PrimalSlotUnlockService>().UnlockedSlotCount();
+    ASSERT_EQ(open, 0);
+    Tap("inventory/rune_quake");
+    Tap("equipButton");
+    EXPECT_FALSE(runes.TryGetRuneByGuid(primal)->IsEquipped);
+    EXPECT_FALSE(isShown());
+    const RuneRarity threshold = PrimalSlotUnlockService::GetThresholdForSlot(open);
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].text, Loc::Format("Common/RuneRarityRequirement", RuneRarityColorUtil::GetHex(threshold),
+                                          ToDisplayName(threshold)));
+    EXPECT_EQ(toasts[0].duration, 2.0f);
 }
 
 TEST_F(LoadoutScreensTest, WhileASlotIsChosenATapOnAnotherRuneOfTheFullCategoryMakesItTheOneToGoIn) {

@@ -12,8 +12,8 @@ namespace vg {
 
 RuneItemDetailPopup::RuneItemDetailPopup(Node& node, Deps deps)
     : PopupBase(node), _deps(deps), _body(node.Add<ItemDetailBody>()) {
-    OnTap("backgroundButton", [this] { Hide(); });
-    OnTap("equipButton", [this] { Answer(Data().onEquipPressed); });
+    OnTap("backgroundButton", [this] { OnClosePressed(); });
+    OnTap("equipButton", [this] { _isEquipped ? OnUnequipPressed.Emit() : OnEquipPressed.Emit(); });
     Listen(_deps.repo.OnDataChanged, [this] { Refresh(); });
 }
 
@@ -31,6 +31,7 @@ void RuneItemDetailPopup::Refresh() {
     if (!details) return Hide();
     _body.Show(*details);
 
+    _isEquipped = rune->IsEquipped;
     const bool hasTwin = RuneUtil::FindEquippedSameId(_deps.repo.GetData().items, rune->RuneId) != nullptr;
     const char* action = rune->IsEquipped ? "Common/Unequip" : hasTwin ? "RuneItemDetail/Swap" : "Common/Equip";
     Find<Label>("equipButton").SetText(Loc::Get(action));

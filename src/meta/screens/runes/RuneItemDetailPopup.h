@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "core/enums/RuneEnums.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
@@ -19,17 +20,15 @@ struct RunePreview {
     RuneRarity rarity{};
 };
 
-/// Which rune to show, and what its equip button does.
+/// Which rune to show.
 struct RuneItemDetailPopupData {
     std::string runeGuid;
-    /// The player wants the rune put in, or taken out if it is worn.
-    std::function<void()> onEquipPressed;
     /// Shows this rune instead, with no button.
     std::optional<RunePreview> preview;
 };
 
-/// One of the player's runes, with the button to equip, swap or unequip it. It closes when the rune is gone. As a
-/// preview it shows any rune's id and rarity, with no button.
+/// One of the player's runes, with the button to equip, swap or unequip it, which only tells what was pressed. It
+/// closes when the rune is gone. As a preview it shows any rune's id and rarity, with no button.
 class RuneItemDetailPopup final : public PopupBase<RuneItemDetailPopupData> {
 public:
     static constexpr PopupKey Key = "Popup_RuneItemDetailPopup";
@@ -40,12 +39,22 @@ public:
     };
     RuneItemDetailPopup(Node& node, Deps deps);
 
+    /// Each hiding closes the popup, whatever began it.
+    Signal<> OnClose;
+    Signal<> OnHidden;
+    Signal<> OnEquipPressed;
+    Signal<> OnUnequipPressed;
+
 private:
     void OnShow(const RuneItemDetailPopupData&) override { Refresh(); }
+    void OnBeforeHide() override { OnClose.Emit(); }
+    void OnHide() override { OnHidden.Emit(); }
     void Refresh();
 
     Deps _deps;
     ItemDetailBody& _body;
+    /// Whether the rune shown is worn.
+    bool _isEquipped = false;
 };
 
 } // namespace vg

@@ -15,6 +15,7 @@
 #include "meta/screens/loadout/NoticeBadge.h"
 #include "meta/screens/loadout/PlayerStatsView.h"
 #include "meta/screens/merge/MergeAllController.h"
+#include "meta/screens/runes/RuneItemDetailHandler.h"
 #include "meta/screens/runes/RuneMergeHandler.h"
 #include "meta/screens/runes/RuneMergePolicy.h"
 #include "meta/screens/runes/RuneSectionMessages.h"
@@ -64,7 +65,7 @@ RuneScreenController::RuneScreenController(Node& node, Deps deps)
 Task<> RuneScreenController::OpenMerge() { co_await _deps.merge.Execute(); }
 
 void RuneScreenController::OnRuneItemClicked(const RuneItemClickedEvent& event) {
-    if (!_isInReplaceMode) return _slots.ShowDetails(event.Data.RuneGuid);
+    if (!_isInReplaceMode) return (void)_deps.details.Execute(event.Data);
     const RuneCategory category = RuneUtil::GetCategoryForRune(_deps.tables.database.runes, event.Data.RuneId);
     if (category != RuneCategory::None && category == _replaceModeCategory)
         _deps.router.Publish(RuneReplaceTargetRequestEvent{event.Data.RuneGuid, category});

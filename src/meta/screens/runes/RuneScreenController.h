@@ -13,6 +13,7 @@ class PopupLoader;
 class Router;
 class RuneDataRepo;
 struct RuneItemClickedEvent;
+class RuneItemDetailHandler;
 class RuneMergeHandler;
 class RuneMergePolicy;
 class RuneService;
@@ -33,6 +34,7 @@ public:
         Router& router;
         const SheetDatabaseSo& tables;
         Factory<RuneMergeHandler> merge;
+        Factory<RuneItemDetailHandler> details;
     };
     RuneScreenController(Node& node, Deps deps);
 

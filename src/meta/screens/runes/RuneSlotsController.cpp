@@ -18,7 +18,7 @@
 #include "meta/model/items/RuneUtil.h"
 #include "meta/screens/loadout/EquipmentTabMessages.h"
 #include "meta/screens/loadout/HeroPreview.h"
-#include "meta/screens/runes/RuneItemDetailPopup.h"
+#include "meta/screens/runes/RuneItemDetailHandler.h"
 #include "meta/screens/runes/RuneSectionMessages.h"
 #include "meta/screens/runes/RuneSwapHandler.h"
 #include "meta/services/heroes/SelectedHeroProvider.h"
@@ -63,8 +63,7 @@ RuneSlotsController::RuneSlotsController(Node& node, Deps deps)
         else
             _hero.EndSequence();
     }));
-    Keep(_deps.router.Subscribe<RuneEquippedEvent>(
-        [this](const RuneEquippedEvent& event) { OnRuneEquipped(event.Category); }));
+    Keep(_deps.router.Subscribe<RuneEquippedEvent>(this, &RuneSlotsController::OnRuneEquipped));
     Keep(_deps.router.Subscribe<RuneReplaceTargetRequestEvent>(this, &RuneSlotsController::OnReplaceTargetRequested));
     Keep(_deps.router.Subscribe<RuneReplaceCompletedEvent>([this](const RuneReplaceCompletedEvent& event) {
         if (event.Cancelled) LeaveReplaceMode();
@@ -74,7 +73,7 @@ RuneSlotsController::RuneSlotsController(Node& node, Deps deps)
 }
 
 void RuneSlotsController::ShowDetails(const std::string& runeGuid) {
-    _deps.popups.Show<RuneItemDetailPopup>({runeGuid, Bind([this, runeGuid] { ToggleEquipped(runeGuid); })});
+    if (const std::optional<RuneItemData> rune = _deps.repo.TryGetRuneByGuid(runeGuid)) _deps.details.Execute(*rune);
 }
 
 void RuneSlotsController::UpdateSlots() {
@@ -100,34 +99,6 @@ void RuneSlotsController::ExplainLock(int primalSlot) const {
         PrimalLockToastDuration});
 }
 
-void RuneSlotsController::ToggleEquipped(const std::string& runeGuid) {
-    const auto rune = _deps.repo.TryGetRuneByGuid(runeGuid);
-    if (!rune) return;
-    if (!rune->IsEquipped) return Equip(*rune);
-    if (_deps.service.TryUnequip(runeGuid) == RuneUnequipResult::Success)
-        SlotNode(CategoryOf(*rune), rune->EquippedSlotIndex).Get<ItemSlot>().PlayUnequipAnimation(_inventory);
-}
-
-void RuneSlotsController::Equip(const RuneItemData& rune) {
-    const RuneCategory category = CategoryOf(rune);
-    if (const RuneItemData* twin = RuneUtil::FindEquippedSameId(_deps.repo.GetData().items, rune.RuneId);
-        twin && category != RuneCategory::None)
-        return _deps.router.Publish(RuneAnimatedSwapRequestEvent{rune.RuneGuid, category, twin->EquippedSlotIndex});
-
-    const RuneEquipResult result = _deps.service.TryEquip(rune.RuneGuid);
-    if (result == RuneEquipResult::Success) {
-        if (const auto worn = _deps.repo.TryGetRuneByGuid(rune.RuneGuid))
-            SlotNode(category, worn->EquippedSlotIndex).Get<ItemSlot>().PlayEquipAnimation();
-        _deps.router.Publish(RuneEquippedEvent{rune.RuneGuid, category});
-    } else if (result == RuneEquipResult::CategoryFull) {
-        // Only the Primal category can be full with nothing in it: while all its slots are locked.
-        if (WornIn(category, 0))
-            Spawn(StartReplaceModeOnceHidden(rune));
-        else
-            ExplainLock(0);
-    }
-}
-
 Task<> RuneSlotsController::SwapWithTwin(RuneAnimatedSwapRequestEvent request) {
     // The save changes as the twin takes off, so that nothing is lost if the section goes away meanwhile; the slot
     // keeps showing the twin until its flight is over.
@@ -135,29 +106,14 @@ Task<> RuneSlotsController::SwapWithTwin(RuneAnimatedSwapRequestEvent request) {
     Future<> flight = slot.PlayUnequipAnimation(_inventory);
     if (_deps.service.TryEquip(request.PendingRuneGuid) != RuneEquipResult::Swapped) co_return;
     co_await flight;
-    slot.PlayEquipAnimation();
     _deps.router.Publish(RuneEquippedEvent{request.PendingRuneGuid, request.Category});
 }
 
-void RuneSlotsController::OnRuneEquipped(RuneCategory category) {
-    if (category == RuneCategory::None) return;
-    _hero.PlayAfterReset(fmt::format("PlayerX_{}_Rune_eqp", EnumName(category)));
-}
-
-Task<> RuneSlotsController::StartReplaceModeOnceHidden(RuneItemData rune) {
-    // The highlight comes once the rune's popup, which asked for the equip, has gone.
-    if (const Popup* details = _deps.popups.FindCached(RuneItemDetailPopup::Key)) co_await details->WhenHidden();
-    StartReplaceMode(rune);
-}
-
-void RuneSlotsController::StartReplaceMode(const RuneItemData& rune) {
-    const RuneCategory category = CategoryOf(rune);
-    _deps.router.Publish(RuneReplaceTargetRequestEvent{rune.RuneGuid, category});
-    _deps.popups.Show<HighlightPopup>(
-        PopupKeys::HighlightPopup,
-        {.steps = {{Find(GroupName(category)),
-                    {.bubbleScaleUpValue = 0.1f, .bubblePulseFadeOut = 0.3f, .hideBubbleAndFinger = true}}},
-         .onSequenceCompleted = Bind([this] { _deps.router.Publish(RuneReplaceCompletedEvent{.Cancelled = true}); })});
+void RuneSlotsController::OnRuneEquipped(const RuneEquippedEvent& event) {
+    if (event.Category == RuneCategory::None) return;
+    if (const auto worn = _deps.repo.TryGetRuneByGuid(event.RuneGuid); worn && worn->IsEquipped)
+        SlotNode(event.Category, worn->EquippedSlotIndex).Get<ItemSlot>().PlayEquipAnimation();
+    _hero.PlayAfterReset(fmt::format("PlayerX_{}_Rune_eqp", EnumName(event.Category)));
 }
 
 void RuneSlotsController::OnReplaceTargetRequested(const RuneReplaceTargetRequestEvent& request) {
@@ -221,8 +177,6 @@ Task<> RuneSlotsController::Replace(RuneItemData oldRune, std::string newGuid, R
     const bool equipped = _deps.service.TryEquip(newGuid) == RuneEquipResult::Success;
     co_await flight;
     if (!equipped) co_return;
-    if (const auto worn = _deps.repo.TryGetRuneByGuid(newGuid))
-        SlotNode(category, worn->EquippedSlotIndex).Get<ItemSlot>().PlayEquipAnimation();
     _deps.router.Publish(RuneReplaceCompletedEvent{.Cancelled = false});
     _deps.router.Publish(RuneEquippedEvent{newGuid, category});
 }

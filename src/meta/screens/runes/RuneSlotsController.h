@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/container/Handler.h"
 #include "core/enums/RuneEnums.h"
 #include "engine/scene/Behaviour.h"
 
@@ -17,6 +18,8 @@ class Router;
 class RuneDataRepo;
 class IRuneService;
 struct RuneAnimatedSwapRequestEvent;
+struct RuneEquippedEvent;
+class RuneItemDetailHandler;
 struct RuneItemData;
 struct RuneReplaceTargetRequestEvent;
 class SheetDatabaseSo;
@@ -34,6 +37,7 @@ public:
         const ItemDescriber& describer;
         PopupLoader& popups;
         Router& router;
+        Factory<RuneItemDetailHandler> details;
     };
     RuneSlotsController(Node& node, Deps deps);
 
@@ -46,16 +50,12 @@ private:
     void UpdateSlot(RuneCategory category, int index);
     void ExplainLock(int primalSlot) const;
 
-    void ToggleEquipped(const std::string& runeGuid);
-    void Equip(const RuneItemData& rune);
     /// The twin leaves its slot, and then the rune takes it.
     Task<> SwapWithTwin(RuneAnimatedSwapRequestEvent request);
-    /// The hero's pose for a rune of the category that has just gone in.
-    void OnRuneEquipped(RuneCategory category);
+    /// The slot's flourish and the hero's pose for a rune that has just gone in.
+    void OnRuneEquipped(const RuneEquippedEvent& event);
 
     // Into a category that is full
-    Task<> StartReplaceModeOnceHidden(RuneItemData rune);
-    void StartReplaceMode(const RuneItemData& rune);
     void OnReplaceTargetRequested(const RuneReplaceTargetRequestEvent& request);
     void LeaveReplaceMode();
     Task<> HideHighlight();

@@ -1,0 +1,134 @@
+#include "meta/screens/runes/RuneItemDetailHandler.h"
+
+#include "base/Subscription.h"
+#include "base/signals/Router.h"
+#include "config/tables/RuneRows.h"
+#include "config/tables/SheetDatabaseSo.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/text/Loc.h"
+#include "core/text/RuneRarityColorUtil.h"
+#include "data/loadout/RuneDataRepo.h"
+#include "meta/model/items/RarityLadder.h"
+#include "meta/model/items/RuneUtil.h"
+#include "meta/screens/runes/RuneItemDetailPopup.h"
+#include "meta/screens/runes/RuneSectionMessages.h"
+#include "meta/services/runes/IRuneService.h"
+#include "meta/services/runes/PrimalSlotUnlockService.h"
+#include "ui/popups/HighlightPopup.h"
+#include "ui/popups/PopupKeys.h"
+#include "ui/popups/PopupLoader.h"
+#include "ui/widgets/HighlightTarget.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vg {
+namespace {
+
+constexpr float RarityRequirementToastDuration = 2;
+
+HighlightTargetId ToHighlightTargetId(RuneCategory category) {
+    switch (category) {
+    case RuneCategory::Core: return HighlightTargetId::RuneCoreSlots;
+    case RuneCategory::Phase: return HighlightTargetId::RunePhaseSlots;
+    case RuneCategory::Iron: return HighlightTargetId::RuneIronSlots;
+    case RuneCategory::Primal: return HighlightTargetId::RunePrimalSlots;
+    default: return HighlightTargetId::None;
+    }
+}
+
+} // namespace
+
+Task<> RuneItemDetailHandler::Execute(RuneItemData rune) {
+    if (!RuneUtil::FindRuneConfig(_deps.sheetDatabase.database.runes, rune.RuneId)) co_return;
+    _runeGuid = rune.RuneGuid;
+    RuneItemDetailPopup* popup = _deps.popupLoader.GetOrLoad<RuneItemDetailPopup>();
+    if (!popup) co_return;
+    _currentPopup = popup;
+    const TaskSource<> closed;
+    const Subscription close = popup->OnClose.Subscribe([closed] { closed.Complete(); });
+    const Subscription equip = popup->OnEquipPressed.Subscribe([this] { HandleEquipPressed(); });
+    const Subscription unequip = popup->OnUnequipPressed.Subscribe([this] { HandleUnequipPressed(); });
+    if (popup->Show({.runeGuid = _runeGuid})) co_await closed;
+    _currentPopup = nullptr;
+}
+
+Task<> RuneItemDetailHandler::Execute(std::string runeId, RuneRarity rarity) {
+    if (!RuneUtil::FindRuneConfig(_deps.sheetDatabase.database.runes, runeId)) co_return;
+    if (RuneItemDetailPopup* popup = _deps.popupLoader.GetOrLoad<RuneItemDetailPopup>())
+        popup->Show({.preview = RunePreview{.runeId = std::move(runeId), .rarity = rarity}});
+    co_return;
+}
+
+void RuneItemDetailHandler::HandleEquipPressed() {
+    if (!_currentPopup) return;
+    const std::vector<RuneConfig>& configs = _deps.sheetDatabase.database.runes;
+    const std::optional<RuneItemData> rune = _deps.runeDataRepo.TryGetRuneByGuid(_runeGuid);
+    const RuneConfig* config = rune ? RuneUtil::FindRuneConfig(configs, rune->RuneId) : nullptr;
+    if (rune && config && TryStartAnimatedSwap(*rune, config->category)) return Close();
+
+    switch (_deps.runeService.TryEquip(_runeGuid)) {
+    case RuneEquipResult::Success:
+    case RuneEquipResult::Swapped:
+        if (_deps.runeDataRepo.TryGetRuneByGuid(_runeGuid) && config)
+            _deps.router.Publish(RuneEquippedEvent{_runeGuid, config->category});
+        break;
+    case RuneEquipResult::CategoryFull: {
+        if (!rune || !config) break;
+        const std::vector<RuneItemData>& items = _deps.runeDataRepo.GetData().items;
+        const bool categoryHasRunes = std::ranges::any_of(items, [&](const RuneItemData& other) {
+            return other.IsEquipped && RuneUtil::GetCategoryForRune(configs, other.RuneId) == config->category;
+        });
+        if (categoryHasRunes) {
+            Spawn(StartReplaceHighlight(_runeGuid, config->category));
+        } else if (config->category == RuneCategory::Primal) {
+            // Every Primal slot is still locked: the toast names what opens the next one.
+            const RuneRarity threshold =
+                PrimalSlotUnlockService::GetThresholdForSlot(_deps.primalSlotUnlockService.UnlockedSlotCount());
+            if (threshold != RuneRarity::None)
+                _deps.router.Publish(
+                    ShowGlobalInfoCommand{Loc::Format("Common/RuneRarityRequirement",
+                                                      RuneRarityColorUtil::GetHex(threshold), ToDisplayName(threshold)),
+                                          RarityRequirementToastDuration});
+        }
+        break;
+    }
+    default: break;
+    }
+    Close();
+}
+
+void RuneItemDetailHandler::HandleUnequipPressed() {
+    if (!_currentPopup) return;
+    _deps.runeService.TryUnequip(_runeGuid);
+    Close();
+}
+
+bool RuneItemDetailHandler::TryStartAnimatedSwap(const RuneItemData& rune, RuneCategory category) {
+    if (rune.IsEquipped) return false;
+    const RuneItemData* twin = RuneUtil::FindEquippedSameId(_deps.runeDataRepo.GetData().items, rune.RuneId);
+    if (!twin) return false;
+    _deps.router.Publish(RuneAnimatedSwapRequestEvent{rune.RuneGuid, category, twin->EquippedSlotIndex});
+    return true;
+}
+
+Task<> RuneItemDetailHandler::StartReplaceHighlight(std::string runeGuid, RuneCategory category) {
+    // The highlight comes once the popup that asked for the equip has gone.
+    if (const RuneItemDetailPopup* trigger = _currentPopup) co_await trigger->WhenHidden();
+    Node* target = _deps.highlightTargets.Find(ToHighlightTargetId(category));
+    if (!target) co_return;
+    _deps.router.Publish(RuneReplaceTargetRequestEvent{runeGuid, category});
+    _deps.popupLoader.Show<HighlightPopup>(
+        PopupKeys::HighlightPopup,
+        {.steps = {{*target, {.bubbleScaleUpValue = 0.1f, .bubblePulseFadeOut = 0.3f, .hideBubbleAndFinger = true}}},
+         .onSequenceCompleted = [router = &_deps.router] {
+             router->Publish(RuneReplaceCompletedEvent{.Cancelled = true});
+         }});
+}
+
+// Forgets the popup at once, so that a second press while it fades does nothing.
+void RuneItemDetailHandler::Close() {
+    if (RuneItemDetailPopup* popup = std::exchange(_currentPopup, nullptr)) popup->OnClosePressed();
+}
+
+} // namespace vg
