@@ -384,6 +384,31 @@ TEST_F(Rewards, ChoiceChestsGiveOnlyWhatTheyPayFor) {
     EXPECT_EQ(chests.CountOwned(chest), 0);
 }
 
+TEST_F(Rewards, ARuneChoiceChestListsItsRunesInTheTablesOrder) {
+    auto& runes = Get<SheetDatabaseSo>().database.runes;
+    // Whatever order the categories come in.
+    const auto phase = std::ranges::find(runes, RuneCategory::Phase, &RuneConfig::category);
+    ASSERT_NE(phase, runes.end());
+    std::rotate(runes.begin(), phase, runes.end());
+    const struct {
+        Reward chest;
+        std::function<bool(RuneCategory)> offers;
+    } cases[] = {
+        {Reward::RuneChoiceChest(RuneRarity::Rare, 1), [](RuneCategory c) { return c != RuneCategory::Primal; }},
+        {Reward::RuneChoiceChest(RuneRarity::Good, 1),
+         [](RuneCategory c) { return c != RuneCategory::Primal && c != RuneCategory::Iron; }},
+        {Reward::PrimalRuneChoiceChest(RuneRarity::Epic, 1), [](RuneCategory c) { return c == RuneCategory::Primal; }},
+    };
+    for (const auto& [chest, offers] : cases) {
+        std::vector<std::string> expected;
+        for (const RuneConfig& row : runes)
+            if (offers(row.category)) expected.push_back(row.id);
+        std::vector<std::string> listed;
+        for (const Reward& item : Get<ChoiceChestService>().BuildEligibleItems(chest)) listed.push_back(item.itemId);
+        EXPECT_EQ(listed, expected) << EnumName(chest.kind) << " " << EnumName(chest.runeRarity);
+    }
+}
+
 TEST_F(Rewards, AMilestonePaysOnceEvenBeforeItsPopupCloses) {
     ChapterRewardsService& milestones = Get<ChapterRewardsService>();
     EXPECT_FALSE(milestones.HasClaimableReward());

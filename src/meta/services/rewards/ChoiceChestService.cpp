@@ -1,5 +1,6 @@
 #include "meta/services/rewards/ChoiceChestService.h"
 
+#include "config/tables/RuneRows.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "data/player/ChoiceChestDataRepo.h"
 #include "meta/model/rewards/LootPools.h"
@@ -22,18 +23,19 @@ std::vector<Reward> ChoiceChestService::BuildEligibleItems(const Reward& chest) 
         for (const std::string& id : LootPools::Gear(tables, grade))
             items.push_back(Reward::Equipment(id, chest.rarity, 1, 1));
     };
-    const auto addRunes = [&](RuneCategory category) {
-        for (const std::string& id : LootPools::Runes(tables, category))
-            items.push_back(Reward::Rune(id, chest.runeRarity, 1));
+    // In the table's order: a primal chest offers the primal runes, any other the rest, save iron below rare.
+    const auto addRunes = [&](bool isPrimal) {
+        const bool takesIron = LootPools::IsRarityValidForCategory(chest.runeRarity, RuneCategory::Iron);
+        for (const RuneConfig& row : tables.runes)
+            if ((row.category == RuneCategory::Primal) == isPrimal && (takesIron || row.category != RuneCategory::Iron))
+                items.push_back(Reward::Rune(row.id, chest.runeRarity, 1));
     };
 
     switch (chest.kind) {
     case RewardKind::ChoiceChest: addGear(LootPools::GearGrade::Regular); break;
     case RewardKind::SgradeChoiceChest: addGear(LootPools::GearGrade::STier); break;
-    case RewardKind::PrimalRuneChoiceChest: addRunes(RuneCategory::Primal); break;
-    case RewardKind::RuneChoiceChest:
-        for (const RuneCategory category : LootPools::CommonRuneCategories(chest.runeRarity)) addRunes(category);
-        break;
+    case RewardKind::PrimalRuneChoiceChest: addRunes(true); break;
+    case RewardKind::RuneChoiceChest: addRunes(false); break;
     case RewardKind::HeroShardChoiceChest:
         for (const std::string& id : LootPools::NormalHeroes(tables)) items.push_back(Reward::HeroShard(id, 1));
         break;
