@@ -198,7 +198,9 @@ TEST_F(RuneTest, MergesLeaveTheProductInTheSlotOfTheWornRune) {
     IRuneMergeService& merges = merge;
     merges.TryStartMerge(Add("rune_comet", Epic));
     EXPECT_FALSE(merges.TrySelectRune(Add("rune_kindle", Epic)));
+    EXPECT_FALSE(merges.CanMerge());
     EXPECT_TRUE(merges.TrySelectRune(Worn("rune_comet")));
+    EXPECT_TRUE(merges.CanMerge());
     std::vector<MergedRuneInfo> consumed{{.RuneId = "left over"}};
     MergedRuneInfo made;
     ASSERT_TRUE(merges.ExecuteMerge(repo, consumed, made));
@@ -215,6 +217,7 @@ TEST_F(RuneTest, MergesLeaveTheProductInTheSlotOfTheWornRune) {
     EXPECT_EQ(made.EquippedSlotIndex, 1);
     EXPECT_FALSE(merges.IsInMergeMode());
     EXPECT_EQ(merges.GetRequirement().requiredCount, 0);
+    EXPECT_TRUE(merges.CanMerge()) << "outside merge mode none of none is chosen";
     // With nothing to merge, the outputs come back empty.
     EXPECT_FALSE(merges.ExecuteMerge(repo, consumed, made));
     EXPECT_TRUE(consumed.empty());

@@ -35,7 +35,8 @@ public:
     bool IsInMergeMode() const override { return MergeService::IsInMergeMode(); }
     bool IsBaseRune(std::string_view runeGuid) const override { return IsBaseItem(runeGuid); }
     bool IsRuneSelected(std::string_view runeGuid) const override { return IsItemSelected(runeGuid); }
-    bool CanMerge() const override { return MergeService::CanMerge(); }
+    /// Also true outside merge mode, where nothing is selected of the nothing needed; callers test merge mode too.
+    bool CanMerge() const override { return GetSelectedCount() == GetMaxSelections(); }
     bool CanMergeAny() const override { return MergeService::CanMergeAny(); }
     int GetSelectedCount() const override { return MergeService::GetSelectedCount(); }
     int GetMaxSelections() const override { return MergeService::GetMaxSelections(); }
