@@ -19,6 +19,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/PanelGroup.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/ScrollView.h"
 #include "meta/kit/rewards/RewardCollectionService.h"
@@ -359,6 +360,8 @@ TEST_F(Rewards, ChoiceChestsGiveOnlyWhatTheyPayFor) {
     const auto opening = Make<ChoiceChestHandler>().Execute(chest);
     RunSeconds(0.5f);
     Node& plus = Screen().Shown("Popup_ChoiceChest/items").Find("plusButton");
+    // With nothing picked the use button still answers, with its toast: it doesn't look switched off.
+    EXPECT_FALSE(AnyGroup(Screen().Shown("Popup_ChoiceChest/useButton"), &PanelGroup::IsGreyed, true));
     for (int taps = 0; taps < 2; ++taps) {
         Screen().PressAt(ScreenRect(plus).Center());
         Screen().ReleasePointer();

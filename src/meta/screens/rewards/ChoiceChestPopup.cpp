@@ -73,7 +73,6 @@ void ChoiceChestPopup::Refresh() {
         Allow(cell.Find<Button>("plusButton"), total < Data().pickBudget);
     }
     Find<Label>("selectionCountText").SetText(fmt::format("{0} / {1}", total, Data().pickBudget));
-    Find<Button>("useButton").SetGreyed(total == 0);
 }
 
 void ChoiceChestPopup::OnUsePressed() {
