@@ -51,7 +51,7 @@ void InstallLoadout(Scope& scope) {
 
     scope.Add<EquipmentAnalytics>();
     scope.Add<EquipmentService>();
-    scope.Add<EquipmentMergeService>();
+    scope.Add<EquipmentMergeService>().As<IEquipmentMergeService>();
     scope.Add<EquipmentSortSettings>();
     scope.Add<EquipmentMigrationService>();
 

@@ -206,7 +206,7 @@ TEST_F(EquipmentTest, AManualMergeTakesMaterialsAndHandsOnLevelAndSlot) {
     EXPECT_TRUE(merge.TrySelectMaterial(EquipmentType::Weapon, EquipmentBaseRarity::Epic));
     EXPECT_FALSE(merge.ExecuteMerge());
     EXPECT_TRUE(merge.TrySelectItem(worn));
-    EXPECT_TRUE(merge.HasSTierFodderSelected());
+    EXPECT_TRUE(merge.HasSTierFodderSelected(repo));
     EXPECT_FALSE(merge.TrySelectMaterial(EquipmentType::Weapon, EquipmentBaseRarity::Epic));
 
     const auto outcome = merge.ExecuteMerge();
@@ -217,6 +217,51 @@ TEST_F(EquipmentTest, AManualMergeTakesMaterialsAndHandsOnLevelAndSlot) {
     EXPECT_THAT(Owned(), ElementsAre("pistol EpicPlus2 12*"));
     EXPECT_FALSE(repo.RemoveMaterial(EquipmentType::Weapon, EquipmentBaseRarity::Epic, 1));
     EXPECT_EQ(Analytics().Named("merge").at(0).TextOf("source_item_2"), "Material_Epic_Weapon");
+}
+
+// The merge hands back what it ate and whether the result is to be worn; wearing it is the caller's.
+TEST_F(EquipmentTest, TheMergeTellsWhatItAteAndWhetherToWearTheResult) {
+    IEquipmentMergeService& merges = merge;
+    const auto base = Add("eqp_pistol", Normal);
+    const auto first = Add("eqp_pistol", Normal, 12, true);
+    const auto second = Add("eqp_pistol", Normal, 3);
+    ASSERT_TRUE(merges.TryStartMerge(base, EquipmentType::Weapon));
+    EXPECT_TRUE(merges.TrySelectItem(second));
+    EXPECT_TRUE(merges.TrySelectItem(first));
+    std::vector<MergedItemInfo> consumed;
+    MergedItemInfo result;
+    ASSERT_TRUE(merges.ExecuteMerge(repo, consumed, result));
+    const auto describe = [](const MergedItemInfo& item) {
+        return fmt::format("{} {} {} {}{}", item.ItemId, EnumName(item.Rarity), EnumName(item.Type), item.Level,
+                           item.ShouldAutoEquip ? "*" : "");
+    };
+    std::vector<std::string> eaten;
+    for (const MergedItemInfo& item : consumed) eaten.push_back(describe(item));
+    EXPECT_THAT(eaten,
+                ElementsAre("eqp_pistol Normal Weapon 1", "eqp_pistol Normal Weapon 3", "eqp_pistol Normal Weapon 12"));
+    EXPECT_EQ(describe(result), "eqp_pistol Good Weapon 12*");
+    EXPECT_THAT(Owned(), ElementsAre("pistol Good 12"));
+
+    // A plus step shows only the base's slot and takes its material, which comes last.
+    Add("eqp_smg", Epic);
+    repo.AddMaterial(EquipmentType::Weapon, EquipmentBaseRarity::Epic, 1);
+    ASSERT_TRUE(merges.TryStartMerge(Add("eqp_pistol", EpicPlus1), EquipmentType::Weapon));
+    EXPECT_FALSE(merges.ShouldShowItem(EquipmentType::Boots));
+    EXPECT_FALSE(merges.ShouldShowMaterial(EquipmentType::Boots));
+    EXPECT_TRUE(merges.TrySelectMaterial(EquipmentType::Weapon, EquipmentBaseRarity::Epic));
+    EXPECT_TRUE(merges.IsMaterialSelected(EquipmentType::Weapon, EquipmentBaseRarity::Epic));
+    EXPECT_TRUE(merges.TrySelectItem(repo.GetData().items.at(1)));
+    ASSERT_TRUE(merges.ExecuteMerge(repo, consumed, result));
+    EXPECT_EQ(describe(consumed.back()), " Epic Weapon 1");
+    EXPECT_FALSE(result.ShouldAutoEquip);
+    EXPECT_TRUE(merges.ShouldShowItem(EquipmentType::Boots));
+    EXPECT_FALSE(merges.ExecuteMerge(repo, consumed, result));
+    EXPECT_TRUE(consumed.empty());
+
+    for (const auto [material, plain] : {std::pair(EquipmentBaseRarity::Epic, Epic),
+                                         {EquipmentBaseRarity::Mythic, Mythic},
+                                         {EquipmentBaseRarity::Rare, EquipmentRarity::None}})
+        EXPECT_EQ(EquipmentMergeService::GetBaseRarityValue(material), plain);
 }
 
 TEST_F(EquipmentTest, AMergeWhoseIngredientsAreGoneTakesNothing) {

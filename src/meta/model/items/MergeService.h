@@ -42,8 +42,8 @@ public:
     virtual ~MergeService() = default;
 
     /// Makes `base` the base piece and drops the selection. At the top of the ladder nothing changes.
-    bool TryStartMerge(const Piece& base);
-    void Clear();
+    virtual bool TryStartMerge(const Piece& base);
+    virtual void Clear();
     bool TrySelectItem(const Piece& piece);
     void DeselectItem(std::string_view guid);
     /// None, with the selection kept, while it is incomplete; none, with it cleared, when some of it is gone.

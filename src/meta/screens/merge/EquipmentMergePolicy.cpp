@@ -20,6 +20,7 @@
 #include "meta/screens/merge/EquipmentMergeGrid.h"
 #include "meta/screens/merge/MergeItemViews.h"
 #include "meta/services/equipment/EquipmentMergeService.h"
+#include "meta/services/equipment/EquipmentService.h"
 #include "meta/services/equipment/EquipmentSorter.h"
 #include "platform/analytics/UIAnalytics.h"
 
@@ -83,20 +84,10 @@ std::string_view PlusSuffix(EquipmentRarity rarity) {
 EquipmentMergePolicy::EquipmentMergePolicy(Deps deps) : PieceMergePolicy(deps.merges), _deps(deps) {}
 
 bool EquipmentMergePolicy::Merge() {
-    // What stands in for a further piece, read while the merge still has its base.
-    const std::optional<MergePlan> plan = GetPlan();
-    const MergeRequirement requirement = _deps.merges.GetRequirement();
-    const std::optional<Outcome> outcome = MergeAndEquip();
-    if (!outcome) return false;
-
     std::vector<MergedItemInfo> consumed;
-    for (const EquipmentItemData& item : outcome->consumed) consumed.push_back(InfoOf(item));
-    // What is missing from the list was material.
-    const MergedItemInfo material{
-        .Rarity = ToPlainRarity(requirement.materialRarity),
-        .Type = EquipmentUtil::GetSlot(_deps.tables.database.equipments, outcome->product.ItemId)};
-    consumed.resize(std::max(consumed.size(), static_cast<std::size_t>(1 + plan->furtherCount)), material);
-    MergedItemInfo result = InfoOf(outcome->product, outcome->worn.has_value());
+    MergedItemInfo result;
+    if (!GetPlan() || !_deps.merges.ExecuteMerge(_deps.repo, consumed, result)) return false;
+    if (result.ShouldAutoEquip) AutoEquip(result);
 
     const std::size_t count = consumed.size();
     if (count == 3) {
@@ -107,6 +98,18 @@ bool EquipmentMergePolicy::Merge() {
         _deps.router.Publish(PlaySingleMergeAnimationCommand{std::move(consumed), std::move(result)});
     }
     return true;
+}
+
+// The first piece of the result's id and rarity in the save is the one put on.
+void EquipmentMergePolicy::AutoEquip(const MergedItemInfo& result) {
+    const std::vector<EquipmentItemData>& owned = Owned();
+    const auto piece = std::ranges::find_if(owned, [&](const EquipmentItemData& item) {
+        return item.ItemId == result.ItemId && item.Rarity == result.Rarity;
+    });
+    if (piece == owned.end()) return;
+    const std::string guid = piece->ItemGuid;
+    _deps.gear.TryEquip(guid);
+    GameLogger::Log("MERGE", "[Merge] Auto-equipped merged item: {0} ({1})", result.ItemId, EnumName(result.Rarity));
 }
 
 bool EquipmentMergePolicy::MergeAll() {
@@ -371,7 +374,7 @@ auto EquipmentMergePolicy::CollectEquipmentCells(std::optional<EquipmentType> sl
     std::vector<EquipmentItemModel> models;
     for (const EquipmentItemData& piece : Owned()) {
         const EquipmentConfig* config = EquipmentUtil::FindEquipmentConfig(configs, piece.ItemId);
-        if (!config || !_deps.merges.ShouldShowSlot(config->slot) || (slotFilter && config->slot != *slotFilter))
+        if (!config || !_deps.merges.ShouldShowItem(config->slot) || (slotFilter && config->slot != *slotFilter))
             continue;
         models.push_back({piece, config->slot, false});
     }
@@ -386,7 +389,7 @@ auto EquipmentMergePolicy::CollectEquipmentCells(std::optional<EquipmentType> sl
 auto EquipmentMergePolicy::CollectMaterialCells() const -> Cells {
     Cells cells;
     for (const auto& [slot, rarity, count] : _deps.repo.GetData().materials) {
-        if (count < 1 || !_deps.merges.ShouldShowSlot(slot)) continue;
+        if (count < 1 || !_deps.merges.ShouldShowMaterial(slot)) continue;
         const int free = count - _deps.merges.GetMaterialSelectionCount(slot, rarity);
         cells.insert(cells.end(), static_cast<std::size_t>(std::max(0, free)),
                      EquipmentCellModel::FromMaterial({slot, rarity, 1}));
@@ -499,7 +502,7 @@ void EquipmentMergePolicy::ShowResultInfo() const {
     if (const auto& base = _deps.merges.GetBaseItem()) _deps.info.ShowGear(base->ItemId, GetNextRarity(base->Rarity));
 }
 
-bool EquipmentMergePolicy::NeedsConfirmation() const { return _deps.merges.HasSTierFodderSelected(); }
+bool EquipmentMergePolicy::NeedsConfirmation() const { return _deps.merges.HasSTierFodderSelected(_deps.repo); }
 
 const std::vector<EquipmentItemData>& EquipmentMergePolicy::Owned() const { return _deps.repo.GetData().items; }
 

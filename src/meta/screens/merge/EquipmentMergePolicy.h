@@ -7,6 +7,7 @@ namespace vg {
 
 class EquipmentDataRepo;
 class EquipmentMergeService;
+class EquipmentService;
 class EquipmentSortSettings;
 class ItemDescriber;
 class ItemFaces;
@@ -23,6 +24,7 @@ public:
     struct Deps {
         EquipmentDataRepo& repo;
         EquipmentMergeService& merges;
+        EquipmentService& gear;
         const EquipmentSortSettings& sortSettings;
         const SheetDatabaseSo& tables;
         const ItemFaces& faces;
@@ -66,6 +68,8 @@ private:
     ItemFace FaceOf(const EquipmentItemData& item) const override;
     std::optional<ItemDetails> Describe(const EquipmentItemData& item, EquipmentRarity rarity) const override;
     std::vector<std::vector<ItemFace>> Decorations() const override;
+    /// Puts on the merged piece when the merge says it is to be worn.
+    void AutoEquip(const MergedItemInfo& result);
     MergedItemInfo InfoOf(const EquipmentItemData& item, bool autoEquip = false) const;
     ItemFace FaceOf(const MergedItemInfo& item) const;
     MergeUpgrade WithShortStatLabels(MergeUpgrade upgrade) const;

@@ -17,19 +17,91 @@ namespace vg {
 
 using EquipmentUtil::GetMergeRequirement;
 
+bool EquipmentMergeService::TryStartMerge(const EquipmentItemData& itemData) {
+    return TryStartMerge(itemData, SlotOf(itemData));
+}
+
+bool EquipmentMergeService::TryStartMerge(const EquipmentItemData& itemData, EquipmentType itemType) {
+    if (!MergeService::TryStartMerge(itemData)) return false;
+    _baseItemType = itemType;
+    return true;
+}
+
+void EquipmentMergeService::Clear() {
+    MergeService::Clear();
+    _baseItemType = EquipmentType::Weapon;
+}
+
+bool EquipmentMergeService::ExecuteMerge(EquipmentDataRepo& /*equipmentDataRepo*/,
+                                         std::vector<MergedItemInfo>& consumedItems, MergedItemInfo& resultItem) {
+    consumedItems.clear();
+    resultItem = {};
+    if (!CanMerge()) return false;
+    // Read before the merge clears the selection: the base as it was chosen, and the chosen pieces still owned.
+    const EquipmentType slot = _baseItemType;
+    const EquipmentRarity materialRarity = GetBaseRarityValue(GetRequirement().materialRarity);
+    const int materials = _selectedMaterials;
+    bool autoEquip = MergeService::GetBaseItem()->IsEquipped;
+    for (const std::string& guid : GetSelectedGuids())
+        if (const EquipmentItemData* piece = FindOwned(guid)) autoEquip = autoEquip || piece->IsEquipped;
+
+    const std::optional<Outcome> outcome = MergeService::ExecuteMerge();
+    if (!outcome) return false;
+    for (const EquipmentItemData& item : outcome->consumed)
+        consumedItems.push_back({.ItemId = item.ItemId, .Rarity = item.Rarity, .Type = slot, .Level = item.Level});
+    for (int unit = 0; unit < materials; ++unit)
+        consumedItems.push_back({.Rarity = materialRarity, .Type = slot, .Level = 1});
+    const EquipmentItemData& product = outcome->product;
+    resultItem = {.ItemId = product.ItemId,
+                  .Rarity = product.Rarity,
+                  .Type = slot,
+                  .Level = product.Level,
+                  .ShouldAutoEquip = autoEquip};
+    return true;
+}
+
 MergeRequirement EquipmentMergeService::GetRequirement() const {
-    return IsInMergeMode() ? GetMergeRequirement(GetBaseItem()->Rarity) : MergeRequirement{};
+    return IsInMergeMode() ? GetMergeRequirement(MergeService::GetBaseItem()->Rarity) : MergeRequirement{};
 }
 
-bool EquipmentMergeService::ShouldShowSlot(EquipmentType slot) const {
-    return !IsInMergeMode() || SlotOf(*GetBaseItem()) == slot;
+bool EquipmentMergeService::ShouldShowItem(EquipmentType itemType) const {
+    return !IsInMergeMode() || _baseItemType == itemType;
 }
 
-bool EquipmentMergeService::HasSTierFodderSelected() const {
-    return std::ranges::any_of(GetSelectedGuids(), [this](const std::string& guid) {
-        const EquipmentItemData* item = FindOwned(guid);
+bool EquipmentMergeService::ShouldShowMaterial(EquipmentType materialType) const {
+    return !IsInMergeMode() || _baseItemType == materialType;
+}
+
+bool EquipmentMergeService::IsMaterialSelected(EquipmentType equipmentType, EquipmentBaseRarity rarity) const {
+    return GetMaterialSelectionCount(equipmentType, rarity) > 0;
+}
+
+bool EquipmentMergeService::AreSelectedItemsValid(const EquipmentDataRepo& equipmentDataRepo) const {
+    const std::optional<EquipmentItemData>& base = MergeService::GetBaseItem();
+    return base && equipmentDataRepo.TryGetItemByGuid(base->ItemGuid) &&
+           std::ranges::all_of(GetSelectedGuids(), [&](const std::string& guid) {
+               return equipmentDataRepo.TryGetItemByGuid(guid).has_value();
+           });
+}
+
+bool EquipmentMergeService::CanItemBeMerged(const EquipmentItemData& itemData, EquipmentType /*itemType*/) const {
+    return MergeService::CanItemBeMerged(itemData);
+}
+
+bool EquipmentMergeService::HasSTierFodderSelected(const EquipmentDataRepo& equipmentDataRepo) const {
+    return std::ranges::any_of(GetSelectedGuids(), [&](const std::string& guid) {
+        const std::optional<EquipmentItemData> item = equipmentDataRepo.TryGetItemByGuid(guid);
         return item && EquipmentUtil::IsSTier(item->ItemId);
     });
+}
+
+EquipmentRarity EquipmentMergeService::GetBaseRarityValue(EquipmentBaseRarity baseRarity) {
+    switch (baseRarity) {
+    case EquipmentBaseRarity::Epic: return EquipmentRarity::Epic;
+    case EquipmentBaseRarity::Legendary: return EquipmentRarity::Legendary;
+    case EquipmentBaseRarity::Mythic: return EquipmentRarity::Mythic;
+    default: return EquipmentRarity::None;
+    }
 }
 
 bool EquipmentMergeService::TrySelectMaterial(EquipmentType slot, EquipmentBaseRarity rarity) {
@@ -217,7 +289,7 @@ EquipmentType EquipmentMergeService::SlotOf(const EquipmentItemData& item) const
 
 bool EquipmentMergeService::IsMaterialOfBase(EquipmentType slot, EquipmentBaseRarity rarity) const {
     const MergeRequirement requirement = GetRequirement();
-    return requirement.canUseMaterial && requirement.materialRarity == rarity && ShouldShowSlot(slot);
+    return requirement.canUseMaterial && requirement.materialRarity == rarity && ShouldShowMaterial(slot);
 }
 
 void EquipmentMergeService::Report(const Merge& merge) const {

@@ -2,6 +2,7 @@
 
 #include "meta/model/items/EquipmentUtil.h"
 #include "meta/model/items/MergeService.h"
+#include "meta/services/equipment/IEquipmentMergeService.h"
 
 namespace vg {
 
@@ -12,8 +13,9 @@ class Router;
 class SheetDatabaseSo;
 
 /// Merges gear. Plus steps take any piece or material of the slot and colour; merge-all stops at Epic, where that
-/// choice begins.
-class EquipmentMergeService final : public MergeService<EquipmentItemData> {
+/// choice begins. The merge screens' shared machinery drives it as a `MergeService`; everything else reaches it as the
+/// gear merge.
+class EquipmentMergeService final : public MergeService<EquipmentItemData>, public IEquipmentMergeService {
 public:
     struct Deps {
         EquipmentDataRepo& equipment;
@@ -24,18 +26,43 @@ public:
     };
     explicit EquipmentMergeService(Deps deps) : MergeService("MERGE", EquipmentRarity::Epic), _deps(deps) {}
 
-    /// Its type is None without a base piece.
-    MergeRequirement GetRequirement() const;
-    /// Once there is a base piece, only the pieces and materials of its slot are offered.
-    bool ShouldShowSlot(EquipmentType slot) const;
-    /// The player is asked before such a piece is eaten.
-    bool HasSTierFodderSelected() const;
+    using MergeService::CanItemBeMerged;
+    using MergeService::ExecuteMerge;
 
-    bool TrySelectMaterial(EquipmentType slot, EquipmentBaseRarity rarity);
-    /// One unit.
-    void DeselectMaterial(EquipmentType slot, EquipmentBaseRarity rarity);
-    bool IsMaterialSelectable(EquipmentType slot, EquipmentBaseRarity rarity) const;
-    int GetMaterialSelectionCount(EquipmentType slot, EquipmentBaseRarity rarity) const;
+    /// Takes the slot from the tables.
+    bool TryStartMerge(const EquipmentItemData& itemData) override;
+    bool TryStartMerge(const EquipmentItemData& itemData, EquipmentType itemType) override;
+    void Clear() override;
+    bool TrySelectItem(const EquipmentItemData& itemData) override { return MergeService::TrySelectItem(itemData); }
+    void DeselectItem(std::string_view itemGuid) override { MergeService::DeselectItem(itemGuid); }
+    bool TrySelectMaterial(EquipmentType equipmentType, EquipmentBaseRarity rarity) override;
+    void DeselectMaterial(EquipmentType equipmentType, EquipmentBaseRarity rarity) override;
+    bool ExecuteMerge(EquipmentDataRepo& equipmentDataRepo, std::vector<MergedItemInfo>& consumedItems,
+                      MergedItemInfo& resultItem) override;
+    bool IsInMergeMode() const override { return MergeService::IsInMergeMode(); }
+    bool IsBaseItem(std::string_view itemGuid) const override { return MergeService::IsBaseItem(itemGuid); }
+    bool IsItemSelected(std::string_view itemGuid) const override { return MergeService::IsItemSelected(itemGuid); }
+    bool CanMerge() const override { return MergeService::CanMerge(); }
+    int GetSelectedCount() const override { return MergeService::GetSelectedCount(); }
+    int GetMaxSelections() const override { return MergeService::GetMaxSelections(); }
+    std::optional<EquipmentItemData> GetBaseItem() const override { return MergeService::GetBaseItem(); }
+    MergeRequirement GetRequirement() const override;
+    bool ShouldShowItem(EquipmentType itemType) const override;
+    bool ShouldShowMaterial(EquipmentType materialType) const override;
+    bool IsItemSelectable(const EquipmentItemData& itemData) const override {
+        return MergeService::IsItemSelectable(itemData);
+    }
+    bool IsMaterialSelected(EquipmentType equipmentType, EquipmentBaseRarity rarity) const override;
+    int GetMaterialSelectionCount(EquipmentType equipmentType, EquipmentBaseRarity rarity) const override;
+    bool IsMaterialSelectable(EquipmentType equipmentType, EquipmentBaseRarity rarity) const override;
+    bool AreSelectedItemsValid(const EquipmentDataRepo& equipmentDataRepo) const override;
+    /// The slot is the one that the tables give the piece.
+    bool CanItemBeMerged(const EquipmentItemData& itemData, EquipmentType itemType) const override;
+    bool HasSTierFodderSelected(const EquipmentDataRepo& equipmentDataRepo) const override;
+
+    /// The rarity of a piece that stands for a material of `baseRarity`; None but for the three colours that
+    /// materials come in.
+    static EquipmentRarity GetBaseRarityValue(EquipmentBaseRarity baseRarity);
 
     /// Each item id worn in `before` whose worn piece was eaten is worn again: the piece of that id of the highest
     /// rarity, worn or not, the last in the save of equal ones, takes the eaten piece's level. An id without a row in
@@ -67,6 +94,8 @@ private:
     bool IsMaterialOfBase(EquipmentType slot, EquipmentBaseRarity rarity) const;
 
     Deps _deps;
+    /// The base piece's slot, as its caller gave it; Weapon outside merge mode.
+    EquipmentType _baseItemType = EquipmentType::Weapon;
 };
 
 } // namespace vg

@@ -3,7 +3,7 @@
 #include "config/tables/EquipmentRows.h"
 #include "data/loadout/EquipmentData.h"
 #include "meta/model/items/EquipmentGridModels.h"
-#include "meta/services/equipment/EquipmentMergeService.h"
+#include "meta/services/equipment/IEquipmentMergeService.h"
 
 namespace vg::EquipmentSorter {
 namespace {
@@ -20,7 +20,7 @@ TableRanks RanksOf(std::string_view itemId, const EquipmentUtil::Configs& equipm
 }
 
 /// 0 for a piece that can still join the merge, 1 for its base and the pieces chosen, 2 for the rest.
-int GetSelectionState(const EquipmentItemData& piece, const EquipmentMergeService& merges) {
+int GetSelectionState(const EquipmentItemData& piece, const IEquipmentMergeService& merges) {
     if (merges.IsBaseItem(piece.ItemGuid) || merges.IsItemSelected(piece.ItemGuid)) return 1;
     return merges.IsItemSelectable(piece) ? 0 : 2;
 }
@@ -49,7 +49,7 @@ void Sort(std::vector<EquipmentItemData>& items, EquipmentSortMode mode, const E
 }
 
 void Sort(std::vector<EquipmentItemModel>& models, EquipmentSortMode mode, const EquipmentUtil::Configs& equipments,
-          const EquipmentMergeService* mergeService) {
+          const IEquipmentMergeService* mergeService) {
     const bool merging = mergeService && mergeService->IsInMergeMode();
     SortByKey(models, [&](const EquipmentItemModel& model) {
         return std::pair(merging ? GetSelectionState(model.Data, *mergeService) : 0,

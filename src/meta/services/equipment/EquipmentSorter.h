@@ -9,7 +9,7 @@
 
 namespace vg {
 
-class EquipmentMergeService;
+class IEquipmentMergeService;
 struct EquipmentItemModel;
 struct MaterialData;
 struct ScrollData;
@@ -40,7 +40,7 @@ void Sort(std::vector<EquipmentItemData>& items, EquipmentSortMode mode, const E
 /// In a merge, the pieces that can still be added first, then the base and the chosen ones, then the rest; each group,
 /// and the whole list outside a merge or without a service, in the order of `mode`.
 void Sort(std::vector<EquipmentItemModel>& models, EquipmentSortMode mode, const EquipmentUtil::Configs& equipments,
-          const EquipmentMergeService* mergeService);
+          const IEquipmentMergeService* mergeService);
 void SortScrolls(std::vector<ScrollData>& scrolls);
 void SortMaterials(std::vector<MaterialData>& materials, EquipmentSortMode mode);
 
