@@ -49,8 +49,7 @@ SpawnBulletSystem::PoolKey SpawnBulletSystem::ResolvePoolKey(std::string_view pr
 }
 
 template <class Finish>
-void SpawnBulletSystem::LaunchForHero(std::string_view projectileId, const BulletViewConfig& flight, Finish finish) {
-    const PoolKey key = ResolvePoolKey(projectileId);
+void SpawnBulletSystem::LaunchForHero(PoolKey key, const BulletViewConfig& flight, Finish finish) {
     Launch(key.pool, flight, [&](BulletBuilder& bullet) {
         finish(bullet.Look(LookName(key.look)));
         _deps.elements.Apply(_hero.First(), bullet.Bullet());
@@ -69,7 +68,7 @@ void SpawnBulletSystem::ProcessDirectionalBulletRequests() {
             weapon.bulletDamageMultiplier * static_cast<float>(OfHero<DamageStatComponent>().effective);
         const float damage = OfHero<WeaponDamageStatComponent>().effective * (weaponDamage * (1 + request.damageBonus));
 
-        LaunchForHero(request.bulletId, flight, [&](BulletBuilder& bullet) {
+        LaunchForHero({BulletIds::Plain, request.bulletId}, flight, [&](BulletBuilder& bullet) {
             bullet.Damage(RollDamage(damage, request.fromShadow), weapon.bulletDamageMultiplier)
                 .Knockback(request.knockbackMultiplier)
                 .Shadowed(request.fromShadow);
@@ -94,7 +93,7 @@ void SpawnBulletSystem::ProcessShotgunBulletRequests() {
         for (int pellet = 0; pellet < fan.bulletCount; ++pellet) {
             const BulletViewConfig flight{request.position, fan.RollPellet(pellet, _deps.config, _deps.random),
                                           Range() * weapon.bulletRangeMultiplier};
-            LaunchForHero(request.shapeId, flight, [&](BulletBuilder& bullet) {
+            LaunchForHero({BulletIds::Plain, request.shapeId}, flight, [&](BulletBuilder& bullet) {
                 bullet.Damage(damage, weapon.bulletDamageMultiplier).Shadowed(request.fromShadow);
                 bullet.ApplyBulletScale();
                 ApplyBulletConfigFromPlayer(bullet);
@@ -117,7 +116,7 @@ void SpawnBulletSystem::ProcessChainedBulletRequests() {
     for (const SpawnChainedBulletRequest& request : _world.Consume<SpawnChainedBulletRequest>()) {
         const BulletViewConfig flight{request.position, request.direction * OrDefault(request.speed, ShotSpeed()),
                                       request.newRange};
-        LaunchForHero(request.projectileId, flight, [&](BulletBuilder& bullet) {
+        LaunchForHero(ResolvePoolKey(request.projectileId), flight, [&](BulletBuilder& bullet) {
             bullet.Exclude(request.excludedEntityIds)
                 .Damage(request.damageContext, request.weaponDamageModifier)
                 .Knockback(request.knockbackMultiplier);
@@ -139,7 +138,7 @@ void SpawnBulletSystem::ProcessSplittedBulletRequests() {
     for (const SpawnSplittedBulletRequest& request : _world.Consume<SpawnSplittedBulletRequest>()) {
         const BulletViewConfig flight{request.position, request.direction * OrDefault(request.speed, ShotSpeed()),
                                       OrDefault(request.sourceMaxRange, Range())};
-        LaunchForHero(request.projectileId, flight, [&](BulletBuilder& bullet) {
+        LaunchForHero(ResolvePoolKey(request.projectileId), flight, [&](BulletBuilder& bullet) {
             bullet.Damage(request.damageContext, request.weaponDamageModifier).Knockback(request.knockbackMultiplier);
             bullet.ApplyBulletScale();
             ApplyBulletConfigFromPlayer(bullet, {.isSecondary = true});
@@ -158,7 +157,8 @@ void SpawnBulletSystem::SetupSplittedBulletBehavior(BulletBuilder& bullet, const
 void SpawnBulletSystem::ProcessBaseballBulletRequests() {
     for (const SpawnBaseballBulletRequest& request : _world.Consume<SpawnBaseballBulletRequest>()) {
         const auto& shadow = OfHero<ShadowModeComponent>();
-        LaunchForHero(request.projectileId, {request.position, request.normalizedDirection * ShotSpeed(), Range()},
+        LaunchForHero(ResolvePoolKey(request.projectileId),
+                      {request.position, request.normalizedDirection * ShotSpeed(), Range()},
                       [&](BulletBuilder& bullet) {
                           bullet.Damage(request.damageContext, request.weaponDamageModifier);
                           bullet.ApplyBulletScale();
@@ -182,7 +182,7 @@ void SpawnBulletSystem::ProcessBeamBulletRequests() {
                 request.normalizedDirection * OrDefault(request.speed, _deps.config.lightningBeamSpeedAtMinZoom),
             .range = Range() * _deps.config.lightningBulletRangeMultiplier,
         };
-        LaunchForHero(request.projectileId, flight, [&](BulletBuilder& bullet) {
+        LaunchForHero(ResolvePoolKey(request.projectileId), flight, [&](BulletBuilder& bullet) {
             bullet.Damage(request.damageContext).Knockback(request.knockbackMultiplier);
             _world.Set(bullet.Bullet(), GenerationComponent{request.generation, request.parentEntityId});
             bullet.ApplyBulletScale();

@@ -46,14 +46,13 @@ private:
         std::string_view pool;
         std::string_view look;
     };
-    /// An empty projectile stands for the hero's own.
+    /// For a bullet that follows from another: an empty projectile stands for the hero's own.
     [[nodiscard]] PoolKey ResolvePoolKey(std::string_view projectileId) const;
 
     /// Takes a view, sets it flying, lets `finish` build the rest, and shows it.
     template <class Finish> void Launch(std::string_view pool, const BulletViewConfig& flight, Finish finish);
     /// The same for a bullet that carries the hero's elements.
-    template <class Finish>
-    void LaunchForHero(std::string_view projectileId, const BulletViewConfig& flight, Finish finish);
+    template <class Finish> void LaunchForHero(PoolKey key, const BulletViewConfig& flight, Finish finish);
 
     /// The hero's pierce, chain, laser, splash, split shot and slow.
     static void ApplyBulletConfigFromPlayer(BulletBuilder& bullet, BulletOptions options = {}) {

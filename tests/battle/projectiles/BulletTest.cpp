@@ -347,4 +347,26 @@ TEST_F(BulletTest, AGrenadeFliesItsArcOnTheBattlesClockAndLandsWhereItWasThrown)
 }
 
 } // namespace
+TEST_F(BulletTest, AHeroShotAlwaysComesFromThePlainPoolAndKeepsItsKnockbackUnlessAsked) {
+    struct Case {
+        std::string look;
+        Vec2 direction;
+        float knockback;
+        float expectedKnockback;
+    };
+    for (const Case& shot : {Case{"bullet", {0, 0}, 0, 1}, Case{"beam_bullet", {0, 3}, 2.5f, 2.5f}}) {
+        world.Publish(SpawnDirectionalBulletRequest{
+            .bulletId = shot.look, .direction = shot.direction, .knockbackMultiplier = shot.knockback});
+        Step();
+        const Entity bullet = bullets.First();
+        const auto& view = dynamic_cast<Behaviour&>(*world.Get<EntityViewComponent>(bullet).entityViewRef);
+        EXPECT_TRUE(view.GetNode().GetAllInChildren<LineRenderer>().empty()) << shot.look;
+        EXPECT_TRUE(world.Get<BulletConfigComponent>(bullet).configId == shot.look) << shot.look;
+        EXPECT_EQ(world.Get<BulletKnockbackComponent>(bullet).knockbackMultiplier, shot.expectedKnockback);
+        EXPECT_EQ(Length(world.Get<BulletVelocityComponent>(bullet).direction) > 0, shot.direction.y > 0) << shot.look;
+        ReleaseEntity(world, bullet);
+        Step();
+    }
+}
+
 } // namespace vg
