@@ -247,6 +247,19 @@ TEST_F(ProfileTest, AllNewLevelsArePaidByOneClaim) {
     EXPECT_FALSE(show().IsPending());
 }
 
+// Whoever waits for the level-up goes on at the claim, while the popup is still on its way out.
+TEST_F(ProfileTest, TheLevelUpIsDoneAtTheClaimBeforeThePopupHasGone) {
+    Get<InventoryDataRepo>().AddExp(15);
+    const Future<> done = scope.Tasks().Spawn(Get<PlayerLevelUpService>().TryShowLevelUpPopup());
+    Settle();
+    RunSeconds(3);
+    const Node& popup = Shown("Popup_PlayerLevelUp");
+    TapOn("claimButton");
+    EXPECT_FALSE(done.IsPending());
+    EXPECT_EQ(Gems(), 10);
+    EXPECT_TRUE(popup.IsActiveSelf()) << "the popup is still fading out";
+}
+
 TEST_F(ProfileTest, TheLevelUpPopupWaitsOnGameTimeSaveBeforeTheGemsWhichComeOnRealTime) {
     Scheduler& time = Get<Scheduler>();
     time.SetTimeScale(0);

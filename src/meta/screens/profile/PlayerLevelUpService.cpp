@@ -1,5 +1,7 @@
 #include "meta/screens/profile/PlayerLevelUpService.h"
 
+#include "base/tasks/TaskScope.h"
+#include "base/tasks/When.h"
 #include "config/tables/PlayerXp.h"
 #include "config/tables/SheetDatabaseExtensions.h"
 #include "config/tables/SheetDatabaseSo.h"
@@ -26,8 +28,15 @@ Task<> PlayerLevelUpService::TryShowLevelUpPopup() {
     if (paid >= reached) co_return;
 
     const Payout payout = CalculateAccumulatedRewards(paid, reached);
-    co_await _deps.popups.ShowUntilClosed<PlayerLevelUpPopup>(
-        {payout.level, payout.energy, payout.gems, _deps.tasks.Bind([this, payout] { Claim(payout); })});
+    // Done once the claim is paid: whoever waits goes on while the popup is still fading out. A popup that goes
+    // without a claim ends the wait too, with nothing paid.
+    const TaskSource<> claimed;
+    Task<bool> shown = _deps.popups.ShowUntilClosed<PlayerLevelUpPopup>(
+        {payout.level, payout.energy, payout.gems, _deps.tasks.Bind([this, payout, claimed] {
+             Claim(payout);
+             claimed.Complete();
+         })});
+    co_await WhenAny(_deps.tasks, claimed.GetFuture(), std::move(shown));
 }
 
 PlayerLevelUpService::Payout PlayerLevelUpService::CalculateAccumulatedRewards(int fromLevel, int toLevel) const {
