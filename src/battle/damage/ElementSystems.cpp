@@ -134,8 +134,7 @@ void PoisonSystem::TickPhaseRuneAutoFire(float deltaTime) {
     rune->poisonStrikeTimer = rune->poisonStrikeTimerInterval;
 
     const Rect view = _camera.CameraBounds();
-    const Entity picked =
-        _deps.enemies.PickRandom(_deps.random, {view.PointAt(InnerView.min), view.PointAt(InnerView.max)});
+    const Entity picked = _living.PickRandom(_deps.random, {view.PointAt(InnerView.min), view.PointAt(InnerView.max)});
     const auto* damage = _world.Find<DamageStatComponent>(Hero());
     if (!picked || !damage || damage->effective < 1) return;
 
@@ -145,7 +144,7 @@ void PoisonSystem::TickPhaseRuneAutoFire(float deltaTime) {
     const float radius = rune->poisonStrikeAreaRadius;
     if (radius <= 0) return poison(picked);
     ShowArea("poison_area", PositionOf(picked), radius * PoisonAreaRadiusToScale);
-    _deps.enemies.ForEachWithin(PositionOf(picked), radius, [&](const Target& enemy) { poison(enemy.entity); });
+    _living.ForEachWithin(PositionOf(picked), radius, [&](const Target& enemy) { poison(enemy.entity); });
 }
 
 void FreezingSystem::OnUpdate(float deltaTime) {

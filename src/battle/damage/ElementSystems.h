@@ -54,7 +54,8 @@ protected:
     void AdvanceAll(float deltaTime, float contagionRadius);
     virtual void OnTick(Entity /*enemy*/, int /*damage*/) {}
 
-    /// A status spreads to, and a wildfire scorches, any enemy that is alive, also one that is still appearing.
+    /// A status spreads to, a wildfire scorches and a venom strike poisons any enemy that is alive, also one that is
+    /// still appearing.
     EnemyFinder _living{{_world}, EnemyFinder::Appearing::Found};
 
 private:

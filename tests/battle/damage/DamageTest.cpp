@@ -431,6 +431,22 @@ TEST_F(DamageTest, AVenomStrikeShowsItsPoolAtFourTenthsOfItsRadius) {
     EXPECT_TRUE(world.Has<PoisonComponent>(enemy));
 }
 
+TEST_F(DamageTest, AVenomStrikePicksAndPoisonsEnemiesStillAppearingButNotDeadOnes) {
+    UseBareViews();
+    AddSystem<PoisonSystem>();
+    world.Set(hero, DamageStatComponent{15, 15});
+    // Every living enemy is still appearing: the strike picks one of them, and its patch reaches the other.
+    world.Set(hero, PhaseRuneComponent{.poisonStrikeTimerInterval = 5, .poisonStrikeAreaRadius = 2});
+    const Entity picked = AddEnemy({}), appearing = AddEnemy({1, 0}), dead = AddEnemy({-1, 0});
+    world.Add<IsSpawningTag>(picked);
+    world.Add<IsSpawningTag>(appearing);
+    world.Add<IsDeadTagComponent>(dead);
+    Step();
+    EXPECT_TRUE(world.Has<PoisonComponent>(picked));
+    EXPECT_TRUE(world.Has<PoisonComponent>(appearing));
+    EXPECT_FALSE(world.Has<PoisonComponent>(dead));
+}
+
 TEST_F(DamageTest, ABurnSpreadsAtOnceToANeighbourWhoseLastTickHasJustLanded) {
     UseBareViews();
     AddSystem<BurningSystem>();
