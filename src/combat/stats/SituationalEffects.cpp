@@ -33,6 +33,10 @@ public:
     void PerCount(StatType stat, float bonus, int count, float cap = NoCap) {
         if (bonus > 0 && count >= 1) Put(stat, std::min(bonus * static_cast<float>(count), cap));
     }
+    /// What each active stack of a buff brings, whatever its sign, while the buff may stack at all.
+    void PerStack(StatType stat, float bonus, int stacks, int maxStacks) {
+        if (stacks >= 1 && maxStacks >= 1) Put(stat, bonus * static_cast<float>(stacks));
+    }
     void AtFullStacks(int stacks, int threshold, float damageBonus) {
         if (threshold >= 1 && stacks >= threshold) Flat(Damage, damageBonus);
     }
@@ -68,7 +72,7 @@ void AddAmulet(Bonuses& bonuses, const AmuletComponent& amulet, const Situation&
 
 void AddBodyArmour(Bonuses& bonuses, const BodyArmourComponent& armour, const Situation& now) {
     const int rage = now.Stacks<RageComponent>();
-    if (armour.rageMaxStacks >= 1) bonuses.PerCount(FireRate, armour.ragePerStackFireRateBonus, rage);
+    bonuses.PerStack(FireRate, armour.ragePerStackFireRateBonus, rage, armour.rageMaxStacks);
     bonuses.AtFullStacks(rage, armour.rageFullBonusThreshold, armour.rageFullDamageBonus);
     if (now.revivals < 1) return;
     bonuses.Flat(Damage, armour.postRevivalDamageBoost);
@@ -82,8 +86,8 @@ int RevivalsIn(const World& world, Entity owner, RevivalBonuses revivals) {
 
 void AddGloves(Bonuses& bonuses, const GlovesComponent& gloves, const Situation& now) {
     if (now.health >= gloves.highHpThreshold) bonuses.Flat(Damage, gloves.highHpDamageBonus);
-    if (gloves.feralMaxStacks >= 1)
-        bonuses.PerCount(CriticalHitChance, gloves.feralPerStackCritChanceBonus, now.Stacks<FeralComponent>());
+    bonuses.PerStack(CriticalHitChance, gloves.feralPerStackCritChanceBonus, now.Stacks<FeralComponent>(),
+                     gloves.feralMaxStacks);
 }
 
 void AddBelt(Bonuses& bonuses, const BeltComponent& belt, const Situation& now) {
@@ -96,7 +100,7 @@ void AddBelt(Bonuses& bonuses, const BeltComponent& belt, const Situation& now) 
 void AddBoots(Bonuses& bonuses, const BootsComponent& boots, const Situation& now) {
     const int rush = now.Stacks<RushComponent>();
     if (boots.baseMovementSpeedBonus > 0) bonuses.Put(MovementSpeed, boots.baseMovementSpeedBonus, EffectType::Base);
-    if (boots.rushMaxStacks >= 1) bonuses.PerCount(MovementSpeed, boots.rushPerStackMovementSpeedBonus, rush);
+    bonuses.PerStack(MovementSpeed, boots.rushPerStackMovementSpeedBonus, rush, boots.rushMaxStacks);
     bonuses.AtFullStacks(rush, boots.rushFullBonusThreshold, boots.rushFullDamageBonus);
     bonuses.PerCount(MovementSpeed, boots.chainMovementSpeedBonus, now.chains, boots.chainMovementSpeedMax);
     bonuses.PerCount(MovementSpeed, boots.pierceMovementSpeedBonus, now.extraPierces, boots.pierceMovementSpeedMax);

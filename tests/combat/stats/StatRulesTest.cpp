@@ -128,6 +128,22 @@ TEST_F(StatRulesTest, GearAndRunesFollowTheBattle) {
     EXPECT_FLOAT_EQ(StatWith(WeaponDamage), 2);
 }
 
+// A stacking buff's bonus per stack is taken as it stands, even below zero, while the buff has stacks and may stack.
+TEST_F(StatRulesTest, AStackingBuffBringsItsBonusPerStackWhateverItsSign) {
+    Own<BodyArmourComponent>() = {.rageMaxStacks = 4, .ragePerStackFireRateBonus = -0.05f};
+    Own<GlovesComponent>() = {.feralMaxStacks = 4, .feralPerStackCritChanceBonus = -0.01f};
+    Own<BootsComponent>() = {.rushMaxStacks = 4, .rushPerStackMovementSpeedBonus = -0.1f};
+    Own<RageComponent>().activeStacks = 3;
+    Own<FeralComponent>().activeStacks = 2;
+    Own<RushComponent>().activeStacks = 1;
+    EXPECT_FLOAT_EQ(StatWith(FireRate), 0.85f);
+    EXPECT_FLOAT_EQ(StatWith(MovementSpeed), 9);
+    const auto& effects = Own<DynamicEquipmentEffectsComponent>().effects;
+    const auto critChance = std::ranges::find(effects, CriticalHitChance, &ItemEffect::stat);
+    ASSERT_NE(critChance, effects.end());
+    EXPECT_FLOAT_EQ(critChance->value, -0.02f);
+}
+
 // The arena keeps the armour's revival bonuses in the armour's place among the gear's, before the boots', and the iron
 // rune's first among the runes'; the chapter battle keeps both in a list of their own, folded after all the gear. The
 // order is part of the rules, as sums of floats depend on it.
