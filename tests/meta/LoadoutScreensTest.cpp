@@ -251,6 +251,18 @@ TEST_F(LoadoutScreensTest, ARunesPopupSwapsATwinByItsSlotTakesAWornRuneOffAndNam
     EXPECT_EQ(toasts[0].text, Loc::Format("Common/RuneRarityRequirement", RuneRarityColorUtil::GetHex(threshold),
                                           ToDisplayName(threshold)));
     EXPECT_EQ(toasts[0].duration, 2.0f);
+
+    // While it shows, the popup follows the save: a rune put on meanwhile reads "Unequip", and one gone closes it.
+    RunSeconds(1);
+    Tap("inventory/rune_ankh");
+    ASSERT_EQ(TextOf("Popup_RuneItemDetailPopup/equipButton"), Loc::Get("Common/Equip"));
+    ASSERT_EQ(Get<RuneService>().TryEquip(worn), RuneEquipResult::Success);
+    Settle();
+    EXPECT_EQ(TextOf("Popup_RuneItemDetailPopup/equipButton"), Loc::Get("Common/Unequip"));
+    runes.RemoveRuneByGuid(worn);
+    Settle();
+    RunSeconds(1);
+    EXPECT_FALSE(isShown());
 }
 
 TEST_F(LoadoutScreensTest, WhileASlotIsChosenATapOnAnotherRuneOfTheFullCategoryMakesItTheOneToGoIn) {

@@ -2,6 +2,7 @@
 
 #include "base/Subscription.h"
 #include "base/signals/Router.h"
+#include "base/text/GuidSource.h"
 #include "config/tables/RuneRows.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "core/messages/OverlayMessages.h"
@@ -12,6 +13,7 @@
 #include "meta/model/items/RuneUtil.h"
 #include "meta/screens/runes/RuneItemDetailPopup.h"
 #include "meta/screens/runes/RuneSectionMessages.h"
+#include "meta/screens/runes/RuneSwapHandler.h"
 #include "meta/services/runes/IRuneService.h"
 #include "meta/services/runes/PrimalSlotUnlockService.h"
 #include "ui/popups/HighlightPopup.h"
@@ -39,8 +41,25 @@ HighlightTargetId ToHighlightTargetId(RuneCategory category) {
 
 } // namespace
 
+RuneItemDetailPopupData RuneItemDetailHandler::BuildPopupData(const RuneItemData& rune,
+                                                              const RuneConfig& config) const {
+    const SheetDatabase& tables = _deps.sheetDatabase.database;
+    bool hasSameIdEquipped = false;
+    if (!rune.IsEquipped)
+        if (const RuneItemData* twin = RuneUtil::FindEquippedSameId(_deps.runeDataRepo.GetData().items, rune.RuneId))
+            hasSameIdEquipped = RuneUtil::GetCategoryForRune(tables.runes, twin->RuneId) == config.category;
+    const RuneSwapHandler::Stats stats = RuneSwapHandler::ComputeStats(tables.runeStats, config, rune.Rarity);
+    return {.RuneData = rune,
+            .Config = config,
+            .HasSameIdEquipped = hasSameIdEquipped,
+            .Damage = stats.damage,
+            .Health = stats.health,
+            .PreviewOnly = false};
+}
+
 Task<> RuneItemDetailHandler::Execute(RuneItemData rune) {
-    if (!RuneUtil::FindRuneConfig(_deps.sheetDatabase.database.runes, rune.RuneId)) co_return;
+    const RuneConfig* config = RuneUtil::FindRuneConfig(_deps.sheetDatabase.database.runes, rune.RuneId);
+    if (!config) co_return;
     _runeGuid = rune.RuneGuid;
     RuneItemDetailPopup* popup = _deps.popupLoader.GetOrLoad<RuneItemDetailPopup>();
     if (!popup) co_return;
@@ -49,15 +68,30 @@ Task<> RuneItemDetailHandler::Execute(RuneItemData rune) {
     const Subscription close = popup->OnClose.Subscribe([closed] { closed.Complete(); });
     const Subscription equip = popup->OnEquipPressed.Subscribe([this] { HandleEquipPressed(); });
     const Subscription unequip = popup->OnUnequipPressed.Subscribe([this] { HandleUnequipPressed(); });
-    if (popup->Show({.runeGuid = _runeGuid})) co_await closed;
+    const Subscription changed =
+        _deps.runeDataRepo.OnDataChanged.Subscribe([this](const RuneData&) { HandleDataChanged(); });
+    if (popup->Show(BuildPopupData(rune, *config))) co_await closed;
     _currentPopup = nullptr;
 }
 
 Task<> RuneItemDetailHandler::Execute(std::string runeId, RuneRarity rarity) {
-    if (!RuneUtil::FindRuneConfig(_deps.sheetDatabase.database.runes, runeId)) co_return;
-    if (RuneItemDetailPopup* popup = _deps.popupLoader.GetOrLoad<RuneItemDetailPopup>())
-        popup->Show({.preview = RunePreview{.runeId = std::move(runeId), .rarity = rarity}});
+    const RuneConfig* config = RuneUtil::FindRuneConfig(_deps.sheetDatabase.database.runes, runeId);
+    if (!config) co_return;
+    const RuneItemData rune{
+        .RuneId = std::move(runeId), .RuneGuid = _deps.guids.NewGuid(), .Rarity = rarity, .EquippedSlotIndex = -1};
+    RuneItemDetailPopupData data = BuildPopupData(rune, *config);
+    data.PreviewOnly = true;
+    if (RuneItemDetailPopup* popup = _deps.popupLoader.GetOrLoad<RuneItemDetailPopup>()) popup->Show(std::move(data));
     co_return;
+}
+
+void RuneItemDetailHandler::HandleDataChanged() {
+    if (!_currentPopup) return;
+    const std::optional<RuneItemData> rune = _deps.runeDataRepo.TryGetRuneByGuid(_runeGuid);
+    const RuneConfig* config =
+        rune ? RuneUtil::FindRuneConfig(_deps.sheetDatabase.database.runes, rune->RuneId) : nullptr;
+    if (!config) return Close();
+    _currentPopup->Refresh(BuildPopupData(*rune, *config));
 }
 
 void RuneItemDetailHandler::HandleEquipPressed() {

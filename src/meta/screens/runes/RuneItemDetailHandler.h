@@ -3,18 +3,19 @@
 #include "base/container/Handler.h"
 #include "core/enums/RuneEnums.h"
 #include "data/loadout/RuneData.h"
+#include "meta/screens/runes/RuneItemDetailPopup.h"
 
 #include <string>
 
 namespace vg {
 
+class GuidSource;
 class HighlightTargets;
 class IRuneService;
 class PopupLoader;
 class PrimalSlotUnlockService;
 class Router;
 class RuneDataRepo;
-class RuneItemDetailPopup;
 class SheetDatabaseSo;
 
 /// One opening of a rune's detail popup: one of the player's runes, with the button that equips, swaps or unequips it,
@@ -29,6 +30,7 @@ public:
         const PrimalSlotUnlockService& primalSlotUnlockService;
         Router& router;
         HighlightTargets& highlightTargets;
+        GuidSource& guids;
     };
     explicit RuneItemDetailHandler(Deps deps) : _deps(deps) {}
 
@@ -38,9 +40,14 @@ public:
     /// Shows any rune, with no button; finishes once it is shown.
     Task<> Execute(std::string runeId, RuneRarity rarity);
 
+    /// What the popup shows of an owned rune: whether a twin is worn, and the stats of its category at its rarity.
+    RuneItemDetailPopupData BuildPopupData(const RuneItemData& rune, const RuneConfig& config) const;
+
 private:
     void HandleEquipPressed();
     void HandleUnequipPressed();
+    /// Draws the rune anew from the save, or closes the popup once it is gone.
+    void HandleDataChanged();
     /// Asks the slots to swap the rune with its worn twin, if it has one.
     bool TryStartAnimatedSwap(const RuneItemData& rune, RuneCategory category);
     /// Once the popup that asked for it has gone, lifts the category's slots for the player to pick the one to replace.

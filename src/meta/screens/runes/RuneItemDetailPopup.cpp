@@ -1,7 +1,6 @@
 #include "meta/screens/runes/RuneItemDetailPopup.h"
 
 #include "core/text/Loc.h"
-#include "data/loadout/RuneDataRepo.h"
 #include "engine/ui/Label.h"
 #include "meta/kit/items/ItemDescriber.h"
 #include "meta/kit/items/ItemDetailBody.h"
@@ -14,28 +13,26 @@ RuneItemDetailPopup::RuneItemDetailPopup(Node& node, Deps deps)
     : PopupBase(node), _deps(deps), _body(node.Add<ItemDetailBody>()) {
     OnTap("backgroundButton", [this] { OnClosePressed(); });
     OnTap("equipButton", [this] { _isEquipped ? OnUnequipPressed.Emit() : OnEquipPressed.Emit(); });
-    Listen(_deps.repo.OnDataChanged, [this] { Refresh(); });
 }
 
-void RuneItemDetailPopup::Refresh() {
-    if (!IsShowing()) return;
-    if (const std::optional<RunePreview>& preview = Data().preview) {
-        Find("equipButton").SetActive(false);
-        const auto details = _deps.describer.Rune(preview->runeId, preview->rarity);
-        if (!details) return Hide();
-        return _body.Show(*details);
-    }
-    Find("equipButton").SetActive(true);
-    const auto rune = _deps.repo.TryGetRuneByGuid(Data().runeGuid);
-    const auto details = rune ? _deps.describer.Rune(rune->RuneId, rune->Rarity) : std::nullopt;
+void RuneItemDetailPopup::Refresh(const RuneItemDetailPopupData& data) {
+    const RuneItemData& rune = data.RuneData;
+    std::optional<ItemDetails> details = _deps.describer.Rune(rune.RuneId, rune.Rarity);
     if (!details) return Hide();
+    // A rune's lines are its damage, then its health, at the values that the opener counted; a line of 0 is left out.
+    if (details->stats.size() == 2) {
+        details->stats[0].value = data.Damage;
+        details->stats[1].value = data.Health;
+    }
     _body.Show(*details);
 
-    _isEquipped = rune->IsEquipped;
-    const bool hasTwin = RuneUtil::FindEquippedSameId(_deps.repo.GetData().items, rune->RuneId) != nullptr;
-    const char* action = rune->IsEquipped ? "Common/Unequip" : hasTwin ? "RuneItemDetail/Swap" : "Common/Equip";
+    Find("equipButton").SetActive(!data.PreviewOnly);
+    _isEquipped = rune.IsEquipped;
+    const char* action = _isEquipped              ? "Common/Unequip"
+                         : data.HasSameIdEquipped ? "RuneItemDetail/Swap"
+                                                  : "Common/Equip";
     Find<Label>("equipButton").SetText(Loc::Get(action));
-    SetButtonSkin(Find("equipButton"), rune->IsEquipped ? ButtonColorPreset::Blue : ButtonColorPreset::Yellow);
+    SetButtonSkin(Find("equipButton"), _isEquipped ? ButtonColorPreset::Blue : ButtonColorPreset::Yellow);
 }
 
 } // namespace vg

@@ -1,30 +1,26 @@
 #pragma once
 
 #include "base/signals/Signal.h"
-#include "core/enums/RuneEnums.h"
+#include "config/tables/RuneRows.h"
+#include "data/loadout/RuneData.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
-
-#include <optional>
-#include <string>
 
 namespace vg {
 
 class ItemDescriber;
 class ItemDetailBody;
-class RuneDataRepo;
 
-/// A rune that need not be the player's, looked at only.
-struct RunePreview {
-    std::string runeId;
-    RuneRarity rarity{};
-};
-
-/// Which rune to show.
+/// The rune to show, as its opener worked it out.
 struct RuneItemDetailPopupData {
-    std::string runeGuid;
-    /// Shows this rune instead, with no button.
-    std::optional<RunePreview> preview;
+    RuneItemData RuneData;
+    RuneConfig Config;
+    /// Another rune of its id and category is worn, so the button swaps them.
+    bool HasSameIdEquipped = false;
+    int Damage = 0;
+    int Health = 0;
+    /// No button: a rune to look at only.
+    bool PreviewOnly = false;
 };
 
 /// One of the player's runes, with the button to equip, swap or unequip it, which only tells what was pressed. It
@@ -34,10 +30,12 @@ public:
     static constexpr PopupKey Key = "Popup_RuneItemDetailPopup";
 
     struct Deps {
-        RuneDataRepo& repo;
         const ItemDescriber& describer;
     };
     RuneItemDetailPopup(Node& node, Deps deps);
+
+    /// Draws the popup anew, as when it shows.
+    void Refresh(const RuneItemDetailPopupData& data);
 
     /// Each hiding closes the popup, whatever began it.
     Signal<> OnClose;
@@ -46,10 +44,9 @@ public:
     Signal<> OnUnequipPressed;
 
 private:
-    void OnShow(const RuneItemDetailPopupData&) override { Refresh(); }
+    void OnShow(const RuneItemDetailPopupData& data) override { Refresh(data); }
     void OnBeforeHide() override { OnClose.Emit(); }
     void OnHide() override { OnHidden.Emit(); }
-    void Refresh();
 
     Deps _deps;
     ItemDetailBody& _body;

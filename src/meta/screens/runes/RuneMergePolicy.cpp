@@ -16,6 +16,7 @@
 #include "meta/model/items/RarityLadder.h"
 #include "meta/model/items/RuneUtil.h"
 #include "meta/screens/runes/RuneItemDetailPopup.h"
+#include "meta/screens/runes/RuneSwapHandler.h"
 #include "meta/services/runes/RuneMergeService.h"
 #include "meta/services/runes/RuneSorter.h"
 #include "ui/popups/PopupLoader.h"
@@ -74,9 +75,18 @@ std::optional<MergePlan> RuneMergePolicy::GetPlan() const {
 
 // The rune that the merge will make, in the runes' own detail popup, to look at only.
 void RuneMergePolicy::ShowResultInfo() const {
-    if (const auto& base = _deps.merges.GetBaseItem(); base && IsConfigured(base->RuneId))
-        _deps.popups.Show<RuneItemDetailPopup>(
-            {.preview = RunePreview{.runeId = base->RuneId, .rarity = GetNextRarity(base->Rarity)}});
+    const auto& base = _deps.merges.GetBaseItem();
+    const RuneConfig* config = base ? RuneUtil::FindRuneConfig(_deps.tables.database.runes, base->RuneId) : nullptr;
+    if (!config) return;
+    const RuneRarity rarity = GetNextRarity(base->Rarity);
+    const RuneSwapHandler::Stats stats =
+        RuneSwapHandler::ComputeStats(_deps.tables.database.runeStats, *config, rarity);
+    _deps.popups.Show<RuneItemDetailPopup>({.RuneData = {.RuneId = base->RuneId, .Rarity = rarity},
+                                            .Config = *config,
+                                            .HasSameIdEquipped = false,
+                                            .Damage = stats.damage,
+                                            .Health = stats.health,
+                                            .PreviewOnly = true});
 }
 
 bool RuneMergePolicy::Merge() {
