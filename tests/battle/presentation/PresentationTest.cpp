@@ -390,6 +390,7 @@ TEST_F(PresentationTest, DamageNumbersReadRightAndAllExpire) {
     EXPECT_EQ(Numbers::GetDamageText({9999}), "9999");
     EXPECT_EQ(Numbers::GetDamageText({12345}), "12.3K");
     EXPECT_EQ(Numbers::GetDamageText({5, DamageType::Dodge}), "DODGE");
+    EXPECT_EQ(Numbers::GetDamageText({5, DamageType::Execute}), "\u2620");
     for (const auto& [damage, scale] : {std::pair{99, 0.8f}, {100, 1.f}, {121, 1.f}, {122, 1.2f}})
         EXPECT_EQ(DamageNumberStyleConfig{}.DamageScale(damage, 100), scale) << damage;
 

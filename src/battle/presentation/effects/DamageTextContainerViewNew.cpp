@@ -42,7 +42,7 @@ DamageTextContainerViewNew::DamageTextContainerViewNew(Node& node, Deps deps)
 }
 
 std::string DamageTextContainerViewNew::GetDamageText(const DamageBatch& batch) {
-    if (batch.damageType == DamageType::Execute) return {};
+    if (batch.damageType == DamageType::Execute) return std::string(SkullText);
     if (batch.damageType == DamageType::Dodge) return std::string(DodgeText);
     return NumberFormatter::ToCompact(batch.totalDamage);
 }

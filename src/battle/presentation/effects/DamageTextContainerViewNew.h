@@ -20,6 +20,8 @@ struct FontGlyph;
 class DamageTextContainerViewNew final : public Drawable, public IDamageNumberRenderer {
 public:
     static constexpr std::string_view DodgeText = "DODGE";
+    /// An execution's text: the one character that the atlas draws with its skull.
+    static constexpr std::string_view SkullText = "\u2620";
 
     struct Deps {
         const DamageNumberStyles& styles;
@@ -32,7 +34,6 @@ public:
     void SpawnDamageNumber(const DamageBatch& batch) override;
     void SetBaseDamageAmount(int baseDamage) override { _baseDamage = baseDamage; }
 
-    /// Empty for an execution, which shows a skull.
     [[nodiscard]] static std::string GetDamageText(const DamageBatch& batch);
     [[nodiscard]] std::size_t LiveCount() const { return _numbers.size(); }
     /// Where the `index`th number, oldest first, is now.
