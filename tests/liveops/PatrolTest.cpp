@@ -181,6 +181,15 @@ TEST_F(PatrolTest, TheEnergyClaimsLeftAreColouredByTheirOwnText) {
     EXPECT_EQ(TextOf("Popup_PatrolQuickEarning/energyRemainingText"), "<color=red>0</color> left today");
 }
 
+TEST_F(PatrolTest, TheQuickEarningsBoosterCardIsTheBoostersOwnCardFilledFromItsSection) {
+    Open<PatrolQuickEarningPopup>(
+        PatrolQuickEarningPopup::Key,
+        {.booster = {.price = "$4.99", .extraEnergy = 20, .extraPatrolPercent = 20}, .shouldShowBooster = true});
+    EXPECT_EQ(TextOf("Popup_PatrolQuickEarning/boosterCard/energyText"), "+20 max energy");
+    EXPECT_EQ(TextOf("Popup_PatrolQuickEarning/boosterCard/patrolText"), "+20% patrol income");
+    EXPECT_EQ(TextOf("Popup_PatrolQuickEarning/boosterCard/buyButton/label"), "$4.99");
+}
+
 TEST_F(PatrolTest, TheQuickEarnDotWaitsForTheFirstTapOfTheDay) {
     EXPECT_FALSE(quick.ShouldShowNotification()) << "before the quick earning was introduced";
     Get<IFTUEService>().MarkQuickEarnIntroSeen();

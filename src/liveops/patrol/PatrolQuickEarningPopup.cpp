@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "liveops/patrol/PatrolPopup.h"
 #include "liveops/patrol/PatrolQuickEarningService.h"
+#include "meta/screens/energy/VeilgateBoosterCardView.h"
 #include "platform/analytics/UIAnalytics.h"
 
 #include <fmt/format.h>
@@ -19,17 +20,18 @@ constexpr auto CloseTap = UIAnalytics::Tap::Quiet("veilgate_watch_instant_collec
 
 } // namespace
 
-PatrolQuickEarningPopup::PatrolQuickEarningPopup(Node& node, Deps deps) : PopupBase(node), _deps(deps) {
+PatrolQuickEarningPopup::PatrolQuickEarningPopup(Node& node, Deps deps)
+    : PopupBase(node), _deps(deps), _booster(Find("boosterCard").GetOrAdd<VeilgateBoosterCardView>()) {
+    Listen(_booster.OnPurchaseClicked, this, &PatrolQuickEarningPopup::OnBoosterPurchaseClicked);
     OnTap("backgroundButton", [this] { OnClosePressed(); });
     OnTap("energyClaimButton", [this] { Data().onEnergyClaim(); });
     OnTap("adClaimButton", [this] { Data().onAdClaim(); });
-    OnTap("boosterCard/buyButton", [this] { return OnBoosterPurchaseClicked(); });
 }
 
 void PatrolQuickEarningPopup::OnShow(const PatrolQuickEarningPopupData& data) {
     UIAnalytics::Track(UIAnalytics::Screen::Battle, OpenTap);
-    Find("boosterCard").SetActive(data.shouldShowBooster);
-    if (data.shouldShowBooster) Find<Label>("boosterCard/buyButton/label").SetText(data.booster.price);
+    _booster.GetNode().SetActive(data.shouldShowBooster);
+    if (data.shouldShowBooster) _booster.Refresh(data.booster);
     Draw();
 }
 
@@ -70,7 +72,7 @@ void PatrolQuickEarningPopup::OnClosePressed() {
 
 Task<> PatrolQuickEarningPopup::OnBoosterPurchaseClicked() {
     if (!Data().onBoosterPurchase) co_return;
-    if (co_await Data().onBoosterPurchase()) Find("boosterCard").SetActive(false);
+    if (co_await Data().onBoosterPurchase()) _booster.GetNode().SetActive(false);
 }
 
 } // namespace vg

@@ -9,6 +9,7 @@
 namespace vg {
 
 class PatrolQuickEarningService;
+class VeilgateBoosterCardView;
 
 /// The two ways to earn a patrol's worth at once, and the booster on offer beside them.
 struct PatrolQuickEarningPopupData {
@@ -40,6 +41,7 @@ private:
     Task<> OnBoosterPurchaseClicked();
 
     Deps _deps;
+    VeilgateBoosterCardView& _booster;
 };
 
 } // namespace vg
