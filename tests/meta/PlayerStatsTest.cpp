@@ -196,6 +196,27 @@ TEST_F(PlayerStatsTest, ABattleKeepsTheGearThatWasWornAsItStarted) {
     EXPECT_EQ(shoot(*scope.Make<EquipmentStatsService>()), std::tuple(WeaponType::Shotgun, 0.5f, 1u));
 }
 
+// The gear's effect lists are the provider's own, emptied and refilled at each call.
+TEST_F(PlayerStatsTest, TheGearEffectListsAreRefilledInPlace) {
+    const IEquipmentEffectsProvider& provider = Get<IEquipmentEffectsProvider>();
+    auto& gear = Get<EquipmentDataRepo>();
+    gear.EquipItem(gear.AddItem("eqp_shotgun", EquipmentRarity::Rare, 1));
+    const std::vector<ItemEffect>& stats = provider.GetEquipmentEffects();
+    const std::vector<ItemEffect>& bonuses = provider.GetCustomEquippedEffects();
+    for (int call = 0; call < 2; ++call) {
+        EXPECT_EQ(&provider.GetEquipmentEffects(), &stats);
+        EXPECT_EQ(&provider.GetCustomEquippedEffects(), &bonuses);
+        EXPECT_EQ(stats.size(), 1u);
+        EXPECT_EQ(bonuses.size(), 1u);
+    }
+    gear.GetData().items.clear();
+    gear.Commit();
+    provider.GetEquipmentEffects();
+    provider.GetCustomEquippedEffects();
+    EXPECT_TRUE(stats.empty());
+    EXPECT_TRUE(bonuses.empty());
+}
+
 // The evolutions' lists are the service's own, refilled at each call.
 TEST_F(PlayerStatsTest, TheEvolutionListsAreRefilledInPlace) {
     IEvolutionMultiplierService& evolution = Get<IEvolutionMultiplierService>();

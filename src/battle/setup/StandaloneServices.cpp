@@ -132,10 +132,11 @@ struct MockAdmonService final : IAdmonService {
 };
 
 struct MockEquipmentService final : IEquipmentEffectsProvider {
-    std::vector<ItemEffect> GetEquipmentEffects() const override { return {}; }
-    std::vector<ItemEffect> GetCustomEquippedEffects() const override { return {}; }
+    const std::vector<ItemEffect>& GetEquipmentEffects() const override { return none; }
+    const std::vector<ItemEffect>& GetCustomEquippedEffects() const override { return none; }
     std::vector<EquippedGameItem> GetEquippedItems() const override { return {}; }
     std::vector<std::string> GetGrantedItems() const override { return {}; }
+    std::vector<ItemEffect> none;
 };
 
 /// No rune does anything: the decorations write the values that leave a run as it is.

@@ -27,10 +27,11 @@ using Ids = std::vector<std::string>;
 using IdSet = std::set<std::string>;
 
 struct FakeGear final : IEquipmentEffectsProvider {
-    std::vector<ItemEffect> GetEquipmentEffects() const override { return {}; }
-    std::vector<ItemEffect> GetCustomEquippedEffects() const override { return {}; }
+    const std::vector<ItemEffect>& GetEquipmentEffects() const override { return none; }
+    const std::vector<ItemEffect>& GetCustomEquippedEffects() const override { return none; }
     std::vector<EquippedGameItem> GetEquippedItems() const override { return {{"eqp_worn"}}; }
     Ids GetGrantedItems() const override { return {}; }
+    std::vector<ItemEffect> none;
 };
 
 struct DrawsTest : SystemFixture {

@@ -137,9 +137,9 @@ bool IsBetterThanEquipped(const EquipmentItemData& item, std::span<const Equipme
 WornGear::WornGear(std::span<const EquipmentItemData> items, const Configs& equipments) : _equipments(&equipments) {
     for (const EquipmentItemData& item : items) {
         const EquipmentConfig* config = item.IsEquipped ? FindEquipmentConfig(equipments, item.ItemId) : nullptr;
-        if (config &&
-            std::ranges::find(_worn, config->slot, &std::pair<EquipmentType, EquipmentItemData>::first) == _worn.end())
-            _worn.emplace_back(config->slot, item);
+        if (!config) continue;
+        std::optional<EquipmentItemData>& worn = _worn.at(static_cast<std::size_t>(config->slot));
+        if (!worn) worn = item;
     }
 }
 
@@ -149,8 +149,8 @@ bool WornGear::IsBetter(const EquipmentItemData& item) const {
     const auto rank = [](const EquipmentItemData& piece) {
         return std::tuple(piece.Rarity, IsSTier(piece.ItemId), piece.Level);
     };
-    const auto worn = std::ranges::find(_worn, config->slot, &std::pair<EquipmentType, EquipmentItemData>::first);
-    return worn == _worn.end() || rank(item) > rank(worn->second);
+    const std::optional<EquipmentItemData>& worn = _worn.at(static_cast<std::size_t>(config->slot));
+    return !worn || rank(item) > rank(*worn);
 }
 
 void GroupItemsByItemId(std::span<const EquipmentItemData> items, ItemGroups& groups) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/loadout/EquipmentData.h"
 #include "meta/model/items/RarityLadder.h"
 
 #include <array>
@@ -14,7 +15,6 @@ namespace vg {
 
 struct EquipmentConfig;
 struct EquipmentCpBonus;
-struct EquipmentItemData;
 struct EquipmentStats;
 struct RarityStats;
 struct SheetDatabase;
@@ -120,7 +120,8 @@ public:
 
 private:
     const Configs* _equipments;
-    std::vector<std::pair<EquipmentType, EquipmentItemData>> _worn;
+    /// By slot; the first worn piece of each, empty where none is worn.
+    std::array<std::optional<EquipmentItemData>, static_cast<std::size_t>(EquipmentType::Boots) + 1> _worn;
 };
 
 /// Its type is None at the top of the ladder.

@@ -134,7 +134,20 @@ template <class Piece> bool MergeService<Piece>::MergeableCheck::operator()(cons
 
 template <class Piece> bool MergeService<Piece>::CanMergeAny() const {
     for (Rarity rarity = Rarity::Normal; rarity < _mergeAllLimit; rarity = GetNextRarity(rarity))
-        if (!FindAutomaticMerges(rarity).empty()) return true;
+        if (HasMergeableItems(rarity, RequiredCount(rarity))) return true;
+    return false;
+}
+
+template <class Piece> bool MergeService<Piece>::HasMergeableItems(Rarity rarity, int requiredCount) const {
+    if (requiredCount <= 0) return false;
+    _countsById.clear();
+    for (const Piece& piece : Owned()) {
+        if (piece.Rarity != rarity) continue;
+        const std::string_view id = IdOf(piece);
+        auto counted = std::ranges::find(_countsById, id, &std::pair<std::string_view, int>::first);
+        if (counted == _countsById.end()) counted = _countsById.insert(_countsById.end(), {id, 0});
+        if (++counted->second >= requiredCount) return true;
+    }
     return false;
 }
 

@@ -104,8 +104,10 @@ public:
     MergeableCheck CheckMergeable() const { return MergeableCheck(*this); }
     /// Whether the player owns all that a merge around `piece` needs. For many pieces, `CheckMergeable`.
     bool CanItemBeMerged(const Piece& piece) const { return CheckMergeable()(piece); }
-    /// Whether `MergeAll` would do anything.
+    /// Whether `MergeAll` would do anything. Asked often, by the badges, so it allocates nothing once it has run.
     bool CanMergeAny() const;
+    /// Whether some id has `requiredCount` owned pieces of exactly `rarity`, worn or not.
+    bool HasMergeableItems(Rarity rarity, int requiredCount) const;
     /// Merges equal pieces in the order of the save, and their products in turn. Worn pieces are eaten like the
     /// others and every product is left unworn, gear at level 1.
     MergeAllResult MergeAll();
@@ -175,6 +177,8 @@ private:
 
     std::string_view _logTag;
     Rarity _mergeAllLimit;
+    /// Scratch for `HasMergeableItems`: pieces counted by id, emptied at each call and keeping its room.
+    mutable std::vector<std::pair<std::string_view, int>> _countsById;
     std::optional<Piece> _base;
     std::vector<std::string> _selected;
 };

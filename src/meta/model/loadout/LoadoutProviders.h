@@ -30,10 +30,12 @@ struct WeaponComponent;
 class IEquipmentEffectsProvider {
 public:
     virtual ~IEquipmentEffectsProvider() = default;
+    // These two are lists that the provider keeps: each call empties and refills its own, so read one before asking
+    // for it again.
     /// Each piece's damage or health.
-    virtual std::vector<ItemEffect> GetEquipmentEffects() const = 0;
+    virtual const std::vector<ItemEffect>& GetEquipmentEffects() const = 0;
     /// What their rarities add.
-    virtual std::vector<ItemEffect> GetCustomEquippedEffects() const = 0;
+    virtual const std::vector<ItemEffect>& GetCustomEquippedEffects() const = 0;
     // These two are empty in a build without gear.
     virtual std::vector<EquippedGameItem> GetEquippedItems() const = 0;
     virtual std::vector<std::string> GetGrantedItems() const = 0;

@@ -47,22 +47,32 @@ double LineupPower::GetStatMultiplier(std::span<const float> divisors, int slot)
 }
 
 LoadoutRules::Effects LoadoutRules::GearStats(const Loadout& loadout) const {
-    const SheetDatabase& tables = _deps.tables.database;
     Effects effects;
+    FillGearStats(loadout, effects);
+    return effects;
+}
+
+void LoadoutRules::FillGearStats(const Loadout& loadout, Effects& effects) const {
+    const SheetDatabase& tables = _deps.tables.database;
+    effects.clear();
     for (const EquippedGameItem& item : loadout.gear) {
         const EquipmentConfig* config = EquipmentUtil::FindEquipmentConfig(tables.equipments, item.equipmentId);
         if (!config) continue;
         const StatType stat = EquipmentUtil::IsDamageSlot(item.slot) ? StatType::Damage : StatType::MaxHealth;
         effects.push_back(Flat(stat, EquipmentUtil::GetStatValue(*config, item.rarity, item.level, tables)));
     }
-    return effects;
 }
 
 LoadoutRules::Effects LoadoutRules::GearBonuses(const Loadout& loadout) const {
     Effects effects;
+    FillGearBonuses(loadout, effects);
+    return effects;
+}
+
+void LoadoutRules::FillGearBonuses(const Loadout& loadout, Effects& effects) const {
+    effects.clear();
     for (const EquippedGameItem& item : loadout.gear)
         Append(effects, _deps.gearEffects.GetStatEffects(item.equipmentId, item.rarity));
-    return effects;
 }
 
 LoadoutRules::Effects LoadoutRules::MinorEvolutions(const Loadout& loadout) const {

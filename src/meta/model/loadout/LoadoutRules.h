@@ -61,6 +61,9 @@ public:
     // The sources, in the order in which `Stats` folds them.
     Effects GearStats(const Loadout& loadout) const;
     Effects GearBonuses(const Loadout& loadout) const;
+    /// The same, into a list that the caller keeps: it is emptied first, and keeps its room.
+    void FillGearStats(const Loadout& loadout, Effects& effects) const;
+    void FillGearBonuses(const Loadout& loadout, Effects& effects) const;
     Effects MinorEvolutions(const Loadout& loadout) const;
     Effects MajorEvolutions(const Loadout& loadout) const;
     Effects Runes(const Loadout& loadout) const;

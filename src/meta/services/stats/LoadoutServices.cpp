@@ -9,12 +9,14 @@
 
 namespace vg {
 
-std::vector<ItemEffect> EquipmentEffectsService::GetEquipmentEffects() const {
-    return _deps.rules.GearStats(_deps.saved.Read());
+const std::vector<ItemEffect>& EquipmentEffectsService::GetEquipmentEffects() const {
+    _deps.rules.FillGearStats(_deps.saved.Read(), _equipmentEffectsCache);
+    return _equipmentEffectsCache;
 }
 
-std::vector<ItemEffect> EquipmentEffectsService::GetCustomEquippedEffects() const {
-    return _deps.rules.GearBonuses(_deps.saved.Read());
+const std::vector<ItemEffect>& EquipmentEffectsService::GetCustomEquippedEffects() const {
+    _deps.rules.FillGearBonuses(_deps.saved.Read(), _customEffectsCache);
+    return _customEffectsCache;
 }
 
 std::vector<EquippedGameItem> EquipmentEffectsService::GetEquippedItems() const {

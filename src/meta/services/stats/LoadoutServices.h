@@ -23,13 +23,16 @@ public:
     };
     explicit EquipmentEffectsService(Deps deps) : _deps(deps) {}
 
-    std::vector<ItemEffect> GetEquipmentEffects() const override;
-    std::vector<ItemEffect> GetCustomEquippedEffects() const override;
+    const std::vector<ItemEffect>& GetEquipmentEffects() const override;
+    const std::vector<ItemEffect>& GetCustomEquippedEffects() const override;
     std::vector<EquippedGameItem> GetEquippedItems() const override;
     std::vector<std::string> GetGrantedItems() const override;
 
 private:
     Deps _deps;
+    // Kept between calls, so that asking again allocates nothing new.
+    mutable std::vector<ItemEffect> _equipmentEffectsCache;
+    mutable std::vector<ItemEffect> _customEffectsCache;
 };
 
 /// What the gear of one battle gives beyond the pieces' own stats: the table's extra effects and the hero's six gear
