@@ -13,6 +13,7 @@
 #include "meta/services/heroes/MetaProgressionService.h"
 #include "platform/attribution/IAttributionService.h"
 #include "shop/screen/ShopScreenMessages.h"
+#include "ui/widgets/HighlightTarget.h"
 
 #include <algorithm>
 
@@ -59,6 +60,12 @@ void ReportFirstChest(Resolver& services) {
         [] { EventBus::Publish(FTUEStepCommand{"first_chest_end", 44}); }));
 }
 
+// The pistol has been found: its cell leads no tour any more.
+void DropPistolTag(Resolver& services) {
+    if (Node* pistol = services.Get<HighlightTargets>().Find(EquipmentPistolItem))
+        pistol->Get<HighlightTarget>().SetTargetId(HighlightTargetId::None);
+}
+
 void ReportCompletion(Resolver& services) { services.Get<IAttributionService>().LogTutorialCompletion(); }
 
 constexpr auto ScrollEvolution = SetScrolling<EnableScrollCommand, DisableScrollCommand>;
@@ -92,7 +99,7 @@ constexpr TourStep ShopSteps[] = {
 
 constexpr TourStep EquipmentSteps[] = {
     {EquipmentButton, OnIcon, "eqp_icon", 47},
-    {EquipmentPistolItem, OnIcon, "first_eqp", 49, ScrollGear, HasPistolToWear},
+    {EquipmentPistolItem, OnIcon, "first_eqp", 49, ScrollGear, HasPistolToWear, DropPistolTag},
     {EquipmentEquipButton, OnButton, "equip_button", 51, nullptr, nullptr, ReportCompletion},
 };
 

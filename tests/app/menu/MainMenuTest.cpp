@@ -56,6 +56,7 @@
 #include "ui/lobby/HeaderOverlay.h"
 #include "ui/lobby/LobbyAction.h"
 #include "ui/popups/PopupLoader.h"
+#include "ui/widgets/HighlightTarget.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -625,6 +626,19 @@ TEST_F(MainMenu, AfterTheGearsTourThePatrolsLeadsBackToTheBattleTab) {
     FollowToTheEnd();
     EXPECT_THAT(Funnel(), testing::IsSupersetOf({52, 59, 60, 61, 62, 63}));
     EXPECT_TRUE(Get<IFTUEService>().HasSeenPatrolIntro());
+}
+
+// Once the pistol has been tapped, the gear's tour leads on from its detail to the equip button, and no longer marks
+// the pistol's cell.
+TEST_F(MainMenu, TheGearsTourLetsGoOfThePistolOnceItIsTapped) {
+    OpenWithAllToursDue();
+    const auto tapped = [this] { return testing::Value(Funnel(), testing::Contains(50)); };
+    for (int taps = 0; !tapped(); ++taps) {
+        ASSERT_LT(taps, 30) << "the pistol was never tapped";
+        ASSERT_TRUE(FollowTheLobby());
+    }
+    ASSERT_THAT(Funnel(), testing::Not(testing::Contains(52)));
+    EXPECT_EQ(Get<HighlightTargets>().Find(HighlightTargetId::EquipmentPistolItem), nullptr);
 }
 
 TEST_F(MainMenu, ATourWhoseTargetIsOutOfSightEndsSeenAndIsNotOfferedAgain) {
