@@ -18,6 +18,8 @@
 #include "meta/tutorial/IFTUEService.h"
 #include "platform/ShaderWarmupService.h"
 
+#include <utility>
+
 namespace vg {
 namespace {
 
@@ -39,7 +41,11 @@ Task<> Survive(Task<> step) {
 MainMenuController::MainMenuController(Node& node, Deps deps) : Behaviour(node), _deps(deps) {
     Keep(_deps.router.Subscribe<ShowSplashCommand>([this] { ShowSplash(); }));
     // What waits for the lobby is not kept for the player's return: that brings its own steps.
-    Keep(_deps.router.Subscribe<SceneTransitionCommand>([this] { _deps.lobby.ClearAllActions(); }));
+    Keep(_deps.router.Subscribe<SceneTransitionCommand>([this] {
+        _isLeavingBattle = false;
+        _deps.lobby.ClearAllActions();
+    }));
+    Keep(_deps.router.Subscribe<SceneUnloadTransitionCommand>([this] { _isLeavingBattle = true; }));
     Listen(_deps.transitions.OnMenuVisibleChanged, this, &MainMenuController::SetVisible);
     Listen(_deps.transitions.OnMenuInteractableChanged, this, &MainMenuController::SetInteractable);
     ShowSplash();
@@ -101,7 +107,7 @@ Task<> MainMenuController::HideSplash() {
 void MainMenuController::SetVisible(bool visible) {
     _layers.SetActive(visible);
     if (_intro) _intro->Destroy();
-    if (visible) SetupLobbyActions(ActionTriggerSource::AfterGame);
+    if (visible && std::exchange(_isLeavingBattle, false)) SetupLobbyActions(ActionTriggerSource::AfterGame);
 }
 
 void MainMenuController::SetInteractable(bool interactable) {

@@ -48,6 +48,9 @@ private:
     Handle<Node> _splash;
     Handle<Node> _intro;
     bool _isInteractable = true;
+    /// A battle is being left: the menu that shows again brings the steps that follow a game. A load that failed
+    /// gives the menu back too, but no game was played.
+    bool _isLeavingBattle = false;
 };
 
 } // namespace vg

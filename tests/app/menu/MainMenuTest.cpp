@@ -453,6 +453,21 @@ TEST_F(MainMenu, TheRatingIsAskedForOnceAndOnlyAfterAWin) {
     EXPECT_FALSE(Shows("Popup_RateUs"));
 }
 
+TEST_F(MainMenu, ABattleThatFailsToLoadGivesTheMenuBackWithoutTheStepsThatFollowAGame) {
+    LoadFixture("mid");
+    dataFolder.Write("settings.json", R"({"ZadireduIntroShown_veilgate_board_1767571200": 1})");
+    Open();
+    EventBus::Publish(ChapterEndedCommand{1, true});
+    Get<SceneLoader>().Register(SceneIndex::Gameplay, "Broken", [](Scope&) { throw Error("no waves"); });
+    EventBus::Publish(SceneTransitionCommand{SceneIndex::Gameplay});
+    RunSeconds(3);
+    EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("no waves")));
+    EXPECT_FALSE(IsInBattle());
+    EXPECT_FALSE(Shows("Popup_RateUs")) << "no game was played";
+    ComeBackFromBattle(true);
+    EXPECT_TRUE(Shows("Popup_RateUs"));
+}
+
 /// Queues a step that fails, and one after it.
 struct FaultyFeature final : ILobbyActionProvider {
     bool hasRunTheNext = false;
