@@ -10,6 +10,7 @@
 #include "core/text/LocKeys.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/quests/SevenDayChallengeDataRepo.h"
+#include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/model/rewards/RewardSource.h"
 #include "meta/services/rewards/RewardFactory.h"
@@ -55,10 +56,10 @@ Task<> SevenDayChallengeHandler::Execute() {
 std::vector<QuestCardModel> SevenDayChallengeHandler::BuildChallengeModels(int day) const {
     std::vector<QuestCardModel> cards;
     for (const ChallengeConfig& row : _deps.challenge.GetChallengesForDay(day)) {
-        std::vector<RewardItem> rewards;
-        if (row.ribbons > 0) rewards.push_back({"ribbon", row.ribbons});
-        if (row.gems > 0) rewards.push_back({"gem", row.gems});
-        std::vector<RewardItemData> tiles = ToRewardTiles(_deps.factory, _deps.display, rewards);
+        // Both are always shown, an "x0" too.
+        std::vector<RewardItemData> tiles;
+        for (const RewardItem& reward : {RewardItem{"ribbon", row.ribbons}, RewardItem{"gem", row.gems}})
+            tiles.push_back(_deps.display.ToRewardItemData(_deps.factory.Create(reward)));
         // The card writes its ribbons and gems close to their "x".
         std::vector<std::string> captions;
         for (const RewardItemData& tile : tiles) captions.push_back(fmt::format("x{}", tile.amount));

@@ -5,6 +5,7 @@
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/EvolutionConfig.h"
 #include "config/tables/ItemWeight.h"
+#include "config/tables/QuestRows.h"
 #include "config/tables/RewardRows.h"
 #include "config/tables/SheetDatabase.h"
 #include "config/tables/SheetDatabaseExtensions.h"
@@ -1034,12 +1035,14 @@ TEST_F(MainMenu, AQuestCardWritesItsRewardsAsItsListWordsThem) {
     Tap("Popup_Mission/closeButton");
     ASSERT_TRUE(RunUntil([this] { return !Shows("Popup_Mission"); }));
 
+    // A challenge of the week shows its ribbons and its gems, even where it gives none of them.
+    for (ChallengeConfig& row : Get<SheetDatabaseSo>().database.challenges) row.gems = 0;
     Tap("sevenDayChallengeBadge");
     ASSERT_TRUE(RunUntil([this] { return Shows("Popup_SevenDayChallenge/card"); }));
     const Node& tiles = Screen().Shown("Popup_SevenDayChallenge/card/rewards");
     ASSERT_EQ(tiles.Children().size(), 2u);
-    for (const Node* tile : tiles.Children())
-        EXPECT_THAT(tile->Find<Label>("cardCaption").Text(), testing::MatchesRegex("x[0-9]+"));
+    EXPECT_THAT(tiles.Children()[0]->Find<Label>("cardCaption").Text(), testing::MatchesRegex("x[1-9][0-9]*"));
+    EXPECT_EQ(tiles.Children()[1]->Find<Label>("cardCaption").Text(), "x0");
 }
 
 // The pass's bar beyond its track shows from the start, counting towards its first step, before any of it is open.
