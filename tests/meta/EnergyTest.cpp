@@ -1,5 +1,6 @@
 #include "config/remote/RemoteConfig.h"
 #include "core/messages/OverlayMessages.h"
+#include "core/messages/SaveMessages.h"
 #include "core/messages/ShopMessages.h"
 #include "core/text/Loc.h"
 #include "core/time/ITimestampProvider.h"
@@ -111,6 +112,28 @@ TEST_F(EnergyTest, AStretchThatRefilledBeforeTheClockWentBackRefillsNothingAgain
     Get<EnergyRepo>().UpdateNextRefreshTime(DateTime(2100, 1, 1).ToUnixSeconds());
     Pass(0);
     EXPECT_EQ(Get<EnergyRepo>().GetData().nextRefreshTimestamp, now + 21 * Interval);
+}
+
+// A full stretch saves only when the refill time changes: leaving it starts the clock, and coming back clears it.
+TEST_F(EnergyTest, AFullStretchSavesOnlyWhenTheRefillTimeChanges) {
+    int saves = 0;
+    const Subscription counted = Get<Router>().Subscribe<SaveAllCommand>([&](const SaveAllCommand&) { ++saves; });
+    energy.AddEnergy(10);
+    Pass(0);
+    Pass(0);
+    EXPECT_EQ(saves, 0);
+
+    // The spend saves, and so does the clock that it starts.
+    ASSERT_TRUE(energy.TrySpendEnergy(15));
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(energy.SecondsUntilRefill(), Interval);
+    energy.AddEnergy(5);
+    Pass(0);
+    EXPECT_EQ(saves, 3);
+    EXPECT_EQ(Get<EnergyRepo>().GetData().nextRefreshTimestamp, 0);
+    EXPECT_FALSE(Reminder());
+    Pass(0);
+    EXPECT_EQ(saves, 3);
 }
 
 TEST_F(EnergyTest, AdvertsPayThreeTimesAGameDay) {

@@ -22,6 +22,90 @@ constexpr int EnergyFullNotificationId = 2001;
 constexpr std::int64_t EarliestTime = std::numeric_limits<std::int64_t>::min() / 2;
 } // namespace
 
+class EnergyService::EnergyState {
+public:
+    EnergyState(EnergyRepo& energy, const EnergyConfig& config, EnergyService& service)
+        : _energy(energy), _config(config), _service(service) {}
+    virtual ~EnergyState() = default;
+    EnergyState(const EnergyState&) = delete;
+    EnergyState& operator=(const EnergyState&) = delete;
+
+    virtual void Enter() {}
+    /// The state to change to; none to stay.
+    virtual std::unique_ptr<EnergyState> Update() = 0;
+    virtual void Exit() {}
+
+protected:
+    template <class State> std::unique_ptr<EnergyState> Make() const {
+        return std::make_unique<State>(_energy, _service.Config(), _service);
+    }
+    std::int64_t Interval() const { return IntervalOf(_config); }
+
+    EnergyRepo& _energy;
+    const EnergyConfig _config;
+    EnergyService& _service;
+};
+
+class EnergyService::IdleState final : public EnergyState {
+public:
+    using EnergyState::EnergyState;
+    std::unique_ptr<EnergyState> Update() override;
+};
+
+/// No refill is due while energy is at or above the maximum.
+class EnergyService::FullState final : public EnergyState {
+public:
+    using EnergyState::EnergyState;
+    void Enter() override {
+        _service.SetNextRefill(0);
+        _service.CancelEnergyNotification();
+    }
+    std::unique_ptr<EnergyState> Update() override { return _service.IsFull() ? nullptr : Make<WaitingState>(); }
+    void Exit() override { _service.StartRefillClock(Interval()); }
+};
+
+/// Refills on the grid of due times, and keeps the reminder of when energy will be full in step.
+class EnergyService::WaitingState final : public EnergyState {
+public:
+    using EnergyState::EnergyState;
+    void Enter() override {
+        _service.Refill(Interval());
+        Remember();
+        _service.ScheduleFullReminder(Interval());
+    }
+    std::unique_ptr<EnergyState> Update() override {
+        if (!_service.IsFull()) _service.Refill(Interval());
+        if (_service.IsFull()) return Make<FullState>();
+        // A change of the maximum moves the moment that energy will be full as much as a refill does.
+        if (_energy.GetData().currentEnergy != _lastKnownEnergy ||
+            _energy.GetData().nextRefreshTimestamp != _lastKnownRefreshTimestamp ||
+            _service.GetMaxEnergy() != _lastKnownMaxEnergy) {
+            Remember();
+            _service.ScheduleFullReminder(Interval());
+        }
+        return nullptr;
+    }
+
+private:
+    void Remember() {
+        _lastKnownEnergy = _energy.GetData().currentEnergy;
+        _lastKnownRefreshTimestamp = _energy.GetData().nextRefreshTimestamp;
+        _lastKnownMaxEnergy = _service.GetMaxEnergy();
+    }
+
+    int _lastKnownEnergy = 0;
+    std::int64_t _lastKnownRefreshTimestamp = 0;
+    int _lastKnownMaxEnergy = 0;
+};
+
+std::unique_ptr<EnergyService::EnergyState> EnergyService::IdleState::Update() {
+    return _service.IsFull() ? Make<FullState>() : Make<WaitingState>();
+}
+
+EnergyService::EnergyService(Deps deps) : _deps(std::move(deps)) {}
+
+EnergyService::~EnergyService() = default;
+
 const EnergyConfig& EnergyService::Config() const { return _deps.remoteConfig.energyConfig; }
 
 int EnergyService::GetCurrentEnergy() const { return _deps.energy.GetData().currentEnergy; }
@@ -45,7 +129,7 @@ bool EnergyService::TrySpendEnergy(int amount, std::string_view source) {
     _deps.energy.AddEnergy(-amount);
     _deps.analytics.LogSpendEvent("energy", source, amount);
     Update();
-    _deps.router.Publish(SaveAllCommand{});
+    Save();
     return true;
 }
 
@@ -57,13 +141,16 @@ void EnergyService::LogEarnEvent(std::string_view type, std::string_view source,
     _deps.analytics.LogEarnEvent(type, source, amount);
 }
 
+void EnergyService::Save() { _deps.router.Publish(SaveAllCommand{}); }
+
 void EnergyService::OnConfigCompleted(const SheetDatabase&, const RemoteConfig&) {
-    _configured = true;
+    _currentState = std::make_unique<IdleState>(_deps.energy, Config(), *this);
+    _currentState->Enter();
     Update();
 }
 
 void EnergyService::Tick() {
-    if (!_configured) return;
+    if (!_currentState) return;
     _timeSinceLastCheck += _deps.scheduler.DeltaTime();
     if (_timeSinceLastCheck < CheckInterval) return;
     _timeSinceLastCheck = 0;
@@ -71,18 +158,19 @@ void EnergyService::Tick() {
 }
 
 void EnergyService::Update() {
-    if (!_configured) return;
-    if (!IsFull()) Refill();
-    if (IsFull()) SetNextRefill(0);
-    UpdateReminder();
+    if (!_currentState) return;
+    std::unique_ptr<EnergyState> next = _currentState->Update();
+    if (!next) return;
+    _currentState->Exit();
+    _currentState = std::move(next);
+    _currentState->Enter();
 }
 
-void EnergyService::Refill() {
+void EnergyService::Refill(std::int64_t interval) {
     // Refills pay for time gone by: without a trusted time none has gone by, whatever the game's own clock counted.
     const std::optional<DateTime> trusted = _deps.time.TryGetUtcNow();
     if (!trusted) return;
     const std::int64_t now = trusted->ToUnixSeconds();
-    const std::int64_t interval = Interval();
     const PaidPeriods& refilled = _deps.energy.GetData().refilledTimes;
     std::int64_t due = _deps.energy.GetData().nextRefreshTimestamp;
     // A point comes once an interval of the game's time that has refilled nothing yet has gone by since the last one;
@@ -101,21 +189,24 @@ void EnergyService::Refill() {
     SetNextRefill(due);
 }
 
+void EnergyService::StartRefillClock(std::int64_t interval) {
+    // As a refill: without a trusted time no time has gone by, and the clock starts once there is one.
+    const std::optional<DateTime> trusted = _deps.time.TryGetUtcNow();
+    if (!trusted) return;
+    SetNextRefill(_deps.energy.GetData().refilledTimes.EndOfFirstUnpaid(trusted->ToUnixSeconds(), interval));
+}
+
 void EnergyService::SetNextRefill(std::int64_t timestamp) {
     if (timestamp == _deps.energy.GetData().nextRefreshTimestamp) return;
     _deps.energy.UpdateNextRefreshTime(timestamp);
-    _deps.router.Publish(SaveAllCommand{});
+    Save();
 }
 
-void EnergyService::UpdateReminder() {
+void EnergyService::ScheduleFullReminder(std::int64_t interval) {
     const std::int64_t missing = std::int64_t{GetMaxEnergy()} - GetCurrentEnergy();
-    const std::int64_t fullAt =
-        missing > 0 ? SaturatingAdd(_deps.energy.GetData().nextRefreshTimestamp, Interval() * (missing - 1)) : 0;
-    if (std::exchange(_reminderAt, fullAt) == fullAt) return;
-    if (fullAt == 0)
-        CancelEnergyNotification();
-    else
-        ScheduleEnergyNotification(fullAt - Now());
+    if (missing <= 0) return;
+    const std::int64_t fullAt = SaturatingAdd(_deps.energy.GetData().nextRefreshTimestamp, interval * (missing - 1));
+    ScheduleEnergyNotification(fullAt - Now());
 }
 
 void EnergyService::ScheduleEnergyNotification(std::int64_t secondsUntilFull) {
@@ -125,9 +216,8 @@ void EnergyService::ScheduleEnergyNotification(std::int64_t secondsUntilFull) {
 
 void EnergyService::CancelEnergyNotification() { _deps.notifications.CancelNotification(EnergyFullNotificationId); }
 
-std::int64_t EnergyService::Interval() const {
-    return Config().refreshIntervalSeconds > 0 ? Config().refreshIntervalSeconds
-                                               : EnergyConfig{}.refreshIntervalSeconds;
+std::int64_t EnergyService::IntervalOf(const EnergyConfig& config) {
+    return config.refreshIntervalSeconds > 0 ? config.refreshIntervalSeconds : EnergyConfig{}.refreshIntervalSeconds;
 }
 
 std::int64_t EnergyService::Now() const { return _deps.time.GetUtcNow().ToUnixSeconds(); }

@@ -5,6 +5,7 @@
 #include "core/boot/BootListeners.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace vg {
@@ -38,7 +39,8 @@ public:
         IAnalyticsService& analytics;
         Router& router;
     };
-    explicit EnergyService(Deps deps) : _deps(std::move(deps)) {}
+    explicit EnergyService(Deps deps);
+    ~EnergyService() override;
 
     const EnergyConfig& Config() const;
     int GetCurrentEnergy() const;
@@ -53,6 +55,8 @@ public:
     /// Not limited by the maximum. Tells analytics nothing: a caller that earns it says so with `LogEarnEvent`.
     void AddEnergy(int amount);
     void LogEarnEvent(std::string_view type, std::string_view source, int amount);
+    /// Asks for the whole save, without waiting for it.
+    void Save();
     /// The local notification that energy is full, replacing the one pending.
     void ScheduleEnergyNotification(std::int64_t secondsUntilFull);
     void CancelEnergyNotification();
@@ -60,20 +64,30 @@ public:
     void OnConfigCompleted(const SheetDatabase& tables, const RemoteConfig& remoteConfig) override;
     void Tick() override;
 
+    /// Where regeneration stands: `IdleState` only at the start, then `FullState` or `WaitingState`. Each change makes
+    /// a new state, which keeps the settings that were current when it was made.
+    class EnergyState;
+    class IdleState;
+    class FullState;
+    class WaitingState;
+
 private:
+    /// At most one change of state.
     void Update();
-    void Refill();
+    void Refill(std::int64_t interval);
+    /// The first refill after a full stretch, an interval from now.
+    void StartRefillClock(std::int64_t interval);
+    /// Saves only when the time changes.
     void SetNextRefill(std::int64_t timestamp);
-    void UpdateReminder();
+    void ScheduleFullReminder(std::int64_t interval);
     bool IsFull() const { return GetCurrentEnergy() >= GetMaxEnergy(); }
-    std::int64_t Interval() const;
+    static std::int64_t IntervalOf(const EnergyConfig& config);
     std::int64_t Now() const;
 
     Deps _deps;
-    bool _configured = false;
     float _timeSinceLastCheck = 0;
-    /// When the reminder is set for: 0 when it is cancelled, and none before this run has dealt with it.
-    std::optional<std::int64_t> _reminderAt;
+    /// None until the configuration has come.
+    std::unique_ptr<EnergyState> _currentState;
 };
 
 } // namespace vg
