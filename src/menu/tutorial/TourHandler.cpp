@@ -41,17 +41,24 @@ Task<> TourHandler::PlaySteps(Tour tour, std::set<FtueTriggerId> toursBefore) {
             ++index;
             continue;
         }
-        // The steps that follow this one at once are looked at before it shows: where one can't be played, none shows.
-        const HighlightTargetId missing =
-            IsPossible(step) ? FollowerThatCantPlay(tour, index) : HighlightTargetId::None;
+        HighlightTargetId missing = HighlightTargetId::None;
         std::vector<TourStep> group{step};
-        if (missing == HighlightTargetId::None && IsPossible(step))
-            while (index + group.size() < tour.steps.size() && tour.steps[index + group.size()].inSameHighlight &&
-                   IsPossible(tour.steps[index + group.size()]))
-                group.push_back(tour.steps[index + group.size()]);
-        const GroupEnd end = missing != HighlightTargetId::None ? GroupEnd{StepEnd::Pointless, 0}
-                             : !IsPossible(step)                ? GroupEnd{StepEnd::Pointless, 0}
-                                                                : co_await PlayGroup(group);
+        GroupEnd end{StepEnd::Pointless, 0};
+        try {
+            // The steps that follow this one at once are looked at before it shows: where one can't be played, none
+            // shows.
+            missing = IsPossible(step) ? FollowerThatCantPlay(tour, index) : HighlightTargetId::None;
+            if (missing == HighlightTargetId::None && IsPossible(step))
+                while (index + group.size() < tour.steps.size() && tour.steps[index + group.size()].inSameHighlight &&
+                       IsPossible(tour.steps[index + group.size()]))
+                    group.push_back(tour.steps[index + group.size()]);
+            if (missing == HighlightTargetId::None && IsPossible(step)) end = co_await PlayGroup(group);
+        } catch (const std::exception& error) {
+            if (step.stage.empty()) throw;
+            // The stage ends the tour; it still counts as seen.
+            GameLogger::LogError("FTUE", "[{0}] Unexpected error in {1}: {2}", tour.name, step.stage, error.what());
+            co_return;
+        }
         if (end.end == StepEnd::Tapped) {
             index += group.size();
             continue;

@@ -74,7 +74,12 @@ constexpr auto ScrollGear = SetScrolling<EnableEquipmentScrollCommand, DisableEq
 
 constexpr TourStep EvolutionSteps[] = {
     {EvoButton, OnIcon, "evo_icon", 29},
-    {EvoFirstItem, OnIcon, "evo_minor", 31, ScrollEvolution},
+    {.target = EvoFirstItem,
+     .look = OnIcon,
+     .funnelName = "evo_minor",
+     .funnelIndex = 31,
+     .setScrolling = ScrollEvolution,
+     .stage = "ShowEvolutionItemHighlight"},
     {.target = EvoFirstItemBuyButton,
      .look = OnButton,
      .funnelName = "evo_upgrade",
@@ -99,8 +104,20 @@ constexpr TourStep ShopSteps[] = {
 
 constexpr TourStep EquipmentSteps[] = {
     {EquipmentButton, OnIcon, "eqp_icon", 47},
-    {EquipmentPistolItem, OnIcon, "first_eqp", 49, ScrollGear, HasPistolToWear, DropPistolTag},
-    {EquipmentEquipButton, OnButton, "equip_button", 51, nullptr, nullptr, ReportCompletion},
+    {.target = EquipmentPistolItem,
+     .look = OnIcon,
+     .funnelName = "first_eqp",
+     .funnelIndex = 49,
+     .setScrolling = ScrollGear,
+     .isPossible = HasPistolToWear,
+     .onTapped = DropPistolTag,
+     .stage = "ShowEquipmentItemHighlight"},
+    {.target = EquipmentEquipButton,
+     .look = OnButton,
+     .funnelName = "equip_button",
+     .funnelIndex = 51,
+     .onTapped = ReportCompletion,
+     .stage = "ShowEquipButtonHighlight"},
 };
 
 void ReportPatrolReward(Resolver&) { EventBus::Publish(FTUEStepCommand{"patrol_reward_end", 63}); }

@@ -39,6 +39,9 @@ struct TourStep {
     Hook onClosed = nullptr;
     /// Shown by the same highlight as the step before, a moment after its tap, where the tap leads on to it.
     bool inSameHighlight = false;
+    /// How the log names this step's stage when something unexpected goes wrong in it; an error of a step without
+    /// one is the whole tour's.
+    std::string_view stage = {};
 };
 
 /// Leads the player through the first use of a feature, on its real screens.

@@ -39,6 +39,7 @@
 #include "liveops/race/RushArenaService.h"
 #include "menu/frame/HeaderComponent.h"
 #include "menu/lobby/LobbyController.h"
+#include "menu/tutorial/TourHandler.h"
 #include "meta/kit/rewards/RewardCollectionService.h"
 #include "meta/services/energy/EnergyService.h"
 #include "meta/services/heroes/HeroService.h"
@@ -642,6 +643,36 @@ TEST_F(MainMenu, AfterTheGearsTourThePatrolsLeadsBackToTheBattleTab) {
     FollowToTheEnd();
     EXPECT_THAT(Funnel(), testing::IsSupersetOf({52, 59, 60, 61, 62, 63}));
     EXPECT_TRUE(Get<IFTUEService>().HasSeenPatrolIntro());
+}
+
+// An unexpected error ends the tour, which still counts as seen; a stage that has a name of its own is named in the
+// log.
+TEST_F(MainMenu, AnErrorInATourEndsItSeenAndNamesItsStage) {
+    LoadFixture("mid");
+    Open();
+    FollowToTheEnd();
+    const auto broken = [](Resolver&) -> bool { throw Error("broken"); };
+    const struct {
+        std::string_view stage;
+        const char* line;
+    } cases[] = {{"", "[EquipmentHighlightAction] Unexpected error: broken"},
+                 {"ShowEquipmentItemHighlight",
+                  "[EquipmentHighlightAction] Unexpected error in ShowEquipmentItemHighlight: broken"}};
+    for (const auto& each : cases) {
+        const TourStep steps[] = {{.target = HighlightTargetId::EquipmentButton,
+                                   .look = {},
+                                   .funnelName = "eqp_icon",
+                                   .funnelIndex = 47,
+                                   .isPossible = broken,
+                                   .stage = each.stage}};
+        const Tour tour{FtueTriggerId::EquipmentUnlock, "EquipmentHighlightAction", steps};
+        Resolver& menu = Get<SceneLoader>().Find(SceneIndex::MainMenu)->GetScope();
+        const Future<> played = Factory<TourHandler>(menu).Execute(tour, std::set<FtueTriggerId>{});
+        RunSeconds(1);
+        EXPECT_FALSE(played.IsPending());
+        EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr(each.line)));
+        EXPECT_TRUE(Get<IFTUEService>().HasSeenEquipmentIntro());
+    }
 }
 
 // Once the pistol has been tapped, the gear's tour leads on from its detail to the equip button, and no longer marks
