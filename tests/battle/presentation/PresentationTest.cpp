@@ -1,3 +1,4 @@
+#include "base/Guard.h"
 #include "base/records/EnumNames.h"
 #include "battle/context/AcquisitionLog.h"
 #include "battle/context/BattleInstaller.h"
@@ -36,6 +37,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/WorkSamples.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Image.h"
@@ -401,9 +403,21 @@ TEST_F(PresentationTest, DamageNumbersReadRightAndAllExpire) {
                                             "[SpriteFontAtlasConfig] Pre-warmed 20 sprites from direct references");
                                     }),
               1);
+    {
+        // A developer who records the game's work sees a number's spawn in its stages.
+        const Guard stop([] { WorkSamples::SetRecording(false); });
+        WorkSamples::SetRecording(true);
+        numbers.SpawnDamageNumber({1234});
+        std::vector<std::string_view> names;
+        for (const WorkSamples::Total& total : WorkSamples::Totals()) names.push_back(total.name);
+        EXPECT_THAT(names,
+                    testing::IsSupersetOf({"SpriteFontDamageNumber.Initialize", "SpriteFontDamageNumber.UpdateText",
+                                           "SpriteFontDamageNumber.CreateTweens", "SpriteFontOptimized.SpriteLookup",
+                                           "SpriteFontOptimized.SpriteAssign", "SpriteFontOptimized.PositionSprites"}));
+    }
     for (int i = 0; i < 500; ++i) numbers.SpawnDamageNumber({i, static_cast<DamageType>(i % 14)});
     RunSeconds(0.2f);
-    EXPECT_EQ(numbers.LiveCount(), 500u);
+    EXPECT_EQ(numbers.LiveCount(), 501u);
     RunSeconds(1.5f);
     EXPECT_EQ(numbers.LiveCount(), 0u);
 }

@@ -6,6 +6,7 @@
 #include "core/text/NumberFormatter.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/scene/WorkSamples.h"
 #include "engine/text/FontSet.h"
 #include "engine/text/TextMetrics.h"
 
@@ -48,6 +49,7 @@ std::string DamageTextContainerViewNew::GetDamageText(const DamageBatch& batch) 
 }
 
 void DamageTextContainerViewNew::SpawnDamageNumber(const DamageBatch& batch) {
+    const WorkSample spawn("SpriteFontDamageNumber.Initialize");
     if (_numbers.size() >= _made) {
         // As a pool of that many would: one more, and a word that the first guess was short.
         GameLogger::LogWarning(
@@ -59,19 +61,35 @@ void DamageTextContainerViewNew::SpawnDamageNumber(const DamageBatch& batch) {
     SpriteFontDamageNumber& number = _numbers.emplace_back();
     number.style = &style;
     number.damageScale = style.DamageScale(batch.totalDamage, _baseDamage);
+    LayOut(number, GetDamageText(batch));
 
-    for (const char character : GetDamageText(batch)) {
+    const WorkSample motion("SpriteFontDamageNumber.CreateTweens");
+    number.start = batch.position + Jitter.PointAt({_deps.random.Value(), _deps.random.Value()});
+}
+
+void DamageTextContainerViewNew::LayOut(SpriteFontDamageNumber& number, std::string_view text) const {
+    const WorkSample layout("SpriteFontDamageNumber.UpdateText");
+    for (const char character : text) {
         if (!HasGlyph(character)) continue;
         if (number.length == SpriteFontDamageNumber::MaxGlyphs) break;
-        const FontGlyph& glyph = _deps.fonts.GlyphOf(static_cast<char32_t>(character));
-        number.glyphs[number.length++] = &glyph;
+        const FontGlyph* glyph = nullptr;
+        {
+            const WorkSample lookup("SpriteFontOptimized.SpriteLookup");
+            glyph = &_deps.fonts.GlyphOf(static_cast<char32_t>(character));
+        }
+        const WorkSample assign("SpriteFontOptimized.SpriteAssign");
+        number.glyphs[number.length++] = glyph;
+    }
+
+    const WorkSample place("SpriteFontOptimized.PositionSprites");
+    for (std::size_t index = 0; index < number.length; ++index) {
+        const FontGlyph& glyph = *number.glyphs[index];
         if (!glyph.bounds.IsEmpty()) {
             const Rect placed{glyph.bounds.min + Vec2{number.width, 0}, glyph.bounds.max + Vec2{number.width, 0}};
             number.inked = number.inked.IsEmpty() ? placed : number.inked.Including(placed.min).Including(placed.max);
         }
         number.width += glyph.advance;
     }
-    number.start = batch.position + Jitter.PointAt({_deps.random.Value(), _deps.random.Value()});
 }
 
 Vec2 DamageTextContainerViewNew::PositionOf(std::size_t index) const {

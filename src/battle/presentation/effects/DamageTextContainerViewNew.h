@@ -59,6 +59,8 @@ private:
     static constexpr std::string_view PoolName = "damage_number";
 
     void OnUpdate() override;
+    /// Picks the glyphs of `text` that the atlas draws, and measures them.
+    void LayOut(SpriteFontDamageNumber& number, std::string_view text) const;
     void DrawNumber(DrawList& list, const SpriteFontDamageNumber& number, float opacity) const;
 
     Deps _deps;
