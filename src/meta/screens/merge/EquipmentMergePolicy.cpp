@@ -51,7 +51,6 @@ std::string RequirementColour(const MergeAnimationRarityColorConfig& colors, Equ
     return byte(colour.r) + byte(colour.g) + byte(colour.b) + byte(colour.a);
 }
 
-/// " +1" to " +4" for the steps above a base rarity; nothing for the base rarities themselves.
 /// The inline sprite that names a slot in the text of a plus merge.
 std::string_view GetMiniIconSpriteNameForSlot(EquipmentType slot) {
     switch (slot) {
@@ -64,6 +63,7 @@ std::string_view GetMiniIconSpriteNameForSlot(EquipmentType slot) {
     }
 }
 
+/// " +1" to " +4" for the steps above a base rarity; nothing for the base rarities themselves.
 std::string_view PlusSuffix(EquipmentRarity rarity) {
     using enum EquipmentRarity;
     switch (rarity) {
