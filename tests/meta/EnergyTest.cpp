@@ -186,5 +186,33 @@ TEST_F(EnergyTest, AShortfallLeadsToThePopupAndFromThereToTheShop) {
     EXPECT_EQ(Get<InventoryDataRepo>().GetData().gems, 0);
 }
 
+TEST_F(EnergyTest, EachShortfallsGoButtonLeadsToItsShelfOrOnlyCloses) {
+    const auto& shelves = Record<ScrollToShopSectionCommand>();
+    const struct {
+        CollectableIconType currency;
+        std::optional<ShopSection> shelf;
+    } cases[] = {
+        {CollectableIconType::Coin, ShopSection::Coins},
+        {CollectableIconType::Gem, ShopSection::GemIAP},
+        {CollectableIconType::KeyBasic, std::nullopt},
+    };
+    for (const auto& shortfall : cases) {
+        SCOPED_TRACE(static_cast<int>(shortfall.currency));
+        const std::size_t before = shelves.size();
+        Get<InsufficientCurrencyHandler>().ShowInsufficientCurrency(shortfall.currency, 300, "upgrade");
+        Settle();
+        Tap("goToShopButton");
+        EXPECT_FALSE(Popups().HasAnyActivePopup());
+        if (!shortfall.shelf) {
+            EXPECT_EQ(shelves.size(), before);
+            continue;
+        }
+        ASSERT_EQ(shelves.size(), before + 1);
+        EXPECT_EQ(shelves.back().section, *shortfall.shelf);
+        EXPECT_FALSE(shelves.back().settings.instant);
+        EXPECT_EQ(shelves.back().settings.offset, 0);
+    }
+}
+
 } // namespace
 } // namespace vg

@@ -8,15 +8,23 @@
 
 namespace vg {
 
-InsufficientCurrencyHandler::InsufficientCurrencyHandler(Deps deps)
-    : _deps(deps),
-      _commands(deps.router.Subscribe<ShowInsufficientCurrencyCommand>(
-          this, &InsufficientCurrencyHandler::ShowInsufficientCurrency)) {}
+InsufficientCurrencyHandler::InsufficientCurrencyHandler(Deps deps) : _deps(deps) {}
 
-void InsufficientCurrencyHandler::ShowInsufficientCurrency(const ShowInsufficientCurrencyCommand& command) {
-    const auto leadToMore = _deps.tasks.Bind([this, currency = command.currencyType] { LeadToMore(currency); });
+void InsufficientCurrencyHandler::Start() {
+    _commands = _deps.router.Subscribe<ShowInsufficientCurrencyCommand>(this, &InsufficientCurrencyHandler::OnCommand);
+}
+
+void InsufficientCurrencyHandler::Dispose() { _commands = {}; }
+
+void InsufficientCurrencyHandler::OnCommand(const ShowInsufficientCurrencyCommand& command) {
+    ShowInsufficientCurrency(command.currencyType, command.required, command.context);
+}
+
+void InsufficientCurrencyHandler::ShowInsufficientCurrency(CollectableIconType currencyType, int required,
+                                                           std::string context) {
+    const auto leadToMore = _deps.tasks.Bind([this, currencyType] { LeadToMore(currencyType); });
     _deps.popups.Show<InsufficientCurrencyPopup>(PopupKeys::InsufficientCurrencyPopup,
-                                                 {command.currencyType, command.required, command.context, leadToMore});
+                                                 {currencyType, required, std::move(context), leadToMore});
 }
 
 void InsufficientCurrencyHandler::LeadToMore(CollectableIconType currency) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/container/EntryPoints.h"
 #include "base/container/Handler.h"
 #include "core/messages/ShopMessages.h"
 
@@ -9,8 +10,9 @@ class EnergyHandler;
 class PopupLoader;
 class Router;
 
-/// Answers every `ShowInsufficientCurrencyCommand` with a popup that leads to where there is more.
-class InsufficientCurrencyHandler final {
+/// Answers every `ShowInsufficientCurrencyCommand` with a popup that leads to where there is more. It listens from the
+/// start of the menu's scope until that scope is disposed.
+class InsufficientCurrencyHandler final : public IStartable, public IDisposable {
 public:
     struct Deps {
         PopupLoader& popups;
@@ -20,8 +22,14 @@ public:
     };
     explicit InsufficientCurrencyHandler(Deps deps);
 
+    void Start() override;
+    void Dispose() override;
+
+    /// Shows the popup for these values, as a command would; it doesn't wait for the popup.
+    void ShowInsufficientCurrency(CollectableIconType currencyType, int required, std::string context);
+
 private:
-    void ShowInsufficientCurrency(const ShowInsufficientCurrencyCommand& command);
+    void OnCommand(const ShowInsufficientCurrencyCommand& command);
     void LeadToMore(CollectableIconType currency);
 
     Deps _deps;
