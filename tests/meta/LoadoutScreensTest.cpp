@@ -1120,6 +1120,26 @@ TEST_F(LoadoutScreensTest, AManualRuneMergeWearsTheFirstLooseRuneLikeItsResult) 
                                "[RuneMerge] Auto-equipped merged rune: rune_comet (EpicPlus1) into slot {}", slot))));
 }
 
+// A merge that ate a worn piece has the popup put on the first piece of the result's id and rarity.
+TEST_F(LoadoutScreensTest, AGearMergeThatAteAWornPiecePutsTheResultOn) {
+    const std::string base = Gear().AddItem("eqp_smg", Normal, 1);
+    const std::string worn = Gear().AddItem("eqp_smg", Normal, 7);
+    const std::string third = Gear().AddItem("eqp_smg", Normal, 1);
+    ASSERT_TRUE(Gear().EquipItem(worn));
+    ASSERT_TRUE(Policy().TryPick({.guid = base}));
+    ASSERT_TRUE(Policy().TryPick({.guid = worn}));
+    ASSERT_TRUE(Policy().TryPick({.guid = third}));
+    LogCapture log;
+    ASSERT_TRUE(Policy().Merge());
+    const auto wearer = std::ranges::find_if(Gear().GetData().items, [](const EquipmentItemData& item) {
+        return item.IsEquipped && item.ItemId == "eqp_smg";
+    });
+    ASSERT_NE(wearer, Gear().GetData().items.end());
+    EXPECT_EQ(wearer->Rarity, Good);
+    EXPECT_EQ(wearer->Level, 7);
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("[Merge] Auto-equipped merged item: eqp_smg (Good)")));
+}
+
 TEST_F(LoadoutScreensTest, AnIngredientTakenOffTheBenchFreesItsSocketForTheNext) {
     for (int count = 0; count < 3; ++count) Gear().AddItem("eqp_smg", Normal, 1);
     OpenTab();
