@@ -205,8 +205,11 @@ void EnergyService::SetNextRefill(std::int64_t timestamp) {
 void EnergyService::ScheduleFullReminder(std::int64_t interval) {
     const std::int64_t missing = std::int64_t{GetMaxEnergy()} - GetCurrentEnergy();
     if (missing <= 0) return;
-    const std::int64_t fullAt = SaturatingAdd(_deps.energy.GetData().nextRefreshTimestamp, interval * (missing - 1));
-    ScheduleEnergyNotification(fullAt - Now());
+    const std::int64_t now = Now();
+    std::int64_t next = _deps.energy.GetData().nextRefreshTimestamp;
+    // A refill that is due but not yet paid comes at the next point of its grid.
+    if (next != 0 && now >= next) next = now + interval - (now - next) % interval;
+    ScheduleEnergyNotification(SaturatingAdd(next, interval * (missing - 1)) - now);
 }
 
 void EnergyService::ScheduleEnergyNotification(std::int64_t secondsUntilFull) {
