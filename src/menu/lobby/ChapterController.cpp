@@ -41,10 +41,17 @@ ChapterController::ChapterController(Node& node, Deps deps) : Behaviour(node), _
     Listen(_deps.player.OnDataChanged, [this] {
         if (IsRunning()) UpdateChapterDisplay();
     });
-    Keep(_deps.router.Subscribe<ChapterSelectedEvent>([this](const ChapterSelectedEvent& selected) {
-        _deps.player.SetSelectedChapter(selected.chapterIndex);
-        _deps.router.Publish(SaveAllCommand{});
-    }));
+}
+
+void ChapterController::OnEnable() {
+    _picks = _deps.router.Subscribe<ChapterSelectedEvent>(this, &ChapterController::OnChapterSelected);
+    UpdateChapterDisplay();
+}
+
+void ChapterController::OnChapterSelected(const ChapterSelectedEvent& selected) {
+    _deps.player.SetSelectedChapter(selected.chapterIndex);
+    _deps.router.Publish(SaveAllCommand{});
+    UpdateChapterDisplay();
 }
 
 void ChapterController::OnUpdate() {

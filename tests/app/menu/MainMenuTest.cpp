@@ -13,6 +13,7 @@
 #include "core/enums/ChallengeType.h"
 #include "core/messages/EventBus.h"
 #include "core/messages/MenuMessages.h"
+#include "core/messages/SaveMessages.h"
 #include "core/messages/ShopMessages.h"
 #include "core/messages/TrackingMessages.h"
 #include "core/scenes/SceneLoader.h"
@@ -41,6 +42,7 @@
 #include "menu/lobby/LobbyController.h"
 #include "menu/tutorial/TourHandler.h"
 #include "meta/kit/rewards/RewardCollectionService.h"
+#include "meta/screens/rewards/ChaptersPopup.h"
 #include "meta/services/energy/EnergyService.h"
 #include "meta/services/heroes/HeroService.h"
 #include "meta/services/stats/CombatPowerService.h"
@@ -231,6 +233,22 @@ TEST_F(MainMenu, TheChapterListNumbersChaptersByPlaceWhereTheLabelLooksThemUpByN
     Tap("chapterButton");
     EXPECT_EQ(Screen().Shown("Popup_Chapters/chapterTitle").Get<Label>().Text(),
               fmt::format("{}. {}", rows.size(), Loc::Get(LocKeys::ChapterName(static_cast<int>(rows.size())))));
+    Tap("Popup_Chapters/closeButton");
+
+    // A pick is heard only while the battle tab stands; there it is stored, saved and shown at once.
+    int saves = 0;
+    const auto saving = EventBus::Subscribe<SaveAllCommand>([&] { ++saves; });
+    EventBus::Publish(NavigateToTabCommand{MainMenuTab::Shop});
+    RunSeconds(1);
+    EventBus::Publish(ChapterSelectedEvent{2});
+    EXPECT_EQ(Get<PlayerDataRepo>().GetData().selectedChapter, past);
+    EXPECT_EQ(saves, 0);
+    EventBus::Publish(NavigateToTabCommand{MainMenuTab::Battle});
+    RunSeconds(1);
+    EventBus::Publish(ChapterSelectedEvent{2});
+    EXPECT_EQ(Get<PlayerDataRepo>().GetData().selectedChapter, 2);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(Screen().Shown("chapterText").Get<Label>().Text(), "2. " + Loc::Get(LocKeys::ChapterName(2)));
 }
 
 TEST_F(MainMenu, TheRefillTimerIsOutOfSightWhileFullAndTheSmallHeaderFollowsTheInventory) {
