@@ -1,10 +1,14 @@
 #include "base/signals/Router.h"
 #include "config/tables/ItemWeight.h"
+#include "core/messages/MenuMessages.h"
 #include "core/messages/QuestMessages.h"
 #include "core/messages/TimeMessages.h"
 #include "data/events/PatrolDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Stage.h"
+#include "liveops/patrol/PatrolPopup.h"
 #include "liveops/patrol/PatrolQuickEarningPopup.h"
 #include "liveops/patrol/PatrolQuickEarningService.h"
 #include "liveops/patrol/PatrolService.h"
@@ -188,6 +192,22 @@ TEST_F(PatrolTest, TheQuickEarningsBoosterCardIsTheBoostersOwnCardFilledFromItsS
     EXPECT_EQ(TextOf("Popup_PatrolQuickEarning/boosterCard/energyText"), "+20 max energy");
     EXPECT_EQ(TextOf("Popup_PatrolQuickEarning/boosterCard/patrolText"), "+20% patrol income");
     EXPECT_EQ(TextOf("Popup_PatrolQuickEarning/boosterCard/buyButton/label"), "$4.99");
+}
+
+TEST_F(PatrolTest, ThePatrolSceneEntersWhenAskedOnlyWhileItsPopupIsOpen) {
+    PatrolPopup& popup = Open<PatrolPopup>(PatrolPopup::Key);
+    const Animator& scene = Get<Stage>().PersistentScene().Root().Find("patrolStudio").Find<Animator>("scene");
+    EXPECT_EQ(scene.CurrentClip(), "Patrol_enterance") << "on opening";
+    RunSeconds(1.5f);
+    ASSERT_EQ(scene.CurrentClip(), "Patrol_idle");
+    Get<Router>().Publish(PlayPatrolAnimationCommand{});
+    EXPECT_EQ(scene.CurrentClip(), "Patrol_enterance");
+
+    popup.Hide();
+    RunSeconds(1.5f);
+    ASSERT_EQ(scene.CurrentClip(), "Patrol_idle");
+    Get<Router>().Publish(PlayPatrolAnimationCommand{});
+    EXPECT_EQ(scene.CurrentClip(), "Patrol_idle") << "closed";
 }
 
 TEST_F(PatrolTest, TheQuickEarnDotWaitsForTheFirstTapOfTheDay) {

@@ -24,6 +24,8 @@ struct FooterTabChangedEvent {
 
 /// A patrol claim has been paid and its rewards shown. The patrol's tour waits for it.
 struct PatrolRewardClaimedCommand {};
+/// The patrol's popup has opened: the scene behind it plays its entrance.
+struct PlayPatrolAnimationCommand {};
 
 /// Keep the evolution track still while the tutorial points at it.
 struct DisableScrollCommand {};

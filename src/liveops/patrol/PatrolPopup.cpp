@@ -1,5 +1,7 @@
 #include "liveops/patrol/PatrolPopup.h"
 
+#include "base/signals/Router.h"
+#include "core/messages/MenuMessages.h"
 #include "core/text/Loc.h"
 #include "core/text/NumberFormatter.h"
 #include "engine/tween/Tweens.h"
@@ -54,7 +56,7 @@ void PatrolPopup::OnShow(const PatrolPopupData&) {
     _accrual = _deps.patrol.CalculateAccumulatedRewards();
     DrawRates();
     DrawAccrual();
-    _preview.PlayEntrance();
+    _deps.router.Publish(PlayPatrolAnimationCommand{});
 }
 
 void PatrolPopup::OnUpdate() {

@@ -13,6 +13,7 @@ class IFTUEService;
 class PatrolPreviewView;
 class PatrolQuickEarningService;
 class RewardIconDatabase;
+class Router;
 
 /// The patrol popup's answers: a claim of what has been gathered, or a quick earning.
 struct PatrolPopupData {
@@ -35,6 +36,7 @@ public:
         PatrolService& patrol;
         PatrolQuickEarningService& quickEarning;
         IFTUEService& ftue;
+        Router& router;
     };
     PatrolPopup(Node& node, Deps deps);
 
