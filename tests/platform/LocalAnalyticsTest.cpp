@@ -50,5 +50,20 @@ TEST(LocalAnalyticsTest, AnEventSentAgainIsDroppedWhateverTheSizeOfTheFile) {
     EXPECT_THAT(now, HasSubstr(R"("consent":"modes")"));
 }
 
+// Attribution starts with the player's id where the login gave one, and with the consents asked only where the
+// regulation applies.
+TEST(LocalAnalyticsTest, AttributionStartsWithThePlayerOnlyWhereTheLoginNamedOne) {
+    TempFolder temp;
+    DataFolder folder{temp.Path()};
+    Scheduler scheduler;
+    LocalAnalytics analytics({folder, scheduler});
+    analytics.Start("", {});
+    analytics.Start("player-7", {.isRegulationApplicable = true, .hasAttributionConsent = true});
+    const std::string written = temp.Read("analytics.jsonl");
+    EXPECT_THAT(written, HasSubstr(R"({"attribution":"start","parameters":{"regulated":0}})"));
+    EXPECT_THAT(written, HasSubstr(R"({"attribution":"start","parameters":{"user_id":"player-7","regulated":1,)"
+                                   R"("data_usage":1,"ads_personalization":0,"ad_storage":0}})"));
+}
+
 } // namespace
 } // namespace vg

@@ -125,7 +125,10 @@ void LocalAnalytics::SetConsent(const ConsentData& consent) {
 }
 
 void LocalAnalytics::Start(std::string_view userId, const ConsentData& consent) {
-    AnalyticsParameters values{{"user_id", userId}, {"regulated", consent.isRegulationApplicable}};
+    // A login that failed names no player, and none is set.
+    AnalyticsParameters values;
+    if (!userId.empty()) values.emplace_back("user_id", userId);
+    values.emplace_back("regulated", consent.isRegulationApplicable);
     if (consent.isRegulationApplicable)
         values.insert(values.end(), {{"data_usage", consent.hasAttributionConsent},
                                      {"ads_personalization", consent.hasAdvertisingConsent},
