@@ -60,8 +60,8 @@ protected:
     }
 };
 
-// A chest waiting to be claimed pulses its glow and shakes every few seconds, within the chest's own bounds; once
-// claimed it stands still, and a locked one never moves.
+// A chest waiting to be claimed is rimmed in light, pulses its glow and shakes every few seconds, within the chest's
+// own bounds; once claimed it stands still, and a locked one never moves.
 TEST_F(MilestoneChest, OnlyAClaimableOneGlowsAndShakes) {
     MissionPopup& popup = *Get<PopupLoader>().GetOrLoad<MissionPopup>();
     const auto row = [](MilestoneChestState first) {
@@ -76,6 +76,8 @@ TEST_F(MilestoneChest, OnlyAClaimableOneGlowsAndShakes) {
     Node& shake = Screen().Shown(path + "chest1/claimableChest/shake");
     Node& glow = Screen().Shown(path + "chest1/claimableChest/chestGlow");
     const Node& locked = Screen().Shown(path + "chest2").Find("claimableChest/shake");
+    const Node& outline = Screen().Shown(path + "chest1/claimableChest/shake/chestOutline");
+    EXPECT_FALSE(Screen().Shown(path + "chest2").Find("claimableChest/shake/chestOutline").IsActiveInHierarchy());
 
     ExpectMoves(Watch(shake, glow), ChestMotion{});
     EXPECT_EQ(locked.Rotation(), 0);
@@ -84,6 +86,8 @@ TEST_F(MilestoneChest, OnlyAClaimableOneGlowsAndShakes) {
     RunSeconds(2.5f);
     EXPECT_EQ(shake.Rotation(), 0);
     EXPECT_TRUE(Screen().Shown(path + "chest1/openChest").IsActiveInHierarchy());
+    EXPECT_FALSE(outline.IsActiveInHierarchy()) << "the rim and the glow go with the claim";
+    EXPECT_FALSE(glow.IsActiveInHierarchy());
 }
 
 // The week's chests shake wider and more often than the missions' rows, and a piece of gear waiting to be claimed
