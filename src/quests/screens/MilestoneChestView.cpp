@@ -30,10 +30,8 @@ RewardItemView::State TileState(MilestoneChestState state) {
 ChestTooltipView::ChestTooltipView(Node& node) : Behaviour(node) { node.SetActive(false); }
 
 void ChestTooltipView::Setup(const std::vector<RewardItemData>& rewards) {
-    // The bubble only shows: its tiles let taps through to whatever closes it.
-    std::vector<RewardItemData> shown = rewards;
-    for (RewardItemData& item : shown) item.onClick = nullptr;
-    for (RewardItemView* tile : ShowRewardTiles(Find("tooltipContent"), shown))
+    // Each tile explains its reward when tapped, as reward tiles do everywhere.
+    for (RewardItemView* tile : ShowRewardTiles(Find("tooltipContent"), rewards))
         tile->GetNode().SetSize({TooltipTileSize, TooltipTileSize});
 }
 

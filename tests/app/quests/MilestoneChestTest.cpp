@@ -90,6 +90,26 @@ TEST_F(MilestoneChest, OnlyAClaimableOneGlowsAndShakes) {
     EXPECT_FALSE(glow.IsActiveInHierarchy());
 }
 
+// A locked chest's bubble shows what it holds, and each of its tiles explains its reward; the backdrop closes it.
+TEST_F(MilestoneChest, ALockedChestsBubbleExplainsEachReward) {
+    const std::vector<RewardItemData> gems = Get<RewardDisplayService>().ToRewardItemDataList(
+        Get<RewardFactory>().Create(std::vector<RewardItem>{{"gem", 5}}));
+    MissionPopup& popup = *Get<PopupLoader>().GetOrLoad<MissionPopup>();
+    MilestoneRowViewData data{.TotalVisitedDays = 1};
+    data.Chests[0] = MilestoneChestViewData{.VisitedDaysRequired = 2, .RewardDisplay = gems};
+    popup.Show({.MilestoneRowData = data});
+    RunSeconds(1);
+    const std::string path = "Popup_Mission/dailyRewardsPage/milestoneRow/";
+    Tap(path + "chest1");
+    Tap(path + "chest1/tooltip/tooltipContent/rewardTile");
+    EXPECT_NE(Screen().TextOf("infoTooltip/titleText"), "");
+    Tap("infoTooltip");
+    EXPECT_TRUE(Screen().TryFindShown(path + "chest1/tooltip")) << "the bubble stays until the backdrop is tapped";
+    Tap(path + "tooltipBackdrop");
+    EXPECT_FALSE(Screen().TryFindShown(path + "chest1/tooltip"));
+    EXPECT_FALSE(Screen().TryFindShown(path + "tooltipBackdrop"));
+}
+
 // The week's chests shake wider and more often than the missions' rows, and a piece of gear waiting to be claimed
 // pulses its glow as a chest does.
 TEST_F(MilestoneChest, TheWeeksChestsCallHarderAndItsGearGlows) {
