@@ -62,6 +62,14 @@ void DamageNumberSystem::OnUpdate(float) {
     for (const DamageNumberRequest& request : _world.Consume<DamageNumberRequest>()) Take(request, immediate);
 }
 
+void DamageNumberSystem::OnDispose() {
+    _regularBatches.batches.clear();
+    _regularBatches.Reindex();
+    _dotBatches.batches.clear();
+    _dotBatches.Reindex();
+    _immediate.clear();
+}
+
 void DamageNumberSystem::Take(const DamageNumberRequest& request, int& immediate) {
     PlayHitSound(request);
     const DamageBatch hit{request.context.finalDamage, TypeOf(request), request.position, _world.Time(), _world.Time()};
@@ -88,10 +96,12 @@ void DamageNumberSystem::Accumulate(OpenBatches& open, const DamageBatch& hit) {
         return;
     }
 
-    // The style is drawn by lot, weighted so that a big hit usually shows and a small one sometimes does.
+    // The style is drawn by lot, weighted so that a big hit usually shows and a small one sometimes does. Only two
+    // hits of no damage at all skip the draw.
     DamageBatch& batch = open.batches[slot.batch];
     const auto weight = [](const DamageBatch& of) { return std::sqrt(static_cast<float>(of.totalDamage)); };
-    if (batch.damageType != hit.damageType && hit.totalDamage > 0 &&
+    const bool bothEmpty = batch.totalDamage < 1 && hit.totalDamage < 1;
+    if (batch.damageType != hit.damageType && !bothEmpty &&
         _deps.random.Chance(weight(hit) / (weight(batch) + weight(hit))))
         batch.damageType = hit.damageType;
     batch.totalDamage += hit.totalDamage;

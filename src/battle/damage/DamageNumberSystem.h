@@ -27,6 +27,8 @@ public:
     };
     explicit DamageNumberSystem(Deps deps) : System(deps.world), _deps(deps) {}
     void OnUpdate(float deltaTime) override;
+    /// What waits to be shown is dropped.
+    void OnDispose() override;
 
 private:
     using Batches = std::vector<DamageBatch>;
@@ -60,7 +62,7 @@ private:
     void PlayHitSound(const DamageNumberRequest& request);
 
     Deps _deps;
-    Filter<DamageStatComponent> _hero{_world, With<PlayerTagComponent>};
+    Filter<DamageStatComponent> _hero{_world, With<PlayerTagComponent, FireRateStatComponent>};
     OpenBatches _regularBatches;
     OpenBatches _dotBatches;
     Batches _immediate;

@@ -1,3 +1,4 @@
+#include "base/math/Random.h"
 #include "base/signals/Router.h"
 #include "battle/context/EnemyFinder.h"
 #include "battle/context/RunHandlers.h"
@@ -501,9 +502,13 @@ TEST_F(DamageTest, AShockJumpsToAnEnemyStillAppearingButPassesOverADeadOne) {
 }
 
 struct NumberLog final : IDamageNumberRenderer {
-    void SpawnDamageNumber(const DamageBatch& batch) override { shown.push_back(batch.totalDamage); }
+    void SpawnDamageNumber(const DamageBatch& batch) override {
+        shown.push_back(batch.totalDamage);
+        styles.push_back(batch.damageType);
+    }
     void SetBaseDamageAmount(int) override {}
     std::vector<std::int64_t> shown;
+    std::vector<DamageType> styles;
 };
 
 TEST_F(DamageTest, NumbersMergeByPlaceAndFamilyButExecutesQueue) {
@@ -519,6 +524,42 @@ TEST_F(DamageTest, NumbersMergeByPlaceAndFamilyButExecutesQueue) {
     EXPECT_EQ(numbers.shown.size(), 20u);
     Step();
     EXPECT_EQ(numbers.shown.size(), 25u);
+}
+
+// Two hits in one place show in the style drawn by the square roots of their damages. Only two empty hits skip the
+// draw; an empty one beside a real one still takes its turn of the looks' stream.
+TEST_F(DamageTest, AMergedNumbersStyleIsDrawnByTheRootsOfItsDamages) {
+    auto& numbers = AddFake<NumberLog, IDamageNumberRenderer>();
+    AddSystem<DamageNumberSystem>();
+    const auto hit = [](int damage, bool critical) {
+        return DamageNumberRequest{DamageContext(damage, critical, false, false, false, false, false)};
+    };
+    const struct {
+        int regular, critical;
+        double low, high;
+    } cases[] = {{100, 100, 0.4, 0.6}, {1, 10000, 0.97, 1.0}, {50, 0, 0.0, 0.0}};
+    for (const auto& merge : cases) {
+        SCOPED_TRACE(fmt::format("{} then a critical {}", merge.regular, merge.critical));
+        constexpr int Trials = 400;
+        numbers.styles.clear();
+        for (int trial = 0; trial < Trials; ++trial) {
+            world.Publish(hit(merge.regular, false));
+            world.Publish(hit(merge.critical, true));
+            RunSeconds(0.2f);
+        }
+        ASSERT_EQ(numbers.styles.size(), std::size_t{Trials});
+        const auto crits = static_cast<double>(std::ranges::count(numbers.styles, DamageType::Critical)) / Trials;
+        EXPECT_GE(crits, merge.low);
+        EXPECT_LE(crits, merge.high);
+    }
+
+    CosmeticRandom& random = Get<CosmeticRandom>();
+    CosmeticRandom expected = random;
+    world.Publish(hit(50, false));
+    world.Publish(hit(0, true));
+    Step();
+    expected.Value();
+    EXPECT_EQ(random.Value(), expected.Value());
 }
 
 // The executes that waited come before the merged numbers of their frame, and the frame's own executes after them.
