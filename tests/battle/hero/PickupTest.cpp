@@ -1,4 +1,5 @@
 #include "base/signals/Router.h"
+#include "base/tasks/Scheduler.h"
 #include "battle/context/BattleInstaller.h"
 #include "battle/context/IBombView.h"
 #include "battle/context/IPlayableAreaService.h"
@@ -19,6 +20,7 @@
 #include "combat/views/PoolableEntity.h"
 #include "config/tuning/GameplayConfig.h"
 #include "config/visuals/OffScreenTrackableIconsSo.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
@@ -324,6 +326,43 @@ TEST_F(PickupViewTest, AChestOfAnUnknownTierKeepsThePictureItHas) {
     chest.tier = static_cast<ChestTier>(7);
     Step();
     EXPECT_EQ(picture(), rare);
+}
+
+// A broken crate flies apart for its moment of game time, which a pause holds, and comes back whole from its pool.
+TEST_F(PickupViewTest, ABrokenCrateEndsAfterItsDeathEffectAndComesBackWhole) {
+    AddSystem<DeathSystem>();
+    const auto spawn = [&] { return Get<IViewSpawner>().SpawnView("box_droplet_basic"); };
+    PoolableEntity* crate = spawn();
+    const Node& node = crate->GetNode();
+    const auto looks = [&] {
+        return std::tuple(node.Find("crate").IsActiveSelf(), node.Get<Collider>().IsEnabled(),
+                          node.Find("deathEffect").IsActiveSelf());
+    };
+    Step();
+    EXPECT_EQ(looks(), std::tuple(true, true, false));
+
+    const Entity entity = crate->GetEntity();
+    world.Add<IsDeadTagComponent>(entity);
+    Step();
+    EXPECT_EQ(looks(), std::tuple(false, false, true));
+    Get<Scheduler>().SetTimeScale(0);
+    RunSeconds(1);
+    EXPECT_FALSE(world.Has<IsDestroyedComponent>(entity)) << "paused, the pieces hang in the air";
+    Get<Scheduler>().SetTimeScale(1);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(world.IsAlive(entity));
+    RunSeconds(0.15f);
+    EXPECT_FALSE(world.IsAlive(entity)) << "gone about 0.39 s of game time after it broke";
+
+    EXPECT_EQ(looks(), std::tuple(false, false, false)) << "back in its pool, its effect is off too";
+    // The pool hands its crates out in turn: this one comes back among them.
+    Step();
+    EXPECT_FALSE(crate->IsHandedOut());
+    PoolableEntity* again = nullptr;
+    for (int i = 0; i <= BoxDropletSpawnSystem::MaxActiveCount && again != crate; ++i) again = spawn();
+    ASSERT_EQ(again, crate);
+    Step();
+    EXPECT_EQ(looks(), std::tuple(true, true, false));
 }
 
 TEST_F(PickupViewTest, OnlyAViewsFirstPickupHopsAside) {
