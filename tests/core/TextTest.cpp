@@ -99,6 +99,29 @@ TEST_F(Texts, FallBackToEnglishAndThenToTheKey) {
                 testing::Contains(testing::Field(&LanguageOption::displayName, "Deutsch")));
 }
 
+TEST_F(Texts, LoadOnceWhetherTheBootOrAnEarlierLookupComesFirst) {
+    AddAsset("text/en/test.csv", "key,text\nT/Hello,Hello\n");
+    const auto initialized = [&] {
+        return std::ranges::count(log.lines, std::string("[LOC] [Loc] Initialized. Locale: en"));
+    };
+    scope.Start();
+    ASSERT_FALSE(Loc::IsInitialized());
+    EXPECT_THAT(Loc::AvailableLocaleCodes(), testing::IsEmpty());
+    EXPECT_TRUE(Loc::InitializeAsync().IsCompleted());
+    EXPECT_TRUE(Loc::IsInitialized());
+    EXPECT_THAT(Loc::AvailableLocaleCodes(), testing::Contains("en"));
+    EXPECT_TRUE(Loc::InitializeAsync().IsCompleted());
+    EXPECT_EQ(initialized(), 1);
+
+    // Another start, where a screen looks a text up before the boot has begun.
+    LocalizationService again(scope.Fill<LocalizationService::Deps>());
+    EXPECT_FALSE(Loc::IsInitialized());
+    EXPECT_EQ(Loc::Get("T/Hello"), "Hello");
+    EXPECT_TRUE(Loc::IsInitialized());
+    EXPECT_TRUE(Loc::InitializeAsync().IsCompleted());
+    EXPECT_EQ(initialized(), 1);
+}
+
 TEST(DeviceLanguages, StandForTheSupportedLanguageOfTheirScriptOrRegion) {
     // clang-format off
     const std::pair<const char*, const char*> cases[] = {

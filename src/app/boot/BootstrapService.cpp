@@ -66,6 +66,7 @@ Task<> BootstrapService::RunAndReportAsync() {
 
 Task<> BootstrapService::InitializeAllServicesAsync() {
     Note("Starting bootstrap initialization...");
+    const Task<> localization = Loc::InitializeAsync();
     // However quickly the services answer, no listener hears anything before the scope has finished starting.
     co_await _deps.tasks.GetScheduler().NextFrame();
     co_await _deps.backend.InitializationTaskAsync();
@@ -107,6 +108,7 @@ Task<> BootstrapService::InitializeAllServicesAsync() {
          _deps.tracking.IsTrackingAuthorized() ? "True" : "False", _deps.tracking.AdvertisingIdentifier());
     LogStep("att", 9);
 
+    co_await localization;
     Note("Localization ready ({})", Loc::LocaleCode());
     NotifyGameReady();
 }

@@ -6,20 +6,72 @@
 namespace vg {
 namespace {
 
-const LocaleTexts* boundTexts = nullptr;
+constexpr std::string_view Tag = "LOC";
+
+struct State {
+    ILocalePackage* package = nullptr;
+    const LocaleTexts* texts = nullptr;
+    bool initialized = false;
+    bool initializing = false;
+};
+State state;
+
+// Every lookup comes through here: before the asynchronous load has finished, the texts are loaded at once.
+const LocaleTexts* EnsureInitialized() {
+    if (!state.initialized) {
+        if (state.package) {
+            state.package->Load();
+            state.texts = &state.package->Texts();
+        }
+        state.initialized = true;
+    }
+    return state.texts;
+}
 
 } // namespace
 
+Task<> Loc::InitializeAsync() {
+    if (state.initialized || state.initializing) co_return;
+    state.initializing = true;
+    ILocalePackage* const package = state.package;
+    if (!package) {
+        state.initialized = true;
+        co_return;
+    }
+    co_await package->LoadAsync();
+    // A lookup may have loaded them on the spot meanwhile, or another package been attached.
+    if (state.package != package) co_return;
+    state.texts = &package->Texts();
+    state.initialized = true;
+    GameLogger::Log(Tag, "[Loc] Initialized. Locale: {0}", LocaleCode());
+}
+
+bool Loc::IsInitialized() { return state.initialized; }
+
+const std::vector<std::string>& Loc::AvailableLocaleCodes() {
+    static const std::vector<std::string> none;
+    return state.initialized && state.package ? state.package->AvailableLocaleCodes() : none;
+}
+
+Guard Loc::Attach(ILocalePackage& package) {
+    state = State{.package = &package};
+    return Guard([&package] {
+        if (state.package == &package) state = State{};
+    });
+}
+
 Guard Loc::Bind(const LocaleTexts& texts) {
-    boundTexts = &texts;
+    state = State{.texts = &texts, .initialized = true};
     return Guard([&texts] {
-        if (boundTexts == &texts) boundTexts = nullptr;
+        if (state.texts == &texts && !state.package) state = State{};
     });
 }
 
 std::optional<std::string_view> Loc::TryGet(std::string_view key) {
-    if (!boundTexts) return std::nullopt;
-    for (const auto* table : {&boundTexts->translated, &boundTexts->source})
+    if (key.empty()) return std::nullopt;
+    const LocaleTexts* texts = EnsureInitialized();
+    if (!texts) return std::nullopt;
+    for (const auto* table : {&texts->translated, &texts->source})
         if (const auto entry = table->find(key); entry != table->end()) return entry->second;
     return std::nullopt;
 }
@@ -36,6 +88,9 @@ std::string Loc::Fill(std::string_view key, std::string_view fallback, std::span
     }
 }
 
-std::string Loc::LocaleCode() { return boundTexts ? boundTexts->code : std::string(SourceLocaleCode); }
+std::string Loc::LocaleCode() {
+    const LocaleTexts* texts = EnsureInitialized();
+    return texts ? texts->code : std::string(SourceLocaleCode);
+}
 
 } // namespace vg

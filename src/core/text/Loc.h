@@ -1,15 +1,29 @@
 #pragma once
 
 #include "base/Guard.h"
+#include "base/tasks/Task.h"
 #include "base/text/TextTemplate.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vg {
 
 struct LocaleTexts;
+
+/// Where `Loc` takes its texts from: the list of shipped languages and the texts of the chosen one.
+class ILocalePackage {
+public:
+    virtual ~ILocalePackage() = default;
+    /// Lists the languages and loads the chosen one's texts, letting the frame loop go on where it can.
+    virtual Task<> LoadAsync() = 0;
+    /// The same, at once, for a lookup that comes before the asynchronous load has finished.
+    virtual void Load() = 0;
+    virtual const LocaleTexts& Texts() const = 0;
+    virtual const std::vector<std::string>& AvailableLocaleCodes() const = 0;
+};
 
 /// Looks up the player's texts by key, in the chosen language with English as the fallback.
 /// The face of the running app's `LocalizationService`; without one, every key is missing.
@@ -18,6 +32,13 @@ public:
     static constexpr std::string_view SourceLocaleCode = "en";
 
     Loc() = delete;
+
+    /// Loads the texts. Started first thing at boot; a second call, or one after a lookup has loaded them, returns at
+    /// once. A lookup before it has finished loads them on the spot.
+    static Task<> InitializeAsync();
+    static bool IsInitialized();
+    /// Empty until initialized.
+    static const std::vector<std::string>& AvailableLocaleCodes();
 
     /// The key itself when it is missing.
     static std::string Get(std::string_view key) { return Get(key, key); }
@@ -43,9 +64,12 @@ public:
     /// The same, for arguments gathered at run time.
     static std::string Fill(std::string_view key, std::string_view fallback, std::span<const TemplateArg> args);
 
+    /// "en" until there are texts.
     static std::string LocaleCode();
 
-    /// Answers from `texts` for as long as the guard lives.
+    /// Takes the texts from `package`, once initialized, for as long as the guard lives.
+    static Guard Attach(ILocalePackage& package);
+    /// Answers from `texts`, already loaded, for as long as the guard lives.
     static Guard Bind(const LocaleTexts& texts);
 };
 

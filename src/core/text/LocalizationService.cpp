@@ -26,17 +26,40 @@ constexpr LanguageOption Supported[] = {
 
 } // namespace
 
-LocalizationService::LocalizationService(Deps deps)
-    : _deps(deps), _availableCodes(StringTables::ListLocales(deps.assets)), _boundToLoc(Loc::Bind(_texts)) {
+LocalizationService::LocalizationService(Deps deps) : _deps(deps), _attachedToLoc(Loc::Attach(*this)) {}
+
+// The texts are files beside the game, read in one go.
+Task<> LocalizationService::LoadAsync() {
+    Load();
+    return {};
+}
+
+void LocalizationService::Load() {
+    _availableCodes = StringTables::ListLocales(_deps.assets);
     _texts = StringTables::Load(_deps.assets, StartingCode());
-    GameLogger::Log(Tag, "[Loc] Initialized. Locale: {0}", _texts.code);
+    _loaded = true;
+}
+
+void LocalizationService::EnsureLoaded() const {
+    (void)Loc::LocaleCode();
+    if (!_loaded) const_cast<LocalizationService&>(*this).Load();
+}
+
+std::string LocalizationService::CurrentLanguageCode() const {
+    EnsureLoaded();
+    return _texts.code;
+}
+
+const std::vector<std::string>& LocalizationService::AvailableLocaleCodes() const {
+    EnsureLoaded();
+    return _availableCodes;
 }
 
 // The player's choice wins over the device, which is asked again at every start until there is one.
 std::string LocalizationService::StartingCode() const {
-    if (std::string saved = _deps.settings.GetString(LocaleKey); IsAvailable(saved)) return saved;
+    if (std::string saved = _deps.settings.GetString(LocaleKey); IsShipped(saved)) return saved;
     for (const std::string& language : _deps.desktop.PreferredLanguages())
-        if (const auto code = SupportedCodeOf(language); code && IsAvailable(*code)) return std::string(*code);
+        if (const auto code = SupportedCodeOf(language); code && IsShipped(*code)) return std::string(*code);
     return std::string(Loc::SourceLocaleCode);
 }
 
@@ -60,6 +83,11 @@ std::optional<std::string_view> LocalizationService::SupportedCodeOf(std::string
 }
 
 bool LocalizationService::IsAvailable(std::string_view code) const {
+    EnsureLoaded();
+    return IsShipped(code);
+}
+
+bool LocalizationService::IsShipped(std::string_view code) const {
     return std::ranges::find(_availableCodes, code) != _availableCodes.end();
 }
 
@@ -76,6 +104,7 @@ std::string_view LocalizationService::GetLocaleDisplayName(std::string_view code
 }
 
 std::string_view LocalizationService::SourceText(std::string_view key) const {
+    EnsureLoaded();
     const auto entry = _texts.source.find(key);
     return entry == _texts.source.end() ? std::string_view() : entry->second;
 }

@@ -3,6 +3,7 @@
 #include "base/Guard.h"
 #include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
+#include "core/text/Loc.h"
 #include "core/text/LocaleTexts.h"
 
 #include <optional>
@@ -25,8 +26,9 @@ struct LanguageOption {
 };
 
 /// Holds the texts that `Loc` answers from, remembers the player's language, and changes it. Until the player has
-/// chosen one, the game speaks the first of the device's languages that it supports, else English.
-class LocalizationService final {
+/// chosen one, the game speaks the first of the device's languages that it supports, else English. Its texts are
+/// loaded when `Loc` is initialized.
+class LocalizationService final : public ILocalePackage {
 public:
     struct Deps {
         AssetFiles& assets;
@@ -41,8 +43,8 @@ public:
     /// The setting that keeps the player's choice.
     static constexpr std::string_view LocaleSetting = "Settings_Locale";
 
-    const std::string& CurrentLanguageCode() const { return _texts.code; }
-    const std::vector<std::string>& AvailableLocaleCodes() const { return _availableCodes; }
+    std::string CurrentLanguageCode() const;
+    const std::vector<std::string>& AvailableLocaleCodes() const override;
     bool IsAvailable(std::string_view code) const;
     /// The supported languages whose texts are shipped, in the order they are offered.
     std::vector<LanguageOption> AvailableLanguages() const;
@@ -66,13 +68,22 @@ public:
     /// Raised once the new texts are loaded.
     Signal<> LocaleChanged;
 
+    Task<> LoadAsync() override;
+    void Load() override;
+    const LocaleTexts& Texts() const override { return _texts; }
+
 private:
     std::string StartingCode() const;
+    bool IsShipped(std::string_view code) const;
+    /// Through `Loc` when it takes its texts from here; by itself when another service has taken its place.
+    void EnsureLoaded() const;
 
     Deps _deps;
+    // Loaded on first use, or when `Loc` is initialized.
     std::vector<std::string> _availableCodes;
     LocaleTexts _texts;
-    Guard _boundToLoc;
+    bool _loaded = false;
+    Guard _attachedToLoc;
 };
 
 } // namespace vg
