@@ -125,7 +125,7 @@ void MilestoneChestView::HandleClick() {
         if (_data.ShowsEquipment && !_data.RewardDisplay.empty() && _data.RewardDisplay.front().onClick) {
             const Rect place = GetNode().WorldRect();
             _data.RewardDisplay.front().onClick({place.Center().x, place.max.y});
-        } else if (!_data.RewardDisplay.empty()) {
+        } else {
             _tooltip.Toggle();
         }
         break;

@@ -97,11 +97,15 @@ TEST_F(MilestoneChest, ALockedChestsBubbleExplainsEachReward) {
     MissionPopup& popup = *Get<PopupLoader>().GetOrLoad<MissionPopup>();
     MilestoneRowViewData data{.TotalVisitedDays = 1};
     data.Chests[0] = MilestoneChestViewData{.VisitedDaysRequired = 2, .RewardDisplay = gems};
+    data.Chests[1] = MilestoneChestViewData{.VisitedDaysRequired = 4};
     popup.Show({.MilestoneRowData = data});
     RunSeconds(1);
     const std::string path = "Popup_Mission/dailyRewardsPage/milestoneRow/";
+    Tap(path + "chest2");
+    EXPECT_TRUE(Screen().TryFindShown(path + "chest2/tooltip")) << "a locked chest opens its bubble, even an empty one";
     Tap(path + "chest1");
     Tap(path + "chest1/tooltip/tooltipContent/rewardTile");
+    EXPECT_FALSE(Screen().TryFindShown(path + "chest2/tooltip")) << "opening one bubble closes the others";
     EXPECT_NE(Screen().TextOf("infoTooltip/titleText"), "");
     Tap("infoTooltip");
     EXPECT_TRUE(Screen().TryFindShown(path + "chest1/tooltip")) << "the bubble stays until the backdrop is tapped";
