@@ -9,7 +9,6 @@
 #include "core/messages/SceneMessages.h"
 #include "core/scenes/SceneTransitionController.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/PanelGroup.h"
 #include "menu/frame/MainMenuCanvasController.h"
 #include "menu/lobby/LobbyController.h"
@@ -58,7 +57,7 @@ void MainMenuController::OnLateUpdate() {
 
 Task<> MainMenuController::StartUp() {
     co_await Survive(WhenAll(_deps.warmup.WarmupShadersAsync(), _deps.boot.ReadyAsync()));
-    co_await Survive(_deps.updateCheck.Execute(_splash->Get<Canvas>().SortOrder().value_or(0) + 1));
+    co_await Survive(_deps.updateCheck.Run(&UpdateRequiredHandler::ExecuteAsync, _splash.Get()));
     co_await (_deps.tutorial.HasSeenGameIntroduction() ? ShowMainUI() : PlayIntroCutscene());
 }
 

@@ -65,7 +65,8 @@ protected:
     Future<> PressUpdate(UpdateConfig config) {
         BootWithEmptyScenes();
         Get<RemoteConfig>().updateConfig = std::move(config);
-        const Future<> notice = Factory<UpdateRequiredHandler>(app->Root()).Execute(100);
+        const Future<> notice =
+            Factory<UpdateRequiredHandler>(app->Root()).Run(&UpdateRequiredHandler::ExecuteAsync, nullptr);
         RunSeconds(1);
         Root().Find<Button>("button0").OnClick.Emit();
         RunSeconds(1);
@@ -92,7 +93,8 @@ TEST_F(UpdateNotice, ANoticeThatCannotBeLoadedEndsTheCheckWithTheFailure) {
     host.assets.AddOverlay(broken.Path());
     BootWithEmptyScenes();
     Get<RemoteConfig>().updateConfig = {.softUpdateBuildNumber = 1'000'000};
-    const Future<> notice = Factory<UpdateRequiredHandler>(app->Root()).Execute(100);
+    const Future<> notice =
+        Factory<UpdateRequiredHandler>(app->Root()).Run(&UpdateRequiredHandler::ExecuteAsync, nullptr);
     RunFrames(1);
     ASSERT_TRUE(notice.IsCompleted());
     EXPECT_THROW(notice.Result(), Error);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "base/Lifetime.h"
 #include "base/container/Handler.h"
 
 namespace vg {
 
 class IDesktop;
+class Node;
 class PopupLoader;
 class UpdateCheckService;
 struct ConfirmationPopupData;
@@ -19,13 +21,16 @@ public:
     };
     explicit UpdateRequiredHandler(Deps deps) : _deps(deps) {}
 
-    /// The notice is drawn at `sortOrder`, which must put it in front of the splash cover.
-    Task<> Execute(int sortOrder);
+    /// Completes at once when no update applies, once a suggested update's notice has been answered and has faded
+    /// out, and never for a required one. The notice is placed under `overlayParent`, where there is one, at each
+    /// showing, so that it is drawn over it.
+    Task<> ExecuteAsync(Node* overlayParent);
 
 private:
     ConfirmationPopupData BuildNotice(bool required);
 
     Deps _deps;
+    Handle<Node> _overlayParent;
 };
 
 } // namespace vg

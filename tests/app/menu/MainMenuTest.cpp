@@ -360,9 +360,11 @@ TEST_F(MainMenu, AnUpdateNoticeStandsOverTheSplashAndTheMenuWaitsForIt) {
     RunSeconds(5);
     EXPECT_TRUE(Shows("Splash"));
     EXPECT_FALSE(Shows("playButton"));
+    EXPECT_TRUE(Screen().Shown("Popup_Confirmation").IsInside(Screen().Shown("Splash")));
     Tap("Popup_Confirmation/closeButton");
     RunSeconds(2);
     EXPECT_TRUE(IsLobbyFree());
+    EXPECT_EQ(host.OpenedLinks().size(), 0u);
 }
 
 TEST_F(MainMenu, ALockedTabSaysWhenItOpensAndAnOpenOneFollowsCommands) {
