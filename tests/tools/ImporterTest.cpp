@@ -1,3 +1,4 @@
+#include "base/Error.h"
 #include "base/files/AssetFiles.h"
 #include "base/records/Records.h"
 #include "config/loading/DesignerAsset.h"
@@ -134,6 +135,23 @@ TEST_F(Importer, ARejectedCellIsNamedAndSpoilsOnlyItsOwnTable) {
                             HasSubstr("\"A2\" is not a range"), HasSubstr("no Absent.csv")));
     EXPECT_THAT(database.levelXp, ElementsAre(Field(&LevelXp::xp, 5)));
     EXPECT_EQ(database.chestRewards.at(0).rewardId, "gem");
+}
+
+TEST_F(Importer, ABattleTablesReadEndsWithTheErrorThatStoppedItAndWritesOnlyItsOwnTable) {
+    AddSheet("levelXpRange", "1,5,5\n");
+    AddSheet("skillRange", "Dash,dash,2\n");
+    SheetReader reader = Reader();
+    SheetDatabase filled;
+    ASSERT_TRUE(reader.Loader().ReadLevelXpAsync(filled).IsCompleted());
+    EXPECT_THAT(filled.levelXp, ElementsAre(Field(&LevelXp::xp, 5)));
+    EXPECT_THAT(filled.skills, testing::IsEmpty());
+
+    AddSheet("levelXpRange", "1,9,9\n2,1.5,20\n");
+    const Task<> failed = reader.Loader().ReadLevelXpAsync(filled);
+    ASSERT_TRUE(failed.IsCompleted());
+    EXPECT_THROW(failed.Result(), Error);
+    EXPECT_THAT(filled.levelXp, ElementsAre(Field(&LevelXp::xp, 5)));
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 TEST_F(Importer, AChapterOrPreviewWaveMustReachItsMultipliersWhereACoinCaveWaveMayEndEarlier) {

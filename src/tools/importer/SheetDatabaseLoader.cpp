@@ -4,6 +4,7 @@
 #include "base/log/GameLogger.h"
 #include "tools/importer/TableLayout.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -80,28 +81,46 @@ bool SheetDatabaseLoader::ReadOwnDocument(OwnDocumentRead read, SheetDatabase& d
 }
 
 bool SheetDatabaseLoader::Read(const TableLayout& layout, SheetDatabase& database) const {
-    // A sheet without rows leaves its table as it was, or empties it where the layout says so.
-    const auto withoutRows = [&] {
-        if (layout.clear) layout.clear(database);
-        return true;
-    };
-    const std::string_view range = RangeOf(layout.rangeSetting);
-    if (range.empty()) return withoutRows();
     try {
-        const std::vector<SheetRow> rows = _sheets.GetRows(range);
-        if (!layout.fetching.empty()) GameLogger::Log("CONFIG", fmt::runtime(layout.fetching));
-        if (rows.empty()) {
-            if (!layout.noRows.empty()) GameLogger::LogWarning("CONFIG", fmt::runtime(layout.noRows));
-            return withoutRows();
-        }
-        layout.read(rows, database);
-        // Only the tables that have words of their own tell of their success.
-        if (layout.count) GameLogger::Log("CONFIG", fmt::runtime(layout.loaded), layout.count(database));
+        const Task<> read = ReadLayoutAsync(&layout, &database);
+        // The sheets answer at once, so the read has ended by now.
+        if (read.IsPending()) throw Error("the sheet of {} did not answer", layout.name);
+        read.Result();
         return true;
     } catch (const Error& error) {
         GameLogger::LogError("CONFIG", "Error reading {}: {}", layout.name, error.what());
         return false;
     }
+}
+
+Task<> SheetDatabaseLoader::ReadLayoutAsync(const TableLayout* layout, SheetDatabase* database) const {
+    ReadTableRows(*layout, *database);
+    co_return;
+}
+
+Task<> SheetDatabaseLoader::ReadBattleTableAsync(std::string_view name, SheetDatabase* database) const {
+    const auto layouts = BattleLayouts();
+    const auto layout = std::ranges::find(layouts, name, &TableLayout::name);
+    if (layout == layouts.end()) throw Error("there is no battle table \"{}\"", name);
+    return ReadLayoutAsync(&*layout, database);
+}
+
+void SheetDatabaseLoader::ReadTableRows(const TableLayout& layout, SheetDatabase& database) const {
+    // A sheet without rows leaves its table as it was, or empties it where the layout says so.
+    const auto withoutRows = [&] {
+        if (layout.clear) layout.clear(database);
+    };
+    const std::string_view range = RangeOf(layout.rangeSetting);
+    if (range.empty()) return withoutRows();
+    const std::vector<SheetRow> rows = _sheets.GetRows(range);
+    if (!layout.fetching.empty()) GameLogger::Log("CONFIG", fmt::runtime(layout.fetching));
+    if (rows.empty()) {
+        if (!layout.noRows.empty()) GameLogger::LogWarning("CONFIG", fmt::runtime(layout.noRows));
+        return withoutRows();
+    }
+    layout.read(rows, database);
+    // Only the tables that have words of their own tell of their success.
+    if (layout.count) GameLogger::Log("CONFIG", fmt::runtime(layout.loaded), layout.count(database));
 }
 
 std::optional<RewardFallbackConfig> SheetDatabaseLoader::ReadRewardFallbackConfig() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/tasks/Task.h"
 #include "config/loading/ConfigurationSource.h"
 #include "config/remote/ArenaSettings.h"
 #include "config/remote/RewardSettings.h"
@@ -40,6 +41,40 @@ public:
     /// keeps what the table held; a name that `TableNames` lacks throws.
     [[nodiscard]] bool ReadTable(std::string_view name, SheetDatabase& database) const;
 
+    // The battle tables, one range each. Each completes once its table is stored, or ends with the error of the cell
+    // that stopped it and leaves the table as it was; it writes no other table. `ReadAll` and `ReadTable` read them
+    // through these, and log what ends one.
+    Task<> ReadEnemiesAsync(SheetDatabase& database) const { return ReadBattleTableAsync("enemies", &database); }
+    Task<> ReadSkillsAsync(SheetDatabase& database) const { return ReadBattleTableAsync("skills", &database); }
+    Task<> ReadChaptersAsync(SheetDatabase& database) const { return ReadBattleTableAsync("chapters", &database); }
+    Task<> ReadItemsAsync(SheetDatabase& database) const { return ReadBattleTableAsync("items", &database); }
+    Task<> ReadLevelXpAsync(SheetDatabase& database) const { return ReadBattleTableAsync("level xp", &database); }
+    Task<> ReadChapterItemWeightsAsync(SheetDatabase& database) const {
+        return ReadBattleTableAsync("chapter item weights", &database);
+    }
+    Task<> ReadWavesAsync(SheetDatabase& database) const {
+        return ReadBattleTableAsync("waves configuration", &database);
+    }
+    Task<> ReadWavesV3Async(SheetDatabase& database) const {
+        return ReadBattleTableAsync("waves V3 configuration", &database);
+    }
+    Task<> ReadHeroPreviewWavesAsync(SheetDatabase& database) const {
+        return ReadBattleTableAsync("Hero Preview waves", &database);
+    }
+    Task<> ReadCoinCaveDifficultiesAsync(SheetDatabase& database) const {
+        return ReadBattleTableAsync("Coin Cave difficulties", &database);
+    }
+    Task<> ReadCoinCaveWavesAsync(SheetDatabase& database) const {
+        return ReadBattleTableAsync("Coin Cave waves", &database);
+    }
+    Task<> ReadTriggerEventsAsync(SheetDatabase& database) const {
+        return ReadBattleTableAsync("trigger events", &database);
+    }
+    Task<> ReadBargainsAsync(SheetDatabase& database) const { return ReadBattleTableAsync("bargains", &database); }
+    Task<> ReadBargainImpossiblePairsAsync(SheetDatabase& database) const {
+        return ReadBattleTableAsync("bargain impossible pairs", &database);
+    }
+
     /// The fallback columns of the reward sheet, as the remote setting that they make. None without that sheet; a
     /// failure is logged.
     std::optional<RewardFallbackConfig> ReadRewardFallbackConfig() const;
@@ -77,7 +112,12 @@ private:
     struct OwnDocumentTable;
     static const OwnDocumentTable OwnDocumentTables[2];
 
+    /// Logs what ends the read, and gives false for it.
     bool Read(const TableLayout& layout, SheetDatabase& database) const;
+    /// Throws what stops the read.
+    void ReadTableRows(const TableLayout& layout, SheetDatabase& database) const;
+    Task<> ReadLayoutAsync(const TableLayout* layout, SheetDatabase* database) const;
+    Task<> ReadBattleTableAsync(std::string_view name, SheetDatabase* database) const;
     /// A table of a document of its own, read by `read`, which throws where a required cell doesn't read.
     bool ReadOwnDocument(void (SheetDatabaseLoader::*read)(SheetDatabase&) const, SheetDatabase& database) const;
     // Tables that keep a document of their own. Each throws when a required cell doesn't read, and then leaves the
