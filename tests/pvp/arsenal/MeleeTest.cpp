@@ -245,5 +245,45 @@ TEST_F(MeleeTest, TheSwingTakesItsLengthFromTheRateAndItsReachFromTheWeapon) {
     EXPECT_EQ(swing.arcAngle, 180) << "the area stat widens the arc up to its maximum";
 }
 
+TEST_F(MeleeTest, ASecondAskInOneStepIsDroppedButASwingThatEndedThisStepStartsAgainAtOnce) {
+    const Entity bat = Fighter(0, 0, {0, 0});
+    Fighter(1, 0, {0, 2});
+    Swing(bat);
+    Swing(bat);
+    Steps(1);
+    ASSERT_TRUE(world.Has<MeleeAttackComponent>(bat));
+    EXPECT_EQ(views.ids.size(), 1u) << "the second ask finds the fighter busy";
+
+    const Entity first = world.Get<MeleeAttackComponent>(bat).hitEntity;
+    Steps(3);
+    Swing(bat);
+    Steps(1); // the advance that ends the swing, then the ask
+    ASSERT_TRUE(world.Has<MeleeAttackComponent>(bat));
+    EXPECT_NE(world.Get<MeleeAttackComponent>(bat).hitEntity, first);
+    EXPECT_EQ(world.Get<MeleeAttackComponent>(bat).swingProgress, 0) << "a new swing, not yet advanced";
+    EXPECT_EQ(views.ids.size(), 2u);
+}
+
+TEST_F(MeleeTest, OfTwoOpponentsAsNearTheSwingAimsAtTheLowerHeroWhateverTheirOrder) {
+    const Entity bat = Fighter(0, 0, {0, 0});
+    for (const bool lowerFirst : {true, false}) {
+        std::vector<Entity> opponents;
+        if (lowerFirst) {
+            opponents = {Fighter(1, 0, {0, 2}), Fighter(1, 1, {-2, 0})};
+        } else {
+            opponents = {Fighter(1, 1, {-2, 0}), Fighter(1, 0, {0, 2})};
+        }
+        Swing(bat);
+        Steps(1);
+        ASSERT_TRUE(world.Has<MeleeAttackComponent>(bat));
+        const auto& swing = world.Get<MeleeAttackComponent>(bat);
+        EXPECT_EQ(swing.swingDirection, (Vec2{0, 1})) << (lowerFirst ? "lower made first" : "lower made last");
+        EXPECT_FALSE(swing.isLeftSide) << "straight above faces right";
+        Steps(4);
+        ASSERT_FALSE(world.Has<MeleeAttackComponent>(bat));
+        for (const Entity opponent : opponents) world.Destroy(opponent);
+    }
+}
+
 } // namespace
 } // namespace vg
