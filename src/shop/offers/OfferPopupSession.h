@@ -34,10 +34,10 @@ public:
     /// Keeps the menu's header in front, with its currencies.
     void RaiseHeader(HeaderOverlay& header) { _header = header.Open(false); }
 
-    /// False when the popup could not be loaded or was showing already.
-    Task<bool> Show(Data data) {
+    /// False when the popup could not be loaded or was showing already. `shown` is called once it shows.
+    Task<bool> Show(Data data, const std::function<void()>& shown = {}) {
         if (!_popup) return ResolvedFalse();
-        return _popup->ShowUntilClosed(std::move(data));
+        return _popup->ShowUntilClosed(std::move(data), shown);
     }
 
 private:

@@ -104,6 +104,12 @@ public:
 
     /// Gives what `Show` gave, once the popup has closed. Cancelling the task hides the popup.
     Task<bool> ShowUntilClosed(Record data) { return StayUntilClosed(Show(std::move(data))); }
+    /// The same, calling `shown` as soon as the popup shows, and not at all when it can't.
+    Task<bool> ShowUntilClosed(Record data, const std::function<void()>& shown) {
+        const bool isShown = Show(std::move(data));
+        if (isShown && shown) shown();
+        return StayUntilClosed(isShown);
+    }
 
     /// Fills the contents again from another record, while the popup is showing; otherwise nothing happens.
     void Refresh(Record data) {

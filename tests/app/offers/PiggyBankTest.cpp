@@ -181,6 +181,27 @@ TEST_F(PiggyBank, AFullBankWaitsForItsBreakThenHasALastChanceThatEmptiesIt) {
     EXPECT_EQ(Bank().GetPhase(), PiggyBankPhase::Filling);
 }
 
+TEST_F(PiggyBank, ItsLastChanceIsReportedOnceItShowsAndNotByAnOpeningThatFindsItShowingAlready) {
+    Bank().AddKills(6000);
+    Skip(TimeSpan::FromMinutes(120));
+    const auto reports = [this] {
+        int count = 0;
+        for (const auto& event : Get<FakeAnalytics>().Named("piggy_bank"))
+            count += event.TextOf("type") == "last_chance_shown";
+        return count;
+    };
+    const int before = reports();
+    const Future<> first = Factory<PiggyBankHandler>(app->Root()).Execute();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Screen().TryFindShown("Popup_PiggyBank/lastChance"));
+    EXPECT_EQ(reports(), before + 1);
+    const Future<> second = Factory<PiggyBankHandler>(app->Root()).Execute();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(second.IsPending());
+    EXPECT_EQ(reports(), before + 1);
+    EXPECT_TRUE(first.IsPending());
+}
+
 TEST_F(PiggyBank, ItsSpanOfKillsHoldsBeyondThirtyTwoBits) {
     Get<PiggyBankConfig>().enemyToGem = 100000;
     Get<PiggyBankConfig>().fullGemAmount = 2000000;

@@ -11,8 +11,11 @@ Task<> PiggyBankHandler::Execute() {
     OfferPopupSession<PiggyBankPopup> session(_deps.popups);
     _popup = session.Popup();
     PiggyBankPopupData data = BuildData();
-    if (data.state.isExpired) _deps.bank.LogLastChanceShown();
-    if (!co_await session.Show(std::move(data))) co_return;
+    // The last chance is reported once the player sees it.
+    const auto reportLastChance = [this, isLastChance = data.state.isExpired] {
+        if (isLastChance) _deps.bank.LogLastChanceShown();
+    };
+    if (!co_await session.Show(std::move(data), reportLastChance)) co_return;
     _deps.bank.AcknowledgeExpiry();
 }
 
