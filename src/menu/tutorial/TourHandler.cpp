@@ -25,16 +25,29 @@ constexpr float DelayBetweenSteps = 0.4f;
 } // namespace
 
 Task<> TourHandler::Execute(Tour tour, std::set<FtueTriggerId> toursBefore) {
+    // Subscribed before anything shows: what ends the tour counts at any moment of it.
+    const TaskSource<> done;
+    const Subscription ending =
+        tour.endsWith ? tour.endsWith(_deps.router, [done] { done.Complete(); }) : Subscription();
+    bool opened = false;
     try {
-        co_await PlaySteps(tour, std::move(toursBefore));
+        opened = co_await PlaySteps(tour, std::move(toursBefore));
     } catch (const std::exception& error) {
         GameLogger::LogError("FTUE", "[{0}] Unexpected error: {1}", tour.name, error.what());
+    }
+    if (tour.endsWith) {
+        // A player who closes every popup without doing it would be left behind the blocker: that ends the wait too.
+        if (opened)
+            co_await GetScheduler().WaitUntil(
+                [this, done] { return !done.IsPending() || !_deps.popups.HasAnyActivePopup(); });
+        _deps.triggers.MarkSeen(tour.trigger);
+        co_return;
     }
     _deps.triggers.MarkSeen(tour.trigger);
     co_await GetScheduler().WaitUntil([this] { return !_deps.popups.HasAnyActivePopup(); });
 }
 
-Task<> TourHandler::PlaySteps(Tour tour, std::set<FtueTriggerId> toursBefore) {
+Task<bool> TourHandler::PlaySteps(Tour tour, std::set<FtueTriggerId> toursBefore) {
     for (std::size_t index = 0; index < tour.steps.size();) {
         const TourStep& step = tour.steps[index];
         if (step.afterTourOf && !toursBefore.contains(*step.afterTourOf)) {
@@ -55,9 +68,9 @@ Task<> TourHandler::PlaySteps(Tour tour, std::set<FtueTriggerId> toursBefore) {
             if (missing == HighlightTargetId::None && IsPossible(step)) end = co_await PlayGroup(group);
         } catch (const std::exception& error) {
             if (step.stage.empty()) throw;
-            // The stage ends the tour; it still counts as seen.
+            // The stage ends the tour's steps; the tour still counts as seen.
             GameLogger::LogError("FTUE", "[{0}] Unexpected error in {1}: {2}", tour.name, step.stage, error.what());
-            co_return;
+            co_return index >= tour.openingSteps;
         }
         if (end.end == StepEnd::Tapped) {
             index += group.size();
@@ -67,8 +80,9 @@ Task<> TourHandler::PlaySteps(Tour tour, std::set<FtueTriggerId> toursBefore) {
         GameLogger::LogWarning("FTUE", "[{0}] {1} not found, skipping FTUE{2}", tour.name,
                                EnumName(missing != HighlightTargetId::None ? missing : tour.steps[failed].target),
                                failed < tour.openingSteps ? "" : " step");
-        co_return;
+        co_return failed >= tour.openingSteps;
     }
+    co_return true;
 }
 
 Task<TourHandler::GroupEnd> TourHandler::PlayGroup(std::vector<TourStep> steps) {

@@ -27,7 +27,8 @@ public:
     };
     explicit TourHandler(Deps deps) : _deps(deps) {}
 
-    /// Completes when the popups that the tour led into have closed too. `toursBefore` are the triggers whose tours
+    /// Completes when the popups that the tour led into have closed too, or, for a tour that ends with something the
+    /// player does, once that is done. `toursBefore` are the triggers whose tours
     /// come before this one in the same opening of the lobby.
     Task<> Execute(Tour tour, std::set<FtueTriggerId> toursBefore);
 
@@ -40,7 +41,8 @@ private:
         std::size_t failed = 0;
     };
 
-    Task<> PlaySteps(Tour tour, std::set<FtueTriggerId> toursBefore);
+    /// True once the tour's opening steps have played.
+    Task<bool> PlaySteps(Tour tour, std::set<FtueTriggerId> toursBefore);
     /// Steps that share one highlight, the first of them found before it shows.
     Task<GroupEnd> PlayGroup(std::vector<TourStep> steps);
     /// A funnel step of the tour, for a step that the funnel counts.

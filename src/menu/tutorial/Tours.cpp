@@ -1,13 +1,13 @@
 #include "menu/tutorial/Tours.h"
 
 #include "base/container/Resolver.h"
+#include "base/signals/Router.h"
 #include "base/tasks/TaskScope.h"
 #include "core/messages/EventBus.h"
 #include "core/messages/MenuMessages.h"
 #include "core/messages/ShopMessages.h"
 #include "core/messages/TrackingMessages.h"
 #include "data/loadout/EquipmentDataRepo.h"
-#include "data/player/InventoryDataRepo.h"
 #include "meta/model/items/EvolutionTrack.h"
 #include "meta/screens/equipment/EquipmentScreenController.h"
 #include "meta/services/heroes/MetaProgressionService.h"
@@ -37,8 +37,6 @@ template <class Enable, class Disable> void SetScrolling(bool enabled) {
 void ScrollToFirstChest(Resolver&) {
     EventBus::Publish(ScrollToShopSectionCommand{ShopSection::BasicSupplies, {.instant = true, .offset = 400}});
 }
-
-bool HasBasicKey(Resolver& services) { return services.Get<InventoryDataRepo>().HasBasicKeys(); }
 
 // Once the pistol is worn, or gone into a merge, there is nothing left to put on.
 bool HasPistolToWear(Resolver& services) {
@@ -97,7 +95,6 @@ constexpr TourStep ShopSteps[] = {
      .funnelName = "common_key",
      .funnelIndex = 41,
      .setScrolling = ScrollShop,
-     .isPossible = HasBasicKey,
      .onTapped = ReportFirstChest,
      .inSameHighlight = true},
 };
@@ -120,6 +117,10 @@ constexpr TourStep EquipmentSteps[] = {
      .stage = "ShowEquipButtonHighlight"},
 };
 
+template <class Message> Subscription On(Router& router, std::function<void()> done) {
+    return router.Subscribe<Message>([done = std::move(done)] { done(); });
+}
+
 void ReportPatrolReward(Resolver&) { EventBus::Publish(FTUEStepCommand{"patrol_reward_end", 63}); }
 
 constexpr TourStep PatrolSteps[] = {
@@ -130,14 +131,15 @@ constexpr TourStep PatrolSteps[] = {
      .look = OnButton,
      .funnelName = "patrol_claim",
      .funnelIndex = 61,
-     .onClosed = ReportPatrolReward},
+     .onClosed = ReportPatrolReward,
+     .stage = "ShowPatrolClaimButtonHighlight"},
 };
 
 constexpr Tour Tours[] = {
     {FtueTriggerId::EvolutionUnlock, "EvolutionHighlightAction", EvolutionSteps},
     {FtueTriggerId::ShopUnlock, "ShopHighlightAction", ShopSteps, std::size(ShopSteps)},
     {FtueTriggerId::EquipmentUnlock, "EquipmentHighlightAction", EquipmentSteps},
-    {FtueTriggerId::PatrolUnlock, "PatrolHighlightAction", PatrolSteps, 2},
+    {FtueTriggerId::PatrolUnlock, "PatrolHighlightAction", PatrolSteps, 2, On<PatrolRewardClaimedCommand>},
 };
 
 } // namespace

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "base/Subscription.h"
 #include "meta/tutorial/UnlockProviders.h"
 #include "ui/popups/HighlightPopupData.h"
 #include "ui/widgets/HighlightTargetId.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -12,6 +14,7 @@
 namespace vg {
 
 class Resolver;
+class Router;
 
 /// One tap of a tour.
 struct TourStep {
@@ -52,6 +55,10 @@ struct Tour {
     std::span<const TourStep> steps;
     /// The steps that open the tour; a later one that can't be found is logged as a step of the tour left out.
     std::size_t openingSteps = 1;
+    /// For a tour that leads up to something the player does: subscribes to the message that says it is done. Once
+    /// the opening steps have played, such a tour is over when that message comes, however its later steps went; a
+    /// tour that ends within its opening steps does not wait for it. Null for a tour that is over with its steps.
+    Subscription (*endsWith)(Router& router, std::function<void()> done) = nullptr;
 };
 
 /// Null for a feature that has none.

@@ -132,6 +132,8 @@ protected:
                 if (!Shows(path)) continue;
                 RunSeconds(0.4f);
                 const bool isRing = std::string_view(path) == "Popup_Highlight/bubble";
+                // A ring on a control that takes no tap goes by itself.
+                if (isRing && !Shows(path)) continue;
                 // A button may still wait out a delay of its own, such as the rewards' close: the next round tries
                 // again.
                 if (!isRing && !Screen().CanTap(path)) continue;
@@ -665,6 +667,58 @@ TEST_F(MainMenu, AfterTheGearsTourThePatrolsLeadsBackToTheBattleTab) {
     EXPECT_TRUE(Get<IFTUEService>().HasSeenPatrolIntro());
 }
 
+// The patrol's tour is over with the claim, while the patrol stays open.
+TEST_F(MainMenu, ThePatrolsTourEndsWithItsClaimWithThePatrolStillOpen) {
+    LoadFixture("mid");
+    Open();
+    FollowToTheEnd();
+    Resolver& menu = Get<SceneLoader>().Find(SceneIndex::MainMenu)->GetScope();
+    const Future<> played =
+        Factory<TourHandler>(menu).Execute(*FindTour(FtueTriggerId::PatrolUnlock), std::set<FtueTriggerId>{});
+    RunSeconds(1);
+    TapWhatTheRingMarks();
+    RunSeconds(3);
+    TapWhatTheRingMarks();
+    for (int taps = 0; played.IsPending(); ++taps) {
+        ASSERT_LT(taps, 10) << "the tour waits on";
+        RunSeconds(1);
+        for (const char* path : {"Popup_Reward/closeButton", "Popup_PlayerLevelUp/claimButton"})
+            if (Shows(path) && Screen().CanTap(path)) Tap(path);
+    }
+    EXPECT_TRUE(Shows("Popup_Patrol"));
+}
+
+// An error while the claim is highlighted is that stage's: the tour still waits for the claim.
+TEST_F(MainMenu, AnErrorAtThePatrolsClaimStillWaitsForTheClaim) {
+    LoadFixture("mid");
+    Open();
+    FollowToTheEnd();
+    const auto broken = [](Resolver&) -> bool { throw Error("broken"); };
+    const TourStep steps[] = {
+        {.target = HighlightTargetId::PatrolButton, .look = {}, .funnelName = {}, .funnelIndex = 0},
+        {.target = HighlightTargetId::PatrolClaimButton,
+         .look = {},
+         .funnelName = {},
+         .funnelIndex = 0,
+         .isPossible = broken,
+         .stage = "ShowPatrolClaimButtonHighlight"}};
+    const Tour tour{FtueTriggerId::PatrolUnlock, "PatrolHighlightAction", steps, 1,
+                    FindTour(FtueTriggerId::PatrolUnlock)->endsWith};
+    Resolver& menu = Get<SceneLoader>().Find(SceneIndex::MainMenu)->GetScope();
+    const Future<> played = Factory<TourHandler>(menu).Execute(tour, std::set<FtueTriggerId>{});
+    RunSeconds(1);
+    TapWhatTheRingMarks();
+    RunSeconds(2);
+    ASSERT_TRUE(Shows("Popup_Patrol"));
+    EXPECT_THAT(
+        std::exchange(log.errors, {}),
+        ElementsAre(HasSubstr("[PatrolHighlightAction] Unexpected error in ShowPatrolClaimButtonHighlight: broken")));
+    EXPECT_TRUE(played.IsPending());
+    menu.Get<Router>().Publish(PatrolRewardClaimedCommand{});
+    RunSeconds(0.1f);
+    EXPECT_FALSE(played.IsPending());
+}
+
 // An unexpected error ends the tour, which still counts as seen; a stage that has a name of its own is named in the
 // log.
 TEST_F(MainMenu, AnErrorInATourEndsItSeenAndNamesItsStage) {
@@ -751,8 +805,13 @@ TEST_F(MainMenu, ATourEndsWhereThePlayerCouldNotGoOn) {
     OpenWithAllToursDue();
     auto& wallet = Get<InventoryDataRepo>();
     ASSERT_TRUE(wallet.RemoveBasicKeys(1) && wallet.RemoveCoins(400));
+    LogCapture log;
     FollowToTheEnd();
-    EXPECT_THAT(Funnel(), testing::Not(testing::Contains(41)));
+    // The key's button is shown without a key too, but it takes no tap then.
+    EXPECT_THAT(Funnel(), testing::IsSupersetOf({39, 40, 41}));
+    EXPECT_THAT(Funnel(), testing::Not(testing::Contains(42)));
+    EXPECT_THAT(log.warnings,
+                testing::Contains(HasSubstr("[ShopHighlightAction] ShopBasicKeyButton not found, skipping FTUE")));
     EXPECT_TRUE(Get<IFTUEService>().HasSeenShopIntro());
     EXPECT_FALSE(Get<IFTUEService>().HasSeenEvolutionIntro());
 }
