@@ -325,6 +325,20 @@ TEST_F(Rewards, EachGroupBoundForABagHasOneAndAGroupThatFindsNoneFliesNothing) {
     EXPECT_TRUE(complete);
 }
 
+TEST_F(Rewards, CoinsWithNoCounterOnShowFlyNothingSayWhyAndStillEndTheirGroup) {
+    const std::int64_t before = Wallet().GetDisplayCoins();
+    Wallet().AddCoins(40);
+    int ended = 0, landed = 0;
+    Get<RewardCollectionService>().CollectRewards(
+        {{CollectableIconType::Coin, TargetType::Coin, 40}},
+        {.onTypeEnd = [&](TargetType) { ++ended; }, .onIndividualReach = [&](TargetType, int) { ++landed; }});
+    RunSeconds(3);
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("[RewardCanvasController] No target found for Coin")));
+    EXPECT_EQ(landed, 0);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(Wallet().GetDisplayCoins(), before + 40) << "nothing stays held back";
+}
+
 TEST_F(Rewards, ASecondShowWaitsItsTurnAndNothingStaysHeldBack) {
     const std::int64_t before = Wallet().GetDisplayCoins();
     const auto first = Make<BasicRewardHandler>().Execute(Grant({Reward::Coin(95), Reward::BasicKey(2)}));
