@@ -304,6 +304,7 @@ TEST_F(Rewards, TheCounterRisesAsIconsLand) {
 TEST_F(Rewards, EachGroupBoundForABagHasOneAndAGroupThatFindsNoneFliesNothing) {
     int started = 0, ended = 0, landed = 0;
     bool complete = false;
+    LogCapture said;
     Get<RewardCollectionService>().CollectRewards({{CollectableIconType::ScrollWeapon, TargetType::Bag, 3},
                                                    {CollectableIconType::KeyBasic, TargetType::Bag, 2},
                                                    {CollectableIconType::ScrollBoots, TargetType::Bag, 9},
@@ -323,6 +324,8 @@ TEST_F(Rewards, EachGroupBoundForABagHasOneAndAGroupThatFindsNoneFliesNothing) {
     EXPECT_EQ(ended, 3) << "the fourth group found every bag taken";
     EXPECT_EQ(landed, 3 + 2 + 5);
     EXPECT_TRUE(complete);
+    EXPECT_EQ(std::ranges::count(said.lines, "[REWARDS] [RewardCollectionService] Started collecting 15 Bag"), 4)
+        << "each group bound for the bags tells what they all bring";
 }
 
 TEST_F(Rewards, CoinsWithNoCounterOnShowFlyNothingSayWhyAndStillEndTheirGroup) {

@@ -81,6 +81,8 @@ QueuedRewards RewardCollectionService::QueueRewards(const std::vector<Collectabl
     // A group's amount is spread evenly over all of its icons, and the last to land brings what the division leaves.
     // Icons land from the back.
     for (QueuedRewards::Group& group : groups) {
+        for (const QueuedRewards::Group& other : groups)
+            if (other.target == group.target) group.targetAmount += other.amount;
         const auto holdBack = [&](int share) {
             group.shares.push_back(HoldBack(group.target, share));
             group.shareAmounts.push_back(share);
@@ -133,7 +135,8 @@ Task<> RewardCollectionService::Play(QueuedRewards queued, RewardCallbacks callb
 }
 
 Task<> RewardCollectionService::PlayGroup(QueuedRewards::Group group, RewardCallbacks callbacks) {
-    GameLogger::Log(Tag, "[RewardCollectionService] Started collecting {0} {1}", group.amount, EnumName(group.target));
+    GameLogger::Log(Tag, "[RewardCollectionService] Started collecting {0} {1}", group.targetAmount,
+                    EnumName(group.target));
     if (callbacks.onTypeStart) callbacks.onTypeStart(group.target);
     const int icons = static_cast<int>(group.shares.size());
     const bool flown = co_await Overlay().FlyGroup(group.icon, group.target, icons, [&] {

@@ -29,6 +29,8 @@ private:
         std::vector<int> shareAmounts = {};
         int amount = 0;
         int icons = 0;
+        /// What all the groups bound for this group's target bring together.
+        int targetAmount = 0;
     };
     std::vector<Group> _groups;
     /// The collectables that fly, before those of one kind are flown together.
