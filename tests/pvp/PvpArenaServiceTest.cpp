@@ -199,6 +199,26 @@ TEST_F(PvpArenaServiceTest, AShopPurchaseIsPaidAsItsQuantityIsConfirmed) {
     EXPECT_EQ(Shown("Popup_PvpArenaShop/couponText").Get<Label>().Text(), "100");
 }
 
+// A ticket that goes while the server starts the match leaves the list open, and the match is not reported started.
+TEST_F(PvpArenaServiceTest, AChallengeWhoseTicketWentWhileTheServerAnsweredIsNotReportedStarted) {
+    Get<LocalGameServer>().AnswerFirst("arena_attack_start",
+                                       [&](const std::string&, std::string_view) -> std::optional<std::string> {
+                                           while (Arena().HasTickets()) Arena().TrySpendTicket("elsewhere");
+                                           return std::nullopt;
+                                       });
+    Factory<PvpArenaPopupHandler>(scope).Execute();
+    Settle();
+    TapOn("Popup_PvpArena/challengeButton");
+    RunSeconds(1);
+    ASSERT_TRUE(Popups().GetOrLoad<PvpChallengePopup>()->IsShowing());
+    TapOn("Popup_PvpChallenge/challengeButton0");
+    RunSeconds(1);
+    const auto taps = Analytics().Named("arena_interaction");
+    EXPECT_EQ(std::ranges::count(taps, "challenge_attempt", [](const auto& tap) { return tap.TextOf("type"); }), 1);
+    EXPECT_EQ(std::ranges::count(taps, "challenge_success", [](const auto& tap) { return tap.TextOf("type"); }), 0);
+    EXPECT_TRUE(Popups().GetOrLoad<PvpChallengePopup>()->IsShowing());
+}
+
 // On a promotion the new league's lettered name shows once its card has come in, the cards' sparkles twinkle, a tap
 // skips to the end and the next closes it, telling the lobby once.
 TEST_F(PvpArenaServiceTest, TheLeagueChangeShowsTheNewNameAtTheEndAndClosesAtTheSecondTap) {

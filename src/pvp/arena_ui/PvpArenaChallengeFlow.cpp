@@ -86,7 +86,8 @@ Task<> PvpArenaChallengeFlow::Challenge(int index) {
     _deps.analytics.LogChallengeAttempt();
     if (!co_await _visit.notices.Blocking(_deps.arena.TryStartMatchAsync(rival.owner_id, rival.avatar_key), ""))
         co_return;
-    _deps.arena.TrySpendTicket("pvp_arena_challenge");
+    // The ticket may have gone while the server answered: then the match is not reported started and the list stays.
+    if (!_deps.arena.TrySpendTicket("pvp_arena_challenge")) co_return;
     _deps.analytics.LogChallengeSuccess();
     GameLogger::Log(Tag, "[PvpArenaPopup] Challenge vs {0} started. Tickets left: {1}", rival.name,
                     _deps.arena.GetTicketCount());
