@@ -624,8 +624,6 @@ TEST_F(PvpArenaServiceTest, AResultThatCouldNotBeSentIsSentLaterAndCountsOnce) {
     EXPECT_EQ(League().GetOwnScore(), before + points);
 }
 
-// Only a run that the server no longer holds, or can no longer complete, is given up; a refusal of the call's
-// envelope says nothing of the run, whatever its reason code, and the result is sent again.
 TEST_F(PvpArenaServiceTest, ARankingMailIsKeyedByItsWeekAndDayOrItsWeekAndPaidOnceAlsoUnderAnOlderKey) {
     PvpArenaRankingMails mails({Arena(), Get<PvpArenaDataRepo>()});
     const std::string content = R"({"week_ts":1767571200,"day_index":3,"league":2,"rank":5})";
@@ -661,6 +659,8 @@ TEST_F(PvpArenaServiceTest, EverySettledOrAbandonedResultBringsTheTableAgain) {
     EXPECT_EQ(refreshed, 1);
 }
 
+// Only a run that the server no longer holds, or can no longer complete, is given up; a refusal of the call's
+// envelope says nothing of the run, whatever its reason code, and the result is sent again.
 TEST_F(PvpArenaServiceTest, AResultThatTheServerRefusesIsGivenUpOnlyWhenTheRunIsSpent) {
     Get<RemoteConfig>().pvpArenaConfig.ticketsPerDay = 12;
     std::optional<GameServerError> refusal;
