@@ -86,6 +86,7 @@ Task<> TreasureHuntBoardHandler::Execute() {
     })));
     // A jump to the shop, such as from the popup that asks for gems, closes the trail.
     Keep(_deps.router.Subscribe<ScrollToShopSectionCommand>(Bind([this] { _visit->CloseAll(); })));
+    Keep(_deps.board.OnCavePending.Subscribe(Bind(this, &TreasureHuntBoardHandler::HandleCavePending)));
 
     if (_deps.cave.HasIncompleteCave()) {
         _deps.trailEvents.LogOpen(true);
@@ -158,6 +159,12 @@ void TreasureHuntBoardHandler::RefreshPanels() {
     main->SetTaskNotification(_deps.quests.GetClaimableCount() > 0 || !_deps.data.IsAdWatchedToday());
 }
 
+void TreasureHuntBoardHandler::HandleCavePending() {
+    // The cave is under way from here on, so that a close or a kill before it shows still leads into it.
+    _deps.cave.InitCave();
+    _deps.cave.BuildCaveBoardData();
+}
+
 Task<> TreasureHuntBoardHandler::HandleMoveClicked() {
     if (_visit->Closed() || !_visit->main) co_return;
     if (TrailMoveControls& controls = _visit->main->Controls(); controls.IsAutoMode()) {
@@ -182,11 +189,6 @@ Task<> TreasureHuntBoardHandler::MovePlayer() {
 Task<> TreasureHuntBoardHandler::PlayMainMove(MoveResult result, bool roll) {
     Guard moving = Guard::Raise(_moving);
     const MoveOutcome outcome = _deps.board.FinishMove(result);
-    // The cave is under way from here on, so that a close or a kill before it shows still leads into it.
-    if (outcome.ShouldOpenCave) {
-        _deps.cave.InitCave();
-        _deps.cave.BuildCaveBoardData();
-    }
     TreasureHuntVisit& visit = *_visit;
     visit.LogLanding(result, !roll, false);
     TreasureHuntPopup& main = *visit.main;

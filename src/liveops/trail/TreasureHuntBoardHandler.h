@@ -56,6 +56,8 @@ private:
     void RefreshMainBoard();
     void RefreshPanels();
     void OnEventEnded();
+    /// Stores the cave's start as soon as a lap opens it.
+    void HandleCavePending();
 
     /// A tap on the move button: in auto play it only stops it, else it moves once.
     Task<> HandleMoveClicked();

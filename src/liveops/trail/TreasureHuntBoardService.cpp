@@ -133,6 +133,7 @@ MoveOutcome TreasureHuntBoardService::FinishMove(const MoveResult& result) {
     outcome.GrantedRewards = Payments().GrantQueued(CollectPathRewards(!outcome.ShouldOpenCave), true);
     if (!outcome.ShouldOpenCave) outcome.RevealPositions = GetVisitedBerryPositions();
     CompleteLap();
+    if (outcome.ShouldOpenCave) OnCavePending.Emit();
     return outcome;
 }
 

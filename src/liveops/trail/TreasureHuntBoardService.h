@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
 #include "core/util/SeededRandomService.h"
 #include "liveops/trail/TrailGrid.h"
@@ -104,8 +105,11 @@ public:
 
     MoveResult TryMove();
     MoveResult TryMagicMove(MoveDirection selected);
-    /// Pays the lap when the move entered the end column; the cave's start is stored as soon as it is due.
+    /// Pays the lap when the move entered the end column, and then says so when the lap opens the cave.
     MoveOutcome FinishMove(const MoveResult& result);
+    /// Raised once the lap that opens the cave has been paid and completed, within the move that ended it, so that the
+    /// cave can be under way from that moment.
+    Signal<> OnCavePending;
 
     bool IsBerryPosition(CellPosition position) const;
     std::optional<RewardItem> TryGetCellReward(CellPosition position) const;

@@ -315,6 +315,28 @@ TEST_F(ForestTrailTest, ABoardOfOneColumnIsPlayedAndEachMoveEndsItsLap) {
     EXPECT_TRUE(data.GetData().mainBoardPath.empty());
 }
 
+// The lap that opens the cave says so once it has been paid and completed; another lap says nothing.
+TEST_F(ForestTrailTest, ALapThatOpensTheCaveSaysSoOnceItIsCompleted) {
+    for (const int threshold : {0, 3}) {
+        SCOPED_TRACE(threshold);
+        TreasureHuntEventConfig config = Trail(1, 3);
+        config.berryBonusThreshold = threshold;
+        board.Initialize(config, VisitRng(data));
+        board.EnsurePlayerStartPosition();
+        board.BuildBoardData();
+        const int laps = data.GetData().lapCount;
+        std::vector<int> lapsWhenPending;
+        const Subscription pending = board.OnCavePending.Subscribe([&] {
+            EXPECT_TRUE(data.GetData().mainBoardPath.empty());
+            lapsWhenPending.push_back(data.GetData().lapCount);
+        });
+        const MoveOutcome outcome = board.FinishMove(board.TryMove());
+        ASSERT_TRUE(outcome.ReachedEnd);
+        EXPECT_EQ(outcome.ShouldOpenCave, threshold == 0);
+        EXPECT_EQ(lapsWhenPending, threshold == 0 ? std::vector{laps + 1} : std::vector<int>{});
+    }
+}
+
 TEST_F(ForestTrailTest, ABoardOfAnySizeIsReadAndOnlyOneThatCantBeWalkedIsLeftOut) {
     Get<TreasureHuntEventRemoteConfig>() = FromJson<TreasureHuntEventRemoteConfig>(
         Json::Parse(R"({"features": [{"attachmentName": "trail_a", "boardColumns": 100, "boardRows": 70},
