@@ -56,7 +56,9 @@ void PiggyBankDebugOptions::SetFill() {
 }
 
 void PiggyBankDebugOptions::ExpireBreakWindow() {
-    if (_deps.data.GetData().breakEndTimestamp == 0)
+    // A bank that has just been filled is full before the service has started its window: it expires all the same.
+    const PiggyBankData& bank = _deps.data.GetData();
+    if (bank.breakEndTimestamp == 0 && bank.fillPercent < 1)
         return GameLogger::LogWarning(Tag, "[PiggyBank Cheat] Bank is not full — nothing to expire");
     _deps.data.SetBreakEnd(1);
     GameLogger::Log(Tag, "[PiggyBank Cheat] Break window backdated — bank is now in last-chance");
