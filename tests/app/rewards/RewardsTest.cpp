@@ -326,6 +326,7 @@ TEST_F(Rewards, EachGroupBoundForABagHasOneAndAGroupThatFindsNoneFliesNothing) {
     EXPECT_TRUE(complete);
     EXPECT_EQ(std::ranges::count(said.lines, "[REWARDS] [RewardCollectionService] Started collecting 15 Bag"), 4)
         << "each group bound for the bags tells what they all bring";
+    EXPECT_FALSE(overlay.IsActiveSelf()) << "the overlay goes once no group flies";
 }
 
 TEST_F(Rewards, CoinsWithNoCounterOnShowFlyNothingSayWhyAndStillEndTheirGroup) {

@@ -1,5 +1,6 @@
 #include "meta/kit/rewards/RewardCanvasController.h"
 
+#include "base/Guard.h"
 #include "base/log/GameLogger.h"
 #include "base/math/Random.h"
 #include "base/records/EnumNames.h"
@@ -21,10 +22,16 @@ RewardCanvasController::RewardCanvasController(Node& node, Deps deps) : Behaviou
     _bagInUse.assign(_bags.size(), false);
     if (!_bags.empty()) _bagHome = _bags.front()->Position();
     for (Node* bag : _bags) bag->SetActive(false);
+    node.SetActive(false);
 }
 
 Task<bool> RewardCanvasController::FlyGroup(CollectableIconType icon, TargetType target, int count,
                                             std::function<void()> onArrival) {
+    GetNode().SetActive(true);
+    ++_runningGroups;
+    const Guard running([this] {
+        if (--_runningGroups == 0) GetNode().SetActive(false);
+    });
     if (target == TargetType::Bag) {
         const auto free = std::ranges::find(_bagInUse, false);
         if (free == _bagInUse.end()) co_return false;

@@ -40,6 +40,8 @@ private:
     std::vector<Node*> _bags;
     std::vector<bool> _bagInUse;
     Vec2 _bagHome;
+    /// Groups of every grant still flying: the overlay shows while there are any.
+    int _runningGroups = 0;
 };
 
 } // namespace vg
