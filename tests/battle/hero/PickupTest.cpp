@@ -197,6 +197,35 @@ TEST_F(PickupTest, ABombHitsTheLivingAsFarAsTheZoomReaches) {
     EXPECT_EQ(hits[1].damageContext.finalDamage, 74);
 }
 
+TEST_F(PickupTest, ABombGoesOffOnceHowOftenItIsTakenAndNotAtAllWithoutAHeroToReachFrom) {
+    const auto& view = AddFake<CountedBombView, IBombView>();
+    AddSystem<BombSystem>();
+    world.Set(hero, DamageStatComponent{.effective = 10});
+    world.CreateWith(EnhancedWaveStateComponent{.zoomLevel = 8});
+    const Entity atTheEdge = AddEnemy({5, 0});
+    AddEnemy({5.5f, 0});
+    const Entity bomb = world.CreateWith(BombComponent{});
+    world.Publish(CollectBombRequest{bomb});
+    world.Publish(CollectBombRequest{bomb});
+    Step();
+    EXPECT_EQ(view.bangs, 1);
+    EXPECT_EQ(Statistics().bombsUsed, 1);
+    const auto hits = Take<BulletHitRequest>();
+    ASSERT_EQ(hits.size(), 1u) << "the first half second reaches 5, whatever the wave's zoom";
+    EXPECT_EQ(hits[0].targetEntity, atTheEdge);
+    EXPECT_EQ(hits[0].damageContext.finalDamage, 20);
+    EXPECT_TRUE(world.Has<IsDestroyedComponent>(bomb));
+
+    world.Remove<DamageStatComponent>(hero);
+    const Entity second = world.CreateWith(BombComponent{});
+    world.Publish(CollectBombRequest{second});
+    Step();
+    EXPECT_EQ(view.bangs, 1) << "no hero to go off around";
+    EXPECT_EQ(Statistics().bombsUsed, 1);
+    EXPECT_TRUE(Take<BulletHitRequest>().empty());
+    EXPECT_TRUE(world.Has<IsDestroyedComponent>(second)) << "the bomb is gone all the same";
+}
+
 TEST_F(PickupTest, BossesShareTheChestsWhichComeToTheHeroByThemselves) {
     for (const int group : {3, 6, 9}) mode._waves.push_back({.waveGroup = group, .name = "Boss"});
     mode._itemWeight.chestTier = "Chest_Rare";
