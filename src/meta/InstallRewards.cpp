@@ -33,7 +33,7 @@ void InstallRules(Scope& scope) {
     scope.AddMade<RewardAccounts>(
         [](Resolver& services) { return std::make_unique<RewardAccounts>(services.Fill<RewardAccounts>()); });
     scope.Add<RewardFactory>().As<IBootstrapConfigurationCompleted>();
-    scope.Add<RewardGrantService>();
+    scope.Add<RewardGrantService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<RewardSortService>();
     scope.Add<ChestRewardService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<ChapterRewardService>().As<IBootstrapConfigurationCompleted>();

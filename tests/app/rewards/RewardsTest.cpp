@@ -197,6 +197,27 @@ TEST_F(Rewards, GrantsResolveDrawsAndRefuseNonsense) {
         EXPECT_LE(FindRow(Tables().runes, &RuneConfig::id, rune.itemId)->category, RuneCategory::Phase);
 }
 
+// The pools of the draws are the tables' as the configuration last completed, and nothing before it first does.
+TEST_F(Rewards, DrawsTakeThePoolsOfTheLastConfiguration) {
+    const Reward runes = Reward::RandomRune(RuneRarity::Epic, RuneCategory::Core, 3);
+    SheetDatabase tables = Tables();
+    std::erase_if(tables.runes, [](const RuneConfig& row) { return row.category == RuneCategory::Core; });
+    RewardGrantService& grants = Get<RewardGrantService>();
+    grants.OnConfigCompleted(tables, Get<RemoteConfig>());
+    log.errors.clear();
+    EXPECT_THAT(Grant({runes}), IsEmpty());
+    EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("No runes available for category Core")));
+    log.errors.clear();
+
+    grants.OnConfigCompleted(Tables(), Get<RemoteConfig>());
+    EXPECT_EQ(Grant({runes}).size(), 3u);
+
+    RewardGrantService beforeAny(app->Root().Fill<RewardGrantService::Deps>());
+    EXPECT_THAT(beforeAny.Grant({runes}, RewardSource::DailyQuest), IsEmpty());
+    EXPECT_EQ(log.errors.size(), 1u);
+    log.errors.clear();
+}
+
 TEST_F(Rewards, ADrawSaysOnceWhatItCameTo) {
     const struct {
         Reward promised;

@@ -1,5 +1,6 @@
 #include "meta/model/rewards/LootPools.h"
 
+#include "base/records/EnumNames.h"
 #include "config/tables/EquipmentRows.h"
 #include "config/tables/HeroRows.h"
 #include "config/tables/RuneRows.h"
@@ -33,6 +34,30 @@ std::vector<std::string> Runes(const SheetDatabase& tables, RuneCategory categor
 std::vector<std::string> NormalHeroes(const SheetDatabase& tables) {
     return IdsWhere(tables.heroes, [](const Hero& row) { return HeroUtil::GetTier(&row) == HeroTier::Normal; });
 }
+
+Cache Cache::Build(const SheetDatabase& tables) {
+    Cache cache;
+    for (const EquipmentType slot : EnumValues<EquipmentType>) {
+        cache.regularGear[static_cast<std::size_t>(slot)] = LootPools::Gear(tables, GearGrade::Regular, slot);
+        cache.sGradeGear[static_cast<std::size_t>(slot)] = LootPools::Gear(tables, GearGrade::STier, slot);
+    }
+    for (const RuneCategory category : EnumValues<RuneCategory>)
+        cache.runes[static_cast<std::size_t>(category)] = LootPools::Runes(tables, category);
+    for (const HeroTier tier : EnumValues<HeroTier>)
+        cache.heroes[static_cast<std::size_t>(tier)] =
+            IdsWhere(tables.heroes, [&](const Hero& row) { return HeroUtil::GetTier(&row) == tier; });
+    return cache;
+}
+
+const std::vector<std::string>& Cache::Gear(GearGrade grade, EquipmentType slot) const {
+    return (grade == GearGrade::STier ? sGradeGear : regularGear).at(static_cast<std::size_t>(slot));
+}
+
+const std::vector<std::string>& Cache::Runes(RuneCategory category) const {
+    return runes.at(static_cast<std::size_t>(category));
+}
+
+const std::vector<std::string>& Cache::Heroes(HeroTier tier) const { return heroes.at(static_cast<std::size_t>(tier)); }
 
 bool IsRarityValidForCategory(RuneRarity rarity, RuneCategory category) {
     return rarity >= RuneRarity::Rare || (category != RuneCategory::Iron && category != RuneCategory::Primal);

@@ -13,7 +13,7 @@ using LootPools::GearGrade;
 /// Makes the single draws of one reward.
 struct Draw {
     const Reward& reward;
-    const SheetDatabase& tables;
+    const LootPools::Cache& pools;
     Random& random;
 
     std::vector<Reward> Repeat(auto drawOne) const {
@@ -28,14 +28,14 @@ struct Draw {
     /// A piece of the slot's list. Where the slot has none, a regular draw takes a weapon, and an S-grade draw the
     /// first slot that has one; `isSlotDrawn` says whether the slot was the reward's or drawn for it.
     std::optional<Reward> Gear(GearGrade grade, EquipmentType slot, bool isSlotDrawn) const {
-        auto pool = LootPools::Gear(tables, grade, slot);
+        const std::vector<std::string>* pool = &pools.Gear(grade, slot);
         const bool isSGrade = grade == GearGrade::STier;
-        if (pool.empty() && isSGrade) {
+        if (pool->empty() && isSGrade) {
             GameLogger::LogWarning(
                 "REWARDS", "[RewardGrant] No S-grade equipment found for slot {0}, trying other slots", EnumName(slot));
             for (const EquipmentType other : EnumValues<EquipmentType>)
-                if (pool.empty()) pool = LootPools::Gear(tables, grade, other);
-        } else if (pool.empty()) {
+                if (pool->empty()) pool = &pools.Gear(grade, other);
+        } else if (pool->empty()) {
             if (isSlotDrawn)
                 GameLogger::LogWarning("REWARDS",
                                        "[RewardGrant] No equipment found for random slot {0}, using Weapon fallback",
@@ -43,9 +43,9 @@ struct Draw {
             else
                 GameLogger::LogWarning(
                     "REWARDS", "[RewardGrant] No equipment found for slot {0}, using Weapon fallback", EnumName(slot));
-            pool = LootPools::Gear(tables, grade, EquipmentType::Weapon);
+            pool = &pools.Gear(grade, EquipmentType::Weapon);
         }
-        if (!pool.empty()) return Reward::Equipment(random.Pick(pool), reward.rarity, 1, 1);
+        if (!pool->empty()) return Reward::Equipment(random.Pick(*pool), reward.rarity, 1, 1);
         if (isSGrade) {
             GameLogger::LogError("REWARDS", "[RewardGrant] No S-grade equipment available, cannot grant reward");
             return std::nullopt;
@@ -62,7 +62,7 @@ struct Draw {
                                    EnumName(reward.runeRarity), EnumName(category));
             return std::nullopt;
         }
-        const auto pool = LootPools::Runes(tables, category);
+        const auto& pool = pools.Runes(category);
         if (!pool.empty()) return Reward::Rune(random.Pick(pool), reward.runeRarity, 1);
         if (category == RuneCategory::Primal) {
             GameLogger::LogError("REWARDS", "[RewardGrant] No primal runes available, cannot grant reward");
@@ -79,7 +79,7 @@ struct Draw {
     }
 
     std::vector<Reward> HeroShards() const {
-        const auto pool = LootPools::NormalHeroes(tables);
+        const auto& pool = pools.Heroes(HeroTier::Normal);
         if (!pool.empty()) return RewardBatcher::Batch(Repeat([&] { return Reward::HeroShard(random.Pick(pool), 1); }));
         GameLogger::LogError("REWARDS",
                              "[RewardGrant] No heroes available for random shard (tier Normal), cannot grant");
@@ -90,7 +90,11 @@ struct Draw {
 } // namespace
 
 std::vector<Reward> DrawRandomRewards(const Reward& reward, const SheetDatabase& tables, Random& random) {
-    const Draw draw{reward, tables, random};
+    return DrawRandomRewards(reward, LootPools::Cache::Build(tables), random);
+}
+
+std::vector<Reward> DrawRandomRewards(const Reward& reward, const LootPools::Cache& pools, Random& random) {
+    const Draw draw{reward, pools, random};
     using enum RewardKind;
     switch (reward.kind) {
     // One slot, or one category, is looked into once for all of the copies, and what it lacks is told once.
@@ -99,8 +103,8 @@ std::vector<Reward> DrawRandomRewards(const Reward& reward, const SheetDatabase&
         std::optional<Reward> first = draw.Gear(GearGrade::Regular, reward.equipmentType, false);
         if (!first) return {};
         std::vector<Reward> drawn{*first};
-        const auto pool = LootPools::Gear(tables, GearGrade::Regular, reward.equipmentType);
-        const auto& from = pool.empty() ? LootPools::Gear(tables, GearGrade::Regular, EquipmentType::Weapon) : pool;
+        const auto& pool = pools.Gear(GearGrade::Regular, reward.equipmentType);
+        const auto& from = pool.empty() ? pools.Gear(GearGrade::Regular, EquipmentType::Weapon) : pool;
         for (int copy = 1; copy < reward.amount; ++copy)
             drawn.push_back(Reward::Equipment(random.Pick(from), reward.rarity, 1, 1));
         return drawn;
@@ -116,7 +120,7 @@ std::vector<Reward> DrawRandomRewards(const Reward& reward, const SheetDatabase&
         std::optional<Reward> first = draw.Rune(category);
         if (!first) return {};
         std::vector<Reward> drawn{*first};
-        const auto pool = LootPools::Runes(tables, category);
+        const auto& pool = pools.Runes(category);
         for (int copy = 1; copy < reward.amount; ++copy)
             drawn.push_back(Reward::Rune(random.Pick(pool), reward.runeRarity, 1));
         return drawn;

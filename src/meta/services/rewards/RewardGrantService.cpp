@@ -114,8 +114,12 @@ std::vector<Reward> RewardGrantService::Grant(const std::vector<Reward>& rewards
     return granted;
 }
 
+void RewardGrantService::OnConfigCompleted(const SheetDatabase& sheetDatabase, const RemoteConfig&) {
+    _pools = LootPools::Cache::Build(sheetDatabase);
+}
+
 std::vector<Reward> RewardGrantService::Resolve(const Reward& reward) {
-    if (reward.kind != RewardKind::PatrolCoin) return DrawRandomRewards(reward, _deps.sheets.database, _deps.random);
+    if (reward.kind != RewardKind::PatrolCoin) return DrawRandomRewards(reward, _pools, _deps.random);
     return {Reward::Coin(SaturatingMultiply(reward.amount, _deps.patrol.CalculateAccumulatedRewards().hourlyCoins))};
 }
 

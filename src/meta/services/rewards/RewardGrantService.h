@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/container/Resolver.h"
+#include "core/boot/BootListeners.h"
+#include "meta/model/rewards/LootPools.h"
 #include "meta/model/rewards/Reward.h"
 #include "meta/model/rewards/RewardAccounts.h"
 #include "meta/model/rewards/RewardSource.h"
@@ -17,8 +19,9 @@ class Random;
 class Router;
 class SheetDatabaseSo;
 
-/// The one place that credits rewards to the player. Showing them is the caller's business.
-class RewardGrantService final {
+/// The one place that credits rewards to the player. Showing them is the caller's business. What a random kind draws
+/// from is taken from the tables at each completion of the configuration; until the first, such draws give nothing.
+class RewardGrantService final : public IBootstrapConfigurationCompleted {
 public:
     /// Ties together the analytics events of one payout.
     using BatchId = std::optional<std::string_view>;
@@ -34,6 +37,9 @@ public:
     };
     explicit RewardGrantService(Deps deps) : _deps(deps) {}
 
+    /// Takes the pools of the random kinds from the tables anew.
+    void OnConfigCompleted(const SheetDatabase& sheetDatabase, const RemoteConfig& remoteConfig) override;
+
     /// Returns what was really given: draws as the things drawn, patrol hours as coins, and nothing for a negative
     /// amount, a currency of amount 0 or an item that doesn't exist.
     std::vector<Reward> Grant(const std::vector<Reward>& rewards, std::string_view source, BatchId batchId = {});
@@ -48,6 +54,7 @@ private:
     void Credit(const Reward& reward, std::string_view source, BatchId batchId, bool quiet);
 
     Deps _deps;
+    LootPools::Cache _pools;
 };
 
 } // namespace vg
