@@ -166,6 +166,21 @@ TEST_F(BossTest, AFreezeHoldsAChargeWhichThenBurstsWhereItWasAimed) {
     EXPECT_EQ(bursts[0].position, Vec2(0, -6));
 }
 
+TEST_F(BossTest, TheChargersAimLineKeepsItsReachOnceItLocksOnASpotShortOfTheHero) {
+    Defaults<ChargerBossConfig>().initialState = ChargerInitialState::Charge;
+    const Entity charger = SpawnEnemy("boss_charger", {0, 6});
+    Vec2& heroAt = world.Get<MovementComponent>(hero).worldPosition;
+    heroAt = {0, -11}; // Past the inset: the spot is locked three units inside the wall, at -9.
+    Play(0.5f);
+    const Node& line = *ViewOf(charger).Find("markers").Children().front();
+    EXPECT_NEAR(line.Size().y, 18, 0.01f);
+    Play(0.45f); // Locked by now.
+    heroAt = {0, 0};
+    Play(0.05f);
+    EXPECT_NEAR(line.Size().y, 18, 0.01f) << "neither the clamped spot's reach nor the hero's";
+    EXPECT_NEAR(line.Rotation(), -180, 0.01f) << "still turned to the locked spot";
+}
+
 TEST_F(BossTest, TheChargerChasesFromItsEntranceOnAndWhereverTheHeroLeadsIt) {
     Defaults<ChargerBossConfig>();
     world.Get<MovementComponent>(hero).worldPosition = {0, -30};

@@ -47,11 +47,14 @@ Task<Vec2> ChargerBossView::TakeAim() {
     const float length = _config.chargePreparationAnimationLength;
     PlayStretched("Boss_Charger_Charge_Start", _config.chargePreparationAnimationRefLength, length);
     std::optional<Vec2> locked;
+    float reach = 0;
     co_await During(std::max(length, _config.indicatorLockingDuration), [&](Moment now) {
+        const Vec2 way = locked.value_or(HeroPosition()) - Position();
+        // Once the spot is locked the line only turns to it: its reach stays where it last found the hero.
+        if (!locked) reach = Length(way) + _config.indicatorEdgeOffset;
+        _indicator.Aim(_config, now.elapsed, way, reach);
         if (!locked && (now.elapsed >= length - _config.targetLockTimeBeforeEnd || now.progress == 1))
             locked = Area().ClampPosition(HeroPosition(), _config.bossRectInset);
-        const Vec2 way = locked.value_or(HeroPosition()) - Position();
-        _indicator.Aim(_config, now.elapsed, way, Length(way) + _config.indicatorEdgeOffset);
     });
     co_return *locked;
 }
