@@ -159,6 +159,21 @@ TEST_F(Pvp_FighterViewTest, ARevivedFighterGetsUpInTheLightOfWhatRevivedIt) {
 }
 
 // The player's side is the colour of a full bar and the opponent's that of a nearly empty one, whatever is left.
+TEST_F(Pvp_FighterViewTest, AFighterThatComesInHurtBouncesItsBarOnlyAtItsNextLoss) {
+    float& health = started.GetWorld().Get<HealthStatComponent>(fighter.entity).current;
+    health = 0.5f;
+    Node& hurt = Root().Instantiate("pvp/fighter_blue");
+    hurt.Add<Pvp_FighterView>(started.GetWorld(), fighter.entity,
+                              hurt.Add<HeroSelectionController>().ApplyHero(fighter.heroId));
+    const Node& bar = hurt.Find("healthBar");
+    const Vec2 rest = bar.Position();
+    RunSeconds(0.05f);
+    EXPECT_EQ(bar.Position(), rest);
+    health = 0.4f;
+    RunSeconds(0.05f);
+    EXPECT_GT(bar.Position().y, rest.y);
+}
+
 TEST_F(Pvp_FighterViewTest, EachSidesBarKeepsItsColourAtEveryHealth) {
     World& world = started.GetWorld();
     const PvpFighterHandle& opponent = started.Fighters().back();

@@ -37,6 +37,8 @@ Pvp_FighterView::Pvp_FighterView(Node& node, World& world, Entity entity, BodyGu
     for (SpriteRenderer* sprite : Find("heroBody").GetAllInChildren<SpriteRenderer>())
         _bodySprites.emplace_back(sprite, sprite->GetColor());
     if (_healthBar) _barRest = _healthBar->GetNode().Position();
+    // A fighter that comes in hurt is not bounced for what it lost before.
+    if (const auto* health = _world.Find<HealthStatComponent>(_entity)) _lastHealth = health->current;
 }
 
 void Pvp_FighterView::PrepareSpawn() {
