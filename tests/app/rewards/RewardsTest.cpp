@@ -645,6 +645,25 @@ TEST_F(Rewards, OnlyAPieceOfGearShowsItsStepAboveItsRarity) {
     EXPECT_FALSE(tiles[1]->Find("cardPlus").IsActiveSelf());
 }
 
+// Only coin and scroll tiles are marked as flying once their popup closes, each scroll with its slot.
+TEST_F(Rewards, CoinAndScrollTilesAreMarkedForTheirFlight) {
+    const std::pair<Reward, RewardType> cases[] = {
+        {Reward::Coin(5), RewardType::Coin},
+        {Reward::Scroll(EquipmentType::Weapon, 2), RewardType::ScrollWeapon},
+        {Reward::Scroll(EquipmentType::Gloves, 2), RewardType::ScrollGloves},
+        {Reward::Scroll(EquipmentType::Boots, 2), RewardType::ScrollBoots},
+        {Reward::Gem(5), RewardType::None},
+        {Reward::RandomScroll(5), RewardType::None},
+    };
+    for (const auto& [reward, type] : cases) {
+        SCOPED_TRACE(EnumName(reward.kind));
+        EXPECT_EQ(Get<RewardDisplayService>().ToRewardItemData(reward).type, type);
+    }
+    EXPECT_EQ(RewardDisplayService::GetScrollRewardType(static_cast<EquipmentType>(6)), RewardType::None);
+    EXPECT_EQ(RewardDisplayService::GetScrollCollectableIconType(EquipmentType::BodyArmour),
+              CollectableIconType::ScrollBodyArmour);
+}
+
 // A rune that the tables know but that has no drawing of its own shows the runes' common picture, not a blank.
 TEST_F(Rewards, ARuneWithoutADrawingOfItsOwnShowsTheCommonOne) {
     const std::string drawn = Get<SheetDatabaseSo>().database.runes.at(0).id;

@@ -31,6 +31,8 @@ RewardItemData RewardDisplayService::ToRewardItemData(const Reward& reward) cons
                         .countsSingle = reward.itemId.empty(),
                         .isGear = reward.kind == RewardKind::Equipment,
                         .isHero = reward.kind == RewardKind::HeroShard};
+    if (reward.kind == RewardKind::Coin) tile.type = RewardType::Coin;
+    if (reward.kind == RewardKind::Scroll) tile.type = GetScrollRewardType(reward.equipmentType);
     // Only a piece of gear shows its step above its rarity; a rune, a draw or a chest of such a rarity shows its card.
     if (!tile.isGear) tile.face.plusLevel = 0;
     if (reward.IsValid())
@@ -67,8 +69,7 @@ std::optional<CollectableData> RewardDisplayService::ToCollectableData(const Rew
 
     CollectableData collectable{flight->icon, flight->target, reward.amount};
     if (reward.kind == RewardKind::Scroll) {
-        collectable.iconType =
-            static_cast<CollectableIconType>(static_cast<int>(flight->icon) + static_cast<int>(reward.equipmentType));
+        collectable.iconType = GetScrollCollectableIconType(reward.equipmentType);
     } else if (reward.kind == RewardKind::PatrolCoin) {
         collectable.amount = SaturatingMultiply(reward.amount, _deps.patrol.CalculateAccumulatedRewards().hourlyCoins);
     }
@@ -80,6 +81,15 @@ std::vector<CollectableData> RewardDisplayService::ToCollectableDataList(const s
     for (const Reward& reward : rewards)
         if (const auto collectable = ToCollectableData(reward)) collectables.push_back(*collectable);
     return collectables;
+}
+
+RewardType RewardDisplayService::GetScrollRewardType(EquipmentType slot) {
+    const int value = static_cast<int>(slot);
+    return value > static_cast<int>(EquipmentType::Boots) ? RewardType::None : static_cast<RewardType>(value + 2);
+}
+
+CollectableIconType RewardDisplayService::GetScrollCollectableIconType(EquipmentType slot) {
+    return static_cast<CollectableIconType>(static_cast<int>(slot) + 3);
 }
 
 ItemFace RewardDisplayService::FaceOf(const Reward& reward) const {

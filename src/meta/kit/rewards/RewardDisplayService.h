@@ -44,6 +44,11 @@ public:
     [[nodiscard]] std::optional<CollectableData> ToCollectableData(const Reward& reward) const;
     [[nodiscard]] std::vector<CollectableData> ToCollectableDataList(const std::vector<Reward>& rewards) const;
 
+    /// The tile mark of a slot's scrolls; none for a value past the last slot.
+    static RewardType GetScrollRewardType(EquipmentType slot);
+    /// The flying icon of a slot's scrolls.
+    static CollectableIconType GetScrollCollectableIconType(EquipmentType slot);
+
 private:
     ItemFace FaceOf(const Reward& reward) const;
 

@@ -3,9 +3,25 @@
 #include "base/math/Vec2.h"
 #include "meta/model/rewards/ItemFace.h"
 
+#include <boost/describe/enum.hpp>
+
 #include <functional>
 
 namespace vg {
+
+/// Marks the tiles whose contents fly to their counter once the popup showing them closes.
+enum class RewardType {
+    None,
+    Coin,
+    ScrollWeapon,
+    ScrollBodyArmour,
+    ScrollAmulet,
+    ScrollBelt,
+    ScrollGloves,
+    ScrollBoots,
+};
+BOOST_DESCRIBE_ENUM(RewardType, None, Coin, ScrollWeapon, ScrollBodyArmour, ScrollAmulet, ScrollBelt, ScrollGloves,
+                    ScrollBoots)
 
 /// What one reward tile shows, and what a tap on it does.
 struct RewardItemData {
@@ -17,6 +33,8 @@ struct RewardItemData {
     bool isGear = false;
     /// A hero's shard: drawn in the scene, it shows the mark of its hero's tier.
     bool isHero = false;
+    /// Set on coin and scroll tiles only.
+    RewardType type = RewardType::None;
     /// Is given the top of the tile, on the screen. Without it taps pass through.
     std::function<void(Vec2)> onClick = {};
 };
