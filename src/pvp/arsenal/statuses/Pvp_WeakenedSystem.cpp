@@ -22,20 +22,51 @@ void CountDownInTheArena(WeakenedComponent& weak, float deltaTime) {
 
 } // namespace
 
+Entity Pvp_WeakenedSystem::FindOpposingFighter(int victimTeamId) { return OpposingFighter(_fighters, victimTeamId); }
+
+std::pair<GlovesComponent, bool> Pvp_WeakenedSystem::GetOpposingGloves(Entity victim) {
+    const Entity opposing = FindOpposingFighter(_world.Get<Pvp_TeamComponent>(victim).teamId);
+    const auto* gloves = opposing ? _world.Find<GlovesComponent>(opposing) : nullptr;
+    return gloves ? std::pair{*gloves, true} : std::pair{GlovesComponent{}, false};
+}
+
+std::pair<BootsComponent, bool> Pvp_WeakenedSystem::GetOpposingBoots(Entity victim) {
+    const Entity opposing = FindOpposingFighter(_world.Get<Pvp_TeamComponent>(victim).teamId);
+    const auto* boots = opposing ? _world.Find<BootsComponent>(opposing) : nullptr;
+    return boots ? std::pair{*boots, true} : std::pair{BootsComponent{}, false};
+}
+
+bool Pvp_WeakenedSystem::CanWeaken(Entity target) const {
+    return target && _world.IsAlive(target) && !_world.Has<IsDeadTagComponent>(target) &&
+           _world.Has<WeakenedComponent>(target) && _world.Has<Pvp_TeamComponent>(target);
+}
+
 void Pvp_WeakenedSystem::OnUpdate(float deltaTime) {
-    // Whoever dealt the hit, the debuff is as strong as the first fighter of the other side makes it.
-    const auto inflict = [this]<class Request>(std::initializer_list<Debuff> debuffs) {
-        for (const Request& request : _world.Consume<Request>()) {
-            const Entity target = request.targetEntity;
-            if (!target || !_world.IsAlive(target) || !_world.Has<Pvp_TeamComponent>(target)) continue;
-            const Entity opposing = OpposingFighter(_fighters, _world.Get<Pvp_TeamComponent>(target).teamId);
-            if (!opposing) continue;
-            for (const Debuff debuff : debuffs) Inflict(_world, opposing, target, debuff);
-        }
-    };
-    inflict.operator()<ApplyAoeVulnerabilityRequest>({Debuff::AoeVulnerability, Debuff::Expose, Debuff::Suppress});
-    inflict.operator()<ApplyImpaleRequest>({Debuff::Impale});
-    inflict.operator()<ApplyMaimRequest>({Debuff::Maim});
+    // Whoever dealt the hit, the debuff is as strong as the first fighter of the other side makes it. A request that
+    // lands on nobody is used up all the same.
+    for (const ApplyAoeVulnerabilityRequest& request : _world.Consume<ApplyAoeVulnerabilityRequest>()) {
+        if (!CanWeaken(request.targetEntity)) continue;
+        const Entity opposing = FindOpposingFighter(_world.Get<Pvp_TeamComponent>(request.targetEntity).teamId);
+        if (!opposing) continue;
+        for (const Debuff debuff : {Debuff::AoeVulnerability, Debuff::Expose, Debuff::Suppress})
+            Inflict(_world, opposing, request.targetEntity, debuff);
+    }
+    for (const ApplyImpaleRequest& request : _world.Consume<ApplyImpaleRequest>()) {
+        if (!CanWeaken(request.targetEntity)) continue;
+        const auto [gloves, found] = GetOpposingGloves(request.targetEntity);
+        if (!found || gloves.impaleDamageBonus <= 0 || gloves.impaleDuration <= 0) continue;
+        auto& weak = _world.Get<WeakenedComponent>(request.targetEntity);
+        weak.impaleDamageBonus = gloves.impaleDamageBonus;
+        weak.impaleTimeRemaining = gloves.impaleDuration;
+    }
+    for (const ApplyMaimRequest& request : _world.Consume<ApplyMaimRequest>()) {
+        if (!CanWeaken(request.targetEntity)) continue;
+        const auto [boots, found] = GetOpposingBoots(request.targetEntity);
+        if (!found || boots.maimDamageReduction <= 0 || boots.maimDuration <= 0) continue;
+        auto& weak = _world.Get<WeakenedComponent>(request.targetEntity);
+        weak.maimDamageReduction = boots.maimDamageReduction;
+        weak.maimTimeRemaining = boots.maimDuration;
+    }
 
     for (auto [fighter, weakened, team] : _weakened) {
         // The poison's weaken lasts as long as the poison.

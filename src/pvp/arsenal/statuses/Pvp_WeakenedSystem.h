@@ -1,10 +1,13 @@
 #pragma once
 
 #include "combat/components/Debuffs.h"
+#include "combat/components/Gear.h"
 #include "combat/components/Lifecycle.h"
 #include "combat/components/Movement.h"
 #include "engine/ecs/System.h"
 #include "pvp/components/Fighters.h"
+
+#include <utility>
 
 namespace vg {
 
@@ -17,6 +20,14 @@ public:
     void OnUpdate(float deltaTime) override;
 
 private:
+    /// The first fighter of the side against `victimTeamId`, or the null entity when that side has nobody.
+    Entity FindOpposingFighter(int victimTeamId);
+    /// A copy of the gloves or boots of the fighter against `victim`, and whether there were any: all zero without.
+    std::pair<GlovesComponent, bool> GetOpposingGloves(Entity victim);
+    std::pair<BootsComponent, bool> GetOpposingBoots(Entity victim);
+    /// A request is taken up only for a live fighter that can be weakened.
+    bool CanWeaken(Entity target) const;
+
     Filter<Pvp_TeamComponent> _fighters{_world};
     Filter<WeakenedComponent, Pvp_TeamComponent> _weakened{_world};
 };
