@@ -330,6 +330,19 @@ TEST_F(ProfileWithItemInfoTest, ARewardsGearExplainsItselfAtOurLevelOfItsSlot) {
     EXPECT_THAT(TextOf("Popup_SGradeItemDetail/levelBar"), testing::HasSubstr(" 9 /"));
 }
 
+// Showing a piece completes once its popup has closed; a piece that the tables don't know completes at once.
+TEST_F(ProfileWithItemInfoTest, ShowingAPieceCompletesOnceItsPopupHasClosed) {
+    EXPECT_TRUE(Get<ItemInfoService>().ShowGear("eqp_unknown", EquipmentRarity::Epic).IsCompleted());
+    const Future<> shown = Get<ItemInfoService>().ShowGear("eqp_pistol", EquipmentRarity::Epic, 3);
+    Settle();
+    ASSERT_TRUE(TryFindShown("Popup_SGradeItemDetail"));
+    EXPECT_TRUE(shown.IsPending());
+    PressBack();
+    Settle();
+    EXPECT_FALSE(TryFindShown("Popup_SGradeItemDetail"));
+    EXPECT_TRUE(shown.IsCompleted());
+}
+
 // Another player's level of a piece reads in the card's corner, clear of the plus level that shares it.
 TEST_F(ProfileTest, AnotherPlayersGearShowsItsLevelInTheCornerBesideItsPlusLevel) {
     PlayerLoadout rival;

@@ -1,6 +1,7 @@
 #include "meta/kit/items/ItemInfoService.h"
 
 #include "base/signals/Router.h"
+#include "base/tasks/TaskScope.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "meta/kit/items/ItemDescriber.h"
 #include "meta/kit/items/ItemInfoPopup.h"
@@ -21,8 +22,13 @@ constexpr PopupKey RuneShopDetailPopup = "Popup_RuneShopDetail";
 constexpr auto SGradeItemDetailSelectTap = UIAnalytics::Tap::Sent("sgrade_item_detail_select");
 constexpr auto SGradeItemDetailCloseTap = UIAnalytics::Tap::Sent("sgrade_item_detail_close");
 
-void Open(PopupLoader& popups, std::string_view key, ItemInfoPopupData data) {
-    if (!data.items.empty()) popups.Show<ItemInfoPopup>(key, std::move(data));
+Task<> ShowUntilClosed(PopupLoader* popups, PopupKey key, ItemInfoPopupData data) {
+    if (data.items.empty()) co_return;
+    co_await popups->ShowUntilClosed<ItemInfoPopup>(key, std::move(data));
+}
+
+Future<> Open(TaskScope& tasks, PopupLoader& popups, PopupKey key, ItemInfoPopupData data) {
+    return tasks.Spawn(ShowUntilClosed(&popups, key, std::move(data)));
 }
 
 ItemInfoPopupData GearInfo(std::vector<ItemDetails> items, bool showBottomSection) {
@@ -40,17 +46,18 @@ ItemInfoService::ItemInfoService(Deps deps) : _deps(deps) {
         });
 }
 
-void ItemInfoService::ShowGear(std::string_view itemId, EquipmentRarity rarity, std::optional<int> level) const {
-    if (const auto details = _deps.describer.Gear(itemId, rarity, level))
-        Open(_deps.popups, SGradeItemDetailPopup, GearInfo({*details}, false));
+Future<> ItemInfoService::ShowGear(std::string_view itemId, EquipmentRarity rarity, std::optional<int> level) const {
+    const auto details = _deps.describer.Gear(itemId, rarity, level);
+    if (!details) return {};
+    return Open(_deps.tasks, _deps.popups, SGradeItemDetailPopup, GearInfo({*details}, false));
 }
 
-void ItemInfoService::ShowPrizes(std::vector<Reward> prizes) const {
-    if (prizes.empty()) return;
-    prizes.front().kind == RewardKind::Rune ? ShowRunePrizes(prizes) : ShowGearPrizes(std::move(prizes));
+Future<> ItemInfoService::ShowPrizes(std::vector<Reward> prizes) const {
+    if (prizes.empty()) return {};
+    return prizes.front().kind == RewardKind::Rune ? ShowRunePrizes(prizes) : ShowGearPrizes(std::move(prizes));
 }
 
-void ItemInfoService::ShowGearPrizes(std::vector<Reward> prizes) const {
+Future<> ItemInfoService::ShowGearPrizes(std::vector<Reward> prizes) const {
     // Slot by slot from the weapon on; within a slot, the ids from the last to the first in ordinal order.
     const auto slotOf = [this](const Reward& prize) {
         return EquipmentUtil::GetSlot(_deps.tables.database.equipments, prize.itemId);
@@ -62,14 +69,14 @@ void ItemInfoService::ShowGearPrizes(std::vector<Reward> prizes) const {
     std::vector<ItemDetails> items;
     for (const Reward& prize : prizes)
         if (auto details = _deps.describer.Gear(prize.itemId, prize.rarity)) items.push_back(std::move(*details));
-    Open(_deps.popups, SGradeItemDetailPopup, GearInfo(std::move(items), true));
+    return Open(_deps.tasks, _deps.popups, SGradeItemDetailPopup, GearInfo(std::move(items), true));
 }
 
-void ItemInfoService::ShowRunePrizes(const std::vector<Reward>& prizes) const {
+Future<> ItemInfoService::ShowRunePrizes(const std::vector<Reward>& prizes) const {
     std::vector<ItemDetails> items;
     for (const Reward& prize : prizes)
         if (auto details = _deps.describer.Rune(prize.itemId, prize.runeRarity)) items.push_back(std::move(*details));
-    Open(_deps.popups, RuneShopDetailPopup, {std::move(items), true});
+    return Open(_deps.tasks, _deps.popups, RuneShopDetailPopup, {std::move(items), true});
 }
 
 } // namespace vg

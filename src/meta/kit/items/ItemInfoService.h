@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Subscription.h"
+#include "base/tasks/Task.h"
 #include "meta/model/rewards/Reward.h"
 
 #include <optional>
@@ -13,6 +14,7 @@ class ItemDescriber;
 class PopupLoader;
 class Router;
 class SheetDatabaseSo;
+class TaskScope;
 
 /// Opens the read-only popups of gear and runes, also for any reward tile of gear that is tapped (the rune screens
 /// answer a rune's). An id that the tables don't have opens nothing.
@@ -23,17 +25,19 @@ public:
         const SheetDatabaseSo& tables;
         PopupLoader& popups;
         Router& router;
+        TaskScope& tasks;
     };
     explicit ItemInfoService(Deps deps);
 
-    /// By default at the level of the player's own slot.
-    void ShowGear(std::string_view itemId, EquipmentRarity rarity, std::optional<int> level = {}) const;
-    /// What a chest can hold: all gear or all runes, with a button for each.
-    void ShowPrizes(std::vector<Reward> prizes) const;
+    /// By default at the level of the player's own slot. Completes once the popup has closed, or at once when there
+    /// is nothing to show; the popup stays up whether or not the caller waits.
+    Future<> ShowGear(std::string_view itemId, EquipmentRarity rarity, std::optional<int> level = {}) const;
+    /// What a chest can hold: all gear or all runes, with a button for each. Completes as `ShowGear` does.
+    Future<> ShowPrizes(std::vector<Reward> prizes) const;
 
 private:
-    void ShowGearPrizes(std::vector<Reward> prizes) const;
-    void ShowRunePrizes(const std::vector<Reward>& prizes) const;
+    Future<> ShowGearPrizes(std::vector<Reward> prizes) const;
+    Future<> ShowRunePrizes(const std::vector<Reward>& prizes) const;
 
     Deps _deps;
     Subscription _tileTaps;
