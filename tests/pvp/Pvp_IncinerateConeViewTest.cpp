@@ -14,8 +14,14 @@ namespace {
 
 constexpr std::string_view Flames = R"(<node><particles src="fx/puff" play="false" loop="true" rate="60"/></node>)";
 
-struct Pvp_IncinerateConeViewTest : EngineFixture {
-    /// The scene's world, and the two flames that the cone's prefab names.
+/// The scene's world, held by a base of its own so that it outlives the engine, whose nodes take their entities out
+/// of it as they go.
+struct SceneWorld {
+    World world;
+};
+
+struct Pvp_IncinerateConeViewTest : SceneWorld, EngineFixture {
+    /// The two flames that the cone's prefab names.
     bool Prepare() {
         scope.AddInstance(world);
         AddAsset("prefabs/test/narrow.xml", Flames);
@@ -34,7 +40,6 @@ struct Pvp_IncinerateConeViewTest : EngineFixture {
     Node& Tier(Node& node, int index) { return *node.Children()[static_cast<std::size_t>(index)]; }
     bool Burns(Node& tier) { return tier.IsActiveSelf() && tier.GetInChildren<ParticleEmitter>().IsPlaying(); }
 
-    World world;
     Entity owner = world.CreateWith(MovementComponent{{1, 2}});
     bool isPrepared = Prepare();
     Node& node = Build(R"(<node data-star1="test/narrow" data-star2="test/wide" data-star2-arc="75"/>)");
