@@ -138,6 +138,18 @@ TEST_F(Driving, AControlUnderSomethingSolidFailsTheRun) {
     EXPECT_THAT(FailureOf([&] { driver.Execute("tap button"); }), HasSubstr("'button' is covered by"));
 }
 
+TEST_F(Driving, AShadeShortOfTheWindowFailsTheRunButTurningLightIsLetBe) {
+    // Both reach past the screen's sides and fall short of its bottom; only the square one is a shade.
+    const std::pair<std::string, std::string> cases[]{
+        {R"(<image name="shade" size="3000 3000" y="240"/>)", "'App/prefabPreview/board/shade' covers the canvas"},
+        {R"(<image name="rays" size="2196 2196" y="240" rotation="30"/>)", "no failure"},
+    };
+    for (const auto& [image, failure] : cases) {
+        Show(failure == "no failure" ? "rays" : "shade", R"(<node anchor="fill">)" + image + "</node>");
+        EXPECT_THAT(FailureOf([&] { driver.Execute("wait 1"); }), HasSubstr(failure)) << image;
+    }
+}
+
 TEST_F(Driving, APopupThatDrawsPastTheSafeAreaFailsTheRunAndATallDialogIsFittedInto) {
     std::ifstream real(*driver.GetHost().assets.PathOf("prefabs/popups/Popup_Confirmation.xml"));
     const std::string shipped{std::istreambuf_iterator<char>(real), {}};

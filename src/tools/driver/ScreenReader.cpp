@@ -25,6 +25,7 @@
 #include "ui/widgets/ScreenFit.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vg {
 namespace {
@@ -141,6 +142,13 @@ bool IsTextKey(std::string_view word) {
                         std::ranges::all_of(area, CharUtils::IsEnglishLetter) &&
                         (area == "UI" || !std::ranges::all_of(area, isCapital));
     return isArea && !name.empty() && (isCapital(name.front()) || name.find_first_of("_/") != name.npos);
+}
+
+/// Whether the node lies square to the screen, as a shade does. Turned light, such as rays behind a prize, is
+/// decoration whose corners sweep in and out of the window as it turns.
+bool IsSquareToTheScreen(const Node& node) {
+    const float quarterTurns = node.WorldRotation() / 90;
+    return std::abs(quarterTurns - std::round(quarterTurns)) < 0.01f;
 }
 
 bool IsBackdrop(const Node& node) {
@@ -354,7 +362,7 @@ std::optional<ScreenReader::Misfit> ScreenReader::FindBackdropShortOfTheWindow()
     for (const Node* node : NodesInSight()) {
         const auto* image = node->TryGet<Image>();
         if (!image || !image->IsRunning() || image->GetColor().a < FaintestAlpha || !node->TryGetInParents<Canvas>() ||
-            !IsBackdrop(*node))
+            !IsBackdrop(*node) || !IsSquareToTheScreen(*node))
             continue;
         // A page lies on a backdrop of its own that reaches the window's edges.
         const auto coversTheWindow = [](const Node* sibling) { return sibling->TryGet<MatchDeviceSize>() != nullptr; };
