@@ -185,6 +185,13 @@ TEST_F(Rewards, GrantsResolveDrawsAndRefuseNonsense) {
 
     const int hourly = Get<IPatrolService>().CalculateAccumulatedRewards().hourlyCoins;
     EXPECT_THAT(Grant({Reward::PatrolCoin(3)}), ElementsAre(Reward::Coin(3 * hourly)));
+    {
+        // Hours that come to less than nothing give nothing, and the log doesn't say they were given.
+        LogCapture patrolLog;
+        EXPECT_THAT(Grant({Reward::PatrolCoin(-3)}), IsEmpty());
+        EXPECT_FALSE(std::ranges::any_of(
+            patrolLog.lines, [](const std::string& line) { return line.find("patrol gold") != std::string::npos; }));
+    }
     EXPECT_EQ(Get<FakeAnalytics>().Named("econ_earn").back().TextOf("source"), "daily_quest");
 
     int scrolls = 0;

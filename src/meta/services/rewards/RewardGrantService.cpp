@@ -94,9 +94,6 @@ std::vector<Reward> RewardGrantService::Grant(const std::vector<Reward>& rewards
         const bool toldWhole = IsToldWhole(promised.kind);
         std::vector<Reward> given;
         for (Reward& reward : Resolve(promised)) {
-            if (promised.kind == RewardKind::PatrolCoin)
-                GameLogger::Log("REWARDS", "[RewardGrant] Granted {0} coins from patrol gold ({1} hours x {2}/hr)",
-                                reward.amount, promised.amount, _deps.patrol.CalculateAccumulatedRewards().hourlyCoins);
             // A negative amount would take from the player what a payout is meant to give.
             if (reward.amount < 0) continue;
             if (!NamesKnownItem(reward)) {
@@ -105,6 +102,9 @@ std::vector<Reward> RewardGrantService::Grant(const std::vector<Reward>& rewards
             }
             // Nothing of a currency is still credited and reported, then left out of what was given.
             Credit(reward, source, batchId, toldWhole);
+            if (promised.kind == RewardKind::PatrolCoin)
+                GameLogger::Log("REWARDS", "[RewardGrant] Granted {0} coins from patrol gold ({1} hours x {2}/hr)",
+                                reward.amount, promised.amount, _deps.patrol.CalculateAccumulatedRewards().hourlyCoins);
             if (reward.IsValid()) given.push_back(std::move(reward));
         }
         LogDrawn(promised, given);
