@@ -417,13 +417,32 @@ TEST_F(EquipmentTest, SortingOrdersTheSave) {
     EXPECT_EQ(Get<EquipmentSortSettings>().CurrentMode(), EquipmentSortMode::ByQuality);
 }
 
-TEST_F(EquipmentTest, AWornPieceLevelWithTheFirstOfItsSlotStillCountsAsASwap) {
-    Add("eqp_smg", Epic, 9);
-    Add("eqp_pistol", Epic, 9, true);
-    LogCapture log;
-    Get<EquipmentMigrationService>().NormalizeSlotLevels();
-    EXPECT_THAT(Owned(), ElementsAre("smg Epic 1", "pistol Epic 9*"));
-    EXPECT_THAT(log.lines, Contains(HasSubstr("Normalized 1 slot(s): 1 swap(s), 1 item(s) reset to Level 1.")));
+TEST_F(EquipmentTest, AWornPieceLevelWithTheFirstOfItsSlotIsNoSwapAndASecondStartDoesNothing) {
+    const struct {
+        int level;
+        const char* first;
+        std::vector<std::string> after;
+    } cases[]{
+        {1, "Normalized 1 slot(s): 0 swap(s), 0 item(s) reset to Level 1.", {"smg Epic 1", "pistol Epic 1*"}},
+        {9, "Normalized 1 slot(s): 0 swap(s), 1 item(s) reset to Level 1.", {"smg Epic 1", "pistol Epic 9*"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.level);
+        repo.GetData().items.clear();
+        Add("eqp_smg", Epic, each.level);
+        Add("eqp_pistol", Epic, each.level, true);
+        LogCapture log;
+        Get<EquipmentMigrationService>().NormalizeSlotLevels();
+        Get<EquipmentMigrationService>().NormalizeSlotLevels();
+        EXPECT_THAT(Owned(), testing::ElementsAreArray(each.after));
+        std::vector<std::string> lines;
+        std::ranges::copy_if(log.lines, std::back_inserter(lines), [](const std::string& line) {
+            return line.find("[EquipmentMigration]") != std::string::npos;
+        });
+        EXPECT_THAT(lines, ElementsAre(HasSubstr(each.first),
+                                       HasSubstr("Normalized 1 slot(s): 0 swap(s), 0 item(s) reset to Level 1.")))
+            << "no swap is logged";
+    }
 }
 
 TEST_F(EquipmentTest, StrayLevelsAreRefundedAtTheStart) {

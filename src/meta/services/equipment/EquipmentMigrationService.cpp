@@ -52,8 +52,9 @@ void EquipmentMigrationService::NormalizeSlotLevels() {
         for (EquipmentItemData* piece : pieces)
             if (piece->IsEquipped) keeper = piece;
 
-        // The worn piece takes the slot's level from the first piece that has it, even where the two are equal.
-        if (keeper != highest) {
+        // Where the worn piece already has the slot's level there is nothing to hand over, so a later start, which
+        // meets such a slot again, finds nothing to do.
+        if (keeper->Level < highest->Level) {
             GameLogger::Log("EQUIPMENT", "[EquipmentMigration] {0} swap: {1} {2}->{3}, {4} {3}->{2}", EnumName(slot),
                             keeper->ItemId, keeper->Level, highest->Level, highest->ItemId);
             std::swap(keeper->Level, highest->Level);
