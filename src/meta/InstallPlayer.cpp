@@ -13,6 +13,7 @@
 #include "meta/services/equipment/EquipmentMigrationService.h"
 #include "meta/services/equipment/EquipmentService.h"
 #include "meta/services/equipment/EquipmentSorter.h"
+#include "meta/services/equipment/SlotLevelService.h"
 #include "meta/services/heroes/HeroAnalytics.h"
 #include "meta/services/heroes/HeroService.h"
 #include "meta/services/heroes/MetaProgressionService.h"
@@ -54,6 +55,7 @@ void InstallLoadout(Scope& scope) {
     scope.Add<EquipmentMergeService>().As<IEquipmentMergeService>();
     scope.Add<EquipmentSortSettings>();
     scope.Add<EquipmentMigrationService>();
+    scope.Add<SlotLevelService>();
 
     scope.Add<RuneAnalytics>();
     // Before the Primal slots weigh the worn runes.

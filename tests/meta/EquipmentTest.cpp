@@ -7,6 +7,7 @@
 #include "meta/services/equipment/EquipmentMigrationService.h"
 #include "meta/services/equipment/EquipmentService.h"
 #include "meta/services/equipment/EquipmentSorter.h"
+#include "meta/services/equipment/SlotLevelService.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/meta/support/MetaFixture.h"
 
@@ -415,6 +416,18 @@ TEST_F(EquipmentTest, SortingOrdersTheSave) {
 
     Get<KeyValueSettings>().SetInt("EquipmentSortMode", 7);
     EXPECT_EQ(Get<EquipmentSortSettings>().CurrentMode(), EquipmentSortMode::ByQuality);
+}
+
+TEST_F(EquipmentTest, ASlotsLevelIsTheHighestOfItsPiecesWornOrNot) {
+    const SlotLevelService& slotLevels = Get<SlotLevelService>();
+    EXPECT_EQ(slotLevels.Get(EquipmentType::Weapon), 1) << "no piece";
+    Add("eqp_pistol", Epic, 1, true);
+    Add("eqp_smg", Rare, 14);
+    Add("eqp_retired", Epic, 30);
+    Add("eqp_storm_boots", Normal, 6);
+    EXPECT_EQ(slotLevels.Get(EquipmentType::Weapon), 14);
+    EXPECT_EQ(slotLevels.Get(EquipmentType::Boots), 6);
+    EXPECT_EQ(slotLevels.Get(EquipmentType::Gloves), 1);
 }
 
 TEST_F(EquipmentTest, AWornPieceLevelWithTheFirstOfItsSlotIsNoSwapAndASecondStartDoesNothing) {

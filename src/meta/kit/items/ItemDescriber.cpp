@@ -10,7 +10,7 @@
 #include "meta/kit/visuals/ItemFaces.h"
 #include "meta/model/items/RarityLadder.h"
 #include "meta/model/items/RuneUtil.h"
-#include "meta/services/equipment/EquipmentService.h"
+#include "meta/services/equipment/SlotLevelService.h"
 
 namespace vg {
 namespace {
@@ -48,7 +48,7 @@ std::optional<ItemDetails> ItemDescriber::Gear(std::string_view itemId, Equipmen
     const EquipmentConfig* config = FindEquipmentConfig(tables.equipments, itemId);
     if (!config) return std::nullopt;
 
-    const int current = level.value_or(_deps.equipment.GetSlotLevel(config->slot));
+    const int current = level.value_or(_deps.slotLevels.Get(config->slot));
     const LevelTable& table = GetStatsArrayForType(config->type, tables);
     ItemDetails::Stat stat =
         StatLine(IsDamageSlot(config->slot), RoundToInt(GetStatValue(*config, rarity, current, tables)));

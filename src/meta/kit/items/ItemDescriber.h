@@ -7,10 +7,10 @@
 
 namespace vg {
 
-class EquipmentService;
 class ItemFaces;
 struct EquipmentVisualConfig;
 class SheetDatabaseSo;
+class SlotLevelService;
 
 /// "Boots", in the player's language.
 std::string ToDisplayName(EquipmentType slot);
@@ -20,7 +20,7 @@ class ItemDescriber final {
 public:
     struct Deps {
         const SheetDatabaseSo& tables;
-        const EquipmentService& equipment;
+        const SlotLevelService& slotLevels;
         const ItemFaces& faces;
         const EquipmentVisualConfig& visuals;
     };

@@ -142,10 +142,6 @@ LevelCost EquipmentService::CalculateLevelRefund(const EquipmentItemData& item) 
     return config ? EquipmentUtil::CalculateLevelRefund(item.Level, LevelsOf(*config)) : LevelCost{};
 }
 
-int EquipmentService::GetSlotLevel(EquipmentType slot) const {
-    return EquipmentUtil::GetMaxLevelInSlot(_deps.equipment.GetData().items, _deps.tables.database.equipments, slot);
-}
-
 bool EquipmentService::CanLevelUpAnyEquipped() const {
     return std::ranges::any_of(_deps.equipment.GetData().items, [this](const EquipmentItemData& item) {
         return item.IsEquipped && CanItemLevelUp(item);

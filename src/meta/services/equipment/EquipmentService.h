@@ -71,8 +71,6 @@ public:
     LevelUpResult CheckLevelUp(const EquipmentItemData& item) const;
     bool CanItemLevelUp(const EquipmentItemData& item) const { return CheckLevelUp(item) == LevelUpResult::Success; }
     LevelCost CalculateLevelRefund(const EquipmentItemData& item) const;
-    /// The highest level among the slot's pieces, worn or not.
-    int GetSlotLevel(EquipmentType slot) const;
 
     // For the badges.
     bool CanLevelUpAnyEquipped() const;
