@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutPass.h"
 #include "meta/kit/rewards/RewardItemView.h"
@@ -140,15 +141,26 @@ ChestTooltipBackdrop::ChestTooltipBackdrop(Node& node) : Behaviour(node) {
 
 void ChestTooltipBackdrop::Watch(MilestoneChestView& chest) {
     _chests.push_back(&chest);
+    // A canvas of its own, drawn with the popup until the backdrop lifts it.
+    chest.GetNode().GetOrAdd<Canvas>();
     Listen(chest.OnTooltipOpened, [this] {
         HideAllTooltipsExternal();
-        GetNode().SetActive(true);
+        Show();
     });
+}
+
+void ChestTooltipBackdrop::Show() {
+    GetNode().SetActive(true);
+    if (!_chestsAbove.empty()) return;
+    // Only while the backdrop is up: at other times a popup opened over this one must cover the chests.
+    const int above = GetNode().Get<Canvas>().SortOrder().value_or(0) + 1;
+    for (MilestoneChestView* chest : _chests) _chestsAbove.push_back(LiftToSortOrder(chest->GetNode(), above));
 }
 
 void ChestTooltipBackdrop::HideAllTooltips() {
     HideAllTooltipsExternal();
     GetNode().SetActive(false);
+    _chestsAbove.clear();
 }
 
 void ChestTooltipBackdrop::HideAllTooltipsExternal() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Guard.h"
 #include "base/signals/Signal.h"
 #include "engine/scene/Behaviour.h"
 #include "meta/model/rewards/RewardItemData.h"
@@ -77,7 +78,8 @@ private:
 };
 
 /// The chests of one row share a backdrop: opening one's tooltip closes the others' and brings it up, and a tap on it
-/// closes them all. Added to the backdrop's node, a tap the size of the screen.
+/// closes them all. Added to the backdrop's node, a tap the size of the screen. While it is up, the chests stand just
+/// above it, so that a tap on another chest still reaches that chest and opens its tooltip in place of the first.
 class ChestTooltipBackdrop final : public Behaviour {
 public:
     explicit ChestTooltipBackdrop(Node& node);
@@ -89,7 +91,10 @@ public:
     void HideAllTooltipsExternal();
 
 private:
+    void Show();
+
     std::vector<MilestoneChestView*> _chests;
+    std::vector<Guard> _chestsAbove;
 };
 
 } // namespace vg

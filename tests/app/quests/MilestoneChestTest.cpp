@@ -114,6 +114,43 @@ TEST_F(MilestoneChest, ALockedChestsBubbleExplainsEachReward) {
     EXPECT_FALSE(Screen().TryFindShown(path + "tooltipBackdrop"));
 }
 
+// While a bubble is open, a tap on another chest opens that chest's bubble in place of the first; a tap anywhere else
+// on the popup meets the backdrop and only closes the bubble.
+TEST_F(MilestoneChest, AnotherChestTakesTheBubbleAndTheRestOfThePopupWaitsBehindTheBackdrop) {
+    const std::vector<RewardItemData> gems = Get<RewardDisplayService>().ToRewardItemDataList(
+        Get<RewardFactory>().Create(std::vector<RewardItem>{{"gem", 5}}));
+    const auto play = [this](const std::string& chests, const std::string& backdrop, const std::string& elsewhere) {
+        Tap(chests + "chest1");
+        Tap(chests + "chest2");
+        EXPECT_TRUE(Screen().TryFindShown(chests + "chest2/tooltip")) << chests;
+        EXPECT_FALSE(Screen().TryFindShown(chests + "chest1/tooltip")) << chests;
+        Screen().ExpectTapRefused(elsewhere);
+        RunSeconds(0.6f);
+        EXPECT_FALSE(Screen().TryFindShown(chests + "chest2/tooltip")) << chests;
+        EXPECT_FALSE(Screen().TryFindShown(backdrop)) << chests;
+        Tap(elsewhere);
+    };
+
+    MissionPopup& missions = *Get<PopupLoader>().GetOrLoad<MissionPopup>();
+    MilestoneRowViewData data{.TotalVisitedDays = 1};
+    data.Chests[0] = MilestoneChestViewData{.VisitedDaysRequired = 2, .RewardDisplay = gems};
+    data.Chests[1] = MilestoneChestViewData{.VisitedDaysRequired = 4, .RewardDisplay = gems};
+    missions.Show({.MilestoneRowData = data});
+    RunSeconds(1);
+    const std::string row = "Popup_Mission/dailyRewardsPage/milestoneRow/";
+    play(row, row + "tooltipBackdrop", "Popup_Mission/tabs/dailyQuestsTab");
+    missions.Hide();
+    RunSeconds(1);
+
+    auto& week = *Get<PopupLoader>().GetOrLoad<SevenDayChallengePopup>();
+    week.Show({.CurrentDay = 1,
+               .Chests = {{.step = 1, .state = ClaimState::Locked, .rewards = gems},
+                          {.step = 2, .state = ClaimState::Locked, .rewards = gems}}});
+    RunSeconds(1);
+    play("Popup_SevenDayChallenge/chests/", "Popup_SevenDayChallenge/tooltipBackdrop",
+         "Popup_SevenDayChallenge/days/day1");
+}
+
 // The week's chests shake wider and more often than the missions' rows, and a piece of gear waiting to be claimed
 // pulses its glow as a chest does.
 TEST_F(MilestoneChest, TheWeeksChestsCallHarderAndItsGearGlows) {
