@@ -323,6 +323,20 @@ TEST_F(LoadoutScreensTest, ALockedHeroThatCanBeUnlockedStillShowsItsLock) {
     EXPECT_TRUE(Shown("hero_amber/lockIcon").IsActiveInHierarchy());
 }
 
+// The tab as a whole calls to a hero that can be unlocked, though the heroes' section itself is still shut.
+TEST_F(LoadoutScreensTest, TheTabsBadgeCallsToAHeroEvenWhileTheHeroSectionIsShut) {
+    _tabCanvas = &Build("<canvas/>");
+    const EquipmentTab& tab = _tabCanvas->Instantiate("equipment/tab").Add<EquipmentTab>();
+    Settle();
+    ASSERT_FALSE(Get<HeroUnlockProvider>().IsUnlocked());
+    EXPECT_FALSE(tab.HasAnyNotification());
+
+    Get<HeroDataRepo>().AddShards("hero_bolt", 1000);
+    Settle();
+    EXPECT_TRUE(tab.HasAnyNotification());
+    EXPECT_TRUE(Shown("heroesTab/lockPanel").IsActiveInHierarchy());
+}
+
 TEST_F(LoadoutScreensTest, EachStageBringsTheHeroOnFromItsRestPose) {
     Get<PlayerDataRepo>().MarkHeroFeatureUnlocked();
     Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();

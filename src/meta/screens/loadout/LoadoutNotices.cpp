@@ -44,14 +44,16 @@ Notice LoadoutNotices::ForRunes() const {
     return _deps.runeUnlock.IsUnlocked() && _deps.runes.HasBetterRune() ? Notice::Better : Notice::None;
 }
 
-Notice LoadoutNotices::ForHeroes() const {
-    if (!_deps.heroUnlock.IsUnlocked()) return Notice::None;
+Notice LoadoutNotices::ForHeroes() const { return _deps.heroUnlock.IsUnlocked() ? ForAnyHero() : Notice::None; }
+
+Notice LoadoutNotices::ForAnyHero() const {
     if (_deps.heroes.CanAnyHeroUnlock()) return Notice::New;
     return _deps.heroes.CanAnyHeroLevelUp() || _deps.heroes.CanAnyHeroUpgradeStar() ? Notice::Better : Notice::None;
 }
 
 bool LoadoutNotices::HasAny() const {
-    return ForGear() != Notice::None || ForRunes() != Notice::None || ForHeroes() != Notice::None;
+    // The tab calls to a hero to unlock or raise even while the heroes' section is still shut.
+    return ForGear() != Notice::None || ForRunes() != Notice::None || ForAnyHero() != Notice::None;
 }
 
 } // namespace vg

@@ -55,7 +55,11 @@ public:
     Notice ForGear() const;
     Notice ForRuneMerge() const;
     Notice ForRunes() const;
+    /// Nothing while the heroes' section is shut.
     Notice ForHeroes() const;
+    /// What the heroes call to, open or shut.
+    Notice ForAnyHero() const;
+    /// For the tab as a whole.
     bool HasAny() const;
 
     /// Something that the notices, the locks or the hero's stats depend on has changed.
