@@ -4,10 +4,14 @@
 #include "battle/hero/crowd/StragglerSystems.h"
 #include "combat/components/Layers.h"
 #include "config/tuning/EnemySeparationConfigSo.h"
+#include "config/tuning/GameplayConfig.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "tests/battle/support/SystemFixture.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace vg {
 namespace {
@@ -120,6 +124,40 @@ TEST_F(CrowdTest, FarEnemiesLeaveThePhysicsAndStragglersAreBroughtBackOrRemoved)
     const auto teleports = Take<TeleportEnemyRequest>();
     ASSERT_EQ(teleports.size(), 1);
     EXPECT_EQ(teleports[0].enemyEntity, straggler);
+}
+
+// The next batch starts where the last one stopped, counted in the crowd as it was then: a crowd that shrinks in
+// between doesn't make the pass jump ahead.
+TEST_F(CrowdTest, TheDespawnPassGoesOnWhereItStoppedWhenTheCrowdShrinks) {
+    GameplayConfig& config = Get<GameplayConfig>();
+    config.despawnBatchSize = 3;
+    config.despawnCheckInterval = 0;
+    AddSystem<EnemyDespawnSystem>();
+    std::vector<Entity> crowd;
+    for (int i = 0; i < 5; ++i) crowd.push_back(AddWalker({float(i), 1}));
+    const auto checkedLast = [&] {
+        std::vector<Entity> checked;
+        for (const Entity enemy : crowd)
+            if (world.Has<DespawnableComponent>(enemy) &&
+                world.Get<DespawnableComponent>(enemy).lastCheckTime == world.Time())
+                checked.push_back(enemy);
+        return checked;
+    };
+    Step();
+    const std::vector<Entity> first = checkedLast();
+    Step();
+    const std::vector<Entity> second = checkedLast();
+    ASSERT_EQ(first.size(), 3);
+    ASSERT_EQ(second.size(), 3);
+    // The second batch wrapped round to the first place of the list, which both batches checked.
+    const auto inFirst = [&](Entity enemy) { return std::ranges::count(first, enemy) > 0; };
+    ASSERT_EQ(std::ranges::count_if(second, inFirst), 1);
+    const Entity firstPlace = *std::ranges::find_if(second, inFirst);
+    world.Add<IsDestroyedComponent>(*std::ranges::find_if(second, std::not_fn(inFirst)));
+
+    Step();
+    EXPECT_EQ(checkedLast().size(), 3);
+    EXPECT_EQ(std::ranges::count(checkedLast(), firstPlace), 0) << "the third batch starts at the second place";
 }
 
 TEST_F(CrowdTest, PermafrostSpreadsFromFrozenEnemiesAndStacksOnlyWithItsRune) {

@@ -47,7 +47,7 @@ void EnemyDespawnSystem::OnUpdate(float) {
     const float distance = _zoom.Scaled(_config.despawnDistanceMult, _config.enemyDespawnDistance);
     const int batchSize = Clamp(_config.despawnBatchSize, 0, count);
     const int batchStart = _batchIndex % count;
-    _batchIndex = batchStart + batchSize;
+    _batchIndex = (batchStart + batchSize) % count;
 
     int index = 0;
     for (auto [enemy, despawnable, movement] : _enemies) {
