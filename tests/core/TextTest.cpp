@@ -95,6 +95,9 @@ TEST_F(Texts, FallBackToEnglishAndThenToTheKey) {
     EXPECT_EQ(Loc::Get("T/Empty"), "English");
     EXPECT_EQ(Loc::Format("T/Absent", 1), "T/Absent");
     EXPECT_EQ(Loc::FormatWithFallback("T/Broken", "plain", 1), "plain");
+    // A template that its arguments can't fill is told as news, not as a warning.
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("[Loc] Template 'T/Broken' cannot format 1: ")));
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
     EXPECT_THAT(Get<LocalizationService>().AvailableLanguages(),
                 testing::Contains(testing::Field(&LanguageOption::displayName, "Deutsch")));
 }

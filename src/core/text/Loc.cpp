@@ -82,8 +82,8 @@ std::string Loc::Fill(std::string_view key, std::string_view fallback, std::span
     try {
         return FillTemplate(*text, args);
     } catch (const FormatError& error) {
-        GameLogger::LogWarning("LOC", "[Loc] Template '{0}' cannot format {1}: {2} — showing fallback", key,
-                               args.empty() ? "" : FormatValue(args.front(), ""), error.what());
+        GameLogger::Log(Tag, "[Loc] Template '{0}' cannot format {1}: {2} — showing fallback", key,
+                        args.empty() ? "" : FormatValue(args.front(), ""), error.what());
         return std::string(fallback);
     }
 }
