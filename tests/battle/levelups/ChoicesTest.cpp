@@ -18,6 +18,8 @@
 #include "core/messages/AudioMessages.h"
 #include "core/messages/EventBus.h"
 #include "core/text/Loc.h"
+#include "core/text/LocaleTexts.h"
+#include "core/text/StringTables.h"
 #include "engine/ecs/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
@@ -32,6 +34,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <set>
 
 namespace vg {
@@ -175,16 +178,25 @@ TEST_F(ChoicesTest, AShortOfferLeavesNoCardOfTheOfferBefore) {
     EXPECT_EQ(TextOf("card2/itemName"), ItemCardText::Of(table[2]).name);
 }
 
-TEST_F(ChoicesTest, AnItemOfAnUnknownQualityIsOfferedAsOfNoRarity) {
+// A card's header names the rarity as the tables do, untranslated in every language, and "None" for a quality of no
+// known name.
+TEST_F(ChoicesTest, ACardsHeaderNamesItsRarityUntranslatedAndAnUnknownQualityAsNone) {
+    const LocaleTexts german = StringTables::Load(host.assets, "de");
+    const Guard bound = Loc::Bind(german);
     ReachLevel(1);
     ASSERT_TRUE(RunUntil([this] { return TryFindShown("card2") != nullptr; }));
-    Item odd = Get<SheetDatabase>().items.front();
-    odd.quality = "Shiny";
-    const Item* const offer[] = {&odd};
+    std::array<Item, 3> cards{Get<SheetDatabase>().items[0], Get<SheetDatabase>().items[1],
+                              Get<SheetDatabase>().items[2]};
+    cards[0].quality = "Shiny";
+    cards[1].quality = "Rare";
+    cards[2].quality = "Legendary";
+    const Item* const offer[] = {&cards[0], &cards[1], &cards[2]};
     Get<PopupLoader>().GetOrLoad<ItemSelectionPopup>()->ShowItems(offer);
     RunSeconds(1.5f);
     ASSERT_TRUE(TryFindShown("card0/header"));
-    EXPECT_EQ(TextOf("card0/headerText"), Loc::Get("Common/None"));
+    EXPECT_EQ(TextOf("card0/headerText"), "None");
+    EXPECT_EQ(TextOf("card1/headerText"), "Rare");
+    EXPECT_EQ(TextOf("card2/headerText"), "Legendary");
 }
 
 TEST_F(ChoicesTest, AutoPlayWaitsForAFingerAndForTheItemList) {

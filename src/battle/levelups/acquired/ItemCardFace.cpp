@@ -85,8 +85,8 @@ void ItemCardFace::MakeRoomFor(std::span<const ItemCardText> texts) {
 
 void ItemCardFace::SetRarity(ItemRarity rarity) {
     Find("header").SetActive(rarity != ItemRarity::None);
-    const std::string_view name = EnumName(rarity);
-    Find<Label>("headerText").SetText(Loc::Get("Common/" + std::string(name), name));
+    // The rarity's own name in every language, as the item tables write it.
+    Find<Label>("headerText").SetText(EnumName(rarity));
 
     const ItemRarityVisuals* visuals = _rarities.GetRarityVisuals(rarity);
     if (!visuals) visuals = _rarities.GetRarityVisuals(ItemRarity::None);
