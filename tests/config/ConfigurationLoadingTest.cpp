@@ -165,6 +165,8 @@ TEST_F(ConfigurationLoading, TheServiceIsGivenTheShippedValuesAndTheLogTellsEach
         "Finish Remote Config: ",
         "Remote config info: lastFetchStatus=",
         "[RemoteConfig] energyConfig: {\"maxEnergy\": 60}",
+        // Nothing ships or comes for it, and its text is told all the same, empty.
+        "[RemoteConfig] updateConfig: ",
         "[RemoteConfig] revivalPackConfig enabled: ",
         "[RemoteConfig] dynamicDifficultyConfig rate: ",
     };

@@ -49,7 +49,7 @@ int SumOverFetchedSections(LogCapture& log, const std::function<int(const Sectio
         log.lines.clear();
         apply(sections.At(name));
         // The plain values are told in one line whichever key came: it counts only for them. Two sections are told
-        // of whether or not anything came for them.
+        // of whether or not anything came for them, and the fetched text of the others is told empty.
         const bool plain = dynamic_cast<const detail::RecordType*>(&field.type()) == nullptr;
         std::erase_if(log.lines, [&](const std::string& line) {
             const auto toldAnyway = [&](std::string_view key, std::string_view words) {
@@ -58,7 +58,8 @@ int SumOverFetchedSections(LogCapture& log, const std::function<int(const Sectio
             return line.find("Remote config info: ") != std::string::npos ||
                    (!plain && line.find("[RemoteConfig] remoteTest: ") != std::string::npos) ||
                    toldAnyway("revivalPackConfig", "[RemoteConfig] revivalPackConfig enabled: ") ||
-                   toldAnyway("dynamicDifficultyConfigV2", "[RemoteConfig] dynamicDifficultyConfig rate: ");
+                   toldAnyway("dynamicDifficultyConfigV2", "[RemoteConfig] dynamicDifficultyConfig rate: ") ||
+                   (line.ends_with(": ") && line.find("[RemoteConfig] ") != std::string::npos);
         });
         if (log.lines.empty()) continue;
         sum += expect({service.key, name, field.type(), sections.At(name), apply, field.range});

@@ -171,6 +171,8 @@ bool Apply(std::string_view key, const Json* fetched, Take take, Summarise summa
     const KeyLog log = LogOf(key);
     // Some services only hold texts, so a value may come as its JSON text; the empty text stands for none.
     if (!fetched || (fetched->IsString() && fetched->AsString().empty())) {
+        // The fetched text is told also when there is none, so that the log shows which sections came empty.
+        if (pass == Pass::Apply && log.logsFetched) GameLogger::Log("CONFIG", "[RemoteConfig] {0}: ", key);
         if (pass == Pass::Apply && log.toldUnapplied)
             GameLogger::Log("CONFIG", fmt::runtime(log.applied), key, summarise(Json()));
         return true;
