@@ -46,10 +46,12 @@
 #include "meta/screens/merge/MergeItemViews.h"
 #include "meta/screens/runes/RuneMergeHandler.h"
 #include "meta/screens/runes/RuneMergePolicy.h"
+#include "meta/screens/runes/RuneMergePopup.h"
 #include "meta/screens/runes/RuneSectionMessages.h"
 #include "meta/services/equipment/EquipmentService.h"
 #include "meta/services/heroes/HeroService.h"
 #include "meta/services/runes/PrimalSlotUnlockService.h"
+#include "meta/services/runes/RuneMergeService.h"
 #include "meta/services/runes/RuneService.h"
 #include "meta/tutorial/IFTUEService.h"
 #include "meta/tutorial/UnlockProviders.h"
@@ -1468,6 +1470,50 @@ TEST_F(LoadoutScreensTest, ARuneCopyOnTheBenchShowsNoSquareNoPlusLevelAndNoDot) 
     EXPECT_FALSE(wanted.IsActiveSelf());
     PickMergeCell(1);
     EXPECT_TRUE(wanted.IsActiveSelf());
+}
+
+// The rune grid is drawn anew, back at its top, when a chosen rune's copy lands on its socket as when it was picked.
+// The popup answers the grid's questions from the merge at hand while it shows, and with false once hidden.
+TEST_F(LoadoutScreensTest, TheRuneMergeGridGoesBackToItsTopWhenAChosenRunesCopyLands) {
+    RuneDataRepo& runes = Get<RuneDataRepo>();
+    runes.GetData().items.clear();
+    Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
+    for (int count = 0; count < 40; ++count) runes.AddRune("rune_glacier", RuneRarity::Normal);
+    OpenTab();
+    Tap("runesTab");
+    Tap("runeSection/mergeButton");
+    // The rows are drawn in no order among their siblings: the picks are on the top row's cells.
+    auto& list = Shown("ingredients").GetInChildren<RecyclingList>();
+    const auto pick = [&](std::size_t column, bool settle) {
+        const Node* top = nullptr;
+        for (const Node* row : list.Content().Children())
+            if (row->IsActiveSelf() && (!top || row->WorldPosition().y > top->WorldPosition().y)) top = row;
+        std::vector<const Node*> places;
+        for (const Node* child : top->Children())
+            if (child->Name() != "Background") places.push_back(child);
+        PressAt(places.at(column)->WorldPosition());
+        ReleasePointer();
+        settle ? Settle() : RunSeconds(0.2f);
+    };
+    pick(0, true);
+    // Scrolled away while the copy is still on its way.
+    pick(1, false);
+    ASSERT_EQ(Get<RuneMergeService>().GetSelectedCount(), 1);
+    ASSERT_GT(list.Extent(), 0) << "enough runes to scroll";
+    list.SetOffset(list.Extent());
+    RunSeconds(1);
+    EXPECT_EQ(list.Offset(), 0);
+
+    auto* popup = Shown("Popup_RuneMerge").TryGet<RuneMergePopup>();
+    ASSERT_NE(popup, nullptr);
+    const RuneItemData base = *Get<RuneMergeService>().GetBaseRune();
+    EXPECT_TRUE(popup->IsInMergeMode());
+    EXPECT_TRUE(popup->IsBaseItem(base.RuneGuid));
+    EXPECT_TRUE(popup->CanBeMerged(base));
+    Tap("closeButton");
+    Tap("closeButton");
+    EXPECT_FALSE(popup->IsInMergeMode());
+    EXPECT_FALSE(popup->CanBeMerged(base));
 }
 
 TEST_F(LoadoutScreensTest, TheRuneMergeNamesTheRarityStillNeededInItsTextColour) {

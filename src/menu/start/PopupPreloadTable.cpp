@@ -48,6 +48,7 @@
 #include "meta/screens/rewards/ChaptersPopup.h"
 #include "meta/screens/rewards/ChoiceChestPopup.h"
 #include "meta/screens/runes/RuneItemDetailPopup.h"
+#include "meta/screens/runes/RuneMergePopup.h"
 #include "meta/screens/runes/RuneSwapPopup.h"
 #include "pvp/arena_ui/PvpArenaInfoPopup.h"
 #include "pvp/arena_ui/PvpArenaLeagueChangePopup.h"
@@ -128,7 +129,7 @@ constexpr std::array Table{
 
     Keyed<RuneItemDetailPopup>(),
     As<ItemInfoPopup>("Popup_RuneShopDetail"),
-    As<MergePopup>("Popup_RuneMerge"),
+    Keyed<RuneMergePopup>(),
     Keyed<RuneSwapPopup>(),
     Keyed<GetHeroCardsPopup>(),
 

@@ -69,12 +69,13 @@ std::optional<int> MergeBench::Place(const MergeIngredient& ingredient, Vec2 ori
     cell.SetScale(copyScale);
     // The card flies as the socket's child, so it lands in the right place even while the socket is sliding in.
     cell.SetWorldPosition(origin);
+    const auto further = static_cast<int>(socket - _sockets.begin()) - 1;
     // Where the plan says so, the faint picture of what the socket wants gives way once the copy has landed on it.
     Node* preview = _previewsGiveWay ? socket->node.TryFind("requiredPreview") : nullptr;
-    Tweens::Move(cell, {}, FlyDuration).Eased(Ease::InOutQuad).OnComplete([preview] {
+    Tweens::Move(cell, {}, FlyDuration).Eased(Ease::InOutQuad).OnComplete([this, preview, further] {
         if (preview) preview->SetActive(false);
+        if (further >= 0) OnFurtherLanded.Emit(further);
     });
-    const auto further = static_cast<int>(socket - _sockets.begin()) - 1;
     return further >= 0 ? std::optional(further) : std::nullopt;
 }
 

@@ -38,6 +38,8 @@ public:
     /// With the socket of the copy that was tapped, the base piece's being 0.
     Signal<MergeIngredient, std::size_t> OnIngredientTapped;
     Signal<> OnResultTapped;
+    /// A further ingredient's copy has come to rest on its socket, counted from 0.
+    Signal<int> OnFurtherLanded;
 
 private:
     struct Socket {

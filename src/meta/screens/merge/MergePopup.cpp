@@ -108,6 +108,7 @@ void MergePopup::Pick(const MergeIngredient& ingredient, const Node& source) {
         MergeMonitor::Log(plan.upgrade, words.tag, words.monitor, false);
         Policy().LogRequirement(plan);
         Log(words.tag, words.previews, plan.furtherCount);
+        OnMergeStarted(plan);
     }
     const std::optional<int> socket =
         _bench.Place(ingredient, origin, Policy().GetTraits().copyScale, [this, &source, &ingredient](Node& parent) {

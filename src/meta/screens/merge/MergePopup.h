@@ -17,6 +17,7 @@ class PopupLoader;
 class SpriteLibrary;
 struct EquipmentVisualConfig;
 struct MergeIngredient;
+struct MergePlan;
 
 /// Whether the popup merges gear or runes, through the rules of that kind.
 struct MergePopupData {
@@ -24,8 +25,9 @@ struct MergePopupData {
     MergePolicy* policy = nullptr;
 };
 
-/// Where the player merges gear or runes: by picking a base piece and what it is to eat.
-class MergePopup final : public PopupBase<MergePopupData> {
+/// Where the player merges gear or runes: by picking a base piece and what it is to eat. A kind of merge that shows
+/// more than the bench derives from it.
+class MergePopup : public PopupBase<MergePopupData> {
 public:
     struct Deps {
         const EquipmentVisualConfig& visuals;
@@ -37,19 +39,26 @@ public:
 
     /// Gives up the merge at hand first, if there is one.
     void OnClosePressed() override;
+    /// Merges what the bench holds, once it holds all that the merge needs.
+    void OnMergeButtonPressed();
 
-private:
+protected:
     void OnShow(const MergePopupData& data) override;
     void OnHide() override;
+    /// Once the bench has opened the sockets that a new base piece calls for.
+    virtual void OnMergeStarted(const MergePlan& /*plan*/) {}
+    /// Builds the grid anew from the merge at hand and shows the merge button as it allows.
+    void Refresh();
+    MergeBench& Bench() const { return _bench; }
+
+private:
     void SetUpFilter(Node& dropdown);
     void ResetAllState();
-    void Refresh();
 
     void Pick(const MergeIngredient& ingredient, const Node& source);
     /// From the grid, or by a tap on its copy on the bench.
     /// `benchSocket`: where the tapped copy sits; none for a tap on the grid.
     void Drop(const MergeIngredient& ingredient, std::optional<std::size_t> benchSocket = {});
-    void OnMergeButtonPressed();
 
     MergePolicy& Policy() const { return *Data().policy; }
     bool IsInMergeMode() const;

@@ -1,19 +1,11 @@
 #include "meta/screens/runes/RuneMergeHandler.h"
 
-#include "meta/screens/merge/MergePopup.h"
 #include "meta/screens/runes/RuneMergePolicy.h"
+#include "meta/screens/runes/RuneMergePopup.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
-namespace {
 
-/// The merge popup, dressed for runes.
-constexpr PopupKey RuneMergePopup = "Popup_RuneMerge";
-
-} // namespace
-
-Task<> RuneMergeHandler::Execute() {
-    co_await _deps.popups.ShowUntilClosed<MergePopup>(RuneMergePopup, {&_deps.mergePolicy});
-}
+Task<> RuneMergeHandler::Execute() { co_await _deps.popups.ShowUntilClosed<RuneMergePopup>({&_deps.mergePolicy}); }
 
 } // namespace vg

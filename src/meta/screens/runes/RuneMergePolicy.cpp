@@ -1,17 +1,14 @@
 #include "meta/screens/runes/RuneMergePolicy.h"
 
 #include "base/log/GameLogger.h"
-#include "base/math/Math.h"
 #include "base/records/EnumNames.h"
 #include "base/signals/Router.h"
 #include "config/tables/RuneRows.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "config/visuals/MergeAnimationColors.h"
-#include "core/text/Loc.h"
 #include "data/loadout/RuneDataRepo.h"
 #include "meta/kit/items/ItemDescriber.h"
 #include "meta/kit/visuals/ItemFaces.h"
-#include "meta/kit/visuals/RuneVisualConfig.h"
 #include "meta/model/items/MergeAnimationCommands.h"
 #include "meta/model/items/RarityLadder.h"
 #include "meta/model/items/RuneUtil.h"
@@ -20,8 +17,6 @@
 #include "meta/services/runes/RuneMergeService.h"
 #include "meta/services/runes/RuneSorter.h"
 #include "ui/popups/PopupLoader.h"
-
-#include <fmt/format.h>
 
 namespace vg {
 
@@ -55,22 +50,12 @@ std::vector<MergeIngredient> RuneMergePolicy::ListIngredients(std::optional<Equi
     return list;
 }
 
+// The requirement is the rune popup's own to tell.
 std::optional<MergePlan> RuneMergePolicy::GetPlan() const {
     const std::optional<MergeUpgrade> upgrade = UpgradeOfBase();
     if (!upgrade) return std::nullopt;
     const ItemDetails& base = upgrade->before;
-    const RuneRarity rarity = _deps.merges.GetBaseItem()->Rarity;
-    const int count = _deps.merges.GetMaxSelections();
-    // Without the rune's row there is no name to ask for, and the bench shows no requirement.
-    if (!IsConfigured(base.id)) return MergePlan{*upgrade, count, base.face, {}, false, true};
-    // The rarity's name in its text colour, as red, green, blue and alpha.
-    const Color text = _deps.visuals.GetRarityTextColor(rarity);
-    const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-    const std::string colour =
-        fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(text.r), byte(text.g), byte(text.b), byte(text.a));
-    return MergePlan{*upgrade,  count,
-                     base.face, Loc::Format("RuneMerge/X", count, colour, ToDisplayName(rarity), base.name),
-                     true,      true};
+    return MergePlan{*upgrade, _deps.merges.GetMaxSelections(), base.face, {}, IsConfigured(base.id), true};
 }
 
 // The rune that the merge will make, in the runes' own detail popup, to look at only.

@@ -13,7 +13,6 @@ struct PlayRuneMergeAllAnimationCommand;
 class RuneDataRepo;
 class RuneMergeService;
 struct RuneMergeAnimationRarityColorConfig;
-struct RuneVisualConfig;
 class SheetDatabaseSo;
 
 /// Runes on the merge screens.
@@ -28,7 +27,6 @@ public:
         PopupLoader& popups;
         const RuneMergeAnimationRarityColorConfig& colors;
         Router& router;
-        const RuneVisualConfig& visuals;
     };
     explicit RuneMergePolicy(Deps deps);
 
