@@ -314,7 +314,7 @@ TEST_F(ItemWheelTest, NotificationsSpeakInTheSeasonsTheme) {
     auto& notifications = Get<FakeNotifications>();
     ItemWheelFeatureConfig worded = Wheel("wheel_worded", "mystery");
     worded.notificationEndingTitle = "Ending, in the record's words";
-    Get<ItemWheelRemoteConfig>().features = {Wheel(), Wheel("wheel_hero", "hero"), worded};
+    Get<ItemWheelRemoteConfig>().features = {Wheel(), Wheel("wheel_hero", "hero"), worded, Wheel("wheel_blank", "")};
     Reload();
     constexpr std::int64_t Hour = 3600;
     const EventContext window{
@@ -332,6 +332,10 @@ TEST_F(ItemWheelTest, NotificationsSpeakInTheSeasonsTheme) {
                             "4008 Last chance on the Prize Wheel!"));
     EXPECT_THAT(titles("wheel_worded"),
                 ElementsAre("4006 The Prize Wheel is spinning!", "4007 Ending, in the record's words",
+                            "4008 Last chance on the Prize Wheel!"));
+    // An empty theme key names no theme: not the rune wheel's words.
+    EXPECT_THAT(titles("wheel_blank"),
+                ElementsAre("4006 The Prize Wheel is spinning!", "4007 The Prize Wheel is ending soon",
                             "4008 Last chance on the Prize Wheel!"));
 }
 
@@ -417,7 +421,10 @@ TEST_F(ItemWheelScreenTest, TheTitleIsTheThemesOrElseTheSeasonsOwn) {
     struct Case {
         std::string theme, seasonTitle, shown;
     };
-    const Case cases[] = {{"rune", "", "Rune Wheel"}, {"unthemed", "Sunken Spin", "Sunken Spin"}, {"unthemed", "", ""}};
+    const Case cases[] = {{"rune", "", "Rune Wheel"},
+                          {"unthemed", "Sunken Spin", "Sunken Spin"},
+                          {"unthemed", "", ""},
+                          {"", "Sunken Spin", "Sunken Spin"}};
     for (const auto& [theme, seasonTitle, shown] : cases) {
         config.themeKey = theme;
         config.introTitle = seasonTitle;

@@ -54,9 +54,10 @@ inline std::string ItemWheelText(std::string_view theme, std::string_view field)
     return LocKeys::Path({"ItemWheel", theme, field});
 }
 
-/// A text of the wheel's theme, such as "IntroTitle"; the record's own text when the theme has none.
+/// A text of the wheel's theme, such as "IntroTitle"; the record's own text when the theme has none. An empty theme
+/// key names no theme, so the record's text shows.
 inline std::string ItemWheelThemeText(std::string_view theme, std::string_view field, std::string_view fallback) {
-    const std::string key = ItemWheelText(theme.empty() ? ItemWheelThemeKeys::Default : theme, field);
+    const std::string key = ItemWheelText(theme, field);
     return Loc::Has(key) ? Loc::Get(key) : std::string(fallback);
 }
 
