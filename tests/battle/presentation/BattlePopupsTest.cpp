@@ -199,20 +199,24 @@ TEST_F(BattlePopupsTest, NoButtonAnswersDuringAPurchase) {
     EXPECT_EQ(coins, 0);
 }
 
-TEST_F(BattlePopupsTest, ClosingAfterBuyingThePackRevivesIfACoinCanBeSpent) {
-    for (const auto& [granted, expected] : {std::pair{0, RevivalMethod::None}, {5, RevivalMethod::RevivalCoinBased}}) {
-        const TaskSource<bool> purchase;
-        Open(Popups().ShowRevivalPack({Coins(), "$0.99", Reward::RevivalCoin(1), Reward::RevivalCoin(4),
-                                       [&] { return purchase.GetFuture(); }}),
-             method);
-        Tap("purchaseButton");
-        coins = granted;
-        purchase.Complete(true);
-        RunFrames();
-        EXPECT_FALSE(TryFindShown("purchaseBanner"));
-        Tap("closeButton");
-        EXPECT_EQ(method, expected);
-    }
+TEST_F(BattlePopupsTest, ClosingAfterBuyingThePackRevivesAndStaysOpenWhileNoCoinCanBeSpent) {
+    const TaskSource<bool> purchase;
+    Open(Popups().ShowRevivalPack(
+             {Coins(), "$0.99", Reward::RevivalCoin(1), Reward::RevivalCoin(4), [&] { return purchase.GetFuture(); }}),
+         method);
+    Tap("purchaseButton");
+    purchase.Complete(true);
+    RunFrames();
+    EXPECT_FALSE(TryFindShown("purchaseBanner"));
+    // The coins haven't come: closing neither revives nor gives the run up.
+    Tap("closeButton");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(method);
+    EXPECT_TRUE(TryFindShown("closeButton"));
+
+    coins = 5;
+    Tap("closeButton");
+    EXPECT_EQ(method, RevivalMethod::RevivalCoinBased);
     EXPECT_EQ(coins, 4);
 }
 

@@ -115,9 +115,13 @@ void RevivalPackPopup::RefreshAfterPurchase(bool success) {
         .SetText(Loc::Get(success ? "RevivalPack/YouReReadyToSurvive" : "RevivalAdFree/OopsYouReNearlyThere"));
 }
 
-// Whoever has just bought the pack wants to go on, whichever button they press.
+// Whoever has just bought the pack wants to go on, whichever button they press: the popup stays until a coin of the
+// pack can be spent, and never gives the run up after a purchase.
 void RevivalPackPopup::OnClosePressed() {
-    if (!_purchaseSucceeded || !PayWithCoin()) _choices.Decide(RevivalMethod::None);
+    if (_purchaseSucceeded)
+        PayWithCoin();
+    else
+        _choices.Decide(RevivalMethod::None);
 }
 
 } // namespace vg
