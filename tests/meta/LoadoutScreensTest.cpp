@@ -26,6 +26,7 @@
 #include "meta/InstallLoadoutScreens.h"
 #include "meta/kit/items/ItemDescriber.h"
 #include "meta/kit/rewards/RewardTooltipController.h"
+#include "meta/kit/visuals/EquipmentVisualConfig.h"
 #include "meta/kit/visuals/ItemFaces.h"
 #include "meta/kit/visuals/RuneVisualConfig.h"
 #include "meta/model/items/MergeAnimationCommands.h"
@@ -1601,6 +1602,19 @@ TEST_F(LoadoutScreensTest, TheGearMergeNamesTheBaseRarityItsStepAndTheColourOfTh
         Tap("closeButton");
         Tap("closeButton");
     }
+}
+
+// The colour is the gear visuals' own text colour of the base rarity, and not the merge machine's glow.
+TEST_F(LoadoutScreensTest, TheGearMergeWritesTheRarityInTheGearTextColour) {
+    Get<EquipmentVisualConfig>().rarityTextColors = {
+        {.rarity = EquipmentBaseRarity::Epic, .color = {1, 0, 0.5f, 0.5f}}};
+    for (int count = 0; count < 2; ++count) Gear().AddItem("eqp_smg", EpicPlus2, 1);
+    OpenTab();
+    Tap("gearSection/mergeButton");
+    PickMergeCell(0);
+    const std::optional<MergePlan> plan = Policy().GetPlan();
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->requirement, "Needs 1 x <color=#FF008080>Epic +2</color> Buzz Gun");
 }
 
 // Unlike the runes', the gear's pictures of what the sockets want stay until the merge ends, under the copies too.

@@ -34,4 +34,8 @@ BOOST_DESCRIBE_ENUM(EquipmentRarity, None, Normal, Good, Rare, Epic, EpicPlus1, 
 enum class EquipmentBaseRarity { None, Normal, Good, Rare, Epic, Legendary, Mythic };
 BOOST_DESCRIBE_ENUM(EquipmentBaseRarity, None, Normal, Good, Rare, Epic, Legendary, Mythic)
 
+/// The keys that open the shop's chests.
+enum class KeyType { Basic, Better, SGrade, Rune };
+BOOST_DESCRIBE_ENUM(KeyType, Basic, Better, SGrade, Rune)
+
 } // namespace vg

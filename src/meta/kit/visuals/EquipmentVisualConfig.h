@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/math/Color.h"
 #include "config/tables/FindRow.h"
 #include "config/visuals/SpriteName.h"
 #include "meta/model/items/EquipmentUtil.h"
@@ -10,13 +11,26 @@
 
 namespace vg {
 
-/// The pictures that go with one slot of gear: its symbol, and the icon of its scroll.
-struct EquipmentSlotVisual {
+/// A picture of one slot of gear.
+struct EquipmentSlotIcon {
     EquipmentType type = EquipmentType::Weapon;
-    SpriteName symbol; ///< For the badge of a card, and for an empty slot.
-    SpriteName scrollIcon;
+    SpriteName icon;
 };
-BOOST_DESCRIBE_STRUCT(EquipmentSlotVisual, (), (type, symbol, scrollIcon))
+BOOST_DESCRIBE_STRUCT(EquipmentSlotIcon, (), (type, icon))
+
+/// A background of one step of the gear ladder.
+struct EquipmentRarityBackground {
+    EquipmentRarity rarity = EquipmentRarity::None;
+    SpriteName background;
+};
+BOOST_DESCRIBE_STRUCT(EquipmentRarityBackground, (), (rarity, background))
+
+/// A background of one base rarity.
+struct EquipmentBaseRarityBackground {
+    EquipmentBaseRarity rarity = EquipmentBaseRarity::None;
+    SpriteName background;
+};
+BOOST_DESCRIBE_STRUCT(EquipmentBaseRarityBackground, (), (rarity, background))
 
 /// The icon of the merge material of one slot and base rarity.
 struct EquipmentMaterialVisual {
@@ -26,26 +40,78 @@ struct EquipmentMaterialVisual {
 };
 BOOST_DESCRIBE_STRUCT(EquipmentMaterialVisual, (), (type, rarity, icon))
 
-/// The small picture of a slot that stands for any merge material of it.
-struct EquipmentMergeIconVisual {
-    EquipmentType type = EquipmentType::Weapon;
+/// The mark of an ability line of one base rarity, as it reads once the piece reaches it and before.
+struct EquipmentAbilityRarityIcon {
+    EquipmentBaseRarity rarity = EquipmentBaseRarity::None;
+    SpriteName unlockedIcon;
+    SpriteName lockedIcon;
+};
+BOOST_DESCRIBE_STRUCT(EquipmentAbilityRarityIcon, (), (rarity, unlockedIcon, lockedIcon))
+
+/// How a chest key looks.
+struct EquipmentKeyTypeIcon {
+    KeyType type = KeyType::Basic;
+    SpriteName icon;
+    SpriteName background;
+};
+BOOST_DESCRIBE_STRUCT(EquipmentKeyTypeIcon, (), (type, icon, background))
+
+/// The drawing of one piece of gear.
+struct EquipmentItemIcon {
+    std::string itemId;
     SpriteName icon;
 };
-BOOST_DESCRIBE_STRUCT(EquipmentMergeIconVisual, (), (type, icon))
+BOOST_DESCRIBE_STRUCT(EquipmentItemIcon, (), (itemId, icon))
 
-/// The pictures of gear. What goes by rarity is in `RarityPalette`.
+/// The colour that a base rarity's name is written in.
+struct EquipmentRarityTextColor {
+    EquipmentBaseRarity rarity = EquipmentBaseRarity::None;
+    Color color;
+};
+BOOST_DESCRIBE_STRUCT(EquipmentRarityTextColor, (), (rarity, color))
+
+/// The pictures and colours of gear. Every lookup takes the first record whose key matches, and gives no picture
+/// where none does.
 struct EquipmentVisualConfig {
-    std::vector<EquipmentSlotVisual> slots;
+    std::vector<EquipmentRarityBackground> itemRarityBackgrounds;
+    std::vector<EquipmentBaseRarityBackground> itemDetailHeaderBackgrounds;
+    std::vector<EquipmentSlotIcon> miniItemIcons;
+    std::vector<EquipmentBaseRarityBackground> miniItemBackgrounds;
+    std::vector<EquipmentBaseRarityBackground> itemLevelIndicatorBackgrounds;
+    std::vector<EquipmentSlotIcon> scrollTypeIcons;
     std::vector<EquipmentMaterialVisual> materialTypeIcons;
-    std::vector<EquipmentMergeIconVisual> mergeEquipmentIcons;
-    std::string itemFolder; ///< Holds one drawing for each item id.
+    std::vector<EquipmentAbilityRarityIcon> abilityRarityIcons;
+    std::vector<EquipmentKeyTypeIcon> keyTypeIcons;
+    std::vector<EquipmentSlotIcon> emptySlotIcons;
+    std::vector<EquipmentSlotIcon> mergeEquipmentIcons;
+    std::vector<EquipmentItemIcon> equipmentItemIcons;
+    std::vector<EquipmentBaseRarityBackground> itemRarityChestBackgrounds;
+    std::vector<EquipmentRarityTextColor> rarityTextColors;
     SpriteName attackIcon;
     SpriteName hpIcon;
+    SpriteName scrollBackground;
+    SpriteName randomScrollIcon;
+    SpriteName emptySlotBackground;
     SpriteName sTierIcon;
 
-    SpriteName GetEquipmentItemIcon(std::string_view itemId) const { return itemFolder + std::string(itemId); }
-    std::string_view GetMiniItemIcon(EquipmentType slot) const { return OfSlot(slot, &EquipmentSlotVisual::symbol); }
-    std::string_view GetScrollIcon(EquipmentType slot) const { return OfSlot(slot, &EquipmentSlotVisual::scrollIcon); }
+    /// The card's background, by the full rarity.
+    std::string_view GetBackground(EquipmentRarity rarity) const {
+        return SpriteOf(FindRow(itemRarityBackgrounds, &EquipmentRarityBackground::rarity, rarity),
+                        &EquipmentRarityBackground::background);
+    }
+    std::string_view GetItemDetailHeaderBackground(EquipmentBaseRarity rarity) const {
+        return OfBase(itemDetailHeaderBackgrounds, rarity);
+    }
+    /// The small badge of a slot.
+    std::string_view GetMiniItemIcon(EquipmentType slot) const { return OfSlot(miniItemIcons, slot); }
+    std::string_view GetMiniItemBackground(EquipmentBaseRarity rarity) const {
+        return OfBase(miniItemBackgrounds, rarity);
+    }
+    /// Behind the plus level.
+    std::string_view GetItemLevelIndicatorBackground(EquipmentBaseRarity rarity) const {
+        return OfBase(itemLevelIndicatorBackgrounds, rarity);
+    }
+    std::string_view GetScrollIcon(EquipmentType slot) const { return OfSlot(scrollTypeIcons, slot); }
     /// No picture unless both the slot and the rarity match a record.
     std::string_view GetMaterialIcon(EquipmentType slot, EquipmentBaseRarity rarity) const {
         const auto found = std::ranges::find_if(materialTypeIcons, [&](const EquipmentMaterialVisual& record) {
@@ -53,21 +119,56 @@ struct EquipmentVisualConfig {
         });
         return found == materialTypeIcons.end() ? std::string_view() : std::string_view(found->icon);
     }
-    /// No picture for a slot without a record.
-    std::string_view GetMergeEquipmentIcon(EquipmentType slot) const {
-        return SpriteOf(FindRow(mergeEquipmentIcons, &EquipmentMergeIconVisual::type, slot),
-                        &EquipmentMergeIconVisual::icon);
+    std::string_view GetAbilityRarityIcon(EquipmentBaseRarity rarity, bool isUnlocked) const {
+        return SpriteOf(FindRow(abilityRarityIcons, &EquipmentAbilityRarityIcon::rarity, rarity),
+                        isUnlocked ? &EquipmentAbilityRarityIcon::unlockedIcon
+                                   : &EquipmentAbilityRarityIcon::lockedIcon);
     }
+    std::string_view GetKeyIcon(KeyType type) const {
+        return SpriteOf(FindRow(keyTypeIcons, &EquipmentKeyTypeIcon::type, type), &EquipmentKeyTypeIcon::icon);
+    }
+    std::string_view GetKeyBackground(KeyType type) const {
+        return SpriteOf(FindRow(keyTypeIcons, &EquipmentKeyTypeIcon::type, type), &EquipmentKeyTypeIcon::background);
+    }
+    std::string_view GetEmptySlotIcon(EquipmentType slot) const { return OfSlot(emptySlotIcons, slot); }
+    /// The small picture of a slot that stands for any merge material of it.
+    std::string_view GetMergeEquipmentIcon(EquipmentType slot) const { return OfSlot(mergeEquipmentIcons, slot); }
+    /// Exact ids only.
+    std::string_view GetEquipmentItemIcon(std::string_view itemId) const {
+        return SpriteOf(FindRow(equipmentItemIcons, &EquipmentItemIcon::itemId, itemId), &EquipmentItemIcon::icon);
+    }
+    std::string_view GetChestBackground(EquipmentBaseRarity rarity) const {
+        return OfBase(itemRarityChestBackgrounds, rarity);
+    }
+    /// Opaque white where the rarity has no colour of its own.
+    Color GetRarityTextColor(EquipmentBaseRarity rarity) const {
+        const EquipmentRarityTextColor* row = FindRow(rarityTextColors, &EquipmentRarityTextColor::rarity, rarity);
+        return row ? row->color : Colors::White;
+    }
+    /// The damage slots show the attack icon, and every other value the health icon.
     std::string_view GetStatIcon(EquipmentType slot) const {
         return EquipmentUtil::IsDamageSlot(slot) ? attackIcon : hpIcon;
     }
+    std::string_view ScrollBackground() const { return scrollBackground; }
+    std::string_view RandomScrollIcon() const { return randomScrollIcon; }
+    std::string_view EmptySlotBackground() const { return emptySlotBackground; }
+    std::string_view STierIcon() const { return sTierIcon; }
 
 private:
-    std::string_view OfSlot(EquipmentType slot, SpriteName EquipmentSlotVisual::* sprite) const {
-        return SpriteOf(FindRow(slots, &EquipmentSlotVisual::type, slot), sprite);
+    static std::string_view OfSlot(const std::vector<EquipmentSlotIcon>& icons, EquipmentType slot) {
+        return SpriteOf(FindRow(icons, &EquipmentSlotIcon::type, slot), &EquipmentSlotIcon::icon);
+    }
+    static std::string_view OfBase(const std::vector<EquipmentBaseRarityBackground>& backgrounds,
+                                   EquipmentBaseRarity rarity) {
+        return SpriteOf(FindRow(backgrounds, &EquipmentBaseRarityBackground::rarity, rarity),
+                        &EquipmentBaseRarityBackground::background);
     }
 };
 BOOST_DESCRIBE_STRUCT(EquipmentVisualConfig, (),
-                      (slots, materialTypeIcons, mergeEquipmentIcons, itemFolder, attackIcon, hpIcon, sTierIcon))
+                      (itemRarityBackgrounds, itemDetailHeaderBackgrounds, miniItemIcons, miniItemBackgrounds,
+                       itemLevelIndicatorBackgrounds, scrollTypeIcons, materialTypeIcons, abilityRarityIcons,
+                       keyTypeIcons, emptySlotIcons, mergeEquipmentIcons, equipmentItemIcons,
+                       itemRarityChestBackgrounds, rarityTextColors, attackIcon, hpIcon, scrollBackground,
+                       randomScrollIcon, emptySlotBackground, sTierIcon))
 
 } // namespace vg

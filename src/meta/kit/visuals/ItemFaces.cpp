@@ -23,11 +23,13 @@ constexpr EquipmentRarity HeroTierToRarity(HeroTier tier) {
 
 ItemFace ItemFaces::Gear(std::string_view itemId, EquipmentRarity rarity) const {
     const EquipmentConfig* row = FindRow(_deps.sheets.database.equipments, &EquipmentConfig::id, itemId);
-    if (!row) return Plain({}, rarity);
+    ItemFace face = Plain(row ? _deps.gear.GetEquipmentItemIcon(itemId) : std::string_view(), rarity);
+    face.background = _deps.gear.GetBackground(rarity);
+    face.tag = _deps.gear.GetItemLevelIndicatorBackground(ToBaseRarity(rarity));
+    if (!row) return face;
 
-    ItemFace face = Plain(_deps.gear.GetEquipmentItemIcon(itemId), rarity);
     face.symbol = _deps.gear.GetMiniItemIcon(row->slot);
-    if (EquipmentUtil::IsSTier(itemId)) face.tierIcon = _deps.gear.sTierIcon;
+    if (EquipmentUtil::IsSTier(itemId)) face.tierIcon = _deps.gear.STierIcon();
     return face;
 }
 

@@ -13,6 +13,7 @@
 #include "meta/kit/items/ChunkedGrid.h"
 #include "meta/kit/items/ItemDescriber.h"
 #include "meta/kit/items/ItemInfoService.h"
+#include "meta/kit/visuals/EquipmentVisualConfig.h"
 #include "meta/kit/visuals/ItemFaces.h"
 #include "meta/model/items/EquipmentUtil.h"
 #include "meta/model/items/MergeAnimationCommands.h"
@@ -33,8 +34,8 @@ constexpr auto EquipmentMergeClaimTap = UIAnalytics::Tap::Quiet("equipment_merge
 constexpr std::size_t ItemsPerRow = 5;
 
 /// The colour a base rarity is named in: the configured one, or the built-in one where that is left white.
-std::string RequirementColour(const MergeAnimationRarityColorConfig& colors, EquipmentBaseRarity rarity) {
-    Color colour = colors.GetColor(rarity);
+std::string RequirementColour(const EquipmentVisualConfig& visuals, EquipmentBaseRarity rarity) {
+    Color colour = visuals.GetRarityTextColor(rarity);
     const Color off = colour - Colors::White;
     if (off.r * off.r + off.g * off.g + off.b * off.b + off.a * off.a < 1e-10f) {
         switch (rarity) {
@@ -478,7 +479,7 @@ std::optional<MergePlan> EquipmentMergePolicy::GetPlan() const {
     const MergeRequirement requirement = _deps.merges.GetRequirement();
     const int count = requirement.requiredCount - 1;
     const EquipmentBaseRarity rarity = ToBaseRarity(base.rarity);
-    const std::string color = RequirementColour(_deps.colors, rarity);
+    const std::string color = RequirementColour(_deps.visuals, rarity);
     if (requirement.type != MergeType::PlusMerge)
         return MergePlan{*upgrade, count, _deps.faces.Gear(base.id, requirement.requiredItemRarity),
                          Loc::Format("EquipmentMerge/X", count, color, EnumName(rarity),

@@ -15,6 +15,7 @@ class ItemInfoService;
 class Router;
 struct MergedItemInfo;
 struct PlayMergeAllAnimationCommand;
+struct EquipmentVisualConfig;
 struct MergeAnimationRarityColorConfig;
 class SheetDatabaseSo;
 
@@ -31,6 +32,7 @@ public:
         const ItemDescriber& describer;
         const ItemInfoService& info;
         const MergeAnimationRarityColorConfig& colors;
+        const EquipmentVisualConfig& visuals;
         Router& router;
     };
     explicit EquipmentMergePolicy(Deps deps);

@@ -69,8 +69,8 @@ void MergePopup::OnHide() {
 
 void MergePopup::SetUpFilter(Node& dropdown) {
     std::vector<DropdownOption<std::optional<EquipmentType>>> options{{std::nullopt, Loc::Get("EquipmentMerge/All")}};
-    for (const EquipmentSlotVisual& slot : _deps.visuals.slots)
-        options.push_back({slot.type, ToDisplayName(slot.type), _deps.sprites.Get(slot.symbol)});
+    for (const EquipmentSlotIcon& slot : _deps.visuals.miniItemIcons)
+        options.push_back({slot.type, ToDisplayName(slot.type), _deps.sprites.Get(slot.icon)});
     _filter = &dropdown.Add<MergeSlotFilter>();
     _filter->SetOptions(std::move(options));
     Listen(_filter->OnSelected, [this] { Refresh(); });
