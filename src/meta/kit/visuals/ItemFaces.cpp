@@ -35,12 +35,14 @@ ItemFace ItemFaces::Gear(std::string_view itemId, EquipmentRarity rarity) const 
 
 ItemFace ItemFaces::Rune(std::string_view runeId, RuneRarity rarity) const {
     const RuneConfig* row = FindRow(_deps.sheets.database.runes, &RuneConfig::id, runeId);
-    if (!row) return Plain(_deps.runes.fallbackRuneIcon, ToLadderStep(rarity));
-
     const SpriteName icon = _deps.runes.GetRuneIcon(runeId);
-    ItemFace face = Plain(_deps.sprites.Find(icon) ? icon : _deps.runes.fallbackRuneIcon, ToLadderStep(rarity));
+    ItemFace face = Plain(row && _deps.sprites.Find(icon) ? icon : _deps.runes.fallbackRuneIcon, ToLadderStep(rarity));
+    face.background = _deps.runes.GetRarityBackground(rarity);
+    face.tag = _deps.runes.GetItemLevelIndicatorBackground(ToBaseRarity(rarity));
+    if (!row) return face;
+
     face.frame = _deps.runes.GetRarityFrame(row->category, rarity);
-    if (row->category == RuneCategory::Primal) face.tierIcon = _deps.runes.pTierIcon;
+    if (row->category == RuneCategory::Primal) face.tierIcon = _deps.runes.PTierIcon();
     return face;
 }
 

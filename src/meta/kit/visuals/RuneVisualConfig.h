@@ -32,6 +32,35 @@ struct RuneCategoryCase {
 };
 BOOST_DESCRIBE_STRUCT(RuneCategoryCase, (), (category, rarity, caseIcon))
 
+/// A picture of one step of the rune ladder.
+struct RuneRaritySprite {
+    RuneRarity rarity = RuneRarity::None;
+    SpriteName background;
+};
+BOOST_DESCRIBE_STRUCT(RuneRaritySprite, (), (rarity, background))
+
+/// A picture of one base rarity of runes.
+struct RuneBaseRaritySprite {
+    RuneBaseRarity rarity = RuneBaseRarity::None;
+    SpriteName background;
+};
+BOOST_DESCRIBE_STRUCT(RuneBaseRaritySprite, (), (rarity, background))
+
+/// The mark of an ability line of one rarity, as it reads once the rune reaches it and before.
+struct RuneAbilityRarityIcon {
+    RuneRarity rarity = RuneRarity::None;
+    SpriteName unlockedIcon;
+    SpriteName lockedIcon;
+};
+BOOST_DESCRIBE_STRUCT(RuneAbilityRarityIcon, (), (rarity, unlockedIcon, lockedIcon))
+
+/// The icon of a choice chest of runes of one rarity.
+struct RuneChoiceChestIcon {
+    RuneRarity rarity = RuneRarity::None;
+    SpriteName icon;
+};
+BOOST_DESCRIBE_STRUCT(RuneChoiceChestIcon, (), (rarity, icon))
+
 /// The colour that a rarity's name is written in.
 struct RuneRarityTextColor {
     RuneRarity rarity = RuneRarity::None;
@@ -49,6 +78,13 @@ struct RuneVisualConfig {
     std::vector<RuneCategoryCase> categoryCaseIcons;
     SpriteName runeAnyCaseIcon; ///< The case of a rune drawn from any family.
     std::vector<RuneRarityTextColor> runeRarityTextColors;
+    std::vector<RuneRaritySprite> runeRarityBackgrounds;
+    std::vector<RuneRaritySprite> runeChestBackgrounds;
+    std::vector<RuneBaseRaritySprite> runeItemDetailHeaderBackgrounds;
+    std::vector<RuneBaseRaritySprite> runeItemLevelIndicatorBackgrounds;
+    std::vector<RuneAbilityRarityIcon> runeAbilityRarityIcons;
+    std::vector<RuneChoiceChestIcon> runeChoiceChestIcons;
+    std::vector<RuneChoiceChestIcon> primalRuneChoiceChestIcons;
 
     SpriteName GetRuneIcon(std::string_view runeId) const { return runeFolder + std::string(runeId); }
     std::string_view GetCategoryIcon(RuneCategory category) const {
@@ -72,9 +108,43 @@ struct RuneVisualConfig {
             if (row.rarity == rarity) return row.color;
         return Colors::White;
     }
+    // Each of these gives no picture where its list has no record for the key.
+    std::string_view GetRarityBackground(RuneRarity rarity) const { return OfRarity(runeRarityBackgrounds, rarity); }
+    std::string_view GetChestBackground(RuneRarity rarity) const { return OfRarity(runeChestBackgrounds, rarity); }
+    std::string_view GetItemDetailHeaderBackground(RuneBaseRarity rarity) const {
+        return OfBase(runeItemDetailHeaderBackgrounds, rarity);
+    }
+    /// Behind the plus level.
+    std::string_view GetItemLevelIndicatorBackground(RuneBaseRarity rarity) const {
+        return OfBase(runeItemLevelIndicatorBackgrounds, rarity);
+    }
+    std::string_view GetAbilityRarityIcon(RuneRarity rarity, bool isUnlocked) const {
+        return SpriteOf(FindRow(runeAbilityRarityIcons, &RuneAbilityRarityIcon::rarity, rarity),
+                        isUnlocked ? &RuneAbilityRarityIcon::unlockedIcon : &RuneAbilityRarityIcon::lockedIcon);
+    }
+    std::string_view GetRuneChoiceChestIcon(RuneRarity rarity) const {
+        return SpriteOf(FindRow(runeChoiceChestIcons, &RuneChoiceChestIcon::rarity, rarity),
+                        &RuneChoiceChestIcon::icon);
+    }
+    std::string_view GetPrimalRuneChoiceChestIcon(RuneRarity rarity) const {
+        return SpriteOf(FindRow(primalRuneChoiceChestIcons, &RuneChoiceChestIcon::rarity, rarity),
+                        &RuneChoiceChestIcon::icon);
+    }
+    std::string_view AnyCaseIcon() const { return runeAnyCaseIcon; }
+    std::string_view PTierIcon() const { return pTierIcon; }
+
+private:
+    static std::string_view OfRarity(const std::vector<RuneRaritySprite>& sprites, RuneRarity rarity) {
+        return SpriteOf(FindRow(sprites, &RuneRaritySprite::rarity, rarity), &RuneRaritySprite::background);
+    }
+    static std::string_view OfBase(const std::vector<RuneBaseRaritySprite>& sprites, RuneBaseRarity rarity) {
+        return SpriteOf(FindRow(sprites, &RuneBaseRaritySprite::rarity, rarity), &RuneBaseRaritySprite::background);
+    }
 };
 BOOST_DESCRIBE_STRUCT(RuneVisualConfig, (),
                       (categories, runeFolder, fallbackRuneIcon, pTierIcon, runeRarityFrames, categoryCaseIcons,
-                       runeAnyCaseIcon, runeRarityTextColors))
+                       runeAnyCaseIcon, runeRarityTextColors, runeRarityBackgrounds, runeChestBackgrounds,
+                       runeItemDetailHeaderBackgrounds, runeItemLevelIndicatorBackgrounds, runeAbilityRarityIcons,
+                       runeChoiceChestIcons, primalRuneChoiceChestIcons))
 
 } // namespace vg
