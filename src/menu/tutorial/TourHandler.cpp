@@ -40,6 +40,7 @@ Task<> TourHandler::Execute(Tour tour, std::set<FtueTriggerId> toursBefore) {
         if (opened)
             co_await GetScheduler().WaitUntil(
                 [this, done] { return !done.IsPending() || !_deps.popups.HasAnyActivePopup(); });
+        if (opened && !done.IsPending() && tour.onDone) tour.onDone(_deps.services);
         _deps.triggers.MarkSeen(tour.trigger);
         co_return;
     }

@@ -2,7 +2,6 @@
 
 #include "base/container/Resolver.h"
 #include "base/signals/Router.h"
-#include "base/tasks/TaskScope.h"
 #include "core/messages/EventBus.h"
 #include "core/messages/MenuMessages.h"
 #include "core/messages/ShopMessages.h"
@@ -51,12 +50,9 @@ bool CanBuyFirstEvolution(Resolver& services) {
     return !track.cells.empty() && track.cells.front().evolutionState == EvolutionState::Available;
 }
 
-void ReportFirstChest(Resolver& services) {
-    EventBus::Publish(FTUEStepCommand{"first_chest_open", 43});
-    // The funnel takes each step only once, so later chests do no harm.
-    services.Get<TaskScope>().Keep(EventBus::Subscribe<ChestAnimationCompleteCommand>(
-        [] { EventBus::Publish(FTUEStepCommand{"first_chest_end", 44}); }));
-}
+void ReportFirstChest(Resolver&) { EventBus::Publish(FTUEStepCommand{"first_chest_open", 43}); }
+
+void ReportFirstChestRevealed(Resolver&) { EventBus::Publish(FTUEStepCommand{"first_chest_end", 44}); }
 
 // The pistol has been found: its cell leads no tour any more.
 void DropPistolTag(Resolver& services) {
@@ -65,6 +61,10 @@ void DropPistolTag(Resolver& services) {
 }
 
 void ReportCompletion(Resolver& services) { services.Get<IAttributionService>().LogTutorialCompletion(); }
+
+template <class Message> Subscription On(Router& router, std::function<void()> done) {
+    return router.Subscribe<Message>([done = std::move(done)] { done(); });
+}
 
 constexpr auto ScrollEvolution = SetScrolling<EnableScrollCommand, DisableScrollCommand>;
 constexpr auto ScrollShop = SetScrolling<EnableShopScrollCommand, DisableShopScrollCommand>;
@@ -117,10 +117,6 @@ constexpr TourStep EquipmentSteps[] = {
      .stage = "ShowEquipButtonHighlight"},
 };
 
-template <class Message> Subscription On(Router& router, std::function<void()> done) {
-    return router.Subscribe<Message>([done = std::move(done)] { done(); });
-}
-
 void ReportPatrolReward(Resolver&) { EventBus::Publish(FTUEStepCommand{"patrol_reward_end", 63}); }
 
 constexpr TourStep PatrolSteps[] = {
@@ -137,7 +133,9 @@ constexpr TourStep PatrolSteps[] = {
 
 constexpr Tour Tours[] = {
     {FtueTriggerId::EvolutionUnlock, "EvolutionHighlightAction", EvolutionSteps},
-    {FtueTriggerId::ShopUnlock, "ShopHighlightAction", ShopSteps, std::size(ShopSteps)},
+    // Over once the first chest, which the key opens, has shown what it held.
+    {FtueTriggerId::ShopUnlock, "ShopHighlightAction", ShopSteps, std::size(ShopSteps),
+     On<ChestAnimationCompleteCommand>, ReportFirstChestRevealed},
     {FtueTriggerId::EquipmentUnlock, "EquipmentHighlightAction", EquipmentSteps},
     {FtueTriggerId::PatrolUnlock, "PatrolHighlightAction", PatrolSteps, 2, On<PatrolRewardClaimedCommand>},
 };

@@ -59,6 +59,8 @@ struct Tour {
     /// the opening steps have played, such a tour is over when that message comes, however its later steps went; a
     /// tour that ends within its opening steps does not wait for it. Null for a tour that is over with its steps.
     Subscription (*endsWith)(Router& router, std::function<void()> done) = nullptr;
+    /// When that message has come, before the tour counts as seen.
+    TourStep::Hook onDone = nullptr;
 };
 
 /// Null for a feature that has none.

@@ -51,6 +51,7 @@
 #include "quests/rules/SeasonPassService.h"
 #include "shop/offers/limited/LimitedTimeOfferBadge.h"
 #include "shop/offers/starter/StarterPackService.h"
+#include "shop/screen/ShopScreenMessages.h"
 #include "tests/app/offers/OfferFixture.h"
 #include "tests/app/support/AppFixture.h"
 #include "tests/base/support/LogCapture.h"
@@ -943,6 +944,34 @@ TEST_F(MainMenu, TheShopsTourLeadsFromItsTabToItsKeyInOneHighlight) {
     TapWhatTheRingMarks();
     RunSeconds(1);
     EXPECT_THAT(Funnel(), testing::IsSupersetOf({42, 43}));
+}
+
+// The shop's tour is over as the first chest, which its key opens, has shown what it held, with the chest still open;
+// that reveal is reported once, and later chests report nothing.
+TEST_F(MainMenu, TheShopsTourEndsWithTheFirstChestsRevealAndReportsItOnce) {
+    LoadFixture("first_shop");
+    Open();
+    int reveals = 0;
+    const Subscription counting = EventBus::Subscribe<FTUEStepCommand>(
+        [&](const FTUEStepCommand& step) { reveals += step.name == "first_chest_end" ? 1 : 0; });
+    ASSERT_TRUE(RunUntil([&] { return Shows("Popup_NewFeatures/closeButton"); }, 5));
+    RunSeconds(0.5f);
+    Tap("Popup_NewFeatures/closeButton");
+    ASSERT_TRUE(RunUntil([&] { return Shows("Popup_Highlight/bubble"); }, 5));
+    RunSeconds(0.5f);
+    TapWhatTheRingMarks();
+    RunSeconds(1);
+    TapWhatTheRingMarks();
+    ASSERT_TRUE(RunUntil([&] { return Shows("Popup_ChestReveal"); }, 5));
+    EXPECT_FALSE(Get<IFTUEService>().HasSeenShopIntro()) << "the tour waits for the reveal";
+    EXPECT_EQ(reveals, 0);
+    ASSERT_TRUE(RunUntil([&] { return Get<IFTUEService>().HasSeenShopIntro(); }, 10));
+    EXPECT_EQ(reveals, 1);
+    EXPECT_TRUE(Shows("Popup_ChestReveal")) << "the tour doesn't wait for the chest to close";
+
+    EventBus::Publish(ChestAnimationCompleteCommand{});
+    RunSeconds(0.5f);
+    EXPECT_EQ(reveals, 1);
 }
 
 TEST_F(MainMenu, TheGearsTourEndsAtTheTabWithNoPistolToWear) {
