@@ -46,6 +46,7 @@
 #include "meta/screens/merge/EquipmentMergePolicy.h"
 #include "meta/screens/merge/MergeItemViews.h"
 #include "meta/screens/runes/RuneMergeHandler.h"
+#include "meta/screens/runes/RuneMergeItemView.h"
 #include "meta/screens/runes/RuneMergePolicy.h"
 #include "meta/screens/runes/RuneMergePopup.h"
 #include "meta/screens/runes/RuneSectionMessages.h"
@@ -1471,6 +1472,46 @@ TEST_F(LoadoutScreensTest, ARuneCopyOnTheBenchShowsNoSquareNoPlusLevelAndNoDot) 
     EXPECT_FALSE(wanted.IsActiveSelf());
     PickMergeCell(1);
     EXPECT_TRUE(wanted.IsActiveSelf());
+}
+
+// The Primal mark is a Primal rune's alone; on its copy it comes in from the corner to the rune itself.
+TEST_F(LoadoutScreensTest, ARuneMergeCellShowsThePrimalMarkOnlyForAPrimalRuneAndItsCopyBringsItIn) {
+    RuneDataRepo& runes = Get<RuneDataRepo>();
+    runes.GetData().items.clear();
+    Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
+    for (int count = 0; count < 3; ++count) runes.AddRune("rune_predator", RuneRarity::Rare);
+    runes.AddRune("rune_glacier", RuneRarity::Rare);
+    OpenTab();
+    Tap("runesTab");
+    Tap("runeSection/mergeButton");
+    EXPECT_FALSE(Shown("ingredients/rune_glacier").Find("cardTier").IsActiveSelf());
+    const Node& cellMark = Shown("ingredients/rune_predator").Find("cardTier");
+    ASSERT_TRUE(cellMark.IsActiveSelf());
+    const Vec2 home = cellMark.Position();
+    PickMergeCell(0);
+    const Node& copy = Shown("baseItemSlot/cell");
+    ASSERT_NE(copy.TryGet<RuneMergeItemView>(), nullptr);
+    EXPECT_TRUE(copy.Get<RuneMergeItemView>().IsClone());
+    const Node& mark = copy.Find("cardTier");
+    EXPECT_TRUE(mark.IsActiveSelf());
+    EXPECT_EQ(mark.AnchorMin(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(mark.Position(), RuneMergeItemView::ClonePrimalMarkPosition);
+    EXPECT_EQ(cellMark.Position(), home) << "the cell's own mark stays";
+}
+
+// With no runes the grid holds one empty row, and no note.
+TEST_F(LoadoutScreensTest, AnEmptyRuneMergeGridShowsOneEmptyRow) {
+    Get<RuneDataRepo>().GetData().items.clear();
+    Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
+    OpenTab();
+    Tap("runesTab");
+    Tap("runeSection/mergeButton");
+    const Node& row = Shown("ingredients/cellRow");
+    EXPECT_EQ(row.GetAllInChildren<RuneMergeItemView>().size(), 5U);
+    for (const RuneMergeItemView* cell : row.GetAllInChildren<RuneMergeItemView>())
+        EXPECT_FALSE(cell->GetNode().IsActiveSelf());
+    EXPECT_EQ(TryFindShown("Popup_RuneMerge/emptyNote"), nullptr);
+    EXPECT_FALSE(Shown("Popup_RuneMerge").Find("mergeButton").IsActiveSelf());
 }
 
 // The rune grid is drawn anew, back at its top, when a chosen rune's copy lands on its socket as when it was picked.

@@ -4,6 +4,7 @@
 #include "engine/ui/RecyclingList.h"
 #include "meta/kit/items/ChunkedGrid.h"
 #include "meta/kit/visuals/ItemFaces.h"
+#include "meta/screens/merge/MergeGrid.h"
 #include "meta/screens/merge/MergeItemViews.h"
 
 #include <algorithm>
@@ -113,16 +114,8 @@ void EquipmentMergeGridAdapter::UpdateViewsHolder(Node& row, int index) {
     const EquipmentMergeRowItem& item = _data[static_cast<std::size_t>(index)];
     GameLogger::Log("MERGE", "[Adapter] UpdateViewsHolder: Row with {0} cells", item.Cells.size());
     holder.UpdateViewsUnified(item.Cells, _selectionService, _mergeable ? &*_mergeable : nullptr);
-    if (!holder.Background) return;
-
-    // The first row's background reaches up beyond it and the last row's down, over what the list shows when dragged
-    // past its ends; the last row is drawn over the others so that its background hides none of them.
-    const bool isFirst = index == _firstValidRowIndex;
-    const bool isLast = index == _lastValidRowIndex;
-    Node& background = *holder.Background;
-    background.SetOffsets({background.OffsetMin().x, isLast ? -BackgroundReach : 0},
-                          {background.OffsetMax().x, isFirst ? BackgroundReach : 0});
-    if (isLast) row.SetAsLastSibling();
+    if (holder.Background)
+        ReachBeyondEnds(row, *holder.Background, index == _firstValidRowIndex, index == _lastValidRowIndex);
 }
 
 EquipmentMergeItemRowViewsHolder& EquipmentMergeGridAdapter::HolderOf(Node& row) {

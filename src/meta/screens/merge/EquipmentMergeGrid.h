@@ -92,9 +92,6 @@ public:
     Signal<EquipmentMergeItemView*, EquipmentItemModel> OnItemSelected;
     Signal<MaterialMergeItemView*, MaterialItemModel> OnMaterialSelected;
 
-    /// How far the background of the first and the last row reaches beyond it.
-    static constexpr float BackgroundReach = 1500;
-
 private:
     void SetRows(std::vector<EquipmentMergeRowItem> rows);
     void UpdateViewsHolder(Node& row, int index);

@@ -29,6 +29,12 @@ private:
 
 } // namespace
 
+void ReachBeyondEnds(Node& row, Node& background, bool isFirst, bool isLast) {
+    background.SetOffsets({background.OffsetMin().x, isLast ? -MergeRowBackgroundReach : 0},
+                          {background.OffsetMax().x, isFirst ? MergeRowBackgroundReach : 0});
+    if (isLast) row.SetAsLastSibling();
+}
+
 std::unique_ptr<MergeGrid> MergePolicy::MakeGrid(ChunkedGrid& grid, MergeGrid::OnTap onTap) {
     return std::make_unique<ListedMergeGrid>(*this, grid, std::move(onTap));
 }

@@ -21,4 +21,12 @@ public:
     virtual void Refresh(std::optional<EquipmentType> slotFilter) = 0;
 };
 
+/// How far the background of the first and of the last row of a merge grid that hold cells reaches beyond the row.
+constexpr float MergeRowBackgroundReach = 1500;
+
+/// Stretches the background of a row of a merge grid: the first row's up beyond it and the last row's down, over what
+/// the list shows when dragged past its ends. The last row is drawn over the others, so that its background hides none
+/// of them.
+void ReachBeyondEnds(Node& row, Node& background, bool isFirst, bool isLast);
+
 } // namespace vg

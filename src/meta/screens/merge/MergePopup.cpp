@@ -54,11 +54,15 @@ void MergePopup::OnClosePressed() { IsInMergeMode() ? ResetAllState() : Hide(); 
 void MergePopup::OnShow(const MergePopupData&) {
     // The grid is made once, for the kind of merge that the popup is opened for.
     if (!_cells)
-        _cells = Policy().MakeGrid(_grid, [this](const MergeIngredient& ingredient, const Node& cell) {
+        _cells = MakeGrid(_grid, [this](const MergeIngredient& ingredient, const Node& cell) {
             ingredient.marks.chosen ? Drop(ingredient) : Pick(ingredient, cell);
         });
     _changes = Policy().SubscribeToChanges([this] { Refresh(); });
     ResetAllState();
+}
+
+std::unique_ptr<MergeGrid> MergePopup::MakeGrid(ChunkedGrid& grid, MergeGrid::OnTap onTap) {
+    return Policy().MakeGrid(grid, std::move(onTap));
 }
 
 void MergePopup::OnHide() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/EquipmentEnums.h"
+#include "meta/screens/merge/MergeGrid.h"
 #include "ui/popups/PopupBase.h"
 
 #include <memory>
@@ -10,7 +11,6 @@ namespace vg {
 
 class ChunkedGrid;
 class MergeBench;
-class MergeGrid;
 class MergePolicy;
 class MergeSlotFilter;
 class PopupLoader;
@@ -45,6 +45,9 @@ public:
 protected:
     void OnShow(const MergePopupData& data) override;
     void OnHide() override;
+    /// What fills the grid, made on the first showing; by default the policy's.
+    virtual std::unique_ptr<MergeGrid> MakeGrid(ChunkedGrid& grid, MergeGrid::OnTap onTap);
+    MergePolicy& Policy() const { return *Data().policy; }
     /// Once the bench has opened the sockets that a new base piece calls for.
     virtual void OnMergeStarted(const MergePlan& /*plan*/) {}
     /// Builds the grid anew from the merge at hand and shows the merge button as it allows.
@@ -60,7 +63,6 @@ private:
     /// `benchSocket`: where the tapped copy sits; none for a tap on the grid.
     void Drop(const MergeIngredient& ingredient, std::optional<std::size_t> benchSocket = {});
 
-    MergePolicy& Policy() const { return *Data().policy; }
     bool IsInMergeMode() const;
 
     Deps _deps;

@@ -33,30 +33,6 @@ template <class Piece> auto PieceMergePolicy<Piece>::MergeAllAndRestore() -> Mer
     return result;
 }
 
-template <class Piece>
-auto PieceMergePolicy<Piece>::RankOf(const Piece& piece,
-                                     const typename MergeService<Piece>::MergeableCheck& mergeable) const -> Rank {
-    const bool isCandidate =
-        !_merges.IsInMergeMode() || _merges.IsBaseItem(GuidOf(piece)) || _merges.IsItemSelectable(piece);
-    if (!isCandidate) return Rank::Other;
-    return mergeable(piece) ? Rank::Mergeable : Rank::Candidate;
-}
-
-template <class Piece>
-void PieceMergePolicy<Piece>::AppendPieces(std::vector<MergeIngredient>& list, const std::vector<Piece>& pieces,
-                                           Rank rank) const {
-    const auto mergeable = _merges.CheckMergeable();
-    for (const Piece& piece : pieces) {
-        if (RankOf(piece, mergeable) != rank) continue;
-        const bool chosen = _merges.IsBaseItem(GuidOf(piece)) || _merges.IsItemSelected(GuidOf(piece));
-        list.push_back({GuidOf(piece), IdOf(piece), FaceOf(piece),
-                        CellMarks{.mergeable = rank == Rank::Mergeable && !chosen,
-                                  .equipped = piece.IsEquipped,
-                                  .chosen = chosen,
-                                  .locked = rank == Rank::Other}});
-    }
-}
-
 template <class Piece> std::optional<MergeUpgrade> PieceMergePolicy<Piece>::UpgradeOfBase() const {
     const std::optional<Piece>& base = _merges.GetBaseItem();
     const auto before = base ? Describe(*base, base->Rarity) : std::nullopt;

@@ -27,11 +27,6 @@ protected:
 
     explicit PieceMergePolicy(MergeService<Piece>& merges) : _merges(merges) {}
 
-    /// Where a piece stands in the grid; within a rank, the better piece comes first.
-    enum class Rank { Mergeable, Candidate, Other };
-    Rank RankOf(const Piece& piece, const typename MergeService<Piece>::MergeableCheck& mergeable) const;
-    /// `pieces` are sorted by quality.
-    void AppendPieces(std::vector<MergeIngredient>& list, const std::vector<Piece>& pieces, Rank rank) const;
     /// None without a base piece, and for one that the tables don't have.
     std::optional<MergeUpgrade> UpgradeOfBase() const;
     /// For each table row that `shows` keeps, the row's faces at the three plainest rarities.

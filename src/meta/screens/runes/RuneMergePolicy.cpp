@@ -13,12 +13,17 @@
 #include "meta/model/items/RarityLadder.h"
 #include "meta/model/items/RuneUtil.h"
 #include "meta/screens/runes/RuneItemDetailPopup.h"
+#include "meta/screens/runes/RuneMergeItemView.h"
 #include "meta/screens/runes/RuneSwapHandler.h"
 #include "meta/services/runes/RuneMergeService.h"
 #include "meta/services/runes/RuneSorter.h"
 #include "ui/popups/PopupLoader.h"
 
 namespace vg {
+namespace {
+/// Cells in a row of the merge grid.
+constexpr std::size_t RunesPerRow = 5;
+} // namespace
 
 RuneMergePolicy::RuneMergePolicy(Deps deps) : PieceMergePolicy(deps.merges), _deps(deps) {}
 
@@ -43,11 +48,67 @@ Subscription RuneMergePolicy::SubscribeToChanges(std::function<void()> listener)
 }
 
 std::vector<MergeIngredient> RuneMergePolicy::ListIngredients(std::optional<EquipmentType>) const {
-    std::vector<RuneItemData> runes = Owned();
-    RuneSorter::Sort(runes, RuneSortMode::ByQuality, _deps.tables.database.runes);
     std::vector<MergeIngredient> list;
-    for (const Rank rank : {Rank::Mergeable, Rank::Candidate, Rank::Other}) AppendPieces(list, runes, rank);
+    for (const RuneMergeRow& row : BuildRows())
+        for (const RuneCellModel& cell : row) list.push_back(IngredientOf(cell.Data));
     return list;
+}
+
+std::vector<RuneMergeRow> RuneMergePolicy::BuildRows() const {
+    const RuneMergeService& merges = _deps.merges;
+    const auto mergeable = merges.CheckMergeable();
+    std::vector<RuneCellModel> mergeableNow;
+    std::vector<RuneCellModel> notYet;
+    std::vector<RuneCellModel> others;
+    for (const RuneItemData& rune : Owned()) {
+        const bool candidate = !merges.IsInMergeMode() || merges.IsBaseItem(rune.RuneGuid) ||
+                               merges.IsItemSelected(rune.RuneGuid) || merges.IsItemSelectable(rune);
+        (!candidate ? others : mergeable(rune) ? mergeableNow : notYet).push_back(CellOf(rune));
+    }
+    std::vector<RuneCellModel> ordered;
+    for (std::vector<RuneCellModel>* group : {&mergeableNow, &notYet, &others}) {
+        SortCellsByQuality(*group);
+        ordered.insert(ordered.end(), std::make_move_iterator(group->begin()), std::make_move_iterator(group->end()));
+    }
+    std::vector<RuneMergeRow> rows;
+    for (std::size_t first = 0; first < ordered.size(); first += RunesPerRow) {
+        const auto from = ordered.begin() + static_cast<std::ptrdiff_t>(first);
+        rows.emplace_back(from, from + static_cast<std::ptrdiff_t>(std::min(RunesPerRow, ordered.size() - first)));
+    }
+    return rows;
+}
+
+MergeIngredient RuneMergePolicy::IngredientOf(const RuneItemData& rune) const {
+    const bool chosen = _deps.merges.IsBaseItem(rune.RuneGuid) || _deps.merges.IsItemSelected(rune.RuneGuid);
+    return {.guid = rune.RuneGuid,
+            .name = rune.RuneId,
+            .face = FaceOf(rune),
+            .marks = {.equipped = rune.IsEquipped, .chosen = chosen}};
+}
+
+// The copy is drawn as the tapped cell was, and then stripped to the rune alone.
+MergeItemViewBase* RuneMergePolicy::MakeCopy(const Node& cell, const MergeIngredient&, Node& parent) const {
+    const auto* rune = cell.TryGet<RuneMergeItemView>();
+    if (!rune || !rune->ItemData()) return nullptr;
+    auto& copy = cell.Clone(parent).Add<RuneMergeItemView>(_deps.faces);
+    copy.UpdateView({*rune->ItemData(), rune->Category()}, _deps.visuals, false, false, false, false);
+    copy.SetAsClone(rune->ItemData()->RuneGuid);
+    return &copy;
+}
+
+RuneCellModel RuneMergePolicy::CellOf(RuneItemData rune) const {
+    const RuneConfig* config = RuneUtil::FindRuneConfig(_deps.tables.database.runes, rune.RuneId);
+    return {std::move(rune), config ? config->category : RuneCategory::None};
+}
+
+void RuneMergePolicy::SortCellsByQuality(std::vector<RuneCellModel>& cells) const {
+    if (cells.size() < 2) return;
+    std::vector<RuneItemData> runes;
+    runes.reserve(cells.size());
+    for (RuneCellModel& cell : cells) runes.push_back(std::move(cell.Data));
+    RuneSorter::Sort(runes, RuneSortMode::ByQuality, _deps.tables.database.runes);
+    cells.clear();
+    for (RuneItemData& rune : runes) cells.push_back(CellOf(std::move(rune)));
 }
 
 // The requirement is the rune popup's own to tell.

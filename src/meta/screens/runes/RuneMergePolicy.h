@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/screens/merge/PieceMergePolicy.h"
+#include "meta/screens/runes/RuneMergeGridAdapter.h"
 
 namespace vg {
 
@@ -14,6 +15,7 @@ class RuneDataRepo;
 class RuneMergeService;
 struct RuneMergeAnimationRarityColorConfig;
 class SheetDatabaseSo;
+struct RuneVisualConfig;
 
 /// Runes on the merge screens.
 class RuneMergePolicy final : public PieceMergePolicy<RuneItemData> {
@@ -27,12 +29,22 @@ public:
         PopupLoader& popups;
         const RuneMergeAnimationRarityColorConfig& colors;
         Router& router;
+        const RuneVisualConfig& visuals;
     };
     explicit RuneMergePolicy(Deps deps);
 
     Traits GetTraits() const override;
     Subscription SubscribeToChanges(std::function<void()> listener) override;
+    /// The cells of `BuildRows`, in their order.
     std::vector<MergeIngredient> ListIngredients(std::optional<EquipmentType> slotFilter) const override;
+    /// The owned runes in rows of the merge grid. Outside a merge, those that can be merged now come first; in one, the
+    /// base rune and those it can take, those of them that can be merged now first, and then the others. Each group is
+    /// sorted by quality.
+    std::vector<RuneMergeRow> BuildRows() const;
+    /// What the merge screen works on for the rune of a cell. Its marks say only whether it is worn and whether it is
+    /// in the merge: the grid draws the rest.
+    MergeIngredient IngredientOf(const RuneItemData& rune) const;
+    MergeItemViewBase* MakeCopy(const Node& cell, const MergeIngredient& ingredient, Node& parent) const override;
     std::optional<MergePlan> GetPlan() const override;
     void ShowResultInfo() const override;
     bool Merge() override;
@@ -49,6 +61,8 @@ private:
     std::optional<ItemDetails> Describe(const RuneItemData& rune, RuneRarity rarity) const override;
     std::vector<std::vector<ItemFace>> Decorations() const override;
     bool IsConfigured(std::string_view runeId) const;
+    RuneCellModel CellOf(RuneItemData rune) const;
+    void SortCellsByQuality(std::vector<RuneCellModel>& cells) const;
     /// Puts the result of a manual merge into the slot that the merge names.
     void AutoEquipMergedRune(const MergedRuneInfo& result);
 

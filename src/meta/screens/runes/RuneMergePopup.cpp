@@ -5,9 +5,42 @@
 #include "meta/model/items/RuneUtil.h"
 #include "meta/screens/merge/MergeBench.h"
 #include "meta/screens/runes/RequiredRuneController.h"
+#include "meta/screens/runes/RuneMergeGridAdapter.h"
+#include "meta/screens/runes/RuneMergeItemView.h"
+#include "meta/screens/runes/RuneMergePolicy.h"
 #include "meta/services/runes/IRuneMergeService.h"
 
 namespace vg {
+namespace {
+
+/// The merge screen's grid, on the rune grid's adapter: the rows that the policy builds, each rune drawn as the popup
+/// sees it.
+class RuneMergeGrid final : public MergeGrid {
+public:
+    RuneMergeGrid(const RuneMergePolicy& policy, ChunkedGrid& grid, const ItemFaces& faces,
+                  const RuneVisualConfig& visuals, const IRuneMergeStateProvider& stateProvider, OnTap onTap)
+        : _policy(policy), _stateProvider(stateProvider), _adapter(grid, faces, visuals), _onTap(std::move(onTap)) {
+        _taps = _adapter.OnRuneSelected.Subscribe([this](RuneMergeItemView* cell, const RuneItemData& rune) {
+            _onTap(_policy.IngredientOf(rune), cell->GetNode());
+        });
+    }
+
+    // Runes know no slots.
+    void Refresh(std::optional<EquipmentType>) override {
+        std::vector<RuneMergeRow> rows = _policy.BuildRows();
+        _adapter.SetStateProvider(&_stateProvider);
+        _adapter.UpdateItems(std::move(rows));
+    }
+
+private:
+    const RuneMergePolicy& _policy;
+    const IRuneMergeStateProvider& _stateProvider;
+    RuneMergeGridAdapter _adapter;
+    OnTap _onTap;
+    Subscription _taps;
+};
+
+} // namespace
 
 RuneMergePopup::RuneMergePopup(Node& node, Deps deps)
     : MergePopup(node, {deps.visuals, deps.sprites, deps.popups}),
@@ -44,6 +77,11 @@ void RuneMergePopup::OnShow(const MergePopupData& data) {
 void RuneMergePopup::OnHide() {
     MergePopup::OnHide();
     _mergeService = nullptr;
+}
+
+std::unique_ptr<MergeGrid> RuneMergePopup::MakeGrid(ChunkedGrid& grid, MergeGrid::OnTap onTap) {
+    return std::make_unique<RuneMergeGrid>(_runeDeps.policy, grid, _runeDeps.faces, _runeDeps.runeVisuals, *this,
+                                           std::move(onTap));
 }
 
 // A rune that the tables don't describe has no name to ask for: the bench shows no requirement for it.

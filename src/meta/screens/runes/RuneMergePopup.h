@@ -7,13 +7,15 @@
 namespace vg {
 
 class IRuneMergeService;
+class ItemFaces;
 class RequiredRuneController;
+class RuneMergePolicy;
 class SheetDatabaseSo;
 struct RuneVisualConfig;
 
-/// The merge popup dressed for runes: it answers the rune grid's questions from the rune merge at hand, names on its
-/// requirements panel the runes that the base still needs, and draws the grid anew whenever a chosen rune's copy lands
-/// on its socket.
+/// The merge popup dressed for runes: its grid of runes asks it what each rune's state is, which it answers from the
+/// rune merge at hand; it names on its requirements panel the runes that the base still needs, and draws the grid anew
+/// whenever a chosen rune's copy lands on its socket.
 class RuneMergePopup final : public MergePopup, public IRuneMergeStateProvider {
 public:
     static constexpr PopupKey Key = "Popup_RuneMerge";
@@ -25,6 +27,8 @@ public:
         IRuneMergeService& merges;
         const RuneVisualConfig& runeVisuals;
         const SheetDatabaseSo& tables;
+        const RuneMergePolicy& policy;
+        const ItemFaces& faces;
     };
     RuneMergePopup(Node& node, Deps deps);
 
@@ -39,6 +43,8 @@ private:
     void OnShow(const MergePopupData& data) override;
     void OnHide() override;
     void OnMergeStarted(const MergePlan& plan) override;
+    /// The rune grid, which asks the popup what each rune's state is.
+    std::unique_ptr<MergeGrid> MakeGrid(ChunkedGrid& grid, MergeGrid::OnTap onTap) override;
 
     Deps _runeDeps;
     RequiredRuneController& _requiredRuneController;
