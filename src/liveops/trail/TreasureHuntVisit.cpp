@@ -67,10 +67,10 @@ RewardItemData TreasureHuntVisit::RewardData(const RewardItem& reward) const {
     return _deps.display.ToRewardItemData(_deps.rewardFactory.Create(reward));
 }
 
-void TreasureHuntVisit::ShowReward(EventBoardCell& view, const RewardItem& reward) const {
+std::optional<std::string> TreasureHuntVisit::ShowReward(EventBoardCell& view, const RewardItem& reward) const {
     // A piece or a rune that the tables don't know has nothing to show: the cell shows no reward.
     const Reward created = _deps.rewardFactory.Create(reward);
-    if (!_deps.display.HasTile(created)) return;
+    if (!_deps.display.HasTile(created)) return std::nullopt;
     const RewardItemData tile = _deps.display.ToRewardItemData(created);
     view.icon = tile.face.icon;
     // A draw lies in its case and a rune in its frame, both under the icon.
@@ -78,6 +78,7 @@ void TreasureHuntVisit::ShowReward(EventBoardCell& view, const RewardItem& rewar
     view.frameSize = CaseSize;
     view.amount = WorldRewardAmountText(tile);
     view.tier = WorldRewardTierIcon(tile);
+    return tile.face.background;
 }
 
 std::vector<EventBoardCell> TreasureHuntVisit::ToViewCells(const std::vector<BoardCellData>& cells) const {
@@ -86,26 +87,22 @@ std::vector<EventBoardCell> TreasureHuntVisit::ToViewCells(const std::vector<Boa
     for (const BoardCellData& cell : cells) {
         // The grid is drawn at its own size; a bigger record's outer cells stay out of sight.
         if (cell.Position.x >= DrawnColumns || cell.Position.y >= DrawnRows) continue;
-        const bool open = cell.IsVisited || cell.IsEndColumn;
-        // A bush that the shears went through is cut down to the soil.
-        const bool cut = cell.IsVisited && !cell.IsEndColumn && cell.RevealedBackgroundKey == cell.BackgroundKey &&
-                         cell.Position.x > 0;
-        const std::string background = cut    ? std::string(cell.IsCave ? "CaveSoilTile" : "SoilTile")
-                                       : open ? cell.RevealedBackgroundKey
-                                              : cell.BackgroundKey;
-        EventBoardCell view{cell.Position, look.GetBackgroundSprite(background)};
-        if (cell.IsRevealed) {
-            if (cell.IsBerry || cell.IsCollectible) {
-                const std::string kind = cell.IsBerry ? "Berry" : *cell.CollectibleColor;
-                if (!cell.IsVisited) {
-                    view.icon = look.GetCellTypeIcon(kind);
-                    view.iconSize = look.GetIconSize(kind);
-                }
-            } else if (cell.Reward && !cell.IsVisited) {
-                ShowReward(view, *cell.Reward);
-            }
+        EventBoardCell view{cell.Position};
+        // What the cell holds: a berry or a seed, or its reward, which then lies on its own card's tile once the cell
+        // is open.
+        std::string revealed = look.GetBackgroundSprite(cell.RevealedBackgroundKey);
+        if (cell.IsBerry || cell.IsCollectible) {
+            const std::string kind = cell.IsBerry ? "Berry" : cell.CollectibleColor.value_or("");
+            view.icon = look.GetCellTypeIcon(kind);
+            view.iconSize = look.GetIconSize(kind);
+        } else if (cell.Reward) {
+            if (std::optional<std::string> card = ShowReward(view, *cell.Reward); card && !card->empty())
+                revealed = std::move(*card);
         }
-        view.collected = cell.IsVisited && cell.Reward.has_value();
+        // What a hidden cell holds stays out of sight.
+        if (!cell.IsRevealed) view = EventBoardCell{cell.Position};
+        const bool open = cell.IsVisited || cell.IsEndColumn;
+        view.tile = open ? revealed : look.GetBackgroundSprite(cell.BackgroundKey);
         // The end column shows its rewards under a lock until the marker reaches it.
         view.locked = cell.IsEndColumn && !cell.IsVisited;
         shown.push_back(std::move(view));
@@ -155,8 +152,17 @@ Task<> TreasureHuntVisit::Reveal(bool cave, EventBoardView* view, std::vector<Bo
             cave ? _deps.cave.TryGetCaveCellReward(position) : _deps.board.TryGetCellReward(position);
         std::vector<EventBoardCell> shown = ToViewCells({*cell});
         if (shown.empty()) continue;
-        if (reward) ShowReward(shown.front(), *reward);
-        shown.front().collected = true;
+        if (reward) {
+            EventBoardCell& opened = shown.front();
+            // The reward takes the berry's or the seed's place; a card's tile replaces the revealed one, save a rune's
+            // or a hero's, whose cards lie on the tile the cell has.
+            const RewardKind kind = _deps.rewardFactory.Create(*reward).kind;
+            opened.icon.clear();
+            opened.iconSize = 0;
+            const std::optional<std::string> card = ShowReward(opened, *reward);
+            if (card && !card->empty() && kind != RewardKind::Rune && kind != RewardKind::HeroShard)
+                opened.tile = *card;
+        }
         view->PlayCellEffect(position, "collectibleVfx");
         scope.Spawn(view->FlipCell(shown.front(), 0, 0.3f));
     }

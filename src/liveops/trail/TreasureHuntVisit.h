@@ -108,8 +108,9 @@ public:
     void LogLanding(const MoveResult& result, bool magic, bool cave);
 
 private:
-    /// Lays the reward on the cell, with its amount.
-    void ShowReward(EventBoardCell& view, const RewardItem& reward) const;
+    /// Lays the reward on the cell, with its amount, and gives the tile that the reward's own card has; none for a
+    /// reward that has nothing to show.
+    std::optional<std::string> ShowReward(EventBoardCell& view, const RewardItem& reward) const;
     Deps _deps;
     std::vector<Popup*> _sidePopups;
     bool _closing = false;

@@ -40,6 +40,7 @@
 #include "liveops/trail/TreasureHuntVisit.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/model/rewards/TooltipMessages.h"
+#include "meta/services/rewards/RewardFactory.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/liveops/support/SideModesFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
@@ -567,6 +568,42 @@ TEST_F(ForestTrailTest, TheEndColumnIsLockedUntilTheMarkerReachesIt) {
     data.AddToMainBoardPath({3, 0});
     EXPECT_THAT(lockedOf(visit->ToViewCells(board.BuildBoardData())),
                 testing::ElementsAre(CellPosition{3, 1}, CellPosition{3, 2}));
+}
+
+// A cell shows what it holds once it is open, on the tile of its reward's own card; a hidden one shows neither, and the
+// end column shows its rewards on their cards from the start.
+TEST_F(ForestTrailTest, AnOpenCellShowsItsRewardOnTheTileOfTheRewardsCard) {
+    Visit();
+    board.EnsurePlayerStartPosition();
+    TaskScope owner(Get<Scheduler>());
+    const auto visit = Factory<TreasureHuntVisit>(scope).Create(owner);
+    const auto cardOf = [&](CellPosition position) {
+        return Get<RewardDisplayService>().ToRewardItemData(
+            Get<RewardFactory>().Create(*board.TryGetCellReward(position)));
+    };
+    const auto viewOf = [&](CellPosition position) {
+        for (const EventBoardCell& cell : visit->ToViewCells(board.BuildBoardData()))
+            if (cell.position == position) return cell;
+        return EventBoardCell{};
+    };
+    std::optional<CellPosition> plain;
+    for (const BoardCellData& cell : board.BuildBoardData())
+        if (!plain && cell.Position.x == 1 && !cell.IsBerry && cell.Reward) plain = cell.Position;
+    ASSERT_TRUE(plain);
+
+    const EventBoardCell hidden = viewOf(*plain);
+    EXPECT_TRUE(hidden.icon.empty());
+    EXPECT_NE(hidden.tile, cardOf(*plain).face.background);
+    data.AddToMainBoardPath(*plain);
+    const EventBoardCell open = viewOf(*plain);
+    EXPECT_EQ(open.icon, cardOf(*plain).face.icon);
+    EXPECT_EQ(open.amount, "x1");
+    EXPECT_EQ(open.tile, cardOf(*plain).face.background);
+    EXPECT_FALSE(open.collected);
+
+    const CellPosition end{3, 0};
+    EXPECT_EQ(viewOf(end).tile, cardOf(end).face.background);
+    EXPECT_TRUE(viewOf(end).locked);
 }
 
 // On the board a locked cell lies under a shade and a lock, both gone once the marker has reached it.
