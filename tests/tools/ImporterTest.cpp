@@ -134,7 +134,8 @@ TEST_F(Importer, ARejectedCellIsNamedAndSpoilsOnlyItsOwnTable) {
                             HasSubstr("levelXpRange.csv, row 3, column B: \"1.5\" is not a whole number"),
                             HasSubstr("\"A2\" is not a range"), HasSubstr("no Absent.csv")));
     EXPECT_THAT(database.levelXp, ElementsAre(Field(&LevelXp::xp, 5)));
-    EXPECT_EQ(database.chestRewards.at(0).rewardId, "gem");
+    EXPECT_EQ(std::tie(database.chestRewards.at(0).rewardType, database.chestRewards.at(0).rewardId),
+              std::tuple("gem", "gem"));
 }
 
 TEST_F(Importer, ABattleTablesReadEndsWithTheErrorThatStoppedItAndWritesOnlyItsOwnTable) {
@@ -152,6 +153,19 @@ TEST_F(Importer, ABattleTablesReadEndsWithTheErrorThatStoppedItAndWritesOnlyItsO
     EXPECT_THROW(failed.Result(), Error);
     EXPECT_THAT(filled.levelXp, ElementsAre(Field(&LevelXp::xp, 5)));
     EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST_F(Importer, AQuestTableReadAloneNamesItsQuestsAndLeavesTheOtherTables) {
+    AddSheet("achievementsRange", "Eight,Kills,1,10,1,gem,,5\n");
+    AddSheet("weeklyQuestsRange", "kills,Defeat,500,,10\n");
+    AddSheet("dailyQuestsRange", "Kills,Defeat,50,,10\n");
+    const SheetReader reader = Reader();
+    SheetDatabase filled;
+    ASSERT_TRUE(reader.Loader().ReadAchievementsAsync(filled).IsCompleted());
+    ASSERT_TRUE(reader.Loader().ReadWeeklyQuestsAsync(filled).IsCompleted());
+    EXPECT_THAT(filled.achievements, ElementsAre(Field(&AchievementConfig::id, "Kills_10")));
+    EXPECT_THAT(filled.weeklyQuests, ElementsAre(Field(&WeeklyQuestConfig::id, "Login_500")));
+    EXPECT_THAT(filled.dailyQuests, testing::IsEmpty());
 }
 
 TEST_F(Importer, AChapterOrPreviewWaveMustReachItsMultipliersWhereACoinCaveWaveMayEndEarlier) {

@@ -60,21 +60,25 @@ std::optional<DailyRewardEntry> ReadDailyReward(const SheetRow& row) {
 
 std::optional<AchievementConfig> ReadAchievement(const SheetRow& row) {
     if (!row.Has(7)) return std::nullopt;
-    return AchievementConfig{.description = row[0].Text(),
-                             .type = ReadChallengeType(row[1]),
-                             .tier = row[2].Int(),
-                             .target = row[3].Int(),
-                             .categoryPriority = row[4].Int(),
-                             .rewardType = row[5].Text(),
-                             .rewardAmount = row[7].Int()};
+    AchievementConfig achievement{.description = row[0].Text(),
+                                  .type = ReadChallengeType(row[1]),
+                                  .tier = row[2].Int(),
+                                  .target = row[3].Int(),
+                                  .categoryPriority = row[4].Int(),
+                                  .rewardType = row[5].Text(),
+                                  .rewardAmount = row[7].Int()};
+    achievement.id = QuestId(achievement.type, achievement.target);
+    return achievement;
 }
 
 template <class Quest> std::optional<Quest> ReadQuest(const SheetRow& row) {
     if (!row.Has(4)) return std::nullopt;
-    return Quest{{.type = ReadChallengeType(row[0]),
-                  .description = row[1].Text(),
-                  .target = row[2].Int(),
-                  .rewardAmount = row[4].Int()}};
+    Quest quest{{.type = ReadChallengeType(row[0]),
+                 .description = row[1].Text(),
+                 .target = row[2].Int(),
+                 .rewardAmount = row[4].Int()}};
+    quest.id = QuestId(quest.type, quest.target);
+    return quest;
 }
 
 /// Every piece between the bars, empty ones too; none for an empty cell. Unlike `Cell::List`, "N/A" is an id here.
@@ -117,8 +121,13 @@ void ReadChapterMilestones(SheetRows rows, SheetDatabase& database) {
     database.chapterMilestoneRewards = std::move(milestones);
 }
 
+/// A chest pays out by `rewardId`, which the sheet has no column of its own for: the reward column names it too.
 ChestRewardEntry ReadChestReward(const SheetRow& row) {
-    return {.chestTier = row[0].Text(), .amount = row[2].Int(), .weight = row[3].Float(), .rewardId = row[1].Text()};
+    return {.chestTier = row[0].Text(),
+            .rewardType = row[1].Text(),
+            .amount = row[2].Int(),
+            .weight = row[3].Float(),
+            .rewardId = row[1].Text()};
 }
 
 std::optional<RewardInfoEntry> ReadRewardInfo(const SheetRow& row) {

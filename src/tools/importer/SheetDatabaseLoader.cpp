@@ -105,6 +105,13 @@ Task<> SheetDatabaseLoader::ReadBattleTableAsync(std::string_view name, SheetDat
     return ReadLayoutAsync(&*layout, database);
 }
 
+Task<> SheetDatabaseLoader::ReadNamedTableAsync(std::string_view name, SheetDatabase* database) const {
+    for (const auto layouts : AllLayouts())
+        if (const auto layout = std::ranges::find(layouts, name, &TableLayout::name); layout != layouts.end())
+            return ReadLayoutAsync(&*layout, database);
+    throw Error("there is no table \"{}\"", name);
+}
+
 void SheetDatabaseLoader::ReadTableRows(const TableLayout& layout, SheetDatabase& database) const {
     // A sheet without rows leaves its table as it was, or empties it where the layout says so.
     const auto withoutRows = [&] {

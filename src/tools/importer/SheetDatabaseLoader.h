@@ -75,6 +75,43 @@ public:
         return ReadBattleTableAsync("bargain impossible pairs", &database);
     }
 
+    // The equipment, reward and quest tables, one range each, in the same way.
+    Task<> ReadEquipmentAsync(SheetDatabase& database) const { return ReadNamedTableAsync("equipment", &database); }
+    Task<> ReadEquipmentStatsAsync(SheetDatabase& database) const {
+        return ReadNamedTableAsync("equipment stats", &database);
+    }
+    Task<> ReadSTierEquipmentStatsAsync(SheetDatabase& database) const {
+        return ReadNamedTableAsync("S-tier equipment stats", &database);
+    }
+    Task<> ReadChestRewardsAsync(SheetDatabase& database) const {
+        return ReadNamedTableAsync("chest rewards", &database);
+    }
+    Task<> ReadChallengesAsync(SheetDatabase& database) const { return ReadNamedTableAsync("challenges", &database); }
+    Task<> ReadChallengeMilestonesAsync(SheetDatabase& database) const {
+        return ReadNamedTableAsync("challenge milestones", &database);
+    }
+    Task<> ReadDailyRewardsAsync(SheetDatabase& database) const {
+        return ReadNamedTableAsync("daily rewards", &database);
+    }
+    Task<> ReadVisitedDayRewardsAsync(SheetDatabase& database) const {
+        return ReadNamedTableAsync("visited day rewards", &database);
+    }
+    Task<> ReadAchievementsAsync(SheetDatabase& database) const {
+        return ReadNamedTableAsync("achievements", &database);
+    }
+    Task<> ReadDailyQuestsAsync(SheetDatabase& database) const {
+        return ReadNamedTableAsync("daily quests", &database);
+    }
+    Task<> ReadDailyQuestMilestonesAsync(SheetDatabase& database) const {
+        return ReadNamedTableAsync("daily quest milestones", &database);
+    }
+    Task<> ReadWeeklyQuestsAsync(SheetDatabase& database) const {
+        return ReadNamedTableAsync("weekly quests", &database);
+    }
+    Task<> ReadWeeklyQuestMilestonesAsync(SheetDatabase& database) const {
+        return ReadNamedTableAsync("weekly quest milestones", &database);
+    }
+
     /// The fallback columns of the reward sheet, as the remote setting that they make. None without that sheet; a
     /// failure is logged.
     std::optional<RewardFallbackConfig> ReadRewardFallbackConfig() const;
@@ -118,6 +155,8 @@ private:
     void ReadTableRows(const TableLayout& layout, SheetDatabase& database) const;
     Task<> ReadLayoutAsync(const TableLayout* layout, SheetDatabase* database) const;
     Task<> ReadBattleTableAsync(std::string_view name, SheetDatabase* database) const;
+    /// A table of any of the layouts, by its name.
+    Task<> ReadNamedTableAsync(std::string_view name, SheetDatabase* database) const;
     /// A table of a document of its own, read by `read`, which throws where a required cell doesn't read.
     bool ReadOwnDocument(void (SheetDatabaseLoader::*read)(SheetDatabase&) const, SheetDatabase& database) const;
     // Tables that keep a document of their own. Each throws when a required cell doesn't read, and then leaves the
