@@ -6,6 +6,7 @@
 #include "meta/kit/items/ItemInfoService.h"
 #include "meta/screens/EquipmentTab.h"
 #include "meta/screens/MergeAnimationHandler.h"
+#include "meta/screens/equipment/MergeAnimationController.h"
 #include "meta/screens/loadout/LoadoutNotices.h"
 #include "meta/screens/merge/EquipmentMergePolicy.h"
 #include "meta/screens/merge/MergeAnimationPopup.h"
@@ -22,6 +23,7 @@ void InstallLoadoutScreens(Scope& scope) {
     scope.Add<EquipmentMergePolicy>();
     scope.Add<RuneMergePolicy>();
     scope.Add<MergeAnimationHandler>().Eager();
+    scope.Add<MergeAnimationController>().Eager();
     scope.Add<RuneRewardPreview>().Eager();
     AddFeatureSounds<MergeSounds>(scope);
     AddMenuScreen<EquipmentTab>(scope, MainMenuTab::Equipment, "equipment/tab");

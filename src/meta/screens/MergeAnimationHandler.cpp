@@ -2,7 +2,6 @@
 
 #include "base/signals/Router.h"
 #include "meta/model/items/MergeAnimationCommands.h"
-#include "meta/screens/merge/EquipmentMergePolicy.h"
 #include "meta/screens/merge/MergeAnimationPopup.h"
 #include "meta/screens/runes/RuneMergePolicy.h"
 #include "ui/popups/PopupLoader.h"
@@ -11,20 +10,7 @@ namespace vg {
 
 MergeAnimationHandler::MergeAnimationHandler(Deps deps) : _deps(deps) {
     Router& router = _deps.router;
-    const EquipmentMergePolicy& gear = _deps.gear;
     const RuneMergePolicy& runes = _deps.runes;
-    _subscriptions.push_back(
-        router.Subscribe<PlayMergeAllAnimationCommand>([this, &gear](const PlayMergeAllAnimationCommand& command) {
-            Play({gear.Report(command), gear.GetTraits()});
-        }));
-    _subscriptions.push_back(router.Subscribe<PlaySingleMergeAnimationCommand>(
-        [this, &gear](const PlaySingleMergeAnimationCommand& command) {
-            Play({gear.Report(command.ConsumedItems, command.ResultItem), gear.GetTraits()});
-        }));
-    _subscriptions.push_back(router.Subscribe<PlayDoubleMergeAnimationCommand>(
-        [this, &gear](const PlayDoubleMergeAnimationCommand& command) {
-            Play({gear.Report(command.ConsumedItems, command.ResultItem), gear.GetTraits()});
-        }));
     _subscriptions.push_back(router.Subscribe<PlayRuneMergeAllAnimationCommand>(
         [this, &runes](const PlayRuneMergeAllAnimationCommand& command) {
             Play({runes.Report(command), runes.GetTraits(), command.OnComplete});
