@@ -29,6 +29,7 @@ void MonthlyCardCardView::Refresh(const MonthlyCardSection& section, const Rewar
     Find("buyButton").SetActive(!isActive);
     Find<Label>("buyButton/label").SetText(section.price);
     // While the card runs its claim button stays, marked while a claim waits; once today's is taken a tap says so.
+    Find("activeMarker").SetActive(isActive);
     Find("claimButton").SetActive(isActive);
     Find("claimButton/redDot").SetActive(isActive && section.canClaim);
     Find<Button>("claimButton").SetGreyed(isActive && !section.canClaim);
