@@ -1,4 +1,4 @@
-#include "meta/screens/equipment/MergeAnimationController.h"
+#include "meta/screens/MergeAnimationController.h"
 
 #include "base/signals/Router.h"
 #include "meta/model/items/MergeAnimationCommands.h"
