@@ -9,6 +9,7 @@
 #include "config/effects/RuneEffectsCsvLoader.h"
 #include "config/tables/SheetDatabase.h"
 #include "engine/ecs/Filter.h"
+#include "meta/model/items/EquipmentUtil.h"
 #include "meta/model/items/RuneUtil.h"
 #include "meta/model/loadout/LoadoutRules.h"
 #include "pvp/components/Fighters.h"
@@ -147,6 +148,19 @@ TEST_F(PvpSpawnTest, PowerRatesARuneOfUnknownRarityAsNoRarity) {
 
     const double asNormal = powerWith("normal");
     EXPECT_NEAR(powerWith("Shiny") / asNormal, (1.0 + none) / (1.0 + normal), 1e-6);
+}
+
+// The side's gear is rated by its rarity whatever the letter case; a rarity that names nothing rates as none, and a
+// piece that the table doesn't know adds nothing.
+TEST_F(PvpSpawnTest, TheSidesGearRatesByItsRarityWhateverTheCase) {
+    const auto bonus = [&](EquipmentRarity rarity) {
+        return EquipmentUtil::GetCpSkillBonus(Tables().equipmentCpBonuses, rarity, EquipmentType::Weapon);
+    };
+    ASSERT_NE(bonus(EquipmentRarity::Epic), bonus(EquipmentRarity::Normal));
+    const std::vector<PvpEquipmentDto> gear{
+        {"eqp_pistol", "ePiC", 1}, {"eqp_pistol", "Shiny", 1}, {"eqp_nowhere", "Epic", 1}};
+    EXPECT_EQ(Pvp_PowerCalculator::GetEquipmentSkillBonus(Tables(), gear),
+              bonus(EquipmentRarity::Epic) + bonus(EquipmentRarity::None));
 }
 
 // A side's record is read once for all its fighters, not once for each: the work of reading its gear, runes and heroes,

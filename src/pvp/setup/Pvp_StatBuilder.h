@@ -62,6 +62,7 @@ public:
     std::vector<std::string> BuildGrantedItems(const PvpLoadoutDto& loadout) const;
 
     [[nodiscard]] const LoadoutRules& Rules() const { return _deps.rules; }
+    [[nodiscard]] const SheetDatabase& Tables() const { return _deps.tables; }
 
     static EquipmentRarity ParseEquipmentRarity(const std::string& rarity, const std::string& itemId,
                                                 PvpRecordReader reader = PvpRecordReader::Stats);

@@ -46,6 +46,44 @@ double LineupPower::GetStatMultiplier(std::span<const float> divisors, int slot)
     return first / own;
 }
 
+namespace PowerBonuses {
+
+float GetCpConstant(const SheetDatabase& tables, std::string_view key) {
+    const CpConstant* constant = FindRow(tables.cpConstants, &CpConstant::key, key);
+    return constant ? constant->value : 0;
+}
+
+float GearBonus(const SheetDatabase& tables, std::span<const EquippedGameItem> gear) {
+    float sum = 0;
+    for (const EquippedGameItem& item : gear)
+        sum += EquipmentUtil::GetCpSkillBonus(tables.equipmentCpBonuses, item.rarity, item.slot);
+    return sum;
+}
+
+float RuneBonus(const SheetDatabase& tables, std::span<const Loadout::Rune> runes) {
+    float sum = 0;
+    for (const Loadout::Rune& rune : runes)
+        sum += RuneUtil::GetCpSkillBonus(tables.runeCpBonuses, RuneUtil::GetCategoryForRune(tables.runes, rune.runeId),
+                                         rune.rarity);
+    return sum;
+}
+
+float ThresholdBonus(const SheetDatabase& tables, std::span<const HeroData> owned) {
+    float sum = 0;
+    for (const HeroData& hero : owned)
+        sum += HeroUtil::GetCpThresholdBonus(tables.heroThresholdCpBonuses, hero.heroLevel,
+                                             HeroUtil::GetTier(HeroUtil::FindConfig(tables.heroes, hero.id)));
+    return sum;
+}
+
+int MajorEvoCount(const SheetDatabase& tables, int topUnlockedMajorConfigIndex) {
+    return static_cast<int>(std::ranges::count_if(tables.evolutionConfigsV2, [&](const EvolutionConfig& row) {
+        return IsUnlockedMajor(row, topUnlockedMajorConfigIndex);
+    }));
+}
+
+} // namespace PowerBonuses
+
 LoadoutRules::Effects LoadoutRules::GearStats(const Loadout& loadout) const {
     Effects effects;
     FillGearStats(loadout, effects);
@@ -146,23 +184,14 @@ PlayerStats LoadoutRules::Stats(const Loadout& loadout) const {
 
 PowerFactors LoadoutRules::Factors(const Loadout& loadout) const {
     const SheetDatabase& tables = _deps.tables.database;
-    float gear = 0;
-    for (const EquippedGameItem& item : loadout.gear)
-        gear += EquipmentUtil::GetCpSkillBonus(tables.equipmentCpBonuses, item.rarity, item.slot);
-    float runes = 0;
-    for (const Loadout::Rune& rune : loadout.runes)
-        runes += RuneUtil::GetCpSkillBonus(tables.runeCpBonuses,
-                                           RuneUtil::GetCategoryForRune(tables.runes, rune.runeId), rune.rarity);
-    float thresholds = 0;
-    for (const HeroData& owned : loadout.ownedHeroes)
-        thresholds += HeroUtil::GetCpThresholdBonus(tables.heroThresholdCpBonuses, owned.heroLevel, TierOf(owned));
     const float stars = loadout.hero ? StarBonus(*loadout.hero) : 0;
-    const float majors = GetCpConstant("majorEvo") * static_cast<float>(UnlockedMajors(loadout).size());
+    const float majors = PowerBonuses::GetCpConstant(tables, "majorEvo") *
+                         static_cast<float>(PowerBonuses::MajorEvoCount(tables, loadout.topUnlockedMajorConfigIndex));
 
-    return {.k = GetCpConstant("k"),
-            .equipment = gear + 1,
-            .runes = runes + 1,
-            .heroes = thresholds + 1 + stars,
+    return {.k = PowerBonuses::GetCpConstant(tables, "k"),
+            .equipment = PowerBonuses::GearBonus(tables, loadout.gear) + 1,
+            .runes = PowerBonuses::RuneBonus(tables, loadout.runes) + 1,
+            .heroes = PowerBonuses::ThresholdBonus(tables, loadout.ownedHeroes) + 1 + stars,
             .evolution = majors + 1};
 }
 
@@ -188,11 +217,6 @@ int LoadoutRules::GetSanctuaryReviveCount(const Loadout& loadout) const {
     if (!armour) return 0;
     return _deps.gearEffects.TryGetCustomField<int>(armour->equipmentId, armour->rarity, "sanctuaryReviveCount")
         .value_or(0);
-}
-
-float LoadoutRules::GetCpConstant(std::string_view key) const {
-    const CpConstant* constant = FindRow(_deps.tables.database.cpConstants, &CpConstant::key, key);
-    return constant ? constant->value : 0;
 }
 
 HeroTier LoadoutRules::TierOf(const HeroData& hero) const {

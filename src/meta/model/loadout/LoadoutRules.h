@@ -18,6 +18,7 @@ class HeroEffectsCsvLoader;
 class RuneEffectsCsvLoader;
 class SheetDatabaseSo;
 struct EvolutionConfig;
+struct SheetDatabase;
 struct LevelConfigSo;
 struct MajorUpgradeEffectsSO;
 
@@ -42,6 +43,22 @@ float GetReviveHpFactor(const PvpArenaConfig* arena, int reviveCount);
 double GetStatMultiplier(std::span<const float> divisors, int slot);
 
 } // namespace LineupPower
+
+/// The sums that make a loadout's power factors, the same for the player's own loadout and for a rival's side.
+namespace PowerBonuses {
+
+/// 0 where the table has no row of the key.
+float GetCpConstant(const SheetDatabase& tables, std::string_view key);
+/// Each piece's bonus by its base rarity and slot, in order.
+float GearBonus(const SheetDatabase& tables, std::span<const EquippedGameItem> gear);
+/// Each rune's bonus by its category and rarity, in order; a rune that the table doesn't know adds nothing.
+float RuneBonus(const SheetDatabase& tables, std::span<const Loadout::Rune> runes);
+/// Each owned hero's bonus for the highest level threshold it has passed, by its tier.
+float ThresholdBonus(const SheetDatabase& tables, std::span<const HeroData> owned);
+/// How many major evolutions the index of the top one unlocks.
+int MajorEvoCount(const SheetDatabase& tables, int topUnlockedMajorConfigIndex);
+
+} // namespace PowerBonuses
 
 /// Turns any loadout into effects, stats and combat power, by the tables in force. It knows no save.
 class LoadoutRules final {
@@ -83,7 +100,6 @@ public:
     int GetSanctuaryReviveCount(const Loadout& loadout) const;
 
 private:
-    float GetCpConstant(std::string_view key) const;
     float StarBonus(const HeroData& hero) const;
     HeroTier TierOf(const HeroData& hero) const;
 
