@@ -1769,7 +1769,11 @@ TEST_F(LoadoutScreensTest, ARuneTheTablesLackMergesByHandWithNoRequirement) {
     OpenTab();
     Tap("runesTab");
     Tap("runeSection/mergeButton");
-    for (std::size_t column = 0; column < 3; ++column) PickMergeCell(column);
+    PickMergeCell(0);
+    // Its result and the runes it still wants show no square behind them, as any rune's do.
+    EXPECT_FALSE(Shown("Popup_RuneMerge/resultPreview").Find("cardBackground").IsActiveSelf());
+    EXPECT_FALSE(Shown("Popup_RuneMerge/furtherSlot1/requiredPreview").Find("cardBackground").IsActiveSelf());
+    for (std::size_t column = 1; column < 3; ++column) PickMergeCell(column);
     EXPECT_NE(TryFindShown("Popup_RuneMerge/resultPreview"), nullptr);
     EXPECT_EQ(TryFindShown("Popup_RuneMerge/requirementsPanel"), nullptr);
     Tap("Popup_RuneMerge/resultPreview");

@@ -111,12 +111,12 @@ void RuneMergePolicy::SortCellsByQuality(std::vector<RuneCellModel>& cells) cons
     for (RuneItemData& rune : runes) cells.push_back(CellOf(std::move(rune)));
 }
 
-// The requirement is the rune popup's own to tell.
+// The requirement is the rune popup's own to tell. The result and the runes still wanted show no square behind them,
+// whether or not the tables describe the rune.
 std::optional<MergePlan> RuneMergePolicy::GetPlan() const {
     const std::optional<MergeUpgrade> upgrade = UpgradeOfBase();
     if (!upgrade) return std::nullopt;
-    const ItemDetails& base = upgrade->before;
-    return MergePlan{*upgrade, _deps.merges.GetMaxSelections(), base.face, {}, IsConfigured(base.id), true};
+    return MergePlan{*upgrade, _deps.merges.GetMaxSelections(), upgrade->before.face, {}, true, true};
 }
 
 // The rune that the merge will make, in the runes' own detail popup, to look at only.
@@ -204,10 +204,6 @@ std::optional<ItemDetails> RuneMergePolicy::Describe(const RuneItemData& rune, R
     if (std::optional<ItemDetails> details = _deps.describer.Rune(rune.RuneId, rarity)) return details;
     return ItemDetails{
         .id = rune.RuneId, .rarity = ToLadderStep(rarity), .face = _deps.faces.Rune(rune.RuneId, rarity)};
-}
-
-bool RuneMergePolicy::IsConfigured(std::string_view runeId) const {
-    return RuneUtil::FindRuneConfig(_deps.tables.database.runes, runeId) != nullptr;
 }
 
 std::vector<std::vector<ItemFace>> RuneMergePolicy::Decorations() const {

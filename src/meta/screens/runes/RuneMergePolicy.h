@@ -60,7 +60,6 @@ private:
     ItemFace FaceOf(const RuneItemData& rune) const override;
     std::optional<ItemDetails> Describe(const RuneItemData& rune, RuneRarity rarity) const override;
     std::vector<std::vector<ItemFace>> Decorations() const override;
-    bool IsConfigured(std::string_view runeId) const;
     RuneCellModel CellOf(RuneItemData rune) const;
     void SortCellsByQuality(std::vector<RuneCellModel>& cells) const;
     /// Puts the result of a manual merge into the slot that the merge names.
