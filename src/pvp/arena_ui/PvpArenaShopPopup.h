@@ -8,13 +8,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace vg {
 
-class RecyclingList;
+class Label;
 
 /// One item of the shop, as the lobby fills it.
 struct PvpArenaShopItemViewData {
@@ -70,10 +69,22 @@ public:
 private:
     void OnBeforeShow() override { _openedAnew = true; }
     void OnShow(const PvpArenaShopPopupData& data) override;
-    void BindItem(Node& cell, int index);
+    void OnUpdate() override;
+    /// Writes the record in; the countdown starts again from its time.
+    void UpdateUI();
+    /// Made the first time a shop is that long, and kept for every later one.
+    PvpArenaShopItemView& ItemView(std::size_t index);
+    void ShowTimer();
 
-    RecyclingList& _list;
-    std::map<const Node*, int> _itemOfNode;
+    Node& _itemContainer = Find("itemContainer");
+    Node& _itemPrefab = Find("itemPrefab");
+    Label& _refreshTimerText = Find<Label>("weekTimerText");
+    std::vector<PvpArenaShopItemView*> _cells;
+    /// The whole seconds on show; -1 has the next frame write them.
+    int _shownTimerSeconds = -1;
+    /// The unscaled time from which the record's time to the renewal counts down.
+    float _openUnscaledTime = 0;
+    std::string _refreshInFormat;
     bool _openedAnew = false;
 };
 

@@ -1,7 +1,9 @@
+#include "core/text/Loc.h"
+#include "core/text/TimeSpanExtensions.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollView.h"
 #include "pvp/arena_ui/PvpArenaShopPopup.h"
 #include "tests/app/support/PlayerFixture.h"
 #include "ui/popups/PopupLoader.h"
@@ -9,6 +11,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace vg {
@@ -39,7 +43,7 @@ protected:
     /// The shown rows, in the record's order.
     std::vector<Node*> Rows(std::size_t count) {
         std::vector<Node*> rows(count);
-        for (Label* title : Screen().Shown("Popup_PvpArenaShop/itemList").GetAllInChildren<Label>())
+        for (Label* title : Screen().Shown("Popup_PvpArenaShop/itemContainer").GetAllInChildren<Label>())
             for (std::size_t i = 0; i < count; ++i)
                 if (title->GetNode().Name() == "titleText" && title->GetNode().IsActiveInHierarchy() &&
                     title->Text() == fmt::format("item{}", i))
@@ -93,7 +97,7 @@ TEST_F(ArenaShopPopup, ClosingTellsTheLobbyOnceBeforeItHides) {
 
 TEST_F(ArenaShopPopup, OpeningStartsAtTheTopButARefillKeepsTheScroll) {
     auto& popup = Open(Shop(std::vector<int>(12, 1)));
-    auto& list = Screen().Shown("Popup_PvpArenaShop/itemList").Get<RecyclingList>();
+    auto& list = Screen().Shown("Popup_PvpArenaShop/scrollRect").Get<ScrollView>();
     list.SetOffset(600);
     popup.Refresh(Shop(std::vector<int>(12, 1)));
     RunFrames(2);
@@ -103,6 +107,61 @@ TEST_F(ArenaShopPopup, OpeningStartsAtTheTopButARefillKeepsTheScroll) {
     RunSeconds(0.6f);
     Open(Shop(std::vector<int>(12, 1)));
     EXPECT_FLOAT_EQ(list.Offset(), 0);
+}
+
+// An item view is made the first time the shop is that long and kept: a shorter shop switches the rest off, a longer
+// one takes them again, and each buy button still says its own place.
+TEST_F(ArenaShopPopup, ItemViewsAreMadeOnceForEachPlaceAndKept) {
+    auto& popup = Open(Shop(std::vector<int>(10, 1)));
+    const Node& container = Screen().Shown("Popup_PvpArenaShop/itemContainer");
+    const std::vector<Node*> first(container.Children().begin(), container.Children().end());
+    ASSERT_EQ(first.size(), 10u);
+
+    popup.Refresh(Shop(std::vector<int>(8, 1)));
+    RunFrames(2);
+    ASSERT_EQ(container.Children().size(), 10u);
+    for (std::size_t index = 0; index < 10; ++index) EXPECT_EQ(first[index]->IsActiveSelf(), index < 8) << index;
+
+    popup.Refresh(Shop(std::vector<int>(10, 1)));
+    RunFrames(2);
+    EXPECT_TRUE(std::ranges::equal(container.Children(), first)) << "no view is made again";
+    EXPECT_TRUE(std::ranges::all_of(first, &Node::IsActiveSelf));
+    Screen().TapOn(first[2]->Find("buyButton"));
+    Screen().TapOn(first[0]->Find("buyButton"));
+    EXPECT_THAT(bought, ElementsAre(2, 0));
+}
+
+// The time to the renewal counts down on real time, whatever the game's clock does, and a refill carries on from the
+// time in its own record.
+TEST_F(ArenaShopPopup, TheRenewalCountsDownOnRealTimeAndARefillCarriesOnFromItsOwnTime) {
+    const auto timer = [this] { return Screen().Shown("Popup_PvpArenaShop/weekTimerText").Get<Label>().Text(); };
+    const auto refreshIn = [](int seconds) {
+        return FormatCooldown(TimeSpan::FromSeconds(seconds), Loc::Get("PvpArena/RefreshIn"));
+    };
+    const auto withTime = [this](std::optional<int> seconds) {
+        PvpArenaShopPopupData data = Shop({1});
+        data.hasRefreshTime = seconds.has_value();
+        data.refreshTimeRemaining = TimeSpan::FromSeconds(seconds.value_or(0));
+        return data;
+    };
+    auto& popup = Open(withTime(3700));
+    EXPECT_EQ(timer(), refreshIn(3700));
+    host.Clock().Advance(600);
+    RunFrames(2);
+    EXPECT_EQ(timer(), refreshIn(3700)) << "the game's clock doesn't move it";
+
+    RunSeconds(120);
+    EXPECT_EQ(timer(), refreshIn(3580));
+    popup.Refresh(withTime(3460));
+    RunFrames(1);
+    EXPECT_EQ(timer(), refreshIn(3460));
+
+    popup.Refresh(withTime(2));
+    RunSeconds(2.2f);
+    EXPECT_EQ(timer(), Loc::Get("PvpArena/Refreshing"));
+    popup.Refresh(withTime(std::nullopt));
+    RunSeconds(1);
+    EXPECT_EQ(timer(), Loc::Get("PvpArena/Refreshing"));
 }
 
 } // namespace
