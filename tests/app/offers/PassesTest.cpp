@@ -109,6 +109,11 @@ TEST_F(Passes, AdFreePaysAdvertsWithoutThemAndOnlyWhileTheFeatureIsOn) {
     Tap("LocalStore/button1");
     ASSERT_TRUE(RunUntil([&] { return !bought.IsPending(); }));
     EXPECT_TRUE(bought.Result());
+    // A battle's popup tells only of the purchase, not of an attempt.
+    const auto told = Get<FakeAnalytics>().Named("monthly_card");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].TextOf("card_id"), "ad_free");
+    EXPECT_EQ(told[0].TextOf("type"), "purchase");
     EXPECT_FALSE(Get<IAdFreeOffer>().ShouldShowPopup());
     EXPECT_TRUE(Get<WrapperAdmonService>().ShowRewardedWithAdFreeAsync("reroll").Result().adFree);
 

@@ -14,7 +14,7 @@ Future<bool> AdFreeHandler::HandlePurchase() { return _deps.tasks.Spawn(Buy()); 
 
 // In a battle, where the gems are shown without flying anywhere.
 Task<bool> AdFreeHandler::Buy() {
-    const PurchaseResult result = co_await _deps.offer.Buy(MonthlyPackType::AdFree);
+    const PurchaseResult result = co_await _deps.offer.Purchase(MonthlyPackType::AdFree);
     if (!result.rewards.empty()) _deps.rewards.Execute(result.rewards);
     co_return result.success;
 }

@@ -68,11 +68,14 @@ Task<PurchaseResult> MonthlyCardOffer::Buy(MonthlyPackType type) {
         co_return {};
     }
     LogEvent(CardId(type), "attempt");
+    PurchaseResult result = co_await Purchase(type);
+    if (result) GameLogger::Log("POPUP", "[MonthlyCards] Purchase successful: {0}", EnumName(type));
+    co_return result;
+}
+
+Task<PurchaseResult> MonthlyCardOffer::Purchase(MonthlyPackType type) {
     PurchaseResult result = co_await _deps.store.Purchase(std::string(_deps.cards.GetSku(type)));
-    if (result) {
-        LogEvent(CardId(type), "purchase");
-        GameLogger::Log("POPUP", "[MonthlyCards] Purchase successful: {0}", EnumName(type));
-    }
+    if (result) LogEvent(CardId(type), "purchase");
     co_return result;
 }
 

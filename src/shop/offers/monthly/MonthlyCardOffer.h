@@ -45,6 +45,8 @@ public:
 
     /// Without a trusted time, only asks the player to check their connection.
     Task<PurchaseResult> Buy(MonthlyPackType type);
+    /// The purchase alone, as a battle's popups make it: no question of the time, and no attempt told.
+    Task<PurchaseResult> Purchase(MonthlyPackType type);
     /// "ad_free", "monthly_card" or "veilgate_booster".
     void LogEvent(std::string_view cardId, std::string_view type) const;
 
