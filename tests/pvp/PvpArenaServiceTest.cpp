@@ -12,6 +12,7 @@
 #include "config/tables/SheetDatabaseSo.h"
 #include "core/boot/BootListeners.h"
 #include "core/messages/OverlayMessages.h"
+#include "core/messages/SceneMessages.h"
 #include "core/messages/TimeMessages.h"
 #include "core/text/Loc.h"
 #include "data/loadout/HeroDataRepo.h"
@@ -211,12 +212,16 @@ TEST_F(PvpArenaServiceTest, AChallengeWhoseTicketWentWhileTheServerAnsweredIsNot
     TapOn("Popup_PvpArena/challengeButton");
     RunSeconds(1);
     ASSERT_TRUE(Popups().GetOrLoad<PvpChallengePopup>()->IsShowing());
+    const auto& transitions = Record<SceneTransitionCommand>();
+    const LogCapture log;
     TapOn("Popup_PvpChallenge/challengeButton0");
     RunSeconds(1);
     const auto taps = Analytics().Named("arena_interaction");
     EXPECT_EQ(std::ranges::count(taps, "challenge_attempt", [](const auto& tap) { return tap.TextOf("type"); }), 1);
     EXPECT_EQ(std::ranges::count(taps, "challenge_success", [](const auto& tap) { return tap.TextOf("type"); }), 0);
     EXPECT_TRUE(Popups().GetOrLoad<PvpChallengePopup>()->IsShowing());
+    EXPECT_TRUE(transitions.empty()) << "no match starts";
+    EXPECT_THAT(log.lines, testing::Not(testing::Contains(testing::HasSubstr("Challenge vs"))));
 }
 
 // On a promotion the new league's lettered name shows once its card has come in, the cards' sparkles twinkle, a tap
