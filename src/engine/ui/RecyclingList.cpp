@@ -41,6 +41,11 @@ void RecyclingList::SetRows(int count, BindRow bind, TemplateOf templateOf) {
     RebuildLayout(GetNode());
 }
 
+void RecyclingList::SetPadding(const Insets& padding) {
+    _settings.padding = padding;
+    RebuildLayout(GetNode());
+}
+
 void RecyclingList::Refresh() {
     for (std::size_t i = 0; i < _views.size(); ++i)
         if (_views[i].index != Spare) _bind(*_views[i].node, _views[i].index);

@@ -32,6 +32,8 @@ public:
     int RowCount() const { return _rows.Count(); }
     /// The room before the first row, after the last one, and between two rows.
     const Settings& GetSettings() const { return _settings; }
+    /// Moves the rows in from the content's edges; the view keeps its offset as far as the new length allows.
+    void SetPadding(const Insets& padding);
     /// The first template's size along the list.
     float DefaultRowSize() const { return SizeOf(*_templates.front()); }
     /// The row's leading edge stays, and the rows after it move at once.

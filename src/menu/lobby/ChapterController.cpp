@@ -97,8 +97,7 @@ ChapterModel ChapterController::ModelOf(const ItemWeight& row, int chapter) cons
             .description = Loc::Get(LocKeys::ChapterInfo(chapter), row.chapterInfo),
             .enemyIcon = std::string(icon.enemy),
             .chapterIconBg = std::string(icon.background),
-            .isLocked = _deps.player.GetData().level < chapter,
-            .progress = DescribeProgress(chapter)};
+            .isLocked = _deps.player.GetData().level < chapter};
 }
 
 Task<> ChapterController::OpenChaptersPopup() {

@@ -20,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/PanelGroup.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/ScrollView.h"
 #include "meta/kit/rewards/RewardCollectionService.h"
@@ -700,17 +701,38 @@ TEST_F(Rewards, TheCarouselSnapsAndSelectsOnlyOpenChapters) {
     const auto listening = EventBus::Subscribe<ChapterSelectedEvent>(
         [&](const ChapterSelectedEvent& event) { selected = event.chapterIndex; });
     Get<PopupLoader>().Show<ChaptersPopup>(data);
+    const auto scaleOf = [&](int index) {
+        const Node* cell = Screen().Shown("Popup_Chapters/chapters").Get<RecyclingList>().RowNode(index);
+        return cell ? cell->Find("picture").Scale().x : -1.0f;
+    };
     RunSeconds(0.5f);
     EXPECT_EQ(Screen().TextOf("chapterTitle"), "2. Meadow");
+    EXPECT_FLOAT_EQ(scaleOf(1), 1);
+    EXPECT_FLOAT_EQ(scaleOf(0), 0.6f);
+    EXPECT_FLOAT_EQ(scaleOf(2), 0.6f);
 
     Screen().DragOn("Popup_Chapters/chapters", {-600, 0});
+    EXPECT_EQ(Screen().TryFindShown("Popup_Chapters/details"), nullptr);
     RunSeconds(1);
     EXPECT_EQ(Screen().TextOf("chapterTitle"), "3. Meadow");
     EXPECT_EQ(Screen().TryFindShown("selectButton"), nullptr);
+    EXPECT_NE(Screen().TryFindShown("Popup_Chapters/chapters/cell/lock"), nullptr);
 
-    Tap("previousButton");
+    Screen().DragOn("Popup_Chapters/chapters", {600, 0});
+    RunSeconds(1);
     Tap("selectButton");
     EXPECT_EQ(selected, 2);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Screen().TryFindShown("Popup_Chapters"), nullptr);
+}
+
+TEST_F(Rewards, TheCarouselClosesOnAnyChapterPick) {
+    ChaptersPopupData data{0, {{1, "Meadow", "Green.", "icons/boss", "chapters/meadow", false}}};
+    Get<PopupLoader>().Show<ChaptersPopup>(data);
+    RunSeconds(0.5f);
+    EventBus::Publish(ChapterSelectedEvent{4});
+    RunSeconds(0.5f);
+    EXPECT_EQ(Screen().TryFindShown("Popup_Chapters"), nullptr);
 }
 
 } // namespace

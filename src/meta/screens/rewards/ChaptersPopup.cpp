@@ -1,6 +1,7 @@
 #include "meta/screens/rewards/ChaptersPopup.h"
 
 #include "base/signals/Router.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PanelGroup.h"
@@ -9,7 +10,7 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
+#include <cmath>
 
 namespace vg {
 namespace {
@@ -17,20 +18,26 @@ namespace {
 constexpr auto ChapterCloseTap = UIAnalytics::Tap::Quiet("chapter_close");
 constexpr auto ChapterSelectTap = UIAnalytics::Tap::Quiet("chapter_select");
 constexpr float Middle = 0.5f;
+/// How long an opening list waits before it gives its chapters their resting look.
+constexpr float SettleSeconds = 0.01f;
+/// A chapter further than this from the middle, as a share of the view's width, has been moved off it.
+constexpr float Astray = 0.01f;
 } // namespace
 
 ChaptersPopup::ChaptersPopup(Node& node, Deps deps)
     : PopupBase(node), _config(deps.config), _router(deps.router), _list(Find<RecyclingList>("chapters")) {
     Listen(_list.OnDragStarted, this, &ChaptersPopup::OnDragStarted);
     Listen(_list.OnScrolled, this, &ChaptersPopup::OnScrolled);
-    Listen(_list.OnDragEnded, [this] {
-        _isDragging = false;
-        _snap = SnapToNearest();
-    });
-    OnTap("previousButton", [this] { GoTo(_current - 1); });
-    OnTap("nextButton", [this] { GoTo(_current + 1); });
+    Listen(_list.OnDragEnded, this, &ChaptersPopup::OnDragEnded);
     OnTap("selectButton", [this] { OnSelectPressed(); });
 }
+
+void ChaptersPopup::OnActivated() {
+    // Whoever picks a chapter while the list is open, it has done its work.
+    _selections = _router.Subscribe<ChapterSelectedEvent>([this] { Hide(); });
+}
+
+void ChaptersPopup::OnDeactivated() { _selections = {}; }
 
 void ChaptersPopup::OnClosePressed() {
     UIAnalytics::Track(UIAnalytics::Screen::Battle, ChapterCloseTap);
@@ -38,55 +45,91 @@ void ChaptersPopup::OnClosePressed() {
 }
 
 void ChaptersPopup::OnShow(const ChaptersPopupData& data) {
-    _isDragging = false;
-    _list.SetRows(Count(), [this](Node& cell, int index) { BindCell(cell, index); });
+    _isScrolling = false;
+    _snap = {};
+    const float margin = std::trunc(_list.ViewportLength() * _config.paddingRatio);
+    _list.SetPadding({.left = margin, .right = margin});
     _details.SetActive(false);
-    const auto open = std::ranges::count(data.chapterModels, false, &ChapterModel::isLocked);
-    Find<Label>("openCountText").SetText(fmt::format("{}/{}", open, Count()));
-    if (Count() == 0) return;
-    ShowDetails(Clamp(data.selectedChapterIndex, 0, Count() - 1));
-    _list.ScrollToItem(_current, Middle, Middle);
+    _list.SetRows(Count(), [this](Node& cell, int index) { BindCell(cell, index); });
+    _current = Count() == 0 ? 0 : Clamp(data.selectedChapterIndex, 0, Count() - 1);
+    if (Count() > 0) _list.ScrollToItem(_current, _config.scrollPivotX, Middle);
+    _opening = SettleOnOpen();
 }
 
-void ChaptersPopup::OnLateUpdate() {
-    for (int index = 0; index < Count(); ++index)
-        if (const Node* cell = _list.RowNode(index))
-            cell->Find("picture").SetScale(
-                Lerp(_config.maxScale, _config.minScale, DistanceOf(index) / _config.scaleRatio));
+void ChaptersPopup::OnHide() {
+    _opening = {};
+    _snap = {};
+}
+
+Task<> ChaptersPopup::SettleOnOpen() {
+    co_await Delay(SettleSeconds);
+    if (Count() > 0) ShowSnapped(_current);
 }
 
 void ChaptersPopup::BindCell(Node& cell, int index) {
     const ChapterModel& chapter = Data().chapterModels[index];
     cell.Find<Image>("island").SetSprite(chapter.chapterIconBg);
-    cell.Find<Image>("enemy").SetSprite(chapter.enemyIcon);
+    auto& enemy = cell.Find<Image>("enemy");
+    enemy.SetSprite(chapter.enemyIcon);
+    if (const Sprite* sprite = enemy.GetSprite()) enemy.GetNode().SetSize(sprite->size);
     cell.Find("scene").GetOrAdd<PanelGroup>().SetGreyed(chapter.isLocked);
     cell.Find("lock").SetActive(chapter.isLocked);
+    if (!_isScrolling) ScaleByDistance(cell, index);
 }
 
 void ChaptersPopup::OnDragStarted() {
-    _isDragging = true;
+    _isScrolling = true;
     _snap = {};
     _details.SetActive(false);
 }
 
+void ChaptersPopup::OnDragEnded() { _snap = SnapAfterDelay(); }
+
 void ChaptersPopup::OnScrolled() {
-    // The wheel moves the list without a drag.
-    const bool isAstray = Count() > 0 && DistanceOf(_current) > 0.01f;
-    if (isAstray && !_isDragging && !_list.IsSmoothScrolling() && !_snap.IsPending()) _snap = SnapToNearest();
+    if (_isScrolling) {
+        ScaleVisibleByDistance();
+        return;
+    }
+    // The wheel moves the list without a drag: it comes to rest as after one.
+    const bool isAstray = Count() > 0 && DistanceOf(_current) > Astray;
+    if (isAstray && !_list.IsSmoothScrolling()) {
+        OnDragStarted();
+        ScaleVisibleByDistance();
+        OnDragEnded();
+    }
 }
 
-Task<> ChaptersPopup::SnapToNearest() {
-    co_await DelayUnscaled(_config.snapDelay);
-    int nearest = 0;
-    for (int index = 1; index < Count(); ++index)
-        if (DistanceOf(index) < DistanceOf(nearest)) nearest = index;
-    GoTo(nearest);
+Task<> ChaptersPopup::SnapAfterDelay() {
+    co_await Delay(_config.snapDelay);
+    _isScrolling = false;
+    ShowSnapped(SnapToNearest());
 }
 
-void ChaptersPopup::GoTo(int index) {
-    if (index < 0 || index >= Count()) return;
-    ShowDetails(index);
-    _list.SmoothScrollToItem(index, _config.scrollDuration, Middle, Middle);
+int ChaptersPopup::SnapToNearest() {
+    if (Count() == 0) return 0;
+    int nearest = -1;
+    for (int index = 0; index < Count(); ++index)
+        if (_list.RowNode(index) && (nearest < 0 || DistanceOf(index) < DistanceOf(nearest))) nearest = index;
+    if (nearest < 0) return 0;
+    _list.SmoothScrollToItem(nearest, _config.scrollDuration, _config.scrollPivotX, Middle);
+    return nearest;
+}
+
+void ChaptersPopup::ShowSnapped(int index) {
+    for (int row = 0; row < Count(); ++row)
+        if (const Node* cell = _list.RowNode(row))
+            cell->Find("picture").SetScale(row == index ? _config.maxScale : _config.minScale);
+    if (index < Count()) ShowDetails(index);
+}
+
+void ChaptersPopup::ScaleByDistance(Node& cell, int index) const {
+    const float distance = Clamp01(DistanceOf(index) / _config.scaleRatio);
+    cell.Find("picture").SetScale(_config.maxScale + distance * (_config.minScale - _config.maxScale));
+}
+
+void ChaptersPopup::ScaleVisibleByDistance() const {
+    for (int index = 0; index < Count(); ++index)
+        if (Node* cell = _list.RowNode(index)) ScaleByDistance(*cell, index);
 }
 
 void ChaptersPopup::ShowDetails(int index) {
@@ -94,17 +137,13 @@ void ChaptersPopup::ShowDetails(int index) {
     const ChapterModel& chapter = Data().chapterModels[index];
     _details.SetActive(true);
     _details.Find<Label>("chapterTitle").SetText(fmt::format("{0}. {1}", chapter.chapterIndex, chapter.title));
-    _details.Find<Label>("progressText").SetText(chapter.progress);
     _details.Find<Label>("descriptionText").SetText(chapter.description);
     _details.Find("selectButton").SetActive(!chapter.isLocked);
-    _details.Find("lockedText").SetActive(chapter.isLocked);
-    _details.Find("previousButton").SetActive(index > 0);
-    _details.Find("nextButton").SetActive(index + 1 < Count());
 }
 
 void ChaptersPopup::OnSelectPressed() {
     UIAnalytics::Track(UIAnalytics::Screen::Battle, ChapterSelectTap);
-    Answer([this] { _router.Publish(ChapterSelectedEvent{Data().chapterModels[_current].chapterIndex}); });
+    if (_current < Count()) _router.Publish(ChapterSelectedEvent{Data().chapterModels[_current].chapterIndex});
 }
 
 float ChaptersPopup::DistanceOf(int index) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Subscription.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
 
@@ -18,7 +19,6 @@ struct ChapterModel {
     std::string enemyIcon;
     std::string chapterIconBg;
     bool isLocked = false;
-    std::string progress; ///< How far the player has come in it, as the lobby says it.
 };
 
 struct ChaptersPopupData {
@@ -32,14 +32,24 @@ struct ChapterSelectedEvent {
 };
 
 struct ChaptersScrollConfig {
+    /// The list's left and right margins, as a share of the view's width, so that the first and last chapter can
+    /// reach the middle.
+    float paddingRatio = 0.5f;
     float scrollDuration = 0.3f;
+    /// Where in the view a chapter comes to rest, from 0 (left) to 1 (right).
+    float scrollPivotX = 0.5f;
+    /// The same from bottom to top; a list that runs across has nothing to move on that axis.
+    float scrollPivotY = 0.5f;
     float minScale = 0.6f;
     float maxScale = 1;
     /// A chapter is at its smallest this share of the view's width from the middle.
     float scaleRatio = 0.4f;
+    /// Seconds of game time between letting go of the list and its coming to rest.
     float snapDelay = 0.3f;
 };
-BOOST_DESCRIBE_STRUCT(ChaptersScrollConfig, (), (scrollDuration, minScale, maxScale, scaleRatio, snapDelay))
+BOOST_DESCRIBE_STRUCT(ChaptersScrollConfig, (),
+                      (paddingRatio, scrollDuration, scrollPivotX, scrollPivotY, minScale, maxScale, scaleRatio,
+                       snapDelay))
 
 /// A carousel of the chapters, which comes to rest on one and offers to select it.
 class ChaptersPopup final : public PopupBase<ChaptersPopupData> {
@@ -56,14 +66,21 @@ public:
 
 private:
     void OnShow(const ChaptersPopupData& data) override;
-    void OnHide() override { _snap = {}; }
-    void OnLateUpdate() override;
+    void OnHide() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
 
     void BindCell(Node& cell, int index);
     void OnDragStarted();
+    void OnDragEnded();
     void OnScrolled();
-    Task<> SnapToNearest();
-    void GoTo(int index);
+    Task<> SettleOnOpen();
+    Task<> SnapAfterDelay();
+    int SnapToNearest();
+    /// The chapter at `index` at full size with its words and button; every other one small and bare.
+    void ShowSnapped(int index);
+    void ScaleByDistance(Node& cell, int index) const;
+    void ScaleVisibleByDistance() const;
     void ShowDetails(int index);
     void OnSelectPressed();
     /// From the middle of the view, as a share of its width.
@@ -75,8 +92,11 @@ private:
     RecyclingList& _list;
     Node& _details = Find("details");
     int _current = 0;
-    bool _isDragging = false;
+    /// From the start of a drag until the list snaps.
+    bool _isScrolling = false;
+    Task<> _opening;
     Task<> _snap;
+    Subscription _selections;
 };
 
 } // namespace vg
