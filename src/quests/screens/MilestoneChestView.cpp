@@ -120,10 +120,12 @@ void MilestoneChestView::StopAnimations() {
 void MilestoneChestView::HandleClick() {
     switch (_data.State) {
     case ClaimState::Claimable:
+        OnActed.Emit();
         if (_data.OnClaimRequested) _data.OnClaimRequested(_data.VisitedDaysRequired);
         break;
     case ClaimState::Locked:
         if (_data.ShowsEquipment && !_data.RewardDisplay.empty() && _data.RewardDisplay.front().onClick) {
+            OnActed.Emit();
             const Rect place = GetNode().WorldRect();
             _data.RewardDisplay.front().onClick({place.Center().x, place.max.y});
         } else {
@@ -147,6 +149,7 @@ void ChestTooltipBackdrop::Watch(MilestoneChestView& chest) {
         HideAllTooltipsExternal();
         Show();
     });
+    Listen(chest.OnActed, this, &ChestTooltipBackdrop::HideAllTooltips);
 }
 
 void ChestTooltipBackdrop::Show() {

@@ -62,6 +62,9 @@ public:
     void HideTooltip() { _tooltip.Hide(); }
 
     Signal<> OnTooltipOpened;
+    /// Raised as a tap claims the chest or explains its gear, before either: the tooltips open over the row close
+    /// first, so that nothing of the row stands over what the tap opens.
+    Signal<> OnActed;
 
 private:
     void OnEnable() override { Draw(); }

@@ -142,13 +142,23 @@ TEST_F(MilestoneChest, AnotherChestTakesTheBubbleAndTheRestOfThePopupWaitsBehind
     missions.Hide();
     RunSeconds(1);
 
+    // A piece of gear explains itself in a popup of its own, which no bubble of the row stays open over.
+    int explained = 0;
+    std::vector<RewardItemData> gear = gems;
+    gear.front().onClick = [&explained](Vec2) { ++explained; };
     auto& week = *Get<PopupLoader>().GetOrLoad<SevenDayChallengePopup>();
     week.Show({.CurrentDay = 1,
                .Chests = {{.step = 1, .state = ClaimState::Locked, .rewards = gems},
-                          {.step = 2, .state = ClaimState::Locked, .rewards = gems}}});
+                          {.step = 2, .state = ClaimState::Locked, .rewards = gems},
+                          {.step = 3, .state = ClaimState::Locked, .rewards = gear, .showsEquipment = true}}});
     RunSeconds(1);
-    play("Popup_SevenDayChallenge/chests/", "Popup_SevenDayChallenge/tooltipBackdrop",
-         "Popup_SevenDayChallenge/days/day1");
+    const std::string backdrop = "Popup_SevenDayChallenge/tooltipBackdrop";
+    play("Popup_SevenDayChallenge/chests/", backdrop, "Popup_SevenDayChallenge/days/day1");
+    Tap("Popup_SevenDayChallenge/chests/chest1");
+    Tap("Popup_SevenDayChallenge/chests/chest3");
+    EXPECT_EQ(explained, 1);
+    EXPECT_FALSE(Screen().TryFindShown("Popup_SevenDayChallenge/chests/chest1/tooltip"));
+    EXPECT_FALSE(Screen().TryFindShown(backdrop));
 }
 
 // The week's chests shake wider and more often than the missions' rows, and a piece of gear waiting to be claimed
