@@ -4,15 +4,21 @@
 #include "combat/components/HeroSkills.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Runes.h"
+#include "combat/components/Shooters.h"
 #include "combat/components/Stats.h"
 #include "config/effects/EquipmentEffectsCsvLoader.h"
 #include "config/effects/RuneEffectsCsvLoader.h"
+#include "config/tables/FindRow.h"
+#include "config/tables/ItemRows.h"
 #include "config/tables/SheetDatabase.h"
+#include "config/tuning/GameplayConfig.h"
 #include "engine/ecs/Filter.h"
+#include "engine/ecs/World.h"
 #include "meta/model/items/EquipmentUtil.h"
 #include "meta/model/items/RuneUtil.h"
 #include "meta/model/loadout/LoadoutRules.h"
 #include "pvp/components/Fighters.h"
+#include "pvp/setup/Pvp_LoadoutDecorator.h"
 #include "pvp/setup/Pvp_PowerCalculator.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/pvp/support/PvpFixture.h"
@@ -161,6 +167,30 @@ TEST_F(PvpSpawnTest, TheSidesGearRatesByItsRarityWhateverTheCase) {
         {"eqp_pistol", "ePiC", 1}, {"eqp_pistol", "Shiny", 1}, {"eqp_nowhere", "Epic", 1}};
     EXPECT_EQ(Pvp_PowerCalculator::GetEquipmentSkillBonus(Tables(), gear),
               bonus(EquipmentRarity::Epic) + bonus(EquipmentRarity::None));
+}
+
+// Every copy of an acquired item counts, and the bullets then take the look of the item of the smallest priority.
+TEST_F(PvpSpawnTest, AcquiredItemsShapeTheBulletsCopyByCopy) {
+    const struct {
+        std::vector<std::string> ids;
+        int pierce;
+        int splits;
+        const char* look;
+    } cases[] = {{{"item_pierce", "item_pierce", "item_icicle"}, 5, 0, "bullet_icicle"},
+                 {{"item_split_shot", "item_split_shot", "item_split_shot"}, 0, 3, "bullet"},
+                 {{"item_lazer", "item_splash_damage", "item_lazer"}, 0, 0, "bullet_lazer"}};
+    for (const auto& fighter : cases) {
+        World world{World::UnreadRequests::Keep};
+        const Entity entity = world.CreateWith(WeaponComponent{}, ProjectileShapeComponent{}, PierceConfigComponent{},
+                                               ChainConfigComponent{});
+        std::vector<const Item*> items;
+        for (const std::string& id : fighter.ids) items.push_back(FindRow(Tables().items, &Item::id, id));
+        Pvp_LoadoutDecorator::DecorateAcquiredItems(world, entity, items, GameplayConfig{});
+        EXPECT_EQ(world.Get<PierceConfigComponent>(entity).itemMaxAmount, fighter.pierce) << fighter.look;
+        const auto* splits = world.Find<SplitShotConfigComponent>(entity);
+        EXPECT_EQ(splits ? splits->maxSequence : 0, fighter.splits) << fighter.look;
+        EXPECT_EQ(world.Get<ProjectileShapeComponent>(entity).projectileId, fighter.look);
+    }
 }
 
 // A side's record is read once for all its fighters, not once for each: the work of reading its gear, runes and heroes,

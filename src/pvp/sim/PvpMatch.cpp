@@ -33,6 +33,7 @@
 #include "pvp/components/PvpModeConfig.h"
 #include "pvp/sim/IPvpResultSubmitter.h"
 #include "pvp/sim/PvpSystemTable.h"
+#include "pvp/sim/Pvp_AcquiredItemDecorator.h"
 
 #include <fmt/ranges.h>
 
@@ -281,7 +282,6 @@ PvpMatch::HeldItems PvpMatch::ReadHeldItems(std::span<const std::string> itemIds
     HeldItems held{.elements = ReadElementalItems(rows), .armings = ArmingsOf(itemIds)};
     StatEffectsOf(std::span<const Item* const>(rows), held.statEffects);
     for (const Item* item : rows) {
-        held.bullets.push_back(item->bullets);
         // The arena raises the plain and the shielding orbitals with the round; the elemental ones are not its.
         if (const auto orbital = ItemOrbitalMap::Find(*item);
             orbital &&
@@ -374,9 +374,7 @@ void PvpMatch::ApplyLoadout(Entity fighter, const PvpFighterLoadout& loadout) {
 
 // What the items change about the fighter's bullets and their look, and the kinds of skill it holds.
 void PvpMatch::ApplyAcquiredItems(Entity fighter, const HeldItems& held) {
-    for (const BulletItem bullet : held.bullets) ApplyBulletConfiguration(_world, fighter, bullet, _deps.gameplay);
-    _world.Get<ProjectileShapeComponent>(fighter).projectileId =
-        std::string(ChooseProjectileLook(_world.Get<WeaponComponent>(fighter), held.rows));
+    Pvp_AcquiredItemDecorator::DecorateAcquiredItems(_world, fighter, held.rows, _deps.gameplay);
     CountSkillTypes(_world.Get<SkillTypeComponent>(fighter), held.skillKinds);
 }
 

@@ -136,7 +136,6 @@ private:
     /// What a hero's items do to its fighter, read from their ids once, as they come into the match.
     struct HeldItems {
         std::vector<const Item*> rows;                        ///< A copy each, in the order they were picked.
-        std::vector<BulletItem> bullets;                      ///< The same.
         std::vector<SpawnOrbitalRequest> orbitals;            ///< Those that rise with the round, in the same order.
         std::vector<std::span<const ItemEffect>> statEffects; ///< A list a copy.
         ElementalItems elements;
