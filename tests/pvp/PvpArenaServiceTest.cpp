@@ -301,6 +301,21 @@ TEST_F(PvpArenaServiceTest, ARivalsWinReadsWithItsPlusAndALossAsTheServerSendsIt
     }
 }
 
+TEST_F(PvpArenaServiceTest, TheRefreshButtonTakesTheFreeLookWhateverItsPriceAndThePaidLookOtherwise) {
+    const struct {
+        bool free;
+        std::string_view sprite;
+        std::string_view label;
+    } cases[] = {{true, "ui/button_green", "Free Refresh"}, {false, "ui/button_blue", "Refresh 40"}};
+    for (const auto& [free, sprite, label] : cases) {
+        Open<PvpChallengePopup>(PvpChallengePopup::Key, {.refreshFree = free, .refreshCost = 40});
+        EXPECT_EQ(Shown("refreshButton").Get<Image>().GetSprite()->name, sprite) << free;
+        EXPECT_EQ(TextOf(free ? "refreshFree" : "refreshPriceText"), label);
+        EXPECT_EQ(TryFindShown(free ? "refreshPrice" : "refreshFree"), nullptr) << free;
+        PressBack();
+    }
+}
+
 TEST_F(PvpArenaServiceTest, ARivalsProfileLoadsBehindTheBlockingOverlayAndAFailureSaysSomethingWentWrong) {
     const auto& shown = Record<ShowBlockingLoadingCommand>();
     const auto& hidden = Record<HideBlockingLoadingCommand>();

@@ -2,6 +2,7 @@
 
 #include "core/text/Loc.h"
 #include "core/text/NumberFormatter.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "meta/screens/profile/AvatarUI.h"
 #include "pvp/arena_ui/ArenaPopupKit.h"
@@ -9,6 +10,13 @@
 #include <fmt/format.h>
 
 namespace vg {
+namespace {
+
+/// The refresh button's two looks: a free draw, and one paid in gems.
+constexpr std::string_view FreeRefreshSprite = "ui/button_green";
+constexpr std::string_view PaidRefreshSprite = "ui/button_blue";
+
+} // namespace
 
 PvpChallengePopup::PvpChallengePopup(Node& node) : PopupBase(node) {
     OnTap("backgroundButton", [this] { OnClosePressed(); });
@@ -36,6 +44,7 @@ void PvpChallengePopup::OnShow(const PvpChallengePopupData& data) {
         card.Find("avatar").GetOrAdd<AvatarUI>().SetAvatar(candidate.avatarKey);
     }
     Find<Label>("medalCountText").SetText(NumberFormatter::ToCompact(data.ownLineupPower));
+    Find<Image>("refreshButton").SetSprite(data.refreshFree ? FreeRefreshSprite : PaidRefreshSprite);
     Find("refreshFree").SetActive(data.refreshFree);
     Find("refreshPrice").SetActive(!data.refreshFree);
     Find<Label>("refreshPriceText").SetText(Loc::Format("PvpArena/Refresh", data.refreshCost));
