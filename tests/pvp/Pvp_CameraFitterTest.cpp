@@ -1,7 +1,13 @@
 #include "pvp/scene/Pvp_CameraFitter.h"
 
+#include "engine/render/Screen.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/ScreenSpace.h"
+#include "engine/world/Camera.h"
 #include "pvp/scene/PvpHudRecords.h"
+#include "tests/pvp/support/PvpFixture.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace vg {
@@ -30,6 +36,50 @@ TEST(Pvp_CameraFitterTest, AScreenWithNoRoomLeftKeepsTheLastFit) {
     const PvpUiFlowConfig flow;
     EXPECT_FALSE(Fitter::ComputeFit({.size = {1080, 2400}, .usableTop = 0}, {5, 10}, flow));
     EXPECT_FALSE(Fitter::ComputeFit({.size = {0, 0}}, {5, 10}, flow));
+}
+
+class Pvp_CameraFitterSceneTest : public PvpFixture {
+protected:
+    PvpUiFlowConfig flow;
+    Camera& camera = Root().Instantiate("battle/camera").Get<Camera>();
+    Node& hud = Root().Instantiate("pvp/hud");
+};
+
+// Whatever the screen's shape and what a notch or a bar covers, the padded arena fits between the margin above the
+// safe area's bottom and the HUD's top strip, as tight as it can: it reaches those two edges or the safe area's sides.
+// A screen or a safe area that changes fits it again on the next frame.
+TEST_F(Pvp_CameraFitterSceneTest, ThePaddedArenaFillsTheSafeAreaBelowTheTopStrip) {
+    Screen& screen = Get<Screen>();
+    const Node& strip = hud.Find("topStrip");
+    camera.GetNode().Add<Pvp_CameraFitter>(camera, flow, strip).Fit({5, 10});
+    struct Case {
+        PixelSize window;
+        float notch = 0;
+        float bar = 0;
+    };
+    for (const Case& each : {Case{{1080, 1920}}, Case{{1080, 2400}}, Case{{1080, 2400}, 120, 60},
+                             Case{{1536, 2048}, 80}, Case{{1080, 1920}}}) {
+        screen.SetUnsafeMargins({0, each.bar}, {0, each.notch});
+        screen.Resize(each.window);
+        RunFrames(2);
+        const std::string at =
+            fmt::format("{}x{} notch {} bar {}", each.window.width, each.window.height, each.notch, each.bar);
+        const float pad = flow.cameraWorldPadding;
+        const Rect arena{camera.WorldToScreen({-5 - pad, -10 - pad}), camera.WorldToScreen({5 + pad, 10 + pad})};
+        const Rect safe = screen.SafeArea();
+        const float top = ScreenRect(strip).min.y;
+        const float bottom = safe.min.y + safe.Height() * flow.cameraBottomMarginFraction;
+        ASSERT_LT(top, safe.max.y) << at;
+        EXPECT_LE(arena.max.y, top + 0.5f) << at;
+        EXPECT_GE(arena.min.y, bottom - 0.5f) << at;
+        EXPECT_GE(arena.min.x, safe.min.x - 0.5f) << at;
+        EXPECT_LE(arena.max.x, safe.max.x + 0.5f) << at;
+        const auto near = [](float a, float b) { return std::abs(a - b) < 0.5f; };
+        EXPECT_TRUE((near(arena.max.y, top) && near(arena.min.y, bottom)) ||
+                    (near(arena.min.x, safe.min.x) && near(arena.max.x, safe.max.x)))
+            << at << ": the arena lies in " << arena.min.y << " to " << arena.max.y << ", the room " << bottom << " to "
+            << top;
+    }
 }
 
 } // namespace

@@ -10,12 +10,6 @@
 #include "pvp/scene/Pvp_MatchHudController.h"
 
 namespace vg {
-namespace {
-
-/// The HUD's top strip takes the top of the canvas down to here, as a fraction of its height.
-constexpr float BelowTopStrip = 0.86f;
-
-} // namespace
 
 Pvp_MatchHudController& PvpArenaStage::Lay() {
     const PvpModeConfig& mode = _deps.mode;
@@ -24,8 +18,9 @@ Pvp_MatchHudController& PvpArenaStage::Lay() {
     root.Instantiate("battle/background")
         .Add<BackgroundManager>()
         .Initialize(mode.backgroundImageId, mode.backgroundLevelType, Rect{-halfSize, halfSize});
-    _deps.camera.GetNode().Add<Pvp_CameraFitter>(_deps.camera, _deps.flow, BelowTopStrip).Fit(halfSize);
-    return root.Instantiate("pvp/hud").Add<Pvp_MatchHudController>(_deps.flow, _deps.camera);
+    Node& hud = root.Instantiate("pvp/hud");
+    _deps.camera.GetNode().Add<Pvp_CameraFitter>(_deps.camera, _deps.flow, hud.Find("topStrip")).Fit(halfSize);
+    return hud.Add<Pvp_MatchHudController>(_deps.flow, _deps.camera);
 }
 
 } // namespace vg

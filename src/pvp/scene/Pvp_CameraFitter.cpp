@@ -1,6 +1,9 @@
 #include "pvp/scene/Pvp_CameraFitter.h"
 
 #include "base/log/GameLogger.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/ScreenSpace.h"
 #include "engine/world/Camera.h"
 #include "pvp/scene/PvpHudRecords.h"
 
@@ -36,8 +39,9 @@ std::optional<Pvp_CameraFitter::FitResult> Pvp_CameraFitter::ComputeFit(const Sc
     return fit;
 }
 
-Pvp_CameraFitter::Pvp_CameraFitter(Node& node, Camera& camera, const PvpUiFlowConfig& flow, float usableTop)
-    : Behaviour(node), _camera(camera), _flow(flow), _usableTop(usableTop) {}
+Pvp_CameraFitter::Pvp_CameraFitter(Node& node, Deps deps, Camera& camera, const PvpUiFlowConfig& flow,
+                                   const Node& topHud)
+    : Behaviour(node), _deps(deps), _camera(camera), _flow(flow), _topHud(topHud) {}
 
 void Pvp_CameraFitter::Fit(Vec2 arenaHalfSize) {
     _arenaHalfSize = arenaHalfSize;
@@ -46,8 +50,13 @@ void Pvp_CameraFitter::Fit(Vec2 arenaHalfSize) {
 
 Pvp_CameraFitter::Screen Pvp_CameraFitter::MeasureScreen() const {
     Screen screen;
-    screen.size = {_camera.Aspect(), 1}; // Only the shape of the screen matters.
-    screen.usableTop = std::clamp(_usableTop, 0.f, 1.f);
+    screen.size = _deps.screen.Size();
+    if (screen.size.x <= 0 || screen.size.y <= 0) return screen;
+    const Rect safe = _deps.screen.SafeArea();
+    screen.safeArea = {safe.min.x / screen.size.x, safe.min.y / screen.size.y, safe.Width() / screen.size.x,
+                       safe.Height() / screen.size.y};
+    // The strip's bottom left corner, as the HUD's canvas puts it on the screen.
+    screen.usableTop = std::clamp(ScreenRect(_topHud).min.y / screen.size.y, 0.f, 1.f);
     return screen;
 }
 
@@ -78,7 +87,12 @@ void Pvp_CameraFitter::Position(float orthoSize) {
 void Pvp_CameraFitter::OnLateUpdate() {
     if (!_arenaHalfSize) return;
     const Screen screen = MeasureScreen();
-    if (screen.size != _lastScreen.size || screen.usableTop != _lastScreen.usableTop) {
+    // The strip is measured too: the canvas may lay it out again for a new safe area only after this frame's check.
+    const auto moved = [](const Viewport& a, const Viewport& b) {
+        return a.x != b.x || a.y != b.y || a.width != b.width || a.height != b.height;
+    };
+    if (screen.size != _lastScreen.size || moved(screen.safeArea, _lastScreen.safeArea) ||
+        screen.usableTop != _lastScreen.usableTop) {
         ApplyFit();
     } else if (std::abs(_camera.OrthographicSize() - _lastOrtho) > 0.001f) {
         _lastOrtho = _camera.OrthographicSize();

@@ -8,6 +8,7 @@
 namespace vg {
 
 class Camera;
+class Screen;
 struct PvpUiFlowConfig;
 
 /// Keeps the whole arena, with a margin, in the part of the screen that is inside the safe area and below the HUD's
@@ -39,8 +40,11 @@ public:
     /// None when no part of the screen is left for the arena.
     static std::optional<FitResult> ComputeFit(const Screen& screen, Vec2 arenaHalfSize, const PvpUiFlowConfig& flow);
 
-    /// `usableTop` is where the HUD's top strip begins, as a fraction of the screen's height.
-    Pvp_CameraFitter(Node& node, Camera& camera, const PvpUiFlowConfig& flow, float usableTop);
+    struct Deps {
+        const vg::Screen& screen;
+    };
+    /// The arena is kept below the bottom edge of `topHud`, the HUD's top strip, wherever the canvas lays it out.
+    Pvp_CameraFitter(Node& node, Deps deps, Camera& camera, const PvpUiFlowConfig& flow, const Node& topHud);
 
     void Fit(Vec2 arenaHalfSize);
 
@@ -50,9 +54,10 @@ private:
     void ApplyFit();
     void Position(float orthoSize);
 
+    Deps _deps;
     Camera& _camera;
     const PvpUiFlowConfig& _flow;
-    float _usableTop;
+    const Node& _topHud;
     std::optional<Vec2> _arenaHalfSize;
     Screen _lastScreen;
     FitResult _fit;
