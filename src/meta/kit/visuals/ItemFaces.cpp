@@ -5,7 +5,6 @@
 #include "config/tables/RuneRows.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "config/visuals/HeroVisualConfig.h"
-#include "engine/render/SpriteLibrary.h"
 #include "meta/kit/visuals/EquipmentVisualConfig.h"
 #include "meta/kit/visuals/RarityPalette.h"
 #include "meta/kit/visuals/RuneVisualConfig.h"
@@ -35,8 +34,7 @@ ItemFace ItemFaces::Gear(std::string_view itemId, EquipmentRarity rarity) const 
 
 ItemFace ItemFaces::Rune(std::string_view runeId, RuneRarity rarity) const {
     const RuneConfig* row = FindRow(_deps.sheets.database.runes, &RuneConfig::id, runeId);
-    const SpriteName icon = _deps.runes.GetRuneIcon(runeId);
-    ItemFace face = Plain(row && _deps.sprites.Find(icon) ? icon : _deps.runes.fallbackRuneIcon, ToLadderStep(rarity));
+    ItemFace face = Plain(row ? _deps.runes.GetRuneIcon(runeId) : _deps.runes.fallbackRuneIcon, ToLadderStep(rarity));
     face.background = _deps.runes.GetRarityBackground(rarity);
     face.tag = _deps.runes.GetItemLevelIndicatorBackground(ToBaseRarity(rarity));
     if (!row) return face;

@@ -9,7 +9,6 @@
 namespace vg {
 
 class SheetDatabaseSo;
-class SpriteLibrary;
 struct EquipmentVisualConfig;
 struct HeroVisualConfig;
 struct RarityPalette;
@@ -24,7 +23,6 @@ public:
         const EquipmentVisualConfig& gear;
         const RuneVisualConfig& runes;
         const HeroVisualConfig& heroes;
-        SpriteLibrary& sprites;
     };
     explicit ItemFaces(Deps deps) : _deps(deps) {}
 

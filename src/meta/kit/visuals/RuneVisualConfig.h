@@ -16,6 +16,13 @@ struct RuneCategoryVisual {
 };
 BOOST_DESCRIBE_STRUCT(RuneCategoryVisual, (), (category, symbol))
 
+/// The drawing of one rune.
+struct RuneIconVisual {
+    std::string runeId;
+    SpriteName icon;
+};
+BOOST_DESCRIBE_STRUCT(RuneIconVisual, (), (runeId, icon))
+
 /// The frame that a rune of one family and rarity sits in.
 struct RuneRarityFrame {
     RuneCategory category = RuneCategory::None;
@@ -71,8 +78,8 @@ BOOST_DESCRIBE_STRUCT(RuneRarityTextColor, (), (rarity, color))
 /// The pictures of runes. What else goes by rarity is in `RarityPalette`.
 struct RuneVisualConfig {
     std::vector<RuneCategoryVisual> categories;
-    std::string runeFolder; ///< Holds one drawing for each rune id.
-    SpriteName fallbackRuneIcon;
+    std::vector<RuneIconVisual> runeIcons;
+    SpriteName fallbackRuneIcon; ///< For a rune that has no drawing of its own.
     SpriteName pTierIcon;
     std::vector<RuneRarityFrame> runeRarityFrames;
     std::vector<RuneCategoryCase> categoryCaseIcons;
@@ -86,7 +93,11 @@ struct RuneVisualConfig {
     std::vector<RuneChoiceChestIcon> runeChoiceChestIcons;
     std::vector<RuneChoiceChestIcon> primalRuneChoiceChestIcons;
 
-    SpriteName GetRuneIcon(std::string_view runeId) const { return runeFolder + std::string(runeId); }
+    /// Exact ids only; the common drawing for any other.
+    std::string_view GetRuneIcon(std::string_view runeId) const {
+        const RuneIconVisual* row = FindRow(runeIcons, &RuneIconVisual::runeId, runeId);
+        return row ? std::string_view(row->icon) : std::string_view(fallbackRuneIcon);
+    }
     std::string_view GetCategoryIcon(RuneCategory category) const {
         return SpriteOf(FindRow(categories, &RuneCategoryVisual::category, category), &RuneCategoryVisual::symbol);
     }
@@ -142,7 +153,7 @@ private:
     }
 };
 BOOST_DESCRIBE_STRUCT(RuneVisualConfig, (),
-                      (categories, runeFolder, fallbackRuneIcon, pTierIcon, runeRarityFrames, categoryCaseIcons,
+                      (categories, runeIcons, fallbackRuneIcon, pTierIcon, runeRarityFrames, categoryCaseIcons,
                        runeAnyCaseIcon, runeRarityTextColors, runeRarityBackgrounds, runeChestBackgrounds,
                        runeItemDetailHeaderBackgrounds, runeItemLevelIndicatorBackgrounds, runeAbilityRarityIcons,
                        runeChoiceChestIcons, primalRuneChoiceChestIcons))
