@@ -33,7 +33,9 @@ public:
     void OnGameplayActivated() override {
         for (auto [hero, body] : Filter<PlayerBodyComponent>(_deps.world)) {
             body.transform->Instantiate("battle/melee_indicator").Add<MeleeArcVisualizer>(hero);
-            auto& cone = body.transform->Instantiate("battle/incinerate_cone").Add<IncinerateConeView>();
+            // The cone follows where the hero moves, not how its body turns or sways.
+            Node& world = body.transform->Parent() ? *body.transform->Parent() : *body.transform;
+            auto& cone = world.Instantiate("battle/incinerate_cone").Add<IncinerateConeView>(_deps.world, hero);
             cone.Keep(_deps.router.Subscribe<IncinerateCastEvent>(&cone, &IncinerateConeView::Show));
         }
     }

@@ -1,53 +1,105 @@
 #include "combat/skills/IncinerateConeView.h"
 
+#include "base/log/GameLogger.h"
 #include "combat/components/HeroEvents.h"
+#include "combat/components/Movement.h"
 #include "combat/views/FanMesh.h"
+#include "engine/ecs/World.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/PrefabElement.h"
 #include "engine/world/MeshRenderer.h"
 
+#include <algorithm>
+
 namespace vg {
 namespace {
 
+constexpr std::string_view Tag = "BLAZE";
 constexpr float LeastAimSqr = 0.000001f;
+/// A cone that lasts no time at all still shows, for a frame.
+constexpr float ShortestLifetime = 0.0001f;
 
 } // namespace
 
-IncinerateConeView::IncinerateConeView(Node& node)
+IncinerateConeView::IncinerateConeView(Node& node, World& world, Entity hero)
     : Behaviour(node),
-      _narrowFlames(Find<ParticleEmitter>("narrowFlames")),
-      _wideFlames(Find<ParticleEmitter>("wideFlames")) {}
+      _world(world),
+      _hero(hero),
+      _originOffset(node.Source()->Vector("data-origin-offset")),
+      _star2ArcThresholdDegrees(node.Source()->Float("data-star2-arc", 75)),
+      _showFan(node.Source()->Bool("data-show-fan", true)),
+      _arcSegments(node.Source()->Int("data-arc-segments", 24)) {
+    _fan.SetActive(false);
+}
 
 void IncinerateConeView::Show(const IncinerateCastEvent& cast) {
     _cachedEnemyPos = cast.cachedEnemyPos;
-    _secondsLeft = cast.lifetime;
-    GetNode().SetScale(cast.range);
+    _range = cast.range;
+    _elapsed = 0;
+    _active = true;
+    _lifetime = std::max(cast.lifetime, ShortestLifetime);
+    const Vec2 origin = cast.origin + _originOffset;
 
-    const bool isWide = cast.arc >= GetNode().Source()->Float("data-wide-arc");
-    (isWide ? _narrowFlames : _wideFlames).Stop();
-    (isWide ? _wideFlames : _narrowFlames).Play();
-    FanMesh{.arc = cast.arc, .outerAlpha = _fan.Source()->Float("data-outer-alpha")}.ShowOn(_fan.Get<MeshRenderer>());
-    _fan.SetActive(true);
-}
-
-void IncinerateConeView::Hide() {
-    for (ParticleEmitter* flames : {&_narrowFlames, &_wideFlames}) {
-        flames->Stop();
-        flames->Clear();
+    if (Flames* flames = FlamesOf(cast.arc >= _star2ArcThresholdDegrees)) {
+        if (_shown && _shown != flames) _shown->root->SetActive(false);
+        _shown = flames;
+        flames->root->SetActive(true);
+        Aim(*flames->root, origin, 1);
+        if (flames->particles) {
+            flames->particles->Clear();
+            flames->particles->Play();
+        }
     }
+    if (_showFan) {
+        FanMesh{.arc = cast.arc, .segments = _arcSegments}.ShowOn(_fan.Get<MeshRenderer>());
+        _fan.SetActive(true);
+        Aim(_fan, origin, _range);
+    }
+}
+
+IncinerateConeView::Flames* IncinerateConeView::FlamesOf(bool isWide) {
+    std::optional<Flames>& flames = isWide ? _wide : _narrow;
+    const std::string_view name = isWide ? "Star2" : "Star1";
+    if (!flames) {
+        const std::string_view prefab = GetNode().Source()->Text(isWide ? "data-star2" : "data-star1");
+        if (prefab.empty()) {
+            GameLogger::LogWarning(Tag,
+                                   "[IncinerateConeView] The flames for {0} are not assigned: no incineration "
+                                   "effect will play",
+                                   name);
+            return nullptr;
+        }
+        Node& root = GetNode().Instantiate(prefab, false);
+        flames = Flames{&root, root.TryGetInChildren<ParticleEmitter>()};
+    }
+    return &*flames;
+}
+
+void IncinerateConeView::OnUpdate() {
+    if (!_active) return;
+    _elapsed += DeltaTime();
+    const Vec2 origin = HeroPosition() + _originOffset;
+    if (_shown) Aim(*_shown->root, origin, 1);
+    if (_showFan) Aim(_fan, origin, _range);
+    if (_elapsed < _lifetime) return;
+
+    _active = false;
+    if (_shown && _shown->particles) _shown->particles->Stop();
     _fan.SetActive(false);
 }
 
-void IncinerateConeView::OnLateUpdate() {
-    if (!_fan.IsActiveSelf()) return;
-    if (const Vec2 toAim = _cachedEnemyPos - GetNode().WorldPosition(); SqrLength(toAim) > LeastAimSqr)
-        GetNode().SetRotation(AngleOf(toAim));
+Vec2 IncinerateConeView::HeroPosition() const {
+    if (const auto* movement = _world.IsAlive(_hero) ? _world.Find<MovementComponent>(_hero) : nullptr)
+        return movement->worldPosition;
+    if (_shown) return _shown->root->WorldPosition();
+    if (_showFan) return _fan.WorldPosition();
+    return GetNode().WorldPosition();
+}
 
-    _secondsLeft -= DeltaTime();
-    if (_secondsLeft > 0) return;
-    _narrowFlames.Stop();
-    _wideFlames.Stop();
-    _fan.SetActive(false);
+void IncinerateConeView::Aim(Node& part, Vec2 origin, float scale) const {
+    part.SetWorldPosition(origin);
+    if (const Vec2 toAim = _cachedEnemyPos - origin; SqrLength(toAim) > LeastAimSqr) part.SetRotation(AngleOf(toAim));
+    if (scale != 1) part.SetScale(scale);
 }
 
 } // namespace vg

@@ -1,30 +1,57 @@
 #pragma once
 
+#include "engine/ecs/Entity.h"
 #include "engine/scene/Behaviour.h"
+
+#include <optional>
+#include <string_view>
 
 namespace vg {
 
 class ParticleEmitter;
+class World;
 struct IncinerateCastEvent;
 
-/// The flames of a cone, over a glow that marks exactly what it burns. Its node stands under the caster's, and keeps
-/// pointing at the spot that the cast was aimed at.
+/// The flames of the hero's cone, over a glow that marks exactly what it burns. Both stand where the hero stands, for
+/// as long as the cone lasts, and keep pointing at the spot that the cast was aimed at.
+///
+/// The root names the flames' prefabs with `data-star1` (an ordinary cone) and `data-star2` (a cone of at least
+/// `data-star2-arc` degrees), and may set `data-origin-offset`, `data-show-fan` and `data-arc-segments`. The child
+/// "fan" is the glow, drawn for a length of 1; its tint is the glow's colour.
 class IncinerateConeView final : public Behaviour {
 public:
-    explicit IncinerateConeView(Node& node);
+    IncinerateConeView(Node& node, World& world, Entity hero);
 
     void Show(const IncinerateCastEvent& cast);
-    /// Puts the flames out at once, those in the air too, as when the cone itself is gone.
-    void Hide();
 
 private:
-    void OnLateUpdate() override;
+    /// One kind of flames, made the first time it is needed.
+    struct Flames {
+        Node* root = nullptr;
+        ParticleEmitter* particles = nullptr;
+    };
 
-    ParticleEmitter& _narrowFlames;
-    ParticleEmitter& _wideFlames;
+    void OnUpdate() override;
+    Flames* FlamesOf(bool isWide);
+    /// Stands `part` at `origin`, turned to the spot of the cast, at `scale`.
+    void Aim(Node& part, Vec2 origin, float scale) const;
+    Vec2 HeroPosition() const;
+
+    World& _world;
+    Entity _hero;
     Node& _fan = Find("fan");
+    Vec2 _originOffset;
+    float _star2ArcThresholdDegrees = 75;
+    bool _showFan = true;
+    int _arcSegments = 24;
+    std::optional<Flames> _narrow;
+    std::optional<Flames> _wide;
+    Flames* _shown = nullptr;
     Vec2 _cachedEnemyPos;
-    float _secondsLeft = 0;
+    float _elapsed = 0;
+    float _lifetime = 0;
+    float _range = 0;
+    bool _active = false;
 };
 
 } // namespace vg

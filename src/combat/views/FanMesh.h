@@ -10,6 +10,8 @@ struct FanMesh {
     float innerRadius = 0;
     float innerAlpha = 1;
     float outerAlpha = 1;
+    /// Parts of the arc; fewer than one count as one.
+    int segments = 24;
 
     void ShowOn(MeshRenderer& mesh) const;
     bool operator==(const FanMesh&) const = default;

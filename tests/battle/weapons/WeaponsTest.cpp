@@ -12,6 +12,7 @@
 #include "combat/InstallWeaponViews.h"
 #include "combat/components/Areas.h"
 #include "combat/components/Elements.h"
+#include "combat/components/HeroEvents.h"
 #include "combat/components/Runes.h"
 #include "combat/melee/MeleeArcVisualizer.h"
 #include "combat/melee/MeleeRules.h"
@@ -19,6 +20,7 @@
 #include "combat/orbitals/OrbitalHits.h"
 #include "combat/orbitals/OrbitalMotion.h"
 #include "combat/orbitals/OrbitalSpawner.h"
+#include "combat/skills/IncinerateConeView.h"
 #include "combat/views/EntityViewSystem.h"
 #include "config/loading/DesignerAsset.h"
 #include "config/tuning/LevelConfigSo.h"
@@ -26,8 +28,12 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
 #include "engine/world/SpriteRenderer.h"
+#include "tests/base/support/LogCapture.h"
 #include "tests/battle/projectiles/ShotFixture.h"
 #include "tests/battle/support/HeapCount.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <cmath>
 #include <numbers>
@@ -565,6 +571,42 @@ TEST_F(SkillTest, TheConeTicksFromItsStartToItsEndAndASecondChargeKeepsTheGateOp
     Press();
     EXPECT_EQ(CountOf<BlazeConeComponent>(), 1);
     EXPECT_NEAR(gate.timer, 8, 0.1);
+}
+
+// The flames stand where the hero walks at their own size and keep facing the spot of the cast; the fan takes the
+// cone's reach. A cone of another kind puts the other flames out at once, and a kind without flames says so.
+TEST_F(SkillTest, TheConesLookFollowsTheHeroAndAimsAtTheSpotOfTheCast) {
+    AddAsset("prefabs/test/flames.xml", R"(<node scale="2"><particles src="fx/spark" loop="true" rate="50"/></node>)");
+    const auto cone = [&](std::string_view wide) -> IncinerateConeView& {
+        return Build(fmt::format(R"(<node data-star1="test/flames" data-star2="{}" data-arc-segments="0">
+                                      <mesh name="fan"/></node>)",
+                                 wide),
+                     Get<Scene>().Root())
+            .Add<IncinerateConeView>(world, hero);
+    };
+    IncinerateConeView& view = cone("test/flames");
+    const auto flames = [&](int kind) -> Node& { return *view.GetNode().Children()[1 + kind]; };
+    Vec2& walked = OfHero<MovementComponent>().worldPosition;
+
+    view.Show({.origin = {}, .cachedEnemyPos = {6, 0}, .arc = 74.9f, .range = 9, .lifetime = 1});
+    walked = {3, 3};
+    Play(0.5f);
+    Node& narrow = flames(0);
+    EXPECT_EQ(narrow.WorldPosition(), Vec2(3, 3));
+    EXPECT_NEAR(narrow.Rotation(), -45, 0.01f);
+    EXPECT_EQ(narrow.Scale(), Vec2(2, 2));
+    EXPECT_EQ(view.GetNode().Find("fan").Scale(), Vec2(9, 9));
+    EXPECT_TRUE(view.GetNode().Find("fan").IsActiveSelf());
+
+    view.Show({.origin = {3, 3}, .cachedEnemyPos = {3, 9}, .arc = 75, .range = 9, .lifetime = 0});
+    EXPECT_FALSE(narrow.IsActiveSelf());
+    EXPECT_TRUE(flames(1).IsActiveSelf());
+    Play(0.1f);
+    EXPECT_FALSE(view.GetNode().Find("fan").IsActiveSelf());
+
+    LogCapture log;
+    cone("").Show({.origin = {}, .cachedEnemyPos = {6, 0}, .arc = 90, .range = 9, .lifetime = 1});
+    EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("The flames for Star2 are not assigned")));
 }
 
 TEST_F(SkillTest, ArchersFollowShootAndLeaveWhenTheirTimeIsUp) {
