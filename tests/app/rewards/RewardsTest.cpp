@@ -325,9 +325,18 @@ TEST_F(Rewards, TheCounterRisesAsIconsLand) {
                                                           shown.push_back(Wallet().GetDisplayCoins() - before);
                                                       }});
         EXPECT_EQ(Wallet().GetDisplayCoins(), before);
-        RunSeconds(3);
+        // Every icon comes from the coins' pool, made ahead, and goes back to it: none is made or destroyed on the way.
+        const Node& icons = Screen().Shown("RewardCollection/icons");
+        const std::size_t made = icons.Children().size();
+        EXPECT_GT(made, 0u);
+        for (int frame = 0; frame < 180; ++frame) {
+            RunFrames();
+            ASSERT_EQ(icons.Children().size(), made) << frame;
+        }
         EXPECT_EQ(shown, steps);
+        EXPECT_EQ(std::ranges::count_if(icons.Children(), [](const Node* icon) { return icon->IsActiveSelf(); }), 0);
     }
+    EXPECT_THAT(log.warnings, testing::Not(testing::Contains(testing::HasSubstr("exhausted"))));
 }
 
 TEST_F(Rewards, EachGroupBoundForABagHasOneAndAGroupThatFindsNoneFliesNothing) {
@@ -359,6 +368,7 @@ TEST_F(Rewards, EachGroupBoundForABagHasOneAndAGroupThatFindsNoneFliesNothing) {
 }
 
 TEST_F(Rewards, CoinsWithNoCounterOnShowFlyNothingSayWhyAndStillEndTheirGroup) {
+    Get<RewardTargetRegistry>().GetTarget(TargetType::Coin)->GetNode().SetActive(false);
     const std::int64_t before = Wallet().GetDisplayCoins();
     Wallet().AddCoins(40);
     int ended = 0, landed = 0;
@@ -366,7 +376,9 @@ TEST_F(Rewards, CoinsWithNoCounterOnShowFlyNothingSayWhyAndStillEndTheirGroup) {
         {{CollectableIconType::Coin, TargetType::Coin, 40}},
         {.onTypeEnd = [&](TargetType) { ++ended; }, .onIndividualReach = [&](TargetType, int) { ++landed; }});
     RunSeconds(3);
-    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("[RewardCanvasController] No target found for Coin")));
+    EXPECT_THAT(log.errors,
+                testing::ElementsAre(testing::HasSubstr("[RewardCanvasController] No target found for Coin")));
+    log.errors.clear();
     EXPECT_EQ(landed, 0);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(Wallet().GetDisplayCoins(), before + 40) << "nothing stays held back";

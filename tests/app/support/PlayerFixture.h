@@ -7,7 +7,8 @@
 
 namespace vg {
 
-/// The booted game with no scene on show, and a finger for the popups that a test opens.
+/// The booted game with a menu that shows only the counters of its header, and a finger for the popups that a test
+/// opens.
 class PlayerFixture : public AppFixture {
 protected:
     void SetUp() override;

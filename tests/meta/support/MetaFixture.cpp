@@ -8,6 +8,7 @@
 #include "data/InstallData.h"
 #include "meta/InstallPlayer.h"
 #include "meta/InstallRewards.h"
+#include "meta/kit/rewards/RewardTargets.h"
 #include "meta/services/equipment/EquipmentMigrationService.h"
 #include "meta/services/profile/ProfileService.h"
 #include "meta/services/rewards/ChapterRatePatrol.h"
@@ -53,6 +54,11 @@ void MetaFixture::Boot() {
     for (auto* listener : scope.GetAll<IBootstrapConfigurationCompleted>())
         listener->OnConfigCompleted(Tables(), Get<RemoteConfig>());
     for (auto* listener : scope.GetAll<IBootstrapGameReady>()) listener->OnGameReady();
+    // The counters of the menu's header, where coins, gems and energy fly as they would in the game.
+    for (const auto& [name, target] :
+         {std::pair{"energyButton", TargetType::Energy}, std::pair{"gemButton", TargetType::Gem},
+          std::pair{"coinButton", TargetType::Coin}})
+        Root().CreateChild(name).Add<RewardTargetRegistrar>(target);
     RunFrames();
 }
 

@@ -7,8 +7,8 @@
 
 namespace vg {
 
-/// A new player with the shipped tables, the loadout, rewards, energy and profile, and fake outside services. Add or
-/// change what you need, then `Boot`.
+/// A new player with the shipped tables, the loadout, rewards, energy and profile, the header's counters, and fake
+/// outside services. Add or change what you need, then `Boot`.
 class MetaFixture : public UiFixture {
 protected:
     MetaFixture();

@@ -5,10 +5,13 @@
 #include "base/math/Random.h"
 #include "base/records/EnumNames.h"
 #include "base/tasks/When.h"
+#include "core/pools/PoolContainer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenSpace.h"
+#include "meta/kit/rewards/FlyingRewardIcon.h"
 #include "meta/kit/rewards/RewardCollectionConfig.h"
+#include "meta/kit/rewards/RewardCollectionService.h"
 #include "meta/kit/rewards/RewardTargets.h"
 #include "meta/kit/visuals/RewardIconDatabase.h"
 
@@ -16,13 +19,70 @@
 
 namespace vg {
 
-RewardCanvasController::RewardCanvasController(Node& node, Deps deps) : Behaviour(node), _deps(deps) {
+namespace {
+
+/// About as many icons as can be in the air from one group at a time: a flight lasts a little over ten times the
+/// pause between two spawns.
+constexpr int IconsInTheAir = 12;
+
+/// As many as a group of the kind flies, up to a flight's worth. Coins and gems come in one group from several
+/// grants, so they keep that many whatever their cap.
+int PoolSize(CollectableIconType type) {
+    if (type == CollectableIconType::Coin || type == CollectableIconType::Gem) return IconsInTheAir;
+    return RewardCollectionService::GetIconCountForType(type, IconsInTheAir);
+}
+
+PoolRegistrySO IconPools(const RewardIconDatabase& icons) {
+    PoolRegistrySO registry;
+    for (const CollectableIconType type : EnumValues<CollectableIconType>) {
+        const std::string_view key = RewardCanvasController::GetPoolKeyForType(type);
+        if (key.empty()) continue;
+        const SpriteName sprite = icons.flyingIcons.ValueOr(EnumName(type));
+        registry.Add<FlyingRewardIcon>(std::string(key), "rewards/flying_icon", PoolSize(type),
+                                       [sprite](Node& node) -> FlyingRewardIcon& {
+                                           node.Get<Image>().SetSprite(sprite);
+                                           return node.Add<FlyingRewardIcon>();
+                                       });
+    }
+    return registry;
+}
+
+} // namespace
+
+RewardCanvasController::RewardCanvasController(Node& node, Deps deps)
+    : Behaviour(node), _deps(deps), _iconPools(_icons.Add<PoolContainer>(IconPools(deps.icons))) {
     for (Node* child : node.Children())
         if (child->Name() == "bag") _bags.push_back(child);
     _bagInUse.assign(_bags.size(), false);
     if (!_bags.empty()) _bagHome = _bags.front()->Position();
     for (Node* bag : _bags) bag->SetActive(false);
+    _iconPools.InitializePools();
     node.SetActive(false);
+}
+
+std::string_view RewardCanvasController::GetPoolKeyForType(CollectableIconType type) {
+    switch (type) {
+        using enum CollectableIconType;
+    case Coin: return "coin";
+    case Energy: return "energy";
+    case Gem: return "gem";
+    case ScrollWeapon: return "scroll_weapon";
+    case ScrollBodyArmour: return "scroll_bodyarmour";
+    case ScrollAmulet: return "scroll_amulet";
+    case ScrollBelt: return "scroll_belt";
+    case ScrollGloves: return "scroll_gloves";
+    case ScrollBoots: return "scroll_boots";
+    case Ribbon: return "ribbon";
+    case KeyBasic: return "key_basic";
+    case KeyBetter: return "key_better";
+    case KeySGrade: return "key_sgrade";
+    case KeyRune: return "key_rune";
+    case EventPoint: return "event_point";
+    case EventFragment: return "event_fragment";
+    case PrimalEventFragment: return "primal_event_fragment";
+    case PiggyGem: return "piggy_gem";
+    }
+    return {};
 }
 
 Task<bool> RewardCanvasController::FlyGroup(CollectableIconType icon, TargetType target, int count,
@@ -42,7 +102,7 @@ Task<bool> RewardCanvasController::FlyGroup(CollectableIconType icon, TargetType
     } else if (RewardTargetRegistrar* counter = _deps.targets.GetTarget(target)) {
         co_await FlyIcons(icon, counter->GetNode(), count, std::move(onArrival));
     } else {
-        GameLogger::LogWarning("UI", "[RewardCanvasController] No target found for {0}", EnumName(target));
+        GameLogger::LogError("UI", "[RewardCanvasController] No target found for {0}", EnumName(target));
     }
     co_return true;
 }
@@ -72,27 +132,21 @@ Task<> RewardCanvasController::FlyIcons(CollectableIconType icon, Handle<Node> t
 
 Task<> RewardCanvasController::FlyIcon(CollectableIconType type, Handle<Node> target, std::function<void()> onArrival) {
     const RewardCollectionConfig& config = _deps.config;
-    const Vec2 destination = ScreenRect(*target).Center();
+    ObjectPool<FlyingRewardIcon>* pool = _iconPools.GetPool<FlyingRewardIcon>(GetPoolKeyForType(type));
+    if (!pool) co_return;
+    FlyingRewardIcon& icon = pool->Get();
     const Vec2 scatter{config.spawnAreaWidth * _deps.random.Range(-0.5f, 0.5f),
                        config.spawnAreaHeight * _deps.random.Range(-0.5f, 0.5f)};
-
-    Node& icon = _iconTemplate.Clone(_icons);
-    icon.Get<Image>().SetSprite(_deps.icons.flyingIcons.ValueOr(EnumName(type)));
-    icon.SetScale(0);
-    co_await Tweens::Scale(icon, 1.f, config.iconScaleDuration)
-        .Eased(config.iconScaleEase)
-        .With(Tweens::Move(icon, scatter, config.iconScaleDuration).Eased(config.iconScaleEase))
-        .Wait(config.iconScaleToFlyDelay)
-        .Then(Tweens::MoveWorld(icon, destination, config.iconFlyDuration).Eased(config.iconFlyEase))
-        .Unscaled();
-    icon.Destroy();
-
-    if (target) {
-        Tweens::PunchScale(*target, config.bagBouncePunchStrength, config.bagBounceDuration, config.bagBounceFrequency)
-            .Unscaled();
-        if (auto* counter = target->TryGet<RewardTargetRegistrar>()) counter->OnIconReached();
-    }
-    onArrival();
+    co_await icon.AnimateToTarget(scatter, ScreenRect(*target).Center(), config, [this, target, onArrival] {
+        const RewardCollectionConfig& config = _deps.config;
+        if (target) {
+            Tweens::PunchScale(*target, config.bagBouncePunchStrength, config.bagBounceDuration,
+                               config.bagBounceFrequency)
+                .Unscaled();
+            if (auto* counter = target->TryGet<RewardTargetRegistrar>()) counter->OnIconReached();
+        }
+        onArrival();
+    });
 }
 
 Tween RewardCanvasController::SlideBag(Node& bag, float x) const {

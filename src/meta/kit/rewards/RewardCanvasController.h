@@ -7,6 +7,7 @@
 namespace vg {
 
 class CosmeticRandom;
+class PoolContainer;
 struct RewardCollectionConfig;
 struct RewardIconDatabase;
 class RewardTargetRegistry;
@@ -27,6 +28,9 @@ public:
     /// group bound for a bag while every bag is taken, which flies nothing and is not over: it never began.
     Task<bool> FlyGroup(CollectableIconType icon, TargetType target, int count, std::function<void()> onArrival);
 
+    /// The pool that holds the icons of a kind; empty for a kind that never flies.
+    static std::string_view GetPoolKeyForType(CollectableIconType type);
+
 private:
     Task<> FlyIcons(CollectableIconType icon, Handle<Node> target, int count, std::function<void()> onArrival);
     Task<> FlyIcon(CollectableIconType type, Handle<Node> target, std::function<void()> onArrival);
@@ -35,7 +39,8 @@ private:
 
     Deps _deps;
     Node& _icons = Find("icons");
-    Node& _iconTemplate = Find("flyingIcon");
+    /// One pool of icons for each kind, under the icons' container.
+    PoolContainer& _iconPools;
     /// Each group bound for a bag has one to itself, and every bag comes in to where the first one lies.
     std::vector<Node*> _bags;
     std::vector<bool> _bagInUse;
