@@ -27,6 +27,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <set>
 
 namespace vg {
 namespace {
@@ -336,6 +337,37 @@ TEST_F(DamageTest, BurnsEscalateStackTickByTickAndFitTheRing) {
     EXPECT_EQ(TicksOn(enemy, 3).size(), 128u);
     ignite(2, {100, 0, -9});
     EXPECT_EQ(TicksOn(enemy, 1).size(), 1u);
+}
+
+TEST_F(DamageTest, ACriticalBurnReignitesWithItsLastTickAndBurnsOnAtTheSamePace) {
+    AddSystem<BurningSystem>();
+    world.Set(hero, BurningStatComponent{{0.5f, 0.5f}});
+    world.Set(hero, CriticalHitDamageStatComponent{{2, 2}});
+    world.Set(hero, PrimalRuneComponent{.elementalCritChance = 1, .elementalRetriggerEnabled = true});
+    const Entity enemy = AddEnemy({});
+    world.Publish(ApplyBurnRequest{enemy, DamageContext::Default(100), {1}});
+
+    std::vector<int> damages, landedAt;
+    std::vector<bool> criticals;
+    for (int frame = 0; frame < 600 && (frame == 0 || world.Has<BurningComponent>(enemy)); ++frame) {
+        Step();
+        for (const auto& hit : Take<BulletHitRequest>()) {
+            damages.push_back(hit.damageContext.finalDamage);
+            criticals.push_back(hit.damageContext.isElementalCrit);
+            landedAt.push_back(frame);
+        }
+        // The re-ignition of the ninth tick rolls again, and misses: its run is plain and ends the burn.
+        if (damages.size() == 8) world.Get<PrimalRuneComponent>(hero).elementalCritChance = 0;
+        if (damages.size() < 12)
+            ASSERT_TRUE(world.Has<BurningComponent>(enemy)) << "the burn never lapses, frame " << frame;
+    }
+    EXPECT_EQ(damages, (std::vector<int>{100, 100, 100, 100, 100, 100, 100, 100, 100, 50, 50, 50}));
+    EXPECT_EQ(criticals,
+              (std::vector<bool>{true, true, true, true, true, true, true, true, true, false, false, false}));
+    std::set<int> gaps;
+    for (std::size_t i = 1; i < landedAt.size(); ++i) gaps.insert(landedAt[i] - landedAt[i - 1]);
+    EXPECT_EQ(gaps.size(), 1u) << "a re-ignited run keeps the interval of the ticks before it";
+    EXPECT_FALSE(world.Has<BurningComponent>(enemy));
 }
 
 TEST_F(DamageTest, EveryWildfireTickLightsItsOwnRing) {
