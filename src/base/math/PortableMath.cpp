@@ -123,12 +123,14 @@ float Atan2(float y, float x) {
     return 0;
 }
 
-float Acos(float x) {
-    const double c = x < -1 ? -1.0 : x > 1 ? 1.0 : static_cast<double>(x);
+float Acos(float x) { return static_cast<float>(AcosWide(x)); }
+
+double AcosWide(double x) {
+    const double c = x < -1 ? -1.0 : x > 1 ? 1.0 : x;
     const double s = std::sqrt(1 - c * c);
-    if (c > 0) return static_cast<float>(Atan(s / c));
-    if (c < 0) return static_cast<float>(Atan(s / c) + 2 * HalfPi);
-    return static_cast<float>(HalfPi);
+    if (c > 0) return Atan(s / c);
+    if (c < 0) return Atan(s / c) + 2 * HalfPi;
+    return HalfPi;
 }
 
 float Pow(float x, float y) {

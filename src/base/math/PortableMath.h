@@ -15,6 +15,8 @@ float Cos(float radians);
 float Atan2(float y, float x);
 /// In [0, π]; the argument is clamped to [-1, 1].
 float Acos(float x);
+/// The same, for an argument and a result that keep double precision.
+double AcosWide(double x);
 /// x to the power y for x > 0, 0 to any positive power, and any x to the power 0. NaN otherwise.
 float Pow(float x, float y);
 

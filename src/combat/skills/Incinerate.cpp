@@ -1,6 +1,6 @@
 #include "combat/skills/Incinerate.h"
 
-#include "base/math/PortableTurns.h"
+#include "base/math/PortableMath.h"
 #include "combat/components/HeroAbility.h"
 #include "combat/components/Stats.h"
 #include "combat/damage/CriticalRoll.h"
@@ -15,6 +15,8 @@ namespace {
 
 constexpr float LeastHitInterval = 0.0001f;
 constexpr float LeastAimSqr = 0.000001f;
+constexpr double LeastAngleDivisor = 1e-15;
+constexpr float DegreesPerRadian = 57.29578f;
 
 } // namespace
 
@@ -64,12 +66,21 @@ int Advance(BlazeConeComponent& cone, float deltaTime) {
     return ticks;
 }
 
+// The angle comes from the cosine, so it never has a sign: a point as far to either side of the aim is caught alike.
 bool IsInCone(const BlazeConeComponent& cone, Vec2 origin, Vec2 point) {
     const Vec2 toPoint = point - origin;
-    if (SqrLength(toPoint) > cone.range * cone.range) return false;
+    const float distanceSqr = SqrLength(toPoint);
+    if (distanceSqr > cone.range * cone.range) return false;
     const Vec2 toAim = cone.cachedEnemyPos - origin;
-    const Vec2 axis = SqrLength(toAim) > LeastAimSqr ? toAim : Vec2{1, 0};
-    return toPoint == Vec2{} || std::abs(PortableMath::SignedAngle(axis, toPoint)) <= cone.arc * 0.5f;
+    const Vec2 axis = SqrLength(toAim) > LeastAimSqr ? toAim / Length(toAim) : Vec2{1, 0};
+    // A point on the apex itself lies in every direction.
+    const double divisor = std::sqrt(static_cast<double>(SqrLength(axis) * distanceSqr));
+    const float angle =
+        divisor < LeastAngleDivisor
+            ? 0.f
+            : static_cast<float>(PortableMath::AcosWide(static_cast<double>(Dot(axis, toPoint)) / divisor)) *
+                  DegreesPerRadian;
+    return angle <= cone.arc * 0.5f;
 }
 
 } // namespace Incinerate

@@ -85,6 +85,17 @@ TEST_F(IncinerateTest, AConeBurnsWhatItCoversAtEachPassLowestHeroIndexFirstAndHa
     (void)beyond;
 }
 
+TEST_F(IncinerateTest, AnOpponentIsCaughtByTheAngleThatItsCosineGivesWhicheverSideItStandsOn) {
+    const Entity onTheCaster = Fighter(0, {0, 0});
+    const Entity left = Fighter(1, {-1.99f, 3.46410155f});
+    // The nearest point to the edge at 30 degrees: its cosine's angle comes out a hair beyond it.
+    Fighter(3, {2, 3.46410155f});
+    Fighter(4, {-2, 3.46410155f});
+    const auto passes = Passes(1);
+    ASSERT_EQ(passes.size(), 1u);
+    EXPECT_EQ(passes[0], (std::vector<Entity>{onTheCaster, left, target}));
+}
+
 TEST_F(IncinerateTest, WithNoTargetTheCooldownIsSpentAndAFallenCastersConeGoesOut) {
     world.Get<Pvp_WeaponInstanceComponent>(weapon).closestTarget = {};
     EXPECT_TRUE(Passes(2).empty());
