@@ -51,9 +51,7 @@ MainMenuController::MainMenuController(Node& node, Deps deps) : Behaviour(node),
     Spawn(StartUp());
 }
 
-void MainMenuController::OnLateUpdate() {
-    if (_isInteractable) _deps.lobby.ProcessQueue();
-}
+void MainMenuController::OnLateUpdate() { _deps.lobby.ProcessQueue(); }
 
 Task<> MainMenuController::StartUp() {
     co_await Survive(WhenAll(_deps.warmup.WarmupShadersAsync(), _deps.boot.ReadyAsync()));

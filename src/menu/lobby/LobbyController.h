@@ -25,7 +25,7 @@ public:
     void SetupLobbyActions(PanelGroup& blocker, ActionTriggerSource source);
     /// Drops the steps that wait, as a battle starts. The one that runs is left to finish.
     void ClearAllActions() { _actions.ClearAllActions(); }
-    /// Once a frame, while the lobby has the player: the next step starts in the frame after the last one is done.
+    /// Once a frame: the next step starts in the frame that finds the last one done.
     void ProcessQueue() { _actions.ProcessQueue(); }
     /// Steps are queued or one is running.
     bool HasPendingSteps() const { return _actions.HasPendingActions(); }

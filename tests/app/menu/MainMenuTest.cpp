@@ -17,6 +17,7 @@
 #include "core/messages/ShopMessages.h"
 #include "core/messages/TrackingMessages.h"
 #include "core/scenes/SceneLoader.h"
+#include "core/scenes/SceneTransitionController.h"
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
 #include "core/text/NumberFormatter.h"
@@ -514,6 +515,35 @@ TEST_F(MainMenu, AFailingActionNeitherBlocksTheLobbyNorStopsTheNext) {
     EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("[Faulty] Unexpected error: broken")));
     EXPECT_TRUE(Get<FaultyFeature>().hasRunTheNext);
     EXPECT_TRUE(IsLobbyFree());
+}
+
+/// Has one step due after a game, which notes whether the way back to the lobby was still under way as it started.
+struct AfterGameFeature final : ILobbyActionProvider {
+    const SceneTransitionController* transitions = nullptr;
+    std::optional<bool> startedWhileTransitioning;
+
+    LobbyActions GetLobbyActions(PanelGroup& blocker, ActionTriggerSource source) override {
+        if (source != ActionTriggerSource::AfterGame) return {};
+        return OnlyLobbyAction(blocker, {"AfterGame", LobbyPriority::Restore, [this] {
+                                             startedWhileTransitioning = transitions->IsTransitioning();
+                                             return Task<>();
+                                         }});
+    }
+};
+
+// The lobby's line moves on every frame, also while the way back from a battle still covers the menu.
+TEST_F(MainMenu, TheStepsThatFollowAGameStartAsSoonAsTheMenuShowsAgain) {
+    LoadFixture("mid");
+    dataFolder.Write("settings.json", R"({"ZadireduIntroShown_veilgate_board_1767571200": 1})");
+    Open([](Scope& root) { root.Add<AfterGameFeature>().As<ILobbyActionProvider>(); });
+    FollowToTheEnd();
+    Get<AfterGameFeature>().transitions = &Get<SceneTransitionController>();
+    Get<SceneLoader>().Register(SceneIndex::Gameplay, "Empty", [](Scope&) {});
+    EventBus::Publish(SceneTransitionCommand{});
+    RunSeconds(3);
+    ASSERT_TRUE(IsInBattle());
+    ComeBackFromBattle(false);
+    EXPECT_EQ(Get<AfterGameFeature>().startedWhileTransitioning, true);
 }
 
 /// Can't say what it has due.
