@@ -13,36 +13,59 @@ constexpr float StandstillSpeed = 0.05f;
 } // namespace
 
 void SlotReelController::ReSpin() {
-    CancelTasks();
-    Spawn(Spin());
+    // A bounce under way ends here too, so that it can't stop the new spin.
+    _stopping = _isBouncing = _isStopped = false;
+    _timer = 0;
+    _finalSymbol = -1;
+    _speed = _settings.spinSpeed;
+}
+
+void SlotReelController::ChooseFinalSymbol() {
+    _finalSymbol = _settings.forcedSymbol >= 0 ? _settings.forcedSymbol : _deps.random.Range(0, _settings.symbolCount);
+}
+
+void SlotReelController::SnapToFinalSymbol() {
+    _stopping = false;
+    _isBouncing = true;
+    _bounceTarget = static_cast<float>(_finalSymbol);
+    _bounceProgress = 0;
+    StepBounce();
 }
 
 void SlotReelController::OnUpdate() {
     if (_deps.input.KeyWentDown(Key::Space)) ReSpin();
-}
+    if (_isStopped) return;
+    if (_isBouncing) return StepBounce();
 
-Task<> SlotReelController::Spin() {
-    float speed = _settings.spinSpeed;
-    for (float elapsed = 0; speed >= StandstillSpeed; elapsed += DeltaTime()) {
-        co_await NextFrame();
-        MoveTo(_offset + speed * DeltaTime());
-        if (elapsed >= _settings.autoStopTime) speed = Lerp(speed, 0.f, DeltaTime() * _settings.stopDamping);
+    const float deltaTime = DeltaTime();
+    _timer += deltaTime;
+    _offset += deltaTime * _speed;
+    if (!_stopping && _timer < _settings.autoStopTime) return Show(_offset);
+
+    if (!_stopping) {
+        ChooseFinalSymbol();
+        _stopping = true;
     }
+    _speed += (0 - _speed) * Clamp01(deltaTime * _settings.stopDamping);
+    if (_speed < StandstillSpeed) SnapToFinalSymbol();
+    Show(_offset);
+}
 
-    const auto symbol = static_cast<float>(ChooseFinalSymbol());
-    for (float bounce = 0; bounce < 1; bounce += DeltaTime() * _settings.bounceSpeed) {
-        MoveTo(symbol + _settings.bounceAmount * std::sin(Pi * bounce));
-        co_await NextFrame();
+void SlotReelController::StepBounce() {
+    if (_bounceProgress >= 1) {
+        _speed = 0;
+        _offset = _bounceTarget;
+        Show(_offset);
+        _isBouncing = false;
+        _isStopped = true;
+        return;
     }
-    MoveTo(symbol);
+    _bounceProgress += DeltaTime() * _settings.bounceSpeed;
+    _offset = _bounceTarget + _settings.bounceAmount * std::sin(Pi * _bounceProgress);
+    Show(_offset);
 }
 
-int SlotReelController::ChooseFinalSymbol() const {
-    return _settings.forcedSymbol >= 0 ? _settings.forcedSymbol : _deps.random.Range(0, _settings.symbolCount);
-}
-
-void SlotReelController::MoveTo(float offset) {
-    _offset = offset;
+void SlotReelController::Show(float offset) {
     GetNode().Get<SpriteRenderer>().SetTileOffset({0, offset * GetNode().Size().y});
 }
 

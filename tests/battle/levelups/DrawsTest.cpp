@@ -14,6 +14,7 @@
 #include "config/tables/SheetDatabase.h"
 #include "config/tuning/LevelConfigSo.h"
 #include "config/visuals/LuckyTrainVisuals.h"
+#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "meta/model/loadout/LoadoutProviders.h"
 #include "tests/battle/support/SystemFixture.h"
@@ -208,13 +209,25 @@ TEST_F(DrawsTest, TheBargainerStandsInsideEveryLevelAndAWalkAway) {
     }
 }
 
-TEST_F(DrawsTest, AReelSettlesOnItsSymbol) {
+TEST_F(DrawsTest, AReelSpinsFreelyForItsTimeThenSettlesOnItsSymbolAndSpinsAgainOnSpace) {
     auto& reel = Build(R"(<sprite src="ui/card" mode="tiled" size="1 1"/>)")
                      .Add<SlotReelController>(SlotReelController::Settings{.forcedSymbol = 3});
-    RunSeconds(2);
-    EXPECT_GT(reel.Offset(), 20);
-    RunSeconds(2);
-    EXPECT_EQ(reel.Offset(), 3);
+    RunSeconds(2.45f);
+    EXPECT_EQ(reel.Speed(), 13) << "still the free spin";
+    RunSeconds(0.1f);
+    EXPECT_LT(reel.Speed(), 13);
+    RunSeconds(3);
+    EXPECT_EQ(std::tuple(reel.Offset(), reel.Speed(), reel.IsStopped()), std::tuple(3, 0, true));
+
+    // Space in the middle of a bounce: the new spin is not cut short by the bounce that it ended.
+    reel.ReSpin();
+    while (reel.Speed() >= 0.05f) RunFrames();
+    ASSERT_FALSE(reel.IsStopped());
+    Get<Input>().FeedKey(Key::Space, true);
+    RunFrames();
+    Get<Input>().FeedKey(Key::Space, false);
+    RunSeconds(1);
+    EXPECT_EQ(std::tuple(reel.Speed(), reel.IsStopped()), std::tuple(13, false));
 }
 
 TEST_F(DrawsTest, AHealthBarFitsItsPrefab) {
