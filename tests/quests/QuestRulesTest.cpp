@@ -168,6 +168,14 @@ TEST_F(QuestRulesTest, VisitedDayChestsRepeatAndShowTheOldestOpenBlock) {
     data.claimedVisitedDays.insert(2);
     EXPECT_EQ(rewards.GetCurrentDecadeStart(), 0);
     EXPECT_FLOAT_EQ(rewards.GetDecadeProgress(), 1);
+
+    // A chest past the table's last pays the rows of its place in the cycle, and is kept under its own count.
+    data.totalVisitedDays = 62;
+    ASSERT_TRUE(rewards.ClaimVisitedDaysReward(62).success);
+    ASSERT_TRUE(rewards.ClaimVisitedDaysReward(4).success);
+    EXPECT_EQ(rewards.GetClaimedVisitedDays(), (std::vector<int>{2, 62, 4}));
+    EXPECT_EQ(rewards.GetAllVisitedDaysRewards().size(), 30);
+    EXPECT_EQ(rewards.ClaimVisitedDaysReward(61).error, DailyRewardError::InvalidVisitedDays);
 }
 
 class SeasonPassTest : public QuestRulesTest {

@@ -90,6 +90,11 @@ bool DailyRewardsService::IsVisitedDaysClaimed(int visitedDays) const {
     return _deps.repo.IsVisitedDaysClaimed(visitedDays);
 }
 
+std::vector<int> DailyRewardsService::GetClaimedVisitedDays() const {
+    const auto& claimed = _deps.repo.GetData().claimedVisitedDays;
+    return {claimed.begin(), claimed.end()};
+}
+
 bool DailyRewardsService::CanClaimVisitedDaysReward(int visitedDays) const {
     return GetTotalVisitedDays() >= visitedDays && !IsVisitedDaysClaimed(visitedDays);
 }

@@ -60,6 +60,10 @@ public:
     int GetRewardCycleLength() const;
     int GetCycledVisitedDays(int visitedDays) const;
     std::vector<VisitedDayRewardEntry> GetVisitedDayRewardsFor(int visitedDays) const;
+    /// The table's own rows, none before the tables have come.
+    const std::vector<VisitedDayRewardEntry>& GetAllVisitedDaysRewards() const { return VisitedDayRows(); }
+    /// The milestones claimed, by the days that they need, in the order of their claims.
+    std::vector<int> GetClaimedVisitedDays() const;
     bool IsVisitedDaysClaimed(int visitedDays) const;
     bool CanClaimVisitedDaysReward(int visitedDays) const;
     DailyRewardClaim ClaimVisitedDaysReward(int visitedDays);
