@@ -331,6 +331,40 @@ TEST_F(RemoteAssets, AFailedDownloadIsRetriedOnceWhenTheNetworkReturns) {
     EXPECT_EQ(Get<FlakyBundles>().downloads, 1);
 }
 
+// A retry waits for the player or the network to come back; one that finds the network still away downloads nothing,
+// and nothing is tried again once all is ready.
+TEST_F(RemoteAssets, ARetryFollowsAReturnToTheGameAndNeedsTheNetwork) {
+    scope.Add<FlakyBundles>().As<IBundleStore>();
+    scope.Add<ExtraChapters>().As<IRemoteAssetProvider>();
+    const LogCapture log;
+    scope.Start();
+    RunFrames(3);
+    ASSERT_EQ(Get<ExtraChapters>().Status(), RemoteAssetStatus::Failed);
+    const auto retries = [&log] {
+        return std::ranges::count(log.lines, std::string("[ASSETS] Retrying failed remote downloads"));
+    };
+    EXPECT_EQ(retries(), 0) << "the player and the network stayed as they were";
+
+    host.OnFocusChanged.Emit(false);
+    RunFrames(2);
+    host.OnFocusChanged.Emit(true);
+    RunFrames(2);
+    EXPECT_EQ(retries(), 1);
+    EXPECT_EQ(Get<ExtraChapters>().Status(), RemoteAssetStatus::Failed) << "the network is still away";
+    EXPECT_EQ(Get<FlakyBundles>().downloads, 0);
+
+    Get<FlakyBundles>().online = true;
+    RunFrames(3);
+    EXPECT_EQ(retries(), 2);
+    EXPECT_EQ(Get<ExtraChapters>().Status(), RemoteAssetStatus::Ready);
+    host.OnFocusChanged.Emit(false);
+    RunFrames(2);
+    host.OnFocusChanged.Emit(true);
+    RunFrames(2);
+    EXPECT_EQ(retries(), 2);
+    EXPECT_EQ(Get<FlakyBundles>().downloads, 1);
+}
+
 struct Measurements final : IPerformanceRecorder {
     int frames = 0;
     std::vector<bool> spikes;

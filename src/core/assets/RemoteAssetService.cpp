@@ -15,29 +15,37 @@ constexpr double Megabyte = 1 << 20;
 
 } // namespace
 
+RemoteAssetService::RemoteAssetService(Deps deps)
+    : _deps(std::move(deps)), _lastReachability(_deps.bundles.IsReachable()) {}
+
 void RemoteAssetService::Start() {
     GameLogger::Log(Tag, "RemoteAssetService started with {0} providers", _deps.providers.size());
-    _wasReachable = _deps.bundles.IsReachable();
-    _deps.tasks.Listen(_deps.desktop.OnFocusChanged, [this](bool focused) {
-        if (focused) RetryFailed();
-    });
-    _deps.tasks.Spawn(DownloadAll(RemoteAssetStatus::NotStarted));
+    _deps.tasks.Listen(_deps.desktop.OnFocusChanged, [this](bool focused) { _hasFocus = focused; });
+    _deps.tasks.Spawn(DownloadAll());
 }
 
 void RemoteAssetService::Tick() {
-    if (!std::exchange(_wasReachable, _deps.bundles.IsReachable())) RetryFailed();
-}
-
-void RemoteAssetService::RetryFailed() {
     const auto hasFailed = [](const auto* provider) { return provider->Status() == RemoteAssetStatus::Failed; };
-    if (!_deps.bundles.IsReachable() || std::ranges::none_of(_deps.providers, hasFailed)) return;
+    if (std::ranges::none_of(_deps.providers, hasFailed)) return;
+    const bool focused = _hasFocus;
+    const bool reachable = _deps.bundles.IsReachable();
+    const bool cameBack = focused && _wasApplicationPaused;
+    const bool networkReturned = !_lastReachability && reachable;
+    _wasApplicationPaused = !focused;
+    _lastReachability = reachable;
+    if (!cameBack && !networkReturned) return;
     GameLogger::Log(Tag, "Retrying failed remote downloads");
-    _deps.tasks.Spawn(DownloadAll(RemoteAssetStatus::Failed));
+    _deps.tasks.Spawn(RetryFailed());
 }
 
-Task<> RemoteAssetService::DownloadAll(RemoteAssetStatus having) {
+Task<> RemoteAssetService::DownloadAll() {
+    for (IRemoteAssetProvider* provider : _deps.providers) co_await DownloadProvider(*provider);
+}
+
+Task<> RemoteAssetService::RetryFailed() {
+    if (!_deps.bundles.IsReachable()) co_return;
     for (IRemoteAssetProvider* provider : _deps.providers)
-        if (provider->Status() == having) co_await DownloadProvider(*provider);
+        if (provider->Status() == RemoteAssetStatus::Failed) co_await DownloadProvider(*provider);
 }
 
 Task<> RemoteAssetService::DownloadProvider(std::reference_wrapper<IRemoteAssetProvider> content) {

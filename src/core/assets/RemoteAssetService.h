@@ -22,7 +22,7 @@ public:
         IDesktop& desktop;
         TaskScope& tasks;
     };
-    explicit RemoteAssetService(Deps deps) : _deps(std::move(deps)) {}
+    explicit RemoteAssetService(Deps deps);
 
     void Start() override;
     void Tick() override;
@@ -31,11 +31,14 @@ public:
     Task<> DownloadProvider(std::reference_wrapper<IRemoteAssetProvider> content);
 
 private:
-    Task<> DownloadAll(RemoteAssetStatus having);
-    void RetryFailed();
+    Task<> DownloadAll();
+    Task<> RetryFailed();
 
     Deps _deps;
-    bool _wasReachable = true;
+    bool _hasFocus = true;
+    /// As seen at the last tick that found a failed provider; the network's is taken at construction.
+    bool _wasApplicationPaused = false;
+    bool _lastReachability;
 };
 
 } // namespace vg
