@@ -14,6 +14,8 @@
 #include "data/player/InventoryDataRepo.h"
 #include "data/quests/QuestsDataRepo.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/TextInput.h"
@@ -168,9 +170,8 @@ TEST_F(ProfileTest, AnAvatarCanBeWornOnceItsKillsAreMade) {
     Get<QuestsDataRepo>().AddKills("enemy_b", 200);
 
     OpenWith<LocalPlayerProfileHandler>();
-    EXPECT_EQ(TextOf("selectAvatarButton"), Loc::Get("LocalPlayerProfile/InUse"));
     tapSecondAvatar();
-    EXPECT_EQ(TextOf("selectAvatarButton"), Loc::Get("LocalPlayerProfile/Use"));
+    EXPECT_EQ(Shown("selectAvatarButton").Get<Image>().GetSprite()->name, "ui/button_gray");
     EXPECT_EQ(TextOf("progressBar"), "320/500");
     Tap("selectAvatarButton");
     EXPECT_EQ(Get<ProfileService>().GetAvatarKey(), "avatar_01");
@@ -183,6 +184,19 @@ TEST_F(ProfileTest, AnAvatarCanBeWornOnceItsKillsAreMade) {
     EXPECT_FALSE(avatars.HasNotification("avatar_02"));
     Tap("selectAvatarButton");
     EXPECT_EQ(Get<ProfileService>().GetAvatarKey(), "avatar_02");
+    EXPECT_FALSE(Popups().HasAnyActivePopup());
+}
+
+TEST_F(ProfileTest, TheAvatarWornIsOfferedLikeAnyOtherAndPuttingItOnAgainStoresItAndCloses) {
+    int changes = 0;
+    const Subscription counting = Get<ProfileService>().OnProfileChanged.Subscribe([&changes] { ++changes; });
+    OpenWith<LocalPlayerProfileHandler>();
+    EXPECT_EQ(Analytics().Named("player_profile").back().TextOf("type"), "open");
+    EXPECT_EQ(Shown("selectAvatarButton").Get<Image>().GetSprite()->name, "ui/button_yellow");
+    EXPECT_EQ(TextOf("selectAvatarButton"), Loc::Get("LocalPlayerProfile/Use"));
+    Tap("selectAvatarButton");
+    EXPECT_EQ(Get<ProfileService>().GetAvatarKey(), "avatar_01");
+    EXPECT_EQ(changes, 1);
     EXPECT_FALSE(Popups().HasAnyActivePopup());
 }
 

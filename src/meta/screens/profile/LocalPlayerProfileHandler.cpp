@@ -20,12 +20,12 @@ Task<> LocalPlayerProfileHandler::Execute() {
     const Subscription changes = _deps.profile.OnProfileChanged.Subscribe(Bind(this, &Self::Refresh));
 
     _selectedKey = _deps.profile.GetAvatarKey();
-    _deps.analytics.LogOpen();
     co_await _popup->ShowUntilClosed({.view = BuildView(),
                                       .onAvatarClicked = Bind(this, &Self::SelectAvatar),
                                       .onUseClicked = Bind(this, &Self::UseSelectedAvatar),
                                       .onChangeNameClicked = Bind(this, &Self::ChangeName),
-                                      .onCopyIdClicked = Bind(this, &Self::CopyPlayerId)});
+                                      .onCopyIdClicked = Bind(this, &Self::CopyPlayerId)},
+                                     [this] { _deps.analytics.LogOpen(); });
 }
 
 ProfileView LocalPlayerProfileHandler::BuildView() const {

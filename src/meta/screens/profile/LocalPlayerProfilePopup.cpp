@@ -1,7 +1,6 @@
 #include "meta/screens/profile/LocalPlayerProfilePopup.h"
 
 #include "core/enums/ButtonColorPreset.h"
-#include "core/text/Loc.h"
 #include "core/text/NumberFormatter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FillBar.h"
@@ -22,7 +21,7 @@ void LocalPlayerProfilePopup::SetView(ProfileView view) {
     Find<Label>("playerNameText").SetText(view.displayName);
     Find<Label>("playerIdText").SetText(view.playerId);
     ShowGrid(view);
-    ShowSelection(view.selectedAvatar, view.selectedAvatar.avatarKey == view.avatarInUse);
+    ShowSelection(view.selectedAvatar);
     Data().view = std::move(view);
 }
 
@@ -42,13 +41,11 @@ void LocalPlayerProfilePopup::ShowGrid(const ProfileView& view) {
     }
 }
 
-void LocalPlayerProfilePopup::ShowSelection(const AvatarUnlockProgress& avatar, bool isInUse) {
+void LocalPlayerProfilePopup::ShowSelection(const AvatarUnlockProgress& avatar) {
     Find("selectedAvatar").GetOrAdd<AvatarUI>().SetAvatar(avatar.avatarKey);
     Find<Label>("avatarDescriptionText").SetText(avatar.description);
-    // The avatar that is already worn has nothing left to do: its button says so, in gray.
-    Node& button = Find("selectAvatarButton");
-    SetButtonSkin(button, avatar.locked || isInUse ? ButtonColorPreset::Gray : ButtonColorPreset::Yellow);
-    button.Find<Label>("label").SetText(Loc::Get(isInUse ? "LocalPlayerProfile/InUse" : "LocalPlayerProfile/Use"));
+    // Only a locked avatar's button looks refused; the one worn can be put on again.
+    SetButtonSkin(Find("selectAvatarButton"), avatar.locked ? ButtonColorPreset::Gray : ButtonColorPreset::Yellow);
 
     Node& bar = Find("progressBar");
     bar.SetActive(avatar.locked && avatar.target > 0);

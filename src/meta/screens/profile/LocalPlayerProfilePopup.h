@@ -39,7 +39,7 @@ public:
 private:
     void OnShow(const LocalPlayerProfilePopupData& data) override { SetView(data.view); }
     void ShowGrid(const ProfileView& view);
-    void ShowSelection(const AvatarUnlockProgress& avatar, bool isInUse);
+    void ShowSelection(const AvatarUnlockProgress& avatar);
     void AddCell();
 
     std::vector<Node*> _cells;
