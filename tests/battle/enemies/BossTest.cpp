@@ -966,5 +966,36 @@ TEST_F(BossTest, AWormInACorridorTurnsBackAndDashesAtTheHero) {
     EXPECT_TRUE(seen.contains({true, 1}) || seen.contains({true, -1}));
 }
 
+// The hero is held at one offset from the worm as it crawls: the worm notices it only on its row or column, beyond
+// half a unit and within reach, and dashes along the row whenever the hero is within the tolerance of it.
+TEST_F(BossTest, AWormDashesOnlyAtAHeroLinedUpWithinReach) {
+    struct Case {
+        float tolerance;
+        Vec2 offset;
+        std::optional<Vec2> dash;
+    };
+    const Case cases[] = {{0.5f, {3, 0.2f}, Vec2(1, 0)},   {0.5f, {0.1f, -4}, Vec2(0, -1)},
+                          {0.5f, {0.4f, 0}, std::nullopt}, {0.5f, {6, 0}, std::nullopt},
+                          {0.5f, {2, 2}, std::nullopt},    {1, {0.2f, 0.8f}, Vec2(1, 0)}};
+    auto& config = Defaults<BouncerWormConfig>();
+    config.usePlayableAreaService = false;
+    config.rectangleWidth = config.rectangleHeight = 60;
+    for (const Case& test : cases) {
+        config.playerAlignmentTolerance = test.tolerance;
+        const Entity worm = SpawnEnemy("enemy_bouncer_minion");
+        std::optional<Vec2> dash;
+        for (int frame = 0; frame < 240 && !dash; ++frame) {
+            world.Get<MovementComponent>(hero).worldPosition =
+                world.Get<MovementComponent>(worm).worldPosition + test.offset;
+            Step();
+            if (const auto& motion = world.Get<BouncerWormComponent>(worm); motion.isRunning)
+                dash = motion.currentDirection;
+        }
+        EXPECT_EQ(dash, test.dash) << test.offset.x << ", " << test.offset.y;
+        world.Add<IsDestroyedComponent>(worm);
+        Play(0.1f);
+    }
+}
+
 } // namespace
 } // namespace vg

@@ -1,6 +1,7 @@
 #include "battle/enemies/bosses/bouncer/BouncerWormView.h"
 
 #include "base/math/Random.h"
+#include "battle/context/GameplayServices.h"
 #include "battle/context/IPlayableAreaService.h"
 
 namespace vg {
@@ -11,13 +12,14 @@ constexpr Vec2 CardinalDirections[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
 constexpr float RoomToCrawl = 1;
 /// A hero as near as this isn't noticed, and a dash as near as this to its end is over.
 constexpr float CloseBy = 0.5f;
+/// A move that the arena's edge cut shorter than this went as it would have.
+constexpr float EdgeSlack = 0.01f;
 
 } // namespace
 
 void BouncerWormView::Initialize() {
     Boss::Initialize();
     Set(BouncerWormComponent{.currentDirection = {1, 0}, .currentSpeed = _config.walkSpeed});
-    _crawlDirection = {};
     _isAbout = false;
 }
 
@@ -37,74 +39,102 @@ Task<> BouncerWormView::Fight() {
 
 Task<> BouncerWormView::Die() {
     _isAbout = false;
+    Motion().currentSpeed = 0;
+    Motion().isRunning = false;
     Play("Bouncer_Minion_Death");
     return Wait(_config.deathDuration);
 }
 
 Task<Vec2> BouncerWormView::Crawl() {
-    Play("Bouncer_Minion_Walk");
+    TurnAtRandom();
+    Motion().currentDirection = _crawlDirection;
     Motion().isRunning = false;
     Motion().currentSpeed = _config.walkSpeed;
-    TurnAtRandom();
-    for (float elapsed = 0;;) {
+    Play("Bouncer_Minion_Walk");
+    // It looks out for the hero only once it has crawled a while.
+    for (float looking = 0;;) {
         const float deltaTime = co_await Tick();
-        elapsed += deltaTime;
-        Motion().walkDirectionTimer += deltaTime;
-        if (!Advance(_config.walkSpeed, deltaTime) || Motion().walkDirectionTimer >= _config.directionChangeInterval)
-            TurnAtRandom();
-        if (const auto line = LineToHero(); line && elapsed >= _config.directionChangeInterval) co_return *line;
+        _directionTimer += deltaTime;
+        Motion().walkDirectionTimer = _directionTimer;
+        if (_directionTimer >= _config.directionChangeInterval) TurnAtRandom();
+        Motion().currentDirection = _crawlDirection;
+        Accelerate(_config.walkSpeed, deltaTime);
+        if (MoveWithBounds(deltaTime)) TurnAtRandom();
+        Face(_crawlDirection);
+        looking += deltaTime;
+        if (looking >= _config.directionChangeInterval && IsHeroLinedUp()) co_return RunDirection();
     }
 }
 
 Task<> BouncerWormView::Run(Vec2 direction) {
-    Play("Bouncer_Minion_Charge");
-    Face(direction);
+    const Vec2 target = Bounds().ClosestPoint(Position() + Normalized(direction) * _config.runDistance);
     Motion().isRunning = true;
     Motion().currentDirection = direction;
-    const Vec2 target = Bounds().ClosestPoint(Position() + direction * _config.runDistance);
-    // Measured along the way, so that a long frame can't carry it past its target unnoticed.
-    while (Dot(target - Position(), direction) > CloseBy)
-        if (!Advance(_config.runSpeed, co_await Tick())) break;
+    Face(direction);
+    Play("Bouncer_Minion_Charge");
+    for (;;) {
+        const float deltaTime = co_await Tick();
+        if (Distance(Position(), target) <= CloseBy) break;
+        Accelerate(_config.runSpeed, deltaTime);
+        Vec2& heading = Motion().currentDirection;
+        heading += (Normalized(target - Position()) - heading) * Clamp01(_config.speedLerpRate * 0.5f * deltaTime);
+        if (MoveWithBounds(deltaTime)) break;
+    }
+    Motion().isRunning = false;
 }
 
-bool BouncerWormView::Advance(float goalSpeed, float deltaTime) {
-    BouncerWormComponent& motion = Motion();
-    motion.currentSpeed = Lerp(motion.currentSpeed, goalSpeed, _config.speedLerpRate * deltaTime);
-    const Vec2 wanted = Position() + motion.currentDirection * (motion.currentSpeed * deltaTime);
+void BouncerWormView::Accelerate(float goalSpeed, float deltaTime) {
+    float& speed = Motion().currentSpeed;
+    speed += (goalSpeed - speed) * Clamp01(_config.speedLerpRate * deltaTime);
+}
+
+bool BouncerWormView::MoveWithBounds(float deltaTime) {
+    const BouncerWormComponent& motion = Motion();
+    const Vec2 wanted = Position() + Normalized(motion.currentDirection) * (motion.currentSpeed * deltaTime);
     const Vec2 allowed = Bounds().ClosestPoint(wanted);
     SetPosition(allowed);
-    return allowed == wanted;
+    return Distance(allowed, wanted) > EdgeSlack;
 }
 
 // It turns back only when it is boxed in.
 void BouncerWormView::TurnAtRandom() {
-    const Rect bounds = Bounds();
+    const Rect arena = Arena();
+    const float room = _config.boundaryBuffer + RoomToCrawl;
+    const Vec2 at = Position();
     std::vector<Vec2> open;
-    for (const Vec2& direction : CardinalDirections)
-        if (direction != -_crawlDirection && bounds.Contains(bounds.ClosestPoint(Position()) + direction * RoomToCrawl))
-            open.push_back(direction);
-    _crawlDirection = open.empty() ? -_crawlDirection : _random.Pick(open);
-    Motion().currentDirection = _crawlDirection;
-    Motion().walkDirectionTimer = 0;
-    Face(_crawlDirection);
-}
-
-std::optional<Vec2> BouncerWormView::LineToHero() const {
-    const Vec2 offset = HeroPosition() - Position();
     for (const Vec2& direction : CardinalDirections) {
-        const float ahead = Dot(offset, direction);
-        if (ahead > CloseBy && ahead < _config.playerDetectionRange &&
-            std::abs(Cross(offset, direction)) < _config.playerAlignmentTolerance)
-            return direction;
+        const bool isWalled =
+            (direction.x < 0 && at.x <= arena.min.x + room) || (direction.x > 0 && at.x >= arena.max.x - room) ||
+            (direction.y < 0 && at.y <= arena.min.y + room) || (direction.y > 0 && at.y >= arena.max.y - room);
+        if (direction != -_crawlDirection && !isWalled) open.push_back(direction);
     }
-    return std::nullopt;
+    _crawlDirection = open.empty() ? -_crawlDirection : _random.Pick(open);
+    _directionTimer = 0;
 }
 
-Rect BouncerWormView::Bounds() const {
-    const Rect arena = _config.usePlayableAreaService
-                           ? Area().GetCurrentAreaBounds()
-                           : Rect::FromCenter({}, {_config.rectangleWidth, _config.rectangleHeight});
-    return arena.Expanded(-_config.boundaryBuffer);
+bool BouncerWormView::IsHeroLinedUp() const {
+    const Vec2 offset = HeroPosition() - Position();
+    const Vec2 apart{std::abs(offset.x), std::abs(offset.y)};
+    const auto isNoticed = [&](float along, float across) {
+        return along > CloseBy && along < _config.playerDetectionRange && across < _config.playerAlignmentTolerance;
+    };
+    return isNoticed(apart.y, apart.x) || isNoticed(apart.x, apart.y);
+}
+
+Vec2 BouncerWormView::RunDirection() const {
+    const Vec2 offset = HeroPosition() - Position();
+    const Vec2 right{1, 0}, left{-1, 0}, up{0, 1}, down{0, -1};
+    if (std::abs(offset.y) < _config.playerAlignmentTolerance) return offset.x > 0 ? right : left;
+    if (std::abs(offset.x) < _config.playerAlignmentTolerance) return offset.y > 0 ? up : down;
+    const Vec2 toHero = Normalized(offset);
+    if (std::abs(toHero.x) > std::abs(toHero.y)) return toHero.x > 0 ? right : left;
+    return toHero.y > 0 ? up : down;
+}
+
+Rect BouncerWormView::Arena() const {
+    const IPlayableAreaService* area = _config.usePlayableAreaService ? GameplayServices::PlayableArea() : nullptr;
+    return area ? area->GetCurrentAreaBounds()
+                : Rect::FromCenter({}, {_config.rectangleWidth, _config.rectangleHeight});
 }
 
 } // namespace vg
