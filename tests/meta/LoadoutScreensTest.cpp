@@ -1129,7 +1129,8 @@ TEST_F(LoadoutScreensTest, AManualRuneMergeWearsTheFirstLooseRuneLikeItsResult) 
     ASSERT_TRUE(runes.TryPick({.guid = worn}));
     LogCapture log;
     ASSERT_TRUE(runes.Merge());
-    const RuneItemData* wearer = RuneUtil::FindEquippedSameId(repo.GetData().items, "rune_comet");
+    const RuneItemData* wearer = RuneUtil::TryFindEquippedSameId(
+        repo.GetData().items, Tables().runes, "rune_comet", RuneUtil::GetCategoryForRune(Tables().runes, "rune_comet"));
     ASSERT_NE(wearer, nullptr);
     EXPECT_EQ(wearer->RuneGuid, older);
     EXPECT_EQ(wearer->EquippedSlotIndex, slot);

@@ -48,8 +48,9 @@ protected:
     RuneEquipResult Wear(std::string id, RuneRarity rarity) {
         return service.TryEquip(Add(std::move(id), rarity).RuneGuid);
     }
-    RuneItemData Worn(std::string_view id) const {
-        const RuneItemData* rune = RuneUtil::FindEquippedSameId(repo.GetData().items, id);
+    RuneItemData Worn(std::string_view id) {
+        const RuneItemData* rune = RuneUtil::TryFindEquippedSameId(repo.GetData().items, Tables().runes, id,
+                                                                   RuneUtil::GetCategoryForRune(Tables().runes, id));
         return rune ? *rune : RuneItemData{};
     }
     /// Tries every rune of the three ordinary categories, which fills their ten slots.

@@ -35,9 +35,9 @@ BOOST_DESCRIBE_STRUCT(RuneRarityFrame, (), (category, rarity, frame))
 struct RuneCategoryCase {
     RuneCategory category = RuneCategory::None;
     RuneRarity rarity = RuneRarity::None;
-    SpriteName caseIcon;
+    SpriteName icon;
 };
-BOOST_DESCRIBE_STRUCT(RuneCategoryCase, (), (category, rarity, caseIcon))
+BOOST_DESCRIBE_STRUCT(RuneCategoryCase, (), (category, rarity, icon))
 
 /// A picture of one step of the rune ladder.
 struct RuneRaritySprite {
@@ -82,7 +82,7 @@ struct RuneVisualConfig {
     SpriteName fallbackRuneIcon; ///< For a rune that has no drawing of its own.
     SpriteName pTierIcon;
     std::vector<RuneRarityFrame> runeRarityFrames;
-    std::vector<RuneCategoryCase> categoryCaseIcons;
+    std::vector<RuneCategoryCase> runeCategoryCaseIcons;
     SpriteName runeAnyCaseIcon; ///< The case of a rune drawn from any family.
     std::vector<RuneRarityTextColor> runeRarityTextColors;
     std::vector<RuneRaritySprite> runeRarityBackgrounds;
@@ -109,8 +109,8 @@ struct RuneVisualConfig {
     }
     /// None where the family and rarity have no case.
     std::string_view GetCategoryCaseIcon(RuneCategory category, RuneRarity rarity) const {
-        for (const RuneCategoryCase& row : categoryCaseIcons)
-            if (row.category == category && row.rarity == rarity) return row.caseIcon;
+        for (const RuneCategoryCase& row : runeCategoryCaseIcons)
+            if (row.category == category && row.rarity == rarity) return row.icon;
         return {};
     }
     /// Opaque white where the rarity has no colour of its own.
@@ -153,7 +153,7 @@ private:
     }
 };
 BOOST_DESCRIBE_STRUCT(RuneVisualConfig, (),
-                      (categories, runeIcons, fallbackRuneIcon, pTierIcon, runeRarityFrames, categoryCaseIcons,
+                      (categories, runeIcons, fallbackRuneIcon, pTierIcon, runeRarityFrames, runeCategoryCaseIcons,
                        runeAnyCaseIcon, runeRarityTextColors, runeRarityBackgrounds, runeChestBackgrounds,
                        runeItemDetailHeaderBackgrounds, runeItemLevelIndicatorBackgrounds, runeAbilityRarityIcons,
                        runeChoiceChestIcons, primalRuneChoiceChestIcons))

@@ -74,9 +74,13 @@ std::string GetBonusText(const RuneConfig& config, RuneRarity rarity) {
     return "";
 }
 
+const RuneCpBonus* TryFindCpRow(const std::vector<RuneCpBonus>& table, RuneRarity rarity) {
+    return FindRow(table, &RuneCpBonus::rarity, EnumName(rarity));
+}
+
 float GetCpSkillBonus(const std::vector<RuneCpBonus>& table, RuneCategory category, RuneRarity rarity) {
-    const RuneCpBonus* row = FindRow(table, &RuneCpBonus::rarity, EnumName(rarity));
-    if (!row) row = FindRow(table, &RuneCpBonus::rarity, EnumName(CollapseCpRarity(rarity)));
+    const RuneCpBonus* row = TryFindCpRow(table, rarity);
+    if (!row) row = TryFindCpRow(table, CollapseCpRarity(rarity));
     const Category* entry = FindCategory(category);
     return row && entry ? row->*entry->powerColumn : 0;
 }
@@ -90,9 +94,11 @@ const RuneItemData* FindEquippedRune(std::span<const RuneItemData> items, const 
     return nullptr;
 }
 
-const RuneItemData* FindEquippedSameId(std::span<const RuneItemData> items, std::string_view runeId) {
+const RuneItemData* TryFindEquippedSameId(std::span<const RuneItemData> items, const Configs& runes,
+                                          std::string_view runeId, RuneCategory category) {
     for (const RuneItemData& rune : items)
-        if (rune.IsEquipped && rune.RuneId == runeId) return &rune;
+        if (rune.IsEquipped && rune.RuneId == runeId && GetCategoryForRune(runes, rune.RuneId) == category)
+            return &rune;
     return nullptr;
 }
 
@@ -101,7 +107,8 @@ bool IsRuneBetterThanEquipped(const RuneItemData& rune, std::span<const RuneItem
     const RuneCategory category = GetCategoryForRune(runes, rune.RuneId);
     int freeSlots = category == RuneCategory::Primal ? openPrimalSlots : GetSlotCount(category);
     if (freeSlots == 0) return false;
-    if (const RuneItemData* twin = FindEquippedSameId(items, rune.RuneId)) return rune.Rarity > twin->Rarity;
+    if (const RuneItemData* twin = TryFindEquippedSameId(items, runes, rune.RuneId, category))
+        return rune.Rarity > twin->Rarity;
 
     for (const RuneItemData& worn : items) {
         if (!worn.IsEquipped || GetCategoryForRune(runes, worn.RuneId) != category) continue;

@@ -47,12 +47,16 @@ std::string GetBonusText(const RuneConfig& config, RuneRarity rarity);
 constexpr RuneRarity CollapseCpRarity(RuneRarity rarity) {
     return ToBaseRarity(rarity) == RuneBaseRarity::Epic ? RuneRarity::Epic : rarity;
 }
+/// The first row named exactly for the rarity; null when there is none.
+const RuneCpBonus* TryFindCpRow(const std::vector<RuneCpBonus>& table, RuneRarity rarity);
 float GetCpSkillBonus(const std::vector<RuneCpBonus>& table, RuneCategory category, RuneRarity rarity);
 
 // These two point into `items`, and are null when there is no such rune.
 const RuneItemData* FindEquippedRune(std::span<const RuneItemData> items, const Configs& runes, RuneCategory category,
                                      int slotIndex);
-const RuneItemData* FindEquippedSameId(std::span<const RuneItemData> items, std::string_view runeId);
+/// The first worn rune of the id whose configuration is of `category`.
+const RuneItemData* TryFindEquippedSameId(std::span<const RuneItemData> items, const Configs& runes,
+                                          std::string_view runeId, RuneCategory category);
 
 /// Asked of a rune that isn't worn. It must beat its equipped twin if there is one; otherwise a free slot or a weaker
 /// rune in its category is enough.

@@ -44,10 +44,9 @@ HighlightTargetId ToHighlightTargetId(RuneCategory category) {
 RuneItemDetailPopupData RuneItemDetailHandler::BuildPopupData(const RuneItemData& rune,
                                                               const RuneConfig& config) const {
     const SheetDatabase& tables = _deps.sheetDatabase.database;
-    bool hasSameIdEquipped = false;
-    if (!rune.IsEquipped)
-        if (const RuneItemData* twin = RuneUtil::FindEquippedSameId(_deps.runeDataRepo.GetData().items, rune.RuneId))
-            hasSameIdEquipped = RuneUtil::GetCategoryForRune(tables.runes, twin->RuneId) == config.category;
+    const bool hasSameIdEquipped =
+        !rune.IsEquipped &&
+        RuneUtil::TryFindEquippedSameId(_deps.runeDataRepo.GetData().items, tables.runes, rune.RuneId, config.category);
     const RuneSwapHandler::Stats stats = RuneSwapHandler::ComputeStats(tables.runeStats, config, rune.Rarity);
     return {.RuneData = rune,
             .Config = config,
@@ -140,7 +139,8 @@ void RuneItemDetailHandler::HandleUnequipPressed() {
 
 bool RuneItemDetailHandler::TryStartAnimatedSwap(const RuneItemData& rune, RuneCategory category) {
     if (rune.IsEquipped) return false;
-    const RuneItemData* twin = RuneUtil::FindEquippedSameId(_deps.runeDataRepo.GetData().items, rune.RuneId);
+    const RuneItemData* twin = RuneUtil::TryFindEquippedSameId(
+        _deps.runeDataRepo.GetData().items, _deps.sheetDatabase.database.runes, rune.RuneId, category);
     if (!twin) return false;
     _deps.router.Publish(RuneAnimatedSwapRequestEvent{rune.RuneGuid, category, twin->EquippedSlotIndex});
     return true;

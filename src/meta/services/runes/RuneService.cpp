@@ -33,7 +33,8 @@ RuneEquipResult RuneService::TryEquip(std::string_view runeGuid) {
     const RuneCategory category = config->category;
     if (RuneUtil::GetSlotCount(category) == 0) return RuneEquipResult::ConfigNotFound;
 
-    if (const RuneItemData* twin = RuneUtil::FindEquippedSameId(_deps.runes.GetData().items, rune->RuneId)) {
+    if (const RuneItemData* twin = RuneUtil::TryFindEquippedSameId(
+            _deps.runes.GetData().items, _deps.tables.database.runes, rune->RuneId, category)) {
         const int slot = twin->EquippedSlotIndex;
         TryUnequip(twin->RuneGuid);
         Equip(*rune, slot);
