@@ -19,6 +19,7 @@
 #include "tests/base/support/LogCapture.h"
 #include "tests/base/support/TempFolder.h"
 #include "tools/importer/SheetReader.h"
+#include "tools/importer/TableLayout.h"
 
 #include <gmock/gmock.h>
 
@@ -153,6 +154,18 @@ TEST_F(Importer, ABattleTablesReadEndsWithTheErrorThatStoppedItAndWritesOnlyItsO
     EXPECT_THROW(failed.Result(), Error);
     EXPECT_THAT(filled.levelXp, ElementsAre(Field(&LevelXp::xp, 5)));
     EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST(ImporterCells, AnEquipmentSlotIsNamedExactlyAndARarityRunIsFifteenValues) {
+    for (const auto& [text, slot] : {std::pair{"Weapons", EquipmentType::Weapon},
+                                     {"Body Armours", EquipmentType::BodyArmour},
+                                     {"Boots", EquipmentType::Boots},
+                                     {"Boot", EquipmentType::Weapon},
+                                     {"gloves", EquipmentType::Weapon},
+                                     {"", EquipmentType::Weapon}})
+        EXPECT_EQ(ParseEquipmentSlot(text), slot) << text;
+    const SheetRow row({"1", "x", "2.5", "", "4"}, "sheet.csv", 2, 0);
+    EXPECT_THAT(ParseRarityStats(row, 1), ElementsAre(0, 2.5f, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
 }
 
 TEST_F(Importer, AQuestTableReadAloneNamesItsQuestsAndLeavesTheOtherTables) {

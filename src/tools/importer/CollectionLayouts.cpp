@@ -14,20 +14,16 @@ namespace vg {
 namespace {
 
 /// The member whose number is the text's place in `names`; the first member for any other text.
-template <class Enum> Enum ByPosition(const Cell& cell, std::initializer_list<std::string_view> names) {
-    const auto found = std::ranges::find(names, cell.Text());
+template <class Enum> Enum ByPosition(std::string_view text, std::initializer_list<std::string_view> names) {
+    const auto found = std::ranges::find(names, text);
     return static_cast<Enum>(found == names.end() ? 0 : found - names.begin());
 }
 
-EquipmentType ParseEquipmentSlot(const Cell& cell) {
-    return ByPosition<EquipmentType>(cell, {"Weapons", "Body Armours", "Amulets", "Belts", "Gloves", "Boots"});
-}
-
 RuneCategory ParseRuneCategory(const Cell& cell) {
-    return ByPosition<RuneCategory>(cell, {"", "Core Rune", "Phase Rune", "Iron Rune", "Primal Rune"});
+    return ByPosition<RuneCategory>(cell.Text(), {"", "Core Rune", "Phase Rune", "Iron Rune", "Primal Rune"});
 }
 
-RuneStatType ParseRuneStatType(const Cell& cell) { return ByPosition<RuneStatType>(cell, {"", "Damage", "HP"}); }
+RuneStatType ParseRuneStatType(const Cell& cell) { return ByPosition<RuneStatType>(cell.Text(), {"", "Damage", "HP"}); }
 
 /// What `read` makes of each of `count` cells side by side; those beyond the row's end are empty.
 template <class Read> auto ReadRun(const SheetRow& row, int first, int count, Read read) {
@@ -86,7 +82,7 @@ void ReadEquipment(SheetRows rows, SheetDatabase& database) {
     std::vector<EquipmentConfig> pieces;
     EquipmentType slot = EquipmentType::Weapon;
     for (const SheetRow& row : rows) {
-        if (!row[0].IsEmpty()) slot = ParseEquipmentSlot(row[0]);
+        if (!row[0].IsEmpty()) slot = ParseEquipmentSlot(row[0].Text());
         const auto bonus = [&](int column) { return row.Optional(column).Text(); };
         pieces.push_back({slot, row[1].Text(), row[2].Text(), row[3].Text(), row[4].Text(), bonus(5), bonus(6),
                           bonus(7), bonus(8), bonus(9), bonus(10), bonus(11), bonus(12)});
@@ -97,10 +93,7 @@ void ReadEquipment(SheetRows rows, SheetDatabase& database) {
 std::optional<EquipmentStats> ReadEquipmentStats(const SheetRow& row) {
     const int level = row.Optional(0).IntOr(0);
     if (level == 0) return std::nullopt;
-    const auto slot = [&](int index) {
-        constexpr int Width = RarityStats::Count;
-        return RarityStats{ReadRun(row, 3 + index * Width, Width, FloatOrZero)};
-    };
+    const auto slot = [&](int index) { return RarityStats{ParseRarityStats(row, 3 + index * RarityStats::Count)}; };
     return EquipmentStats{
         level,  row.Optional(1).IntOr(0), row.Optional(2).IntOr(0), slot(0), slot(1), slot(2), slot(3), slot(4),
         slot(5)};
@@ -193,6 +186,14 @@ constexpr TableLayout Layouts[] = {
 };
 
 } // namespace
+
+EquipmentType ParseEquipmentSlot(std::string_view text) {
+    return ByPosition<EquipmentType>(text, {"Weapons", "Body Armours", "Amulets", "Belts", "Gloves", "Boots"});
+}
+
+std::vector<float> ParseRarityStats(const SheetRow& row, int startIndex) {
+    return ReadRun(row, startIndex, static_cast<int>(RarityStats::Count), FloatOrZero);
+}
 
 std::span<const TableLayout> CollectionLayouts() { return Layouts; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/tables/SheetDatabase.h"
+#include "core/enums/EquipmentEnums.h"
 #include "tools/importer/SheetRow.h"
 
 #include <optional>
@@ -36,6 +37,13 @@ template <auto Table> std::size_t RowsOf(const SheetDatabase& database) { return
 
 /// A `clear` of `Table`.
 template <auto Table> void Clear(SheetDatabase& database) { (database.*Table).clear(); }
+
+/// The slot that a slot text of the equipment sheet names, written exactly so ("Body Armours"); any other text is a
+/// weapon.
+EquipmentType ParseEquipmentSlot(std::string_view text);
+/// The values of the fifteen rarities from Normal up, in the cells from `startIndex` on. A cell that the row lacks, or
+/// that is no number, is 0.
+std::vector<float> ParseRarityStats(const SheetRow& row, int startIndex);
 
 std::span<const TableLayout> BattleLayouts();
 std::span<const TableLayout> CollectionLayouts();
