@@ -344,6 +344,20 @@ TEST_F(PlatformServicesTest, AttributionLogsItsConfigurationTheConsentGivenAndIt
     EXPECT_LT(at("[Attribution] Consent:"), at("[Attribution] Started with consent data"));
 }
 
+TEST_F(PlatformServicesTest, AnAdvertsRevenueIsReportedAsRevenueWithTheMediationThatServedIt) {
+    Open();
+    ASSERT_TRUE(RunUntil([this] { return Screen().TryFindShown("Popup_Consent/acceptAllButton") != nullptr; }));
+    RunSeconds(1);
+    Screen().TapOn("Popup_Consent/acceptAllButton");
+    ASSERT_TRUE(RunUntil([this] { return app->IsReady(); }));
+    Get<IAttributionService>().LogAdRevenue("unit-7", "network_a", "shop_gems", 1'250'000, "USD", "rewarded");
+    EXPECT_THAT(Events(), HasSubstr(R"({"revenue":"ad","parameters":{"monetization_network":"network_a",)"
+                                    R"("mediation_network":"Custom","currency":"USD","revenue":1.25,)"
+                                    R"("ad_unit":"unit-7","placement":"shop_gems","ad_type":"rewarded"}})"));
+    EXPECT_THAT(Events(), Not(HasSubstr("ad_revenue")));
+    EXPECT_THAT(log.lines, testing::Contains(HasSubstr("[Attribution] Sent the ad revenue of network_a")));
+}
+
 TEST_F(PlatformServicesTest, TheUninstallTokenGoesOnceFromWhereverItComesFirst) {
     Open();
     ASSERT_TRUE(RunUntil([this] { return Screen().TryFindShown("Popup_Consent/acceptAllButton") != nullptr; }));

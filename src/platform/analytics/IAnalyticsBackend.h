@@ -3,6 +3,8 @@
 #include "core/boot/ConsentData.h"
 #include "platform/analytics/AnalyticsParameter.h"
 
+#include <boost/describe/enum.hpp>
+
 namespace vg {
 
 /// Where analytics events go.
@@ -15,12 +17,30 @@ public:
     virtual void SetConsent(const ConsentData& consent) = 0;
 };
 
+/// The mediations that an ad revenue report can name as the one that served the advert.
+enum class MediationNetwork {
+    /// The game's own mediation, which picks among the ad networks itself.
+    Custom,
+};
+BOOST_DESCRIBE_ENUM(MediationNetwork, Custom)
+
+/// What an advert that was shown earned, reported as revenue rather than as an event.
+struct AdRevenueReport {
+    /// The network whose advert it was.
+    std::string monetisationNetwork;
+    MediationNetwork mediationNetwork = MediationNetwork::Custom;
+    std::string currency;
+    double revenue = 0;
+};
+
 /// Where attribution events go. They may come before it is started.
 class IAttributionBackend {
 public:
     virtual ~IAttributionBackend() = default;
     virtual void Start(std::string_view userId, const ConsentData& consent) = 0;
     virtual void SendEvent(std::string_view name, const AnalyticsParameters& values) = 0;
+    /// `values` says more of the advert: its unit, its placement and its kind.
+    virtual void ReportAdRevenue(const AdRevenueReport& report, const AnalyticsParameters& values) = 0;
     virtual void SetUninstallToken(std::string_view token) = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/files/DataFolder.h"
 #include "base/log/GameLogger.h"
+#include "base/records/EnumNames.h"
 #include "base/records/JsonWriting.h"
 #include "base/tasks/Scheduler.h"
 
@@ -134,6 +135,15 @@ void LocalAnalytics::Start(std::string_view userId, const ConsentData& consent) 
                                      {"ads_personalization", consent.hasAdvertisingConsent},
                                      {"ad_storage", consent.hasAdvertisingConsent}});
     SendEvent("start", values);
+}
+
+void LocalAnalytics::ReportAdRevenue(const AdRevenueReport& report, const AnalyticsParameters& values) {
+    AnalyticsParameters written{{"monetization_network", report.monetisationNetwork},
+                                {"mediation_network", EnumName(report.mediationNetwork)},
+                                {"currency", report.currency},
+                                {"revenue", report.revenue}};
+    written.insert(written.end(), values.begin(), values.end());
+    Write("revenue", "ad", written);
 }
 
 // The line that a tree of `Json` would give, written straight into a string that keeps its room: a battle logs an

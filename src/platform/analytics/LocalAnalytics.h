@@ -37,6 +37,7 @@ public:
     void SendEvent(std::string_view name, const AnalyticsParameters& values) override {
         Write("attribution", name, values);
     }
+    void ReportAdRevenue(const AdRevenueReport& report, const AnalyticsParameters& values) override;
     /// The token is a credential of the device, so only its arrival is noted.
     void SetUninstallToken(std::string_view) override { SendEvent("uninstall_token", {}); }
 

@@ -10,6 +10,8 @@ namespace vg {
 namespace {
 
 constexpr std::string_view Tag = "ATTRIBUTION";
+/// The mediation through which the game shows its adverts.
+constexpr MediationNetwork Mediation = MediationNetwork::Custom;
 
 /// A consent that is asked only where the regulation applies, and left unset elsewhere.
 std::string_view ConsentText(const ConsentData& consent, bool given) {
@@ -79,12 +81,17 @@ void AttributionService::LogAdView(Text adUnitId, Text networkName) {
 
 void AttributionService::LogAdRevenue(Text adUnitId, Text networkName, Text source, double valueMicros,
                                       Text currencyCode, Text adType) {
-    Send("ad_revenue", {{"network", networkName},
-                        {"currency", currencyCode},
-                        {"revenue", valueMicros / 1e6},
-                        {"ad_unit", adUnitId},
-                        {"placement", source},
-                        {"ad_type", adType}});
+    if (!_allowed) return;
+    try {
+        _deps.backend.ReportAdRevenue({.monetisationNetwork = std::string(networkName),
+                                       .mediationNetwork = Mediation,
+                                       .currency = std::string(currencyCode),
+                                       .revenue = valueMicros / 1e6},
+                                      {{"ad_unit", adUnitId}, {"placement", source}, {"ad_type", adType}});
+        GameLogger::Log(Tag, "[Attribution] Sent the ad revenue of {0}", networkName);
+    } catch (const std::exception&) {
+        // As with the events, a lost report is better than a broken flow.
+    }
 }
 
 void AttributionService::LogFirstEquip(EquipmentRarity rarity) {
