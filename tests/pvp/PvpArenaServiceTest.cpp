@@ -2,6 +2,7 @@
 
 #include "backend/InstallBackend.h"
 #include "backend/server/LocalGameServer.h"
+#include "backend/session/GameServerService.h"
 #include "base/records/Records.h"
 #include "battle/analytics/LoadoutReport.h"
 #include "config/remote/RemoteConfig.h"
@@ -326,6 +327,28 @@ TEST_F(PvpArenaServiceTest, ARivalsProfileLoadsBehindTheBlockingOverlayAndAFailu
     EXPECT_EQ(hidden.size(), 1u);
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].text, Loc::Get("Common/SomethingWentWrong"));
+}
+
+// A rival's avatar counts as a profile tap even where the server names no owner, and then opens nothing.
+TEST_F(PvpArenaServiceTest, ATapOnARivalWithoutAnOwnerIsCountedAndOpensNoProfile) {
+    const ServerReply reply = Await(Get<GameServerService>().CallAsync("arena_standings", "{}"));
+    ASSERT_TRUE(reply.Answered());
+    auto standings = FromJsonText<ArenaStandingsResponse>(reply.text, "standings");
+    ASSERT_FALSE(standings.candidates.empty());
+    standings.candidates[0].owner_id.clear();
+    Get<LocalGameServer>().AnswerFirst(
+        "arena_standings", [&](const std::string&, std::string_view) { return std::optional(ToJsonText(standings)); });
+    Factory<PvpArenaPopupHandler>(scope).Execute();
+    Settle();
+    TapOn("Popup_PvpArena/challengeButton");
+    RunSeconds(1);
+    const auto& loading = Record<ShowBlockingLoadingCommand>();
+    TapOn("Popup_PvpChallenge/avatarButton0");
+    RunSeconds(1);
+    const auto taps = Analytics().Named("arena_interaction");
+    EXPECT_EQ(std::ranges::count(taps, "profile_tap", [](const auto& tap) { return tap.TextOf("type"); }), 1);
+    EXPECT_TRUE(loading.empty()) << "no profile is fetched";
+    EXPECT_FALSE(TryFindShown("Popup_PlayerInfo"));
 }
 
 TEST_F(PvpArenaServiceTest, ARivalsProfileReadsRaritiesInAnyLetterCaseAndSlotsRunesByTheirFamily) {

@@ -129,12 +129,14 @@ Task<> PvpArenaChallengeFlow::RefreshCandidates() {
 }
 
 Task<> PvpArenaChallengeFlow::OpenRivalProfile(int index) {
+    if (_visit.busy) co_return;
+    // The tap counts as such whoever it found.
+    _deps.analytics.LogProfileTap();
     const auto candidates = _deps.league.GetCandidates();
-    if (_visit.busy || index < 0 || index >= std::ssize(candidates)) co_return;
+    if (index < 0 || index >= std::ssize(candidates)) co_return;
     const ArenaCandidateRow rival = candidates[static_cast<std::size_t>(index)];
     if (rival.owner_id.empty()) co_return;
     const Guard busy = Guard::Raise(_visit.busy);
-    _deps.analytics.LogProfileTap();
     co_await _deps.profiles.ShowPlayerAsync(rival.owner_id, rival.name, rival.avatar_key, true);
 }
 
