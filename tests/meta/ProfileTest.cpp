@@ -306,6 +306,13 @@ TEST_F(ProfileTest, TheBagListsWhatIsHeldInEitherOrderAndOpensChests) {
     OpenWith<PlayerBagHandler>();
     Tap("sortButton");
     EXPECT_EQ(bag.GetSortedRewards(), (std::vector{scrolls, chest}));
+    // The chest, which opens, stands out larger than the scrolls; a cell put away goes back to its size.
+    const auto iconScales = [this] {
+        std::vector<float> scales;
+        for (const Node* cell : Shown("cells").Children()) scales.push_back(cell->Find("cardIcon").Scale().x);
+        return scales;
+    };
+    EXPECT_EQ(iconScales(), (std::vector{1.f, 1.2f}));
 
     Tap("bagCell");
     EXPECT_TRUE(TryFindShown("Popup_ChoiceChest"));
@@ -313,6 +320,7 @@ TEST_F(ProfileTest, TheBagListsWhatIsHeldInEitherOrderAndOpensChests) {
     PressBack();
     EXPECT_EQ(TextOf("bagCell/cardCaption"), "x 7");
     EXPECT_FALSE(TryFindShown("bagCell/redDot"));
+    EXPECT_EQ(iconScales(), (std::vector{1.f, 1.f}));
 }
 
 class ProfileWithItemInfoTest : public ProfileTest {

@@ -30,6 +30,7 @@ void RewardItemView::Setup(const RewardItemData& data, State state) {
 void RewardItemView::PrepareForAnimation(float startScale) {
     GetNode().SetScale(startScale);
     GetNode().SetAlpha(0);
+    GetNode().SetActive(true);
 }
 
 Tween RewardItemView::AnimateAppear(float duration, Ease ease) {
@@ -38,6 +39,8 @@ Tween RewardItemView::AnimateAppear(float duration, Ease ease) {
         .With(Tweens::Fade(GetNode(), 1, duration).Eased(ease))
         .Unscaled();
 }
+
+void RewardItemView::SetIconScale(float scale) { Find("cardIcon").SetScale(scale); }
 
 std::vector<RewardItemView*> ShowRewardTiles(Node& container, std::span<const RewardItemData> items,
                                              RewardItemView::State state) {

@@ -21,10 +21,12 @@ public:
 
     void Setup(const RewardItemData& data, State state = State::Plain);
 
-    /// Makes the tile large and invisible; it keeps its place in a layout.
+    /// Makes the tile large and invisible, and shows it; it keeps its place in a layout.
     void PrepareForAnimation(float startScale);
     /// Drops it into place, on real time.
     Tween AnimateAppear(float duration, Ease ease);
+    /// Sizes the picture alone, the same on every axis.
+    void SetIconScale(float scale);
 
 private:
     ItemCard& _card;

@@ -50,7 +50,6 @@ Task<> RewardPopup::Reveal(std::vector<Handle<Node>> tiles) {
         if (!tiles[index]) co_return;
         RewardItemView& tile = tiles[index]->Get<RewardItemView>();
         tile.PrepareForAnimation(_config.startScale);
-        tile.GetNode().SetActive(true);
         tile.AnimateAppear(_config.appearDuration, _config.appearEase);
         _router.Publish(PlayUiSfxEvent{UiSfxId::RewardEarn});
         // On the game's clock, unlike the tiles: in a paused battle the grid waits.

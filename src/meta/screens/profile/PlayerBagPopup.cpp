@@ -12,8 +12,9 @@ constexpr float ActionableIconScale = 1.2f;
 
 void SetUpCell(Node& cell, const BagItemDisplayData& item) {
     cell.SetName("bagCell");
-    cell.GetOrAdd<RewardItemView>().Setup(item.rewardData);
-    cell.Find("cardIcon").SetScale(item.isActionable ? ActionableIconScale : 1);
+    RewardItemView& tile = cell.GetOrAdd<RewardItemView>();
+    tile.Setup(item.rewardData);
+    tile.SetIconScale(item.isActionable ? ActionableIconScale : 1);
     cell.Find("redDot").SetActive(item.isActionable);
 }
 
@@ -31,7 +32,10 @@ void PlayerBagPopup::DisplayItems(const PlayerBagPopupData& data) {
     while (_cells.size() < data.items.size()) _cells.push_back(&Find("cellTemplate").Clone(Find("cells")));
     for (std::size_t index = 0; index < _cells.size(); ++index) {
         _cells[index]->SetActive(index < data.items.size());
-        if (index < data.items.size()) SetUpCell(*_cells[index], data.items[index]);
+        if (index < data.items.size())
+            SetUpCell(*_cells[index], data.items[index]);
+        else if (auto* tile = _cells[index]->TryGet<RewardItemView>())
+            tile->SetIconScale(1);
     }
 }
 
