@@ -16,6 +16,7 @@
 #include "data/player/PlayerDataRepo.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/UiSystem.h"
 #include "meta/InstallLoadoutScreens.h"
 #include "meta/kit/items/ItemDescriber.h"
+#include "meta/kit/rewards/RewardTargets.h"
 #include "meta/kit/rewards/RewardTooltipController.h"
 #include "meta/kit/visuals/EquipmentVisualConfig.h"
 #include "meta/kit/visuals/ItemFaces.h"
@@ -776,6 +778,21 @@ TEST_F(LoadoutScreensTest, ALevelDownIsDoneByTheScreenAndItsRefundReadsXBeforeTh
     Tap("confirmButton");
     EXPECT_EQ(Gear().TryGetItemByGuid(guid)->Level, 1);
     EXPECT_EQ(Get<InventoryDataRepo>().GetData().coins, coins + refund.coins);
+
+    // The popup shows what the service paid, and flies the coins to their counter only as it closes.
+    Get<Stage>()
+        .PersistentScene()
+        .Root()
+        .Instantiate("ui/popup_layer")
+        .Instantiate("kit/currency-pill")
+        .Add<RewardTargetRegistrar>(TargetType::Coin);
+    RunSeconds(3);
+    auto& wallet = Get<InventoryDataRepo>();
+    EXPECT_EQ(wallet.GetDisplayCoins(), coins + refund.coins);
+    Tap("Popup_Reward/closeButton");
+    EXPECT_EQ(wallet.GetDisplayCoins(), coins);
+    RunSeconds(3);
+    EXPECT_EQ(wallet.GetDisplayCoins(), coins + refund.coins);
 }
 
 // The refund shows the piece, its coins and its scrolls, also where a table spent nothing of one of them.

@@ -6,7 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
+#include "meta/kit/rewards/RewardCollectionService.h"
 #include "meta/kit/rewards/RewardItemView.h"
+#include "meta/model/rewards/CollectableUtil.h"
 
 namespace vg {
 namespace {
@@ -28,10 +30,21 @@ void RewardPopup::OnShow(const RewardPopupData&) {
         tile->GetNode().SetActive(false);
         tiles.emplace_back(tile->GetNode());
     }
+    _collectables.clear();
+    for (const RewardItemData& item : Data().items)
+        if (const auto collectable = CollectableUtil::FromRewardType(item.type, item.amount))
+            _collectables.push_back(*collectable);
     _scroll.ScrollToStart();
     _revealed = false;
     _reveal = Reveal(tiles);
     _closeDelay = AllowClosing();
+}
+
+void RewardPopup::OnClosePressed() {
+    if (!IsShowing()) return;
+    if (RewardCollectionService* collection = Data().rewardCollectionService; collection && !_collectables.empty())
+        collection->CollectRewards(_collectables);
+    Answer(Data().onClose);
 }
 
 void RewardPopup::OnHide() {

@@ -2,6 +2,7 @@
 
 #include "base/Lifetime.h"
 #include "engine/tween/Ease.h"
+#include "meta/model/rewards/CollectableData.h"
 #include "meta/model/rewards/RewardItemData.h"
 #include "ui/popups/PopupBase.h"
 
@@ -9,6 +10,7 @@
 
 namespace vg {
 
+class RewardCollectionService;
 class RewardItemView;
 class Router;
 class ScrollView;
@@ -29,6 +31,9 @@ struct RewardPopupData {
     std::vector<RewardItemData> items;
     /// Runs as the player closes the popup, before it has faded.
     std::function<void()> onClose = {};
+    /// Given by a screen that opens the popup itself: the coins and scrolls of its tiles fly as it closes. The reward
+    /// handlers fly what they granted themselves, and give none.
+    RewardCollectionService* rewardCollectionService = nullptr;
 };
 
 /// Shows what the player has just received, one tile after another. Open it through a reward handler.
@@ -40,7 +45,7 @@ public:
     };
     RewardPopup(Node& node, Deps deps);
 
-    void OnClosePressed() override { Answer(Data().onClose); }
+    void OnClosePressed() override;
     /// Once every tile of this show has begun to appear; never for a show closed before that.
     bool IsRewardAnimationComplete() const { return _revealed; }
 
@@ -57,6 +62,8 @@ private:
     Task<> _reveal;
     Task<> _closeDelay;
     bool _revealed = false;
+    /// What the tiles of this show fly on closing, given a collection service.
+    std::vector<CollectableData> _collectables;
 };
 
 } // namespace vg

@@ -18,7 +18,8 @@
 #include "engine/ui/ScreenSpace.h"
 #include "meta/kit/items/ItemCell.h"
 #include "meta/kit/items/ItemDescriber.h"
-#include "meta/kit/rewards/RewardHandlers.h"
+#include "meta/kit/rewards/RewardDisplayService.h"
+#include "meta/kit/rewards/RewardPopup.h"
 #include "meta/kit/visuals/EquipmentVisualConfig.h"
 #include "meta/kit/visuals/ItemCard.h"
 #include "meta/kit/visuals/ItemFaces.h"
@@ -36,6 +37,7 @@
 #include "meta/services/equipment/EquipmentSorter.h"
 #include "meta/tutorial/IFTUEService.h"
 #include "platform/analytics/UIAnalytics.h"
+#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 #include "ui/widgets/HighlightTarget.h"
 
@@ -325,14 +327,17 @@ void EquipmentScreenController::ShowDetails(const std::string& guid, bool showLe
 void EquipmentScreenController::OnLevelDownConfirmed(const std::string& guid) {
     const auto item = _deps.repo.TryGetItemByGuid(guid);
     if (!item) return;
-    // Read before the piece changes. The refunded coins fly to the counter, which waits for them.
+    // Read before the piece changes.
     const LevelCost cost = _deps.service.CalculateLevelRefund(*item);
     const EquipmentType slot = EquipmentUtil::GetSlot(_deps.tables.database.equipments, item->ItemId);
-    // Both tiles show, also one that comes to nothing.
-    std::vector<Reward> refund{Reward::Coin(cost.coins), Reward::Scroll(slot, cost.scrolls)};
     if (_deps.service.TryLevelDown(guid) != LevelDownResult::Success) return;
-    const RewardItemData piece{.face = _deps.faces.Gear(item->ItemId, item->Rarity), .countsSingle = false};
-    _deps.rewards.Run(&BasicRewardHandler::ShowAndCollect, std::move(refund), std::vector{piece}, RewardCallbacks());
+    // The service has paid the refund; the popup shows it, also a tile that comes to nothing, and flies the coins and
+    // scrolls to their places as it closes.
+    std::vector<RewardItemData> shown{{.face = _deps.faces.Gear(item->ItemId, item->Rarity), .countsSingle = false}};
+    for (const Reward& refund : {Reward::Coin(cost.coins), Reward::Scroll(slot, cost.scrolls)})
+        shown.push_back(_deps.display.ToRewardItemData(refund));
+    _deps.popups.Show<RewardPopup>(PopupKeys::RewardPopup,
+                                   {.items = std::move(shown), .rewardCollectionService = &_deps.collection});
 }
 
 void EquipmentScreenController::OnDowngradeConfirmed(const std::string& guid) {
@@ -345,7 +350,7 @@ void EquipmentScreenController::OnDowngradeConfirmed(const std::string& guid) {
     std::vector<RewardItemData> shown{
         {.face = _deps.faces.Gear(item->ItemId, downgrade->targetRarity), .countsSingle = false},
         {_deps.faces.Material(slot, downgrade->materialRarity), downgrade->materialCount}};
-    _deps.rewards.Run(&BasicRewardHandler::ShowAndCollect, std::vector<Reward>(), std::move(shown), RewardCallbacks());
+    _deps.popups.Show<RewardPopup>(PopupKeys::RewardPopup, {.items = std::move(shown)});
 }
 
 } // namespace vg

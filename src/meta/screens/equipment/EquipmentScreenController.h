@@ -11,7 +11,6 @@
 
 namespace vg {
 
-class BasicRewardHandler;
 class Canvas;
 class EquipmentDataRepo;
 class EquipmentMergeHandler;
@@ -21,6 +20,8 @@ class EquipmentSortSettings;
 class IFTUEService;
 class ItemFaces;
 class PopupLoader;
+class RewardCollectionService;
+class RewardDisplayService;
 class Router;
 struct EquipmentVisualConfig;
 struct ItemFace;
@@ -43,7 +44,8 @@ public:
         const IFTUEService& ftue;
         PopupLoader& popups;
         Router& router;
-        Factory<BasicRewardHandler> rewards;
+        RewardDisplayService& display;
+        RewardCollectionService& collection;
         Factory<EquipmentMergeHandler> merge;
     };
     /// Cells to a row of the inventory.
