@@ -15,7 +15,8 @@ namespace vg {
 PlayerView::PlayerView(Node& node)
     : EntityProvider(node),
       _healthBar(Find("healthBar").Add<PlayerHealthView>()),
-      _tooltip(Find("tutorialTooltip").Add<PlayerTutorialTooltipView>()) {}
+      _tooltip(GetNode().TryFind("tutorialTooltip") ? &Find("tutorialTooltip").Add<PlayerTutorialTooltipView>()
+                                                    : nullptr) {}
 
 void PlayerView::Initialize() {
     Node& node = GetNode();
@@ -24,7 +25,8 @@ void PlayerView::Initialize() {
     Set(MovementComponent{node.WorldPosition()});
     Set(PlayerBodyComponent{&node, &node.Get<RigidBody>()});
     Set(ReleaseComponent{this});
-    Set(PlayerCollisionComponent{source.Vector("data-bounding-box", {1, 1}), source.Vector("data-bounding-box-offset"),
+    Set(PlayerCollisionComponent{source.Vector("data-bounding-box", {1, 1}),
+                                 source.Vector("data-bounding-box-offset", {1, 1}),
                                  Service<Physics>().ParseLayers(source.Text("data-hit-layers"))});
 }
 
@@ -32,8 +34,12 @@ void PlayerView::ApplyConfiguration(const PlayerConfig& playerConfig, const Game
     ApplyHeroConfiguration(_world, GetEntity(), playerConfig, gameplayConfig);
 }
 
-void PlayerView::ShowTutorialTooltip() { _tooltip.Show(); }
-void PlayerView::HideTutorialTooltip() { _tooltip.Hide(); }
+void PlayerView::ShowTutorialTooltip() {
+    if (_tooltip) _tooltip->Show();
+}
+void PlayerView::HideTutorialTooltip() {
+    if (_tooltip) _tooltip->Hide();
+}
 
 void PlayerView::OnUpdate() {
     const auto& health = Get<HealthStatComponent>();

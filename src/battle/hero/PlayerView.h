@@ -26,7 +26,8 @@ private:
     void OnUpdate() override;
 
     PlayerHealthView& _healthBar;
-    PlayerTutorialTooltipView& _tooltip;
+    /// Null for a view that has none.
+    PlayerTutorialTooltipView* _tooltip;
 };
 
 } // namespace vg

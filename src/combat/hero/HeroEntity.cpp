@@ -67,6 +67,10 @@ void AddHeroComponents(World& world, Entity hero) {
                  XPPlayerComponent>(hero);
     world.AddAll<GameDataComponent, RevivalComponent, BarDisplayComponent, PlayerBargainComponent,
                  BargainEffectsComponent>(hero);
+    // Room for the most that a frame may batch, taken once: the buffers are emptied each update and never grow.
+    auto& batches = world.Get<AOEBatchBufferComponent>(hero);
+    batches.entries.reserve(AOEBatchBufferComponent::MaxEntries);
+    batches.batches.reserve(AOEBatchBufferComponent::MaxBatches);
 }
 
 // Writes only what a hero starts with, so that a second call leaves the rest of its state as it was: the damage that

@@ -3,8 +3,10 @@
 #include "base/tasks/Scheduler.h"
 #include "battle/context/IPlayableAreaService.h"
 #include "battle/hero/HeroPresenter.h"
+#include "battle/hero/PlayerView.h"
 #include "battle/hero/steering/AutoMoveSystem.h"
 #include "battle/hero/steering/PlayerMovementSystem.h"
+#include "combat/components/Areas.h"
 #include "combat/components/Elements.h"
 #include "combat/components/Gear.h"
 #include "combat/components/HeroEvents.h"
@@ -108,6 +110,25 @@ TEST_F(HeroTest, ASecondConfigurationStartsOnlyWhatAHeroStartsWith) {
     EXPECT_EQ(std::tuple(data.coinsCollected, data.totalKillCount, data.bossKillCount, data.killsByEnemyId.size()),
               std::tuple(0, 0, 0, 0u));
     EXPECT_EQ(std::tuple(data.totalDamageDealt, data.boxesBroken), std::tuple(500, 2));
+}
+
+// The area batches have room for the most that a frame can hold from the start, so no battle grows them; and the
+// tutorial's tooltip shows and hides on a view that has one, and asks nothing of a view that has none.
+TEST_F(HeroTest, TheHeroStartsWithItsAreaBatchesTakenAndItsTooltipOptional) {
+    const auto& buffer = world.Get<AOEBatchBufferComponent>(hero);
+    EXPECT_GE(buffer.entries.capacity(), AOEBatchBufferComponent::MaxEntries);
+    EXPECT_GE(buffer.batches.capacity(), AOEBatchBufferComponent::MaxBatches);
+
+    presenter.ShowTutorialTooltip();
+    EXPECT_TRUE(IsShown("tooltipContainer"));
+    presenter.HideTutorialTooltip();
+    EXPECT_FALSE(IsShown("tooltipContainer"));
+
+    Node& bare = Get<Scene>().Root().Instantiate("battle/hero");
+    bare.Find("tutorialTooltip").SetName("somethingElse");
+    PlayerView& view = bare.Add<PlayerView>();
+    view.ShowTutorialTooltip();
+    view.HideTutorialTooltip();
 }
 
 TEST_F(HeroTest, WalksAtItsSpeedAlongTheWallsButNotWhenDead) {
