@@ -1501,11 +1501,14 @@ TEST_F(DiceBoardTest, OneTapThrowsEveryJailAttemptInTurnUntilDoubles) {
     auto* jail = Popups().GetOrLoad<ZadireduJailPopup>();
     const Label& chances = jail->GetNode().Find<Label>("chancesText");
     EXPECT_EQ(chances.Text(), Loc::Format("Zadiredu/Total3ChancesLeft", 3));
+    const Label& dice = Popups().GetOrLoad<ZadireduPopup>()->GetNode().Find<Label>("rollButton/label");
+    const std::string before = dice.Text();
     TapOn("Popup_ZadireduJail/rollButton");
     for (std::size_t shown = 0; shown < throws.size(); ++shown) {
         RunSeconds(0.1f);
         SCOPED_TRACE(shown);
         EXPECT_TRUE(jail->IsShowing());
+        EXPECT_EQ(dice.Text(), before) << "what doubles win waits off the counter";
         EXPECT_FALSE(jail->GetNode().Find<Button>("rollButton").IsInteractable());
         const int left = throws[shown].first == throws[shown].second ? 0 : 2 - static_cast<int>(shown);
         EXPECT_EQ(chances.Text(), Loc::Format("Zadiredu/Total3ChancesLeft", left));
@@ -1518,10 +1521,12 @@ TEST_F(DiceBoardTest, OneTapThrowsEveryJailAttemptInTurnUntilDoubles) {
         log.lines, [](const std::string& line) { return line.find("[Zadiredu] Jail roll: ") != std::string::npos; });
     EXPECT_EQ(rolls, static_cast<long>(throws.size()));
     const auto [a, b] = throws.back();
-    if (a == b) {
-        CollectRewards();
-        EXPECT_EQ(data.GetDisplayDiceCount(), start + 2 * a);
-    }
+    ASSERT_EQ(a, b) << "this seed throws a double";
+    for (float waited = 0; waited < 5 && !TryFindShown("Popup_Reward"); waited += 0.05f) RunSeconds(0.05f);
+    EXPECT_EQ(dice.Text(), before) << "until it has been shown";
+    CollectRewards();
+    EXPECT_EQ(data.GetDisplayDiceCount(), start + 2 * a);
+    EXPECT_EQ(dice.Text(), fmt::format("x{}", start + 2 * a));
     EXPECT_FALSE(board.IsInJail());
     Popups().GetOrLoad<ZadireduPopup>()->OnClosePressed();
     Settle();
