@@ -5,11 +5,13 @@ namespace vg {
 class Camera;
 class Pvp_MatchHudController;
 class Scene;
+class ViewCatalog;
+class ViewPools;
 struct PvpModeConfig;
 struct PvpUiFlowConfig;
 
 /// Lays out what the match is shown on: the arena's background, the camera fitted to it below the HUD's top strip,
-/// and the HUD.
+/// the pools of its views, and the HUD.
 class PvpArenaStage final {
 public:
     struct Deps {
@@ -17,6 +19,8 @@ public:
         Camera& camera;
         const PvpModeConfig& mode;
         const PvpUiFlowConfig& flow;
+        const ViewCatalog& views;
+        ViewPools& pools;
     };
     explicit PvpArenaStage(Deps deps) : _deps(deps) {}
 

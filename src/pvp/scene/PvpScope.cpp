@@ -8,6 +8,7 @@
 #include "combat/areas/views/InstallAreaViews.h"
 #include "combat/elements/ElementalEffectApplier.h"
 #include "combat/shots/views/InstallBulletViews.h"
+#include "combat/skills/ElvenArcherView.h"
 #include "combat/skills/Incinerate.h"
 #include "combat/views/ColliderEntityRegistry.h"
 #include "combat/views/PoolableFx.h"
@@ -54,7 +55,10 @@ void PvpScope::Configure(Scope& scope) {
     scope.Get<ViewCatalog>().Add<FxSpriteAnimatorView>("permafrost_slow").Prewarm(6);
     scope.Get<ViewCatalog>().Add<Pvp_IncinerateConeView>(std::string(Incinerate::ConeViewId)).Prewarm(6);
     scope.Get<ViewCatalog>().AddFx<PoolableFx>("poison_area");
-    scope.Get<ViewCatalog>().AddFx<PoolableFx>("wildfire_area").Prewarm(6);
+    // Each tick of a burn with wildfire lights a ring for almost half a second, and all six fighters may burn at once.
+    scope.Get<ViewCatalog>().AddFx<PoolableFx>("wildfire_area").Prewarm(64);
+    // An archer of each kind for each of the six fighters.
+    scope.Get<ViewCatalog>().Add<ElvenArcherView>("elven_archer_*").Prewarm(6);
     scope.Add<ViewPools>().As<IViewSpawner>().As<IEntitySpawner>();
     scope.Add<ColliderEntityRegistry>();
     scope.Add<ElementalEffectApplier>();
