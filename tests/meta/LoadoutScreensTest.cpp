@@ -528,6 +528,30 @@ TEST_F(LoadoutScreensTest, APieceTappedInItsSlotOrInTheBagIsAnnouncedWithItsMode
     EXPECT_EQ(TryFindShown("levelUpButton"), nullptr);
 }
 
+// The arrow hops on a piece that can be levelled up now, from its resting pose again at each refresh, and shows once
+// the coins are there; a piece put in makes its slot play nothing of its own.
+TEST_F(LoadoutScreensTest, TheLevelUpArrowHopsAfreshAtEachRefreshAndAPiecePutInPlaysNothing) {
+    Gear().AddScroll(EquipmentType::Weapon, 1000);
+    Get<InventoryDataRepo>().RemoveCoins(Get<InventoryDataRepo>().GetData().coins);
+    Gear().EquipItem(Gear().AddItem("eqp_pistol", Normal, 1));
+    OpenTab();
+    EXPECT_EQ(TryFindShown("slotWeapon/levelUpArrow"), nullptr);
+
+    Get<InventoryDataRepo>().AddCoins(1'000'000);
+    Settle();
+    Animator& hop = Shown("slotWeapon/levelUpArrow").Get<Animator>();
+    RunSeconds(0.5f);
+    EXPECT_GT(hop.Progress(), 0.3f);
+    Get<InventoryDataRepo>().AddCoins(1);
+    RunFrames(2);
+    EXPECT_LT(hop.Progress(), 0.1f);
+
+    Gear().EquipItem(Gear().AddItem("eqp_ranger_boots", Normal, 1));
+    Get<Router>().Publish(EquipmentEquippedEvent{EquipmentType::Boots, false});
+    Settle();
+    EXPECT_TRUE(Shown("slotBoots").Get<Animator>().CurrentClip().empty());
+}
+
 // A plus rarity can always be taken back; levels only from the slot, and by the piece's own level, not the slot's.
 TEST_F(LoadoutScreensTest, TheRecycleButtonShowsForAPlusRarityOrForAWornPieceAboveLevelOne) {
     Gear().AddItem("eqp_smg", Normal, 10);

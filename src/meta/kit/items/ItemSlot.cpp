@@ -14,7 +14,10 @@ constexpr float UnequipAnimationDuration = 0.5f;
 ItemCard& ItemSlot::SetEquipped(const ItemFace& face, bool canLevelUp, std::function<void()> onTap) {
     _face = face;
     _cell.SetActive(true);
-    Find("levelUpArrow").SetActive(canLevelUp);
+    // Every refresh starts the arrow's hop again from its resting pose.
+    Node& arrow = Find("levelUpArrow");
+    arrow.SetActive(canLevelUp);
+    if (canLevelUp) arrow.Get<Animator>().Play("hop");
     return _cell.GetOrAdd<ItemCell>().Show("cell", face, {}, std::move(onTap));
 }
 

@@ -69,7 +69,6 @@ void EquipmentSlotsController::OnSectionShown(const EquipmentSectionShownEvent& 
 Task<> EquipmentSlotsController::OnEquipped(EquipmentEquippedEvent event) {
     ItemSlot& slot = SlotOf(event.SlotType);
     if (event.IsSwap) co_await slot.PlayUnequipAnimation(_inventory);
-    slot.PlayEquipAnimation();
     if (WornIn(EquipmentType::Weapon)) _hero.PlayAfterReset(WeaponClip());
 }
 
