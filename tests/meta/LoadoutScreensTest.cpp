@@ -1101,6 +1101,9 @@ TEST_F(LoadoutScreensTest, AMergeByHandTellsTheMachineWhatItAteAndMadeBaseFirstW
     const Node& gains = Shown("Popup_MergeAnimation/monitor/gains");
     ASSERT_EQ(gains.Children().size(), 2u) << "the max level, then the stat";
     EXPECT_EQ(gains.Children()[1]->Find<Label>("label").Text(), "HP");
+    // What the merge brings reads in green, the level and the stat alike.
+    for (const Node* line : gains.Children())
+        EXPECT_THAT(line->Find<Label>("newValue").Text(), testing::MatchesRegex("<color=green>[0-9]+</color>"));
     EXPECT_THAT(logs.lines, Contains(AllOf(HasSubstr("[MergeAnim] Monitor updated: Ranger Boots | max level "),
                                            HasSubstr(" | HP "))));
 
@@ -1111,6 +1114,10 @@ TEST_F(LoadoutScreensTest, AMergeByHandTellsTheMachineWhatItAteAndMadeBaseFirstW
     router.Publish(PlayMergeAllAnimationCommand{{{.ItemId = "eqp_ranger_boots", .Rarity = EpicPlus1}}, EpicPlus1});
     RunSeconds(0.5f);
     EXPECT_EQ(TryFindShown("Popup_MergeAnimation/tapToContinueButton/tapToContinueText"), nullptr);
+    // The products are all in the list while the machine runs, hidden until the reveal brings each in.
+    const Node& products = Shown("Popup_MergeAnimation").Find("products");
+    ASSERT_EQ(products.Children().size(), 1u);
+    EXPECT_FALSE(products.Children()[0]->IsActiveSelf());
     Tap("Popup_MergeAnimation/tapToContinueButton");
     RunSeconds(1);
     EXPECT_EQ(TryFindShown("Popup_MergeAnimation"), nullptr);
@@ -1420,7 +1427,7 @@ TEST_F(LoadoutScreensTest, TheBenchMonitorKeepsAStatThatFallsToZeroAndShowsNoBon
     PickMergeCell(0);
     const Node& gains = Shown("monitorDisplay/gains");
     ASSERT_EQ(gains.Children().size(), 1u) << "the stat's line, though the merge takes it to 0";
-    EXPECT_EQ(gains.Children()[0]->Find<Label>("newValue").Text(), "0");
+    EXPECT_EQ(gains.Children()[0]->Find<Label>("newValue").Text(), "<color=green>0</color>");
     EXPECT_FALSE(Shown("monitorDisplay").Find("monitorSkillText").IsActiveSelf());
 }
 

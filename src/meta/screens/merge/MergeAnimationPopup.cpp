@@ -69,7 +69,16 @@ void MergeAnimationPopup::OnShow(const MergeAnimationPopupData& data) {
         const MergePolicy::LogWords& words = data.traits.log;
         MergeMonitor::Log(*report.upgrade, words.tag, words.animationMonitor, true);
     }
+    // Every product is in the list from the start, hidden and large, for the reveal to bring in one by one.
     _products.DestroyChildren();
+    if (!report.byHand)
+        for (const ItemFace& face : report.products) {
+            Node& card = Find("cardTemplate").Clone(_products);
+            card.SetName("product");
+            card.Add<ItemCard>().Show(face);
+            card.SetScale(StartScale);
+            card.SetActive(false);
+        }
     Find("claimButton").SetActive(false);
     Find("tapToContinueText").SetActive(false);
     _show = Play();
@@ -138,20 +147,18 @@ Task<> MergeAnimationPopup::Play() {
 }
 
 Task<> MergeAnimationPopup::RevealProducts() {
-    const std::vector<ItemFace> faces = Data().report.products;
     ScrollView& list = Find<ScrollView>("productList");
     list.ScrollToStart();
-    for (std::size_t index = 0; index < faces.size(); ++index) {
-        Node& card = Find("cardTemplate").Clone(_products);
-        card.SetName("product");
-        card.Add<ItemCard>().Show(faces[index]);
-        card.SetScale(StartScale);
+    const std::vector<Node*> cards(_products.Children().begin(), _products.Children().end());
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+        Node& card = *cards[index];
+        card.SetActive(true);
         Tweens::Scale(card, 1.f, AppearDuration).Eased(Ease::OutBack).Unscaled();
         _deps.router.Publish(PlayUiSfxEvent{UiSfxId::RewardEarn});
         // A full row brings the bottom of the list in sight; the offset is held to the list as it now stands.
         if ((index + 1) % ProductsPerRow == 0)
             list.SmoothScrollTo(std::numeric_limits<float>::max(), ScrollDuration, {}, Ease::OutQuad);
-        if (index + 1 < faces.size()) co_await DelayUnscaled(DelayBetweenItems);
+        if (index + 1 < cards.size()) co_await DelayUnscaled(DelayBetweenItems);
     }
 }
 

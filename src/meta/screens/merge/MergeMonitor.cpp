@@ -10,6 +10,12 @@
 #include <algorithm>
 
 namespace vg {
+namespace {
+
+/// What the merge brings reads in green; the lines' own colour is for what was before.
+std::string Gained(int value) { return fmt::format("<color=green>{}</color>", value); }
+
+} // namespace
 
 void MergeMonitor::Show(const MergeUpgrade& upgrade, bool afterMerge) {
     const auto& [before, after] = upgrade;
@@ -17,8 +23,7 @@ void MergeMonitor::Show(const MergeUpgrade& upgrade, bool afterMerge) {
 
     Find("gains").DestroyChildren();
     if (afterMerge && after.level)
-        AddLine(Loc::Get("EquipmentMerge/MaxLevel"), std::to_string(before.level->max),
-                std::to_string(after.level->max));
+        AddLine(Loc::Get("EquipmentMerge/MaxLevel"), std::to_string(before.level->max), Gained(after.level->max));
     for (std::size_t index = 0; index < after.stats.size(); ++index) {
         if (!IsFound(upgrade, index)) {
             // Before the merge the line says so; after it, the line is there with no name and nothing gained.
@@ -28,8 +33,7 @@ void MergeMonitor::Show(const MergeUpgrade& upgrade, bool afterMerge) {
                 AddLine(Loc::Get("EquipmentMerge/StatsNotFound"), "", "");
             continue;
         }
-        AddLine(after.stats[index].label, std::to_string(before.stats[index].value),
-                std::to_string(after.stats[index].value));
+        AddLine(after.stats[index].label, std::to_string(before.stats[index].value), Gained(after.stats[index].value));
     }
 
     const auto gained = std::ranges::find(after.abilities, after.rarity, &ItemDetails::Ability::rarity);
