@@ -913,15 +913,26 @@ TEST_F(LoadoutScreensTest, AnEmptyBagAndAnEmptyMergeGridShowOneEmptyRow) {
     }
 }
 
+// Each ability line is marked with the gear visuals' icon of its rarity, lit or not, and the name sits on the header
+// of the piece's base rarity.
 TEST_F(LoadoutScreensTest, AbilitiesAboveThePieceRarityReadInTheLockedColour) {
+    EquipmentVisualConfig& visuals = Get<EquipmentVisualConfig>();
+    for (EquipmentAbilityRarityIcon& icon : visuals.abilityRarityIcons) icon.lockedIcon = "ui/tag_dark";
+    for (EquipmentBaseRarityBackground& header : visuals.itemDetailHeaderBackgrounds)
+        if (header.rarity == EquipmentBaseRarity::Epic) header.background = "ui/ribbon_red";
     Gear().AddItem("eqp_smg", EpicPlus1, 1);
     OpenTab();
     Tap("inventory/eqp_smg");
 
     std::vector<std::string> colours;
-    for (const Node* line : Shown("abilities").Children())
+    std::vector<std::string> marks;
+    for (const Node* line : Shown("abilities").Children()) {
         colours.push_back(line->Find<Label>("abilityText").GetColor().ToHex());
+        marks.push_back(line->Find<Image>("tierChip").GetSprite()->name);
+    }
     EXPECT_THAT(colours, ElementsAre("#ffffff", "#ffffff", "#ffffff", "#22252f", "#22252f"));
+    EXPECT_THAT(marks, ElementsAre("ui/tag_green", "ui/tag_blue", "ui/tag_purple", "ui/tag_dark", "ui/tag_dark"));
+    EXPECT_EQ(Shown("Popup_EquipmentItemDetail").Find<Image>("ribbon").GetSprite()->name, "ui/ribbon_red");
 }
 
 TEST_F(LoadoutScreensTest, APieceAtALevelTheTablesDontReachShowsItsStatAsZero) {

@@ -8,6 +8,7 @@
 #include "core/text/LocKeys.h"
 #include "meta/kit/visuals/EquipmentVisualConfig.h"
 #include "meta/kit/visuals/ItemFaces.h"
+#include "meta/kit/visuals/RuneVisualConfig.h"
 #include "meta/model/items/RarityLadder.h"
 #include "meta/model/items/RuneUtil.h"
 #include "meta/services/equipment/SlotLevelService.h"
@@ -21,8 +22,11 @@ constexpr std::array RuneTiers{RuneRarity::Normal,         RuneRarity::Good,    
                                RuneRarity::Epic,           RuneRarity::Legendary,      RuneRarity::LegendaryPlus1,
                                RuneRarity::LegendaryPlus2, RuneRarity::LegendaryPlus3, RuneRarity::Mythic};
 
-void AddAbility(ItemDetails& details, EquipmentRarity tier, std::string text) {
-    if (!text.empty()) details.abilities.push_back({tier, std::move(text), details.rarity >= tier});
+/// With the mark that `icon` gives it, unlocked or not.
+void AddAbility(ItemDetails& details, EquipmentRarity tier, std::string text, const auto& icon) {
+    if (text.empty()) return;
+    const bool isUnlocked = details.rarity >= tier;
+    details.abilities.push_back({tier, std::move(text), isUnlocked, std::string(icon(isUnlocked))});
 }
 
 int SumRuneStat(const std::vector<RuneStats>& table, RuneCategory category, RuneStatType stat, RuneRarity rarity) {
@@ -61,10 +65,12 @@ std::optional<ItemDetails> ItemDescriber::Gear(std::string_view itemId, Equipmen
                         .kind = ToDisplayName(config->slot),
                         .rarity = rarity,
                         .face = _deps.faces.Gear(itemId, rarity),
+                        .header = std::string(_deps.visuals.GetItemDetailHeaderBackground(ToBaseRarity(rarity))),
                         .stats = {stat},
                         .level = ItemDetails::Level{current, GetMaxLevel(config->slot, rarity, table)}};
     for (const EquipmentBaseRarity tier : GearTiers)
-        AddAbility(details, ToPlainRarity(tier), GetBonusText(*config, tier));
+        AddAbility(details, ToPlainRarity(tier), GetBonusText(*config, tier),
+                   [&](bool isUnlocked) { return _deps.visuals.GetAbilityRarityIcon(tier, isUnlocked); });
     return details;
 }
 
@@ -77,12 +83,14 @@ std::optional<ItemDetails> ItemDescriber::Rune(std::string_view runeId, RuneRari
                         .name = RuneUtil::GetName(*config),
                         .kind = Loc::Format("Rune/Kind", ToDisplayName(config->category)),
                         .rarity = ToLadderStep(rarity),
-                        .face = _deps.faces.Rune(runeId, rarity)};
+                        .face = _deps.faces.Rune(runeId, rarity),
+                        .header = std::string(_deps.runeVisuals.GetItemDetailHeaderBackground(ToBaseRarity(rarity)))};
     for (const RuneStatType stat : {RuneStatType::Damage, RuneStatType::HP})
         details.stats.push_back(
             StatLine(stat == RuneStatType::Damage, SumRuneStat(tables.runeStats, config->category, stat, rarity)));
     for (const RuneRarity tier : RuneTiers)
-        AddAbility(details, ToLadderStep(tier), RuneUtil::GetBonusText(*config, tier));
+        AddAbility(details, ToLadderStep(tier), RuneUtil::GetBonusText(*config, tier),
+                   [&](bool isUnlocked) { return _deps.runeVisuals.GetAbilityRarityIcon(tier, isUnlocked); });
     return details;
 }
 

@@ -9,6 +9,7 @@ namespace vg {
 
 class ItemFaces;
 struct EquipmentVisualConfig;
+struct RuneVisualConfig;
 class SheetDatabaseSo;
 class SlotLevelService;
 
@@ -23,6 +24,7 @@ public:
         const SlotLevelService& slotLevels;
         const ItemFaces& faces;
         const EquipmentVisualConfig& visuals;
+        const RuneVisualConfig& runeVisuals;
     };
     explicit ItemDescriber(Deps deps) : _deps(deps) {}
 

@@ -29,7 +29,7 @@ std::string WithoutColourTags(const std::string& text) {
 
 void ItemDetailBody::Show(const ItemDetails& details) {
     const RarityLook& look = _deps.palette.Of(details.rarity);
-    Find<Image>("ribbon").SetSprite(look.ribbon);
+    Find<Image>("ribbon").SetSprite(details.header);
     Find<Label>("ribbon").SetText(details.name);
     Find("itemGlow").SetTint(ThemeColor(look.color));
     Find("itemCard").GetOrAdd<ItemCard>().Show(details.face);
@@ -67,7 +67,9 @@ void ItemDetailBody::ShowLevel(const std::optional<ItemDetails::Level>& level) {
 
 void ItemDetailBody::ShowAbility(Node& line, const ItemDetails::Ability& ability) {
     line.SetName("ability");
-    ShowRarity(line.Find("tierChip"), ability.rarity);
+    Node& chip = line.Find("tierChip");
+    chip.Get<Image>().SetSprite(ability.icon);
+    chip.GetInChildren<Label>().SetText(ToDisplayName(ability.rarity));
     ShowSelected(line, ability.isUnlocked);
     Label& text = line.Find<Label>("abilityText");
     text.SetText(ability.isUnlocked ? ability.text : WithoutColourTags(ability.text));

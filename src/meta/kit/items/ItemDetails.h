@@ -29,6 +29,8 @@ struct ItemDetails {
         EquipmentRarity rarity = EquipmentRarity::None;
         std::string text;
         bool isUnlocked = false;
+        /// The mark of its rarity, as it reads before and once the item reaches it.
+        std::string icon = {};
     };
 
     std::string id;
@@ -40,6 +42,8 @@ struct ItemDetails {
     std::string kind;
     EquipmentRarity rarity = EquipmentRarity::None;
     ItemFace face;
+    /// Behind the name, by the base rarity.
+    std::string header = {};
     /// The same ones at every rarity, so a value may be 0.
     std::vector<Stat> stats = {};
     /// Runes have none.

@@ -9,6 +9,7 @@
 #include "data/loadout/RuneDataRepo.h"
 #include "meta/kit/items/ItemDescriber.h"
 #include "meta/kit/visuals/ItemFaces.h"
+#include "meta/kit/visuals/RuneVisualConfig.h"
 #include "meta/model/items/MergeAnimationCommands.h"
 #include "meta/model/items/RarityLadder.h"
 #include "meta/model/items/RuneUtil.h"
@@ -202,8 +203,10 @@ ItemFace RuneMergePolicy::FaceOf(const RuneItemData& rune) const { return _deps.
 // A rune that the tables no longer describe still merges by hand, drawn with the runes' stand-in picture.
 std::optional<ItemDetails> RuneMergePolicy::Describe(const RuneItemData& rune, RuneRarity rarity) const {
     if (std::optional<ItemDetails> details = _deps.describer.Rune(rune.RuneId, rarity)) return details;
-    return ItemDetails{
-        .id = rune.RuneId, .rarity = ToLadderStep(rarity), .face = _deps.faces.Rune(rune.RuneId, rarity)};
+    return ItemDetails{.id = rune.RuneId,
+                       .rarity = ToLadderStep(rarity),
+                       .face = _deps.faces.Rune(rune.RuneId, rarity),
+                       .header = std::string(_deps.visuals.GetItemDetailHeaderBackground(ToBaseRarity(rarity)))};
 }
 
 std::vector<std::vector<ItemFace>> RuneMergePolicy::Decorations() const {
