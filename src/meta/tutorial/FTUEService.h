@@ -29,6 +29,7 @@ public:
 
     bool HasSeenGameIntroduction() const override;
     bool HasSeenEvolutionIntro() const override;
+    void MarkEvolutionIntroSeen() override {}
 
     bool HasSeenShopIntro() const override { return _deps.flags.HasSeenShopIntro(); }
     void MarkShopIntroSeen() override { _deps.flags.MarkShopIntroSeen(); }

@@ -23,10 +23,12 @@ struct SeenFlag {
     FtueTriggerId trigger;
     bool (IFTUEService::*isSeen)() const;
     void (IFTUEService::*mark)();
+    /// The answer comes from elsewhere in the save, and marking it stores nothing.
+    bool derived = false;
 };
 
 constexpr SeenFlag SeenFlags[] = {
-    {EvolutionUnlock, &IFTUEService::HasSeenEvolutionIntro, nullptr},
+    {EvolutionUnlock, &IFTUEService::HasSeenEvolutionIntro, &IFTUEService::MarkEvolutionIntroSeen, true},
     {ShopUnlock, &IFTUEService::HasSeenShopIntro, &IFTUEService::MarkShopIntroSeen},
     {EquipmentUnlock, &IFTUEService::HasSeenEquipmentIntro, &IFTUEService::MarkEquipmentIntroSeen},
     {PatrolUnlock, &IFTUEService::HasSeenPatrolIntro, &IFTUEService::MarkPatrolIntroSeen},
@@ -100,7 +102,7 @@ void FtueTriggerService::RebuildRecord() {
     int rebuilt = 0;
     const auto rebuild = [&](FtueTriggerId trigger) {
         const SeenFlag* flag = FindFlag(trigger);
-        if (IsSeen(trigger) || (!HasProvider(trigger) && (!flag || !flag->mark))) return;
+        if (IsSeen(trigger) || (!HasProvider(trigger) && (!flag || flag->derived))) return;
         MarkSeen(trigger);
         ++rebuilt;
     };
@@ -137,7 +139,7 @@ bool FtueTriggerService::IsSeen(FtueTriggerId trigger) const {
 
 void FtueTriggerService::MarkSeen(FtueTriggerId trigger) {
     if (HasProvider(trigger)) return _deps.tutorial.MarkTriggerSeen(EnumName(trigger));
-    if (const SeenFlag* flag = FindFlag(trigger); flag && flag->mark) (_deps.tutorial.*flag->mark)();
+    if (const SeenFlag* flag = FindFlag(trigger); flag) (_deps.tutorial.*flag->mark)();
 }
 
 void FtueTriggerService::RefreshUnlocks() {

@@ -14,8 +14,10 @@ public:
 
     /// True from the first point of experience on.
     virtual bool HasSeenGameIntroduction() const = 0;
-    /// True from the first evolution bought, so there is nothing to mark.
+    /// True from the first evolution bought.
     virtual bool HasSeenEvolutionIntro() const = 0;
+    /// Stores nothing: the answer above comes from the evolutions bought.
+    virtual void MarkEvolutionIntroSeen() = 0;
 
     virtual bool HasSeenShopIntro() const = 0;
     virtual void MarkShopIntroSeen() = 0;
