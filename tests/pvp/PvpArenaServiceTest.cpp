@@ -41,6 +41,7 @@
 #include "pvp/arena_ui/PvpArenaInfoPopup.h"
 #include "pvp/arena_ui/PvpArenaLeaderboardAdapter.h"
 #include "pvp/arena_ui/PvpArenaLeagueChangePopup.h"
+#include "pvp/arena_ui/PvpArenaLeagueChangePopupHandler.h"
 #include "pvp/arena_ui/PvpArenaMatchHistoryPopup.h"
 #include "pvp/arena_ui/PvpArenaPopup.h"
 #include "pvp/arena_ui/PvpArenaPopupHandler.h"
@@ -252,6 +253,19 @@ TEST_F(PvpArenaServiceTest, TheLeagueChangeShowsTheNewNameAtTheEndAndClosesAtThe
     Settle();
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(Popups().FindCached(PvpArenaLeagueChangePopup::Key)->IsShowing());
+}
+
+// A popup that can't be loaded ends the showing with its failure, and leaves nothing open: the lobby, which lets the
+// showing run by itself, goes on beneath.
+TEST_F(PvpArenaServiceTest, ALeagueChangeWhosePopupCannotBeLoadedFailsItsShowing) {
+    AddAsset("prefabs/popups/Popup_PvpArenaLeagueChange.xml", "<canvas/>");
+    const Future<> shown = Factory<PvpArenaLeagueChangePopupHandler>(scope).Execute(
+        ArenaLeagueChange{LeagueType::League_0, LeagueType::League_1});
+    RunFrames(1);
+    ASSERT_TRUE(shown.IsCompleted());
+    EXPECT_THROW(shown.Result(), Error);
+    EXPECT_FALSE(Popups().HasAnyActivePopup());
+    log.errors.clear();
 }
 
 // The rays behind the new card turn once in 15 s and each sparkle once in 3 s, anticlockwise at an even pace, on real

@@ -1,5 +1,6 @@
 #include "pvp/arena_ui/PvpArenaLeagueChangePopupHandler.h"
 
+#include "base/Error.h"
 #include "base/tasks/When.h"
 #include "config/visuals/LeagueIconDatabaseSo.h"
 #include "core/text/Loc.h"
@@ -10,7 +11,7 @@ namespace vg {
 
 Task<> PvpArenaLeagueChangePopupHandler::Execute(ArenaLeagueChange change) {
     auto* popup = _deps.popups.GetOrLoad<PvpArenaLeagueChangePopup>();
-    if (!popup) co_return;
+    if (!popup) throw Error("the league change popup {} could not be loaded", PvpArenaLeagueChangePopup::Key);
     const LeagueIconDatabaseSo& icons = _deps.leagueIcons;
     _closed.emplace();
     const Future<> closed = _closed->GetFuture();

@@ -24,6 +24,7 @@ public:
     };
     explicit PvpArenaLeagueChangePopupHandler(Deps deps) : _deps(deps) {}
 
+    /// Fails when the popup can't be loaded.
     Task<> Execute(ArenaLeagueChange change);
 
 private:
