@@ -1,3 +1,4 @@
+#include "base/files/KeyValueSettings.h"
 #include "config/remote/RemoteConfig.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/messages/ShopMessages.h"
@@ -17,6 +18,7 @@
 #include "liveops/wheel/ItemWheelBadge.h"
 #include "liveops/wheel/ItemWheelChipPurchaseHandler.h"
 #include "liveops/wheel/ItemWheelHandler.h"
+#include "liveops/wheel/ItemWheelIntroHandler.h"
 #include "liveops/wheel/ItemWheelLiveopsService.h"
 #include "liveops/wheel/ItemWheelMessages.h"
 #include "liveops/wheel/ItemWheelMilestoneRow.h"
@@ -287,6 +289,22 @@ TEST_F(ItemWheelTest, TheHeroScreenLeadsToTheWheelOnlyWhileItsHeroThemeRuns) {
     source->Open();
     Settle();
     EXPECT_TRUE(TryFindShown("Popup_ItemWheel"));
+}
+
+// A season whose record is not in force is still greeted, once, in the words of the first theme; closing the intro
+// opens no wheel.
+TEST_F(ItemWheelTest, ASeasonWithoutItsRecordIsGreetedOnceInTheFirstThemesWords) {
+    Enter("s9", "wheel_gone");
+    ASSERT_EQ(feature.GetActiveFeatureConfig(), nullptr);
+    const auto intro = Factory<ItemWheelIntroHandler>(scope).Execute();
+    RunSeconds(1);
+    EXPECT_TRUE(Get<KeyValueSettings>().GetBool("ItemWheelIntroShown_s9"));
+    ASSERT_TRUE(TryFindShown("Popup_ItemWheelIntro"));
+    EXPECT_EQ(TextOf("Popup_ItemWheelIntro/eventNameText"), Loc::Get("ItemWheel/rune/IntroTitle"));
+    TapOn("Popup_ItemWheelIntro/closeButton");
+    Settle();
+    EXPECT_FALSE(intro.IsPending());
+    EXPECT_FALSE(TryFindShown("Popup_ItemWheel"));
 }
 
 TEST_F(ItemWheelTest, TheWheelsRewardsArePaidOnlyWhileASeasonRuns) {

@@ -56,9 +56,10 @@ template <class Feature, class Screen> Task<> EventIntroHandler<Feature, Screen>
         [this, until] { return _parts.feature.IsEvaluated() || GetScheduler().UnscaledTime() >= until; });
     const std::optional<std::string> prefsKey = _parts.feature.DueIntroKey();
     if (!prefsKey) co_return;
+    // Marked before anything shows, so that the season is greeted once even if the intro never reaches the screen.
+    _parts.feature.MarkIntroShown(*prefsKey);
     std::optional<EventIntroLook> look = Look();
     if (!look) co_return;
-    _parts.feature.MarkIntroShown(*prefsKey);
     auto* popup = _parts.popups.template GetOrLoad<EventIntroPopup>(_parts.popupKey);
     if (!popup) co_return;
     // The player's answer counts as it is given, while the intro starts to fade; an intro put away by other means

@@ -22,7 +22,6 @@ public:
     explicit ItemWheelIntroHandler(Deps deps);
 
 private:
-    /// None while no record of the wheel is in force.
     std::optional<EventIntroLook> Look() override;
 
     Deps _deps;
