@@ -104,8 +104,9 @@ public:
     virtual Subscription SubscribeToChanges(std::function<void()> listener) = 0;
     /// In the order of the grid: what helps most comes first. Runes know no slots.
     virtual std::vector<MergeIngredient> ListIngredients(std::optional<EquipmentType> slotFilter) const = 0;
-    /// What fills a merge popup's grid, one for each popup. By default the cells of `ListIngredients`, in its order.
-    virtual std::unique_ptr<MergeGrid> MakeGrid(ChunkedGrid& grid, MergeGrid::OnTap onTap);
+    /// What fills a merge popup's grid, one for each popup; none where the kind of merge has a popup of its own, which
+    /// makes its grid itself.
+    virtual std::unique_ptr<MergeGrid> MakeGrid(ChunkedGrid& /*grid*/, MergeGrid::OnTap /*onTap*/) { return nullptr; }
     /// Draws what a further socket still needs on the merge cells of the socket's preview `area`; false where the bench
     /// shows the plan's card there instead.
     virtual bool DrawRequiredPreview(Node& /*area*/) const { return false; }

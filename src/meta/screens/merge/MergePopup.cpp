@@ -16,6 +16,8 @@
 #include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
+#include <stdexcept>
+
 namespace vg {
 namespace {
 
@@ -57,6 +59,7 @@ void MergePopup::OnShow(const MergePopupData&) {
         _cells = MakeGrid(_grid, [this](const MergeIngredient& ingredient, const Node& cell) {
             ingredient.marks.chosen ? Drop(ingredient) : Pick(ingredient, cell);
         });
+    if (!_cells) throw std::logic_error("The merge popup has no grid for this kind of merge");
     _changes = Policy().SubscribeToChanges([this] { Refresh(); });
     ResetAllState();
 }
