@@ -528,6 +528,18 @@ TEST_F(LoadoutScreensTest, APieceTappedInItsSlotOrInTheBagIsAnnouncedWithItsMode
     EXPECT_EQ(TryFindShown("levelUpButton"), nullptr);
 }
 
+// An empty gear slot shows the gear visuals' background of an empty slot and the faint icon of its own slot.
+TEST_F(LoadoutScreensTest, AnEmptyGearSlotShowsTheVisualsEmptySlotPictures) {
+    EquipmentVisualConfig& visuals = Get<EquipmentVisualConfig>();
+    visuals.emptySlotBackground = "ui/tile_red";
+    visuals.emptySlotIcons = {{EquipmentType::Weapon, "icons/slot_boots"}};
+    Gear().GetData().items.clear();
+    OpenTab();
+    const Node& slot = Shown("slotWeapon");
+    EXPECT_EQ(slot.Get<Image>().GetSprite()->name, "ui/tile_red");
+    EXPECT_EQ(slot.Find<Image>("emptyIcon").GetSprite()->name, "icons/slot_boots");
+}
+
 // The arrow hops on a piece that can be levelled up now, from its resting pose again at each refresh, and shows once
 // the coins are there; a piece put in makes its slot play nothing of its own.
 TEST_F(LoadoutScreensTest, TheLevelUpArrowHopsAfreshAtEachRefreshAndAPiecePutInPlaysNothing) {

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "meta/kit/items/ItemCell.h"
 #include "meta/kit/visuals/ItemCard.h"
 
@@ -24,6 +25,12 @@ ItemCard& ItemSlot::SetEquipped(const ItemFace& face, bool canLevelUp, std::func
 void ItemSlot::SetEmpty() {
     _face.reset();
     _cell.SetActive(false);
+}
+
+void ItemSlot::SetEmpty(std::string_view background, std::string_view icon) {
+    GetNode().Get<Image>().SetSprite(background);
+    Find<Image>("emptyIcon").SetSprite(icon);
+    SetEmpty();
 }
 
 Future<> ItemSlot::PlayUnequipAnimation(const Node& target) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace vg {
 
@@ -18,6 +19,8 @@ public:
 
     ItemCard& SetEquipped(const ItemFace& face, bool canLevelUp, std::function<void()> onTap);
     void SetEmpty();
+    /// With the background and the faint icon that its owner gives an empty slot.
+    void SetEmpty(std::string_view background, std::string_view icon);
 
     /// Lets the item on show fly to `target` and fade. Call it as the save changes, before the redraw of the next tick:
     /// whatever the slot is given meanwhile stays hidden until the flight is over. At once for an empty slot.

@@ -6,6 +6,7 @@
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "meta/kit/items/ItemSlot.h"
+#include "meta/kit/visuals/EquipmentVisualConfig.h"
 #include "meta/kit/visuals/ItemCard.h"
 #include "meta/kit/visuals/ItemFaces.h"
 #include "meta/screens/loadout/HeroPreview.h"
@@ -45,7 +46,7 @@ void EquipmentSlotsController::UpdateSlots() {
     for (const auto& [type, tap] : SlotTaps) {
         const EquipmentItemData* item = WornIn(type);
         if (!item) {
-            SlotOf(type).SetEmpty();
+            SlotOf(type).SetEmpty(_deps.visuals.EmptySlotBackground(), _deps.visuals.GetEmptySlotIcon(type));
             continue;
         }
         const auto showDetails = [this, tap, model = EquipmentItemModel{*item, type, false}] {

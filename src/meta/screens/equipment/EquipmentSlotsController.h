@@ -16,6 +16,7 @@ class ItemFaces;
 class ItemSlot;
 class Router;
 struct EquipmentItemData;
+struct EquipmentVisualConfig;
 class SheetDatabaseSo;
 
 /// Keeps the six gear slots, and the hero between them, in step with what is worn.
@@ -28,6 +29,7 @@ public:
         const SelectedHeroProvider& heroes;
         const SheetDatabaseSo& tables;
         const ItemFaces& faces;
+        const EquipmentVisualConfig& visuals;
         Router& router;
     };
     EquipmentSlotsController(Node& node, Deps deps);
