@@ -16,6 +16,7 @@
 #include "core/messages/SceneMessages.h"
 #include "core/messages/TimeMessages.h"
 #include "core/text/Loc.h"
+#include "core/text/TimeSpanExtensions.h"
 #include "data/loadout/HeroDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
@@ -45,6 +46,7 @@
 #include "pvp/arena_ui/PvpArenaMatchHistoryPopup.h"
 #include "pvp/arena_ui/PvpArenaPopup.h"
 #include "pvp/arena_ui/PvpArenaPopupHandler.h"
+#include "pvp/arena_ui/PvpArenaRewardsPopup.h"
 #include "pvp/arena_ui/PvpArenaShopPopup.h"
 #include "pvp/arena_ui/PvpArenaShopPurchasePopup.h"
 #include "pvp/arena_ui/PvpArenaTicketPurchasePopup.h"
@@ -329,6 +331,48 @@ TEST_F(PvpArenaServiceTest, TheRefreshButtonTakesTheFreeLookWhateverItsPriceAndT
         EXPECT_EQ(TryFindShown(free ? "refreshPrice" : "refreshFree"), nullptr) << free;
         PressBack();
     }
+}
+
+TEST_F(PvpArenaServiceTest, TheRewardTablesOpenOnThePlayersLeagueAndDaySwitchingLocallyWithTheirOwnCountdowns) {
+    PvpArenaRewardsData data{.currentLeague = LeagueType::League_2,
+                             .dailyRemaining = TimeSpan::FromSeconds(59.2),
+                             .seasonRemaining = TimeSpan::FromHours(30)};
+    data.leagues[LeagueType::League_2].boards[LeaderboardType::Daily].tiers = {{.from = 1, .to = 1},
+                                                                               {.from = 4, .to = 10}};
+    data.leagues[LeagueType::League_2].boards[LeaderboardType::Event].tiers = {{.from = 1, .to = 3}};
+    ASSERT_TRUE(Popups().Show<PvpArenaRewardsPopup>(PvpArenaRewardsPopup::Key, data));
+    RunFrames(1);
+    // 59.2 s left reads as a whole minute.
+    EXPECT_EQ(TextOf("timerText"),
+              FormatCooldown(TimeSpan::FromSeconds(60), Loc::Get("PvpArena/TodaySRewardsResetIn")));
+    Settle();
+    const auto selected = [this](std::string_view tab) {
+        return TryFindShown(fmt::format("{}/selected", tab)) != nullptr;
+    };
+    const auto ranks = [this] {
+        std::vector<std::string> shown;
+        for (const Label* label : Shown("tierList").GetAllInChildren<Label>())
+            if (label->GetNode().Name() == "rankText" && label->GetNode().IsActiveInHierarchy())
+                shown.push_back(label->Text());
+        return shown;
+    };
+    EXPECT_TRUE(selected("leagueTab2"));
+    EXPECT_TRUE(selected("dailyTab"));
+    for (int league = 0; league < 5; ++league)
+        EXPECT_EQ(TryFindShown(fmt::format("leagueFill{}", league)) != nullptr, league <= 2) << league;
+    EXPECT_THAT(ranks(), testing::ElementsAre("1", "4 - 10"));
+    EXPECT_EQ(TryFindShown("rankHeader"), nullptr);
+
+    TapOn("weeklyTab");
+    Settle();
+    EXPECT_EQ(TextOf("timerText"), FormatCooldown(TimeSpan::FromHours(29.9), Loc::Get("Common/SeasonEndsIn")));
+    EXPECT_THAT(ranks(), testing::ElementsAre("1 - 3"));
+    TapOn("leagueTab0");
+    Settle();
+    EXPECT_TRUE(ranks().empty()) << "a league without tables shows an empty list";
+    TapOn("dailyTab");
+    RunSeconds(60);
+    EXPECT_EQ(TextOf("timerText"), Loc::Get("Common/Finished"));
 }
 
 TEST_F(PvpArenaServiceTest, ARivalsProfileLoadsBehindTheBlockingOverlayAndAFailureSaysSomethingWentWrong) {

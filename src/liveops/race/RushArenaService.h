@@ -8,6 +8,7 @@
 #include "base/tasks/Task.h"
 #include "base/time/TimeSpan.h"
 #include "core/boot/BootListeners.h"
+#include "core/enums/LeaderboardType.h"
 #include "data/events/RushArenaDataRepo.h"
 
 #include <boost/describe/enum.hpp>
@@ -35,8 +36,6 @@ class SyncMetadataRepo;
 class TaskScope;
 struct RushArenaConfig;
 struct SubmitRushArenaScoreCommand;
-
-enum class LeaderboardType { Daily = 0, Event = 1 };
 
 /// One row of a board as the screens show it.
 struct RushArenaLeaderboardViewItemData {

@@ -184,29 +184,31 @@ Task<> PvpArenaPopupHandler::OpenStandingProfile(PvpArenaLeaderboardViewItemData
         co_await _deps.profiles.ShowPlayerAsync(row.OwnerId, row.Username, row.AvatarKey, true);
 }
 
-PvpArenaRewardsData PvpArenaPopupHandler::BuildRewardsData() {
-    const auto league = static_cast<LeagueType>(_rewardsLeague);
-    std::optional<TimeSpan> remaining = _deps.league.TryGetWeekTimeRemaining();
-    if (_rewardsBoard == 0) remaining = _deps.arena.TryGetTicketRefreshTimeRemaining();
-    PvpArenaRewardsData data{.board = _rewardsBoard,
-                             .leagueName = _deps.leagueIcons.GetDisplayName(league),
-                             .leagueIcon = std::string(_deps.leagueIcons.GetIcon(league)),
-                             .remaining = remaining,
-                             .ownerRank = _deps.league.GetOwnRank(),
-                             .onBoard = Bind([this](int board) { StepRewards(board, 0); }),
-                             .onLeagueStep = Bind([this](int step) { StepRewards(_rewardsBoard, step); })};
-    const int ownRank = league == _deps.league.GetLeague() ? _deps.league.GetOwnRank() : 0;
-    for (const PvpArenaRewardEntry& tier : _deps.arena.GetRewardTiers(league, _rewardsBoard))
-        data.tiers.push_back({NumberFormatter::ToOrdinalRange(tier.fromRank, tier.toRank),
-                              _deps.display.ToRewardItemDataList(_deps.rewardFactory.Create(tier.rewards)),
-                              ownRank >= 1 && tier.fromRank <= ownRank && ownRank <= tier.toRank});
+PvpArenaRewardsData PvpArenaPopupHandler::BuildRewardsData() const {
+    const LeagueType current = _deps.league.GetLeague();
+    const int ownRank = _deps.league.GetOwnRank();
+    PvpArenaRewardsData data{.currentLeague = current,
+                             .ownerRank = ownRank,
+                             .dailyRemaining = _deps.arena.TryGetTicketRefreshTimeRemaining().value_or(TimeSpan{}),
+                             .seasonRemaining = _deps.league.TryGetWeekTimeRemaining().value_or(TimeSpan{})};
+    for (int index = 0; index < LeagueCount; ++index) {
+        const auto league = static_cast<LeagueType>(index);
+        // Only the player's own league knows where they stand.
+        const int leagueRank = league == current ? ownRank : 0;
+        PvpArenaLeagueRewardsData& tables = data.leagues[league];
+        tables.leagueName = _deps.leagueIcons.GetDisplayName(league);
+        for (const LeaderboardType board : {LeaderboardType::Daily, LeaderboardType::Event}) {
+            PvpArenaRewardBoardData& tab = tables.boards[board];
+            tab.ownerRank = leagueRank;
+            for (const PvpArenaRewardEntry& tier : _deps.arena.GetRewardTiers(league, static_cast<int>(board)))
+                tab.tiers.push_back(
+                    {.from = tier.fromRank,
+                     .to = tier.toRank,
+                     .rewards = _deps.display.ToRewardItemDataList(_deps.rewardFactory.Create(tier.rewards)),
+                     .own = leagueRank >= 1 && tier.fromRank <= leagueRank && leagueRank <= tier.toRank});
+        }
+    }
     return data;
-}
-
-void PvpArenaPopupHandler::StepRewards(int board, int leagueStep) {
-    _rewardsBoard = std::clamp(board, 0, 1);
-    _rewardsLeague = std::clamp(_rewardsLeague + leagueStep, 0, LeagueCount - 1);
-    if (_rewardsPopup) _rewardsPopup->Refresh(BuildRewardsData());
 }
 
 Task<> PvpArenaPopupHandler::OpenRewards() {
@@ -214,12 +216,9 @@ Task<> PvpArenaPopupHandler::OpenRewards() {
     const LeagueType current = _deps.league.GetLeague();
     if (_deps.arena.GetRewardTiers(current, 0).empty() && _deps.arena.GetRewardTiers(current, 1).empty())
         co_return _visit.notices.Toast(ErrorToast);
-    _rewardsPopup = _deps.popups.GetOrLoad<PvpArenaRewardsPopup>();
-    if (!_rewardsPopup) co_return _visit.notices.Toast(ErrorToast);
-    _rewardsBoard = 0;
-    _rewardsLeague = static_cast<int>(_deps.league.GetLeague());
-    co_await _rewardsPopup->ShowUntilClosed(BuildRewardsData());
-    _rewardsPopup = nullptr;
+    PvpArenaRewardsPopup* popup = _deps.popups.GetOrLoad<PvpArenaRewardsPopup>();
+    if (!popup) co_return _visit.notices.Toast(ErrorToast);
+    co_await popup->ShowUntilClosed(BuildRewardsData());
 }
 
 Task<> PvpArenaPopupHandler::OpenLineup() {

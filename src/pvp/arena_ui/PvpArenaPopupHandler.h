@@ -70,12 +70,11 @@ private:
     Task<> RevealRank(int match);
 
     PvpArenaPopupData BuildLobbyData();
-    PvpArenaRewardsData BuildRewardsData();
+    PvpArenaRewardsData BuildRewardsData() const;
     void Redraw();
 
     Task<> OpenStandingProfile(PvpArenaLeaderboardViewItemData row);
     Task<> OpenRewards();
-    void StepRewards(int board, int leagueStep);
     /// The lineup editor, over the lobby until it closes.
     Task<> OpenLineup();
     Task<> OpenInfo();
@@ -87,9 +86,6 @@ private:
     std::unique_ptr<PvpArenaChallengeFlow> _challenge;
     std::unique_ptr<PvpArenaShopFlow> _shop;
     std::unique_ptr<PvpArenaHistoryFlow> _history;
-    PvpArenaRewardsPopup* _rewardsPopup = nullptr;
-    int _rewardsBoard = 0;
-    int _rewardsLeague = 0;
 };
 
 } // namespace vg

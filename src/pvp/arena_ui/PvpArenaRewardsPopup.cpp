@@ -1,40 +1,87 @@
 #include "pvp/arena_ui/PvpArenaRewardsPopup.h"
 
 #include "core/text/Loc.h"
-#include "engine/ui/Image.h"
+#include "core/time/ITimestampProvider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RecyclingList.h"
 #include "meta/kit/rewards/RewardItemView.h"
 #include "pvp/arena_ui/ArenaPopupKit.h"
-#include "ui/widgets/SelectedLook.h"
+#include "ui/widgets/EnumTabController.h"
+
+#include <fmt/format.h>
 
 namespace vg {
+namespace {
+
+constexpr int LeagueTabs = 5;
+
+std::string RangeText(int from, int to) {
+    return from == to ? fmt::format("{}", from) : fmt::format("{} - {}", from, to);
+}
+
+} // namespace
 
 PvpArenaRewardsPopup::PvpArenaRewardsPopup(Node& node) : PopupBase(node), _list(Find<RecyclingList>("tierList")) {
     OnTap("backgroundButton", [this] { OnClosePressed(); });
-    OnTap("dailyTab", [this] { Invoke(Data().onBoard, 0); });
-    OnTap("weeklyTab", [this] { Invoke(Data().onBoard, 1); });
-    OnTap("previousLeagueButton", [this] { Invoke(Data().onLeagueStep, -1); });
-    OnTap("nextLeagueButton", [this] { Invoke(Data().onLeagueStep, 1); });
+    auto& leagues = Find("leagueTabs").Add<EnumTabController<LeagueType>>();
+    for (int league = 0; league < LeagueTabs; ++league)
+        leagues.AddTab(static_cast<LeagueType>(league), fmt::format("leagueTab{}", league));
+    Listen(leagues.OnTabSelected, [this](LeagueType league) {
+        _league = league;
+        ShowTiers();
+    });
+    auto& boards = Find("boardTabs").Add<EnumTabController<LeaderboardType>>();
+    boards.AddTab(LeaderboardType::Daily, "dailyTab").AddTab(LeaderboardType::Event, "weeklyTab");
+    Listen(boards.OnTabSelected, [this](LeaderboardType board) {
+        _board = board;
+        ShowCountdown();
+        ShowTiers();
+    });
 }
 
 void PvpArenaRewardsPopup::OnShow(const PvpArenaRewardsData& data) {
-    ShowSelected(Find("dailyTab"), data.board == 0);
-    ShowSelected(Find("weeklyTab"), data.board == 1);
-    Find<Label>("leagueNameText").SetText(data.leagueName);
-    if (!data.leagueIcon.empty()) Find<Image>("leagueIcon").SetSprite(data.leagueIcon);
-    ShowCountdown(Find("timerText"), data.remaining,
-                  Loc::Get(data.board == 0 ? "PvpArena/TodaySRewardsResetIn" : "Common/SeasonEndsIn"),
-                  Loc::Get("Common/Finished"));
-    Find("rankHeader").SetActive(data.ownerRank > 0);
-    Find<Label>("ownRankText").SetText(Loc::Format("PvpArena/Rank", data.ownerRank));
-    _list.SetRows(static_cast<int>(data.tiers.size()), [this](Node& row, int index) {
-        const PvpArenaRewardTierData& tier = Data().tiers[static_cast<std::size_t>(index)];
-        row.Find<Label>("rankText").SetText(tier.rankText);
+    _league = data.currentLeague;
+    Find("leagueTabs").Get<EnumTabController<LeagueType>>().Select(_league);
+    // The leagues climbed so far, the player's own included.
+    for (int league = 0; league < LeagueTabs; ++league)
+        if (Node* fill = GetNode().TryFind(fmt::format("leagueFill{}", league)))
+            fill->SetActive(static_cast<int>(data.currentLeague) >= league);
+    _board = LeaderboardType::Daily;
+    Find("boardTabs").Get<EnumTabController<LeaderboardType>>().Select(_board);
+    const DateTime now = Service<ITimestampProvider>().GetUtcNow();
+    _dailyEnds = now + data.dailyRemaining;
+    _seasonEnds = now + data.seasonRemaining;
+    ShowCountdown();
+    ShowTiers();
+}
+
+const std::vector<PvpArenaRewardTierData>& PvpArenaRewardsPopup::Tiers() const {
+    static const std::vector<PvpArenaRewardTierData> none;
+    const auto league = Data().leagues.find(_league);
+    if (league == Data().leagues.end()) return none;
+    const auto board = league->second.boards.find(_board);
+    return board == league->second.boards.end() ? none : board->second.tiers;
+}
+
+void PvpArenaRewardsPopup::ShowTiers() {
+    _list.SetRows(static_cast<int>(Tiers().size()), [this](Node& row, int index) {
+        const PvpArenaRewardTierData& tier = Tiers()[static_cast<std::size_t>(index)];
+        row.Find<Label>("rankText").SetText(RangeText(tier.from, tier.to));
         row.Find("ownMark").SetActive(tier.own);
         ShowRewardTiles(row.Find("rewardItems"), tier.rewards);
     });
     _list.ScrollToItem(0);
+    // The player's own place, whichever league is looked at.
+    Find("rankHeader").SetActive(Data().ownerRank > 0);
+    Find<Label>("ownRankText").SetText(Loc::Format("PvpArena/Rank", Data().ownerRank));
+}
+
+void PvpArenaRewardsPopup::ShowCountdown() {
+    const bool daily = _board == LeaderboardType::Daily;
+    const TimeSpan left = (daily ? _dailyEnds : _seasonEnds) - Service<ITimestampProvider>().GetUtcNow();
+    vg::ShowCountdown(Find("timerText"), left,
+                      Loc::Get(daily ? "PvpArena/TodaySRewardsResetIn" : "Common/SeasonEndsIn"),
+                      Loc::Get("Common/Finished"));
 }
 
 } // namespace vg
