@@ -449,6 +449,25 @@ TEST_F(BossTest, RocksThatAreFallingOutlastTheCharger) {
     EXPECT_EQ(rocks[0].damageContext.finalDamage, 15);
 }
 
+TEST_F(BossTest, AStompBringsDownTwoThousandRocksAtMost) {
+    auto& config = Defaults<ChargerBossConfig>();
+    config.initialState = ChargerInitialState::Stomp;
+    config.rockCount = 2003;
+    config.rockSpawnDelay = 0;
+    config.rockFallDuration = 0.1f;
+    config.stompToChase = 1;
+    config.stompToCharge = config.stompToStomp = 0;
+    config.chaseDuration = 100;
+    SpawnEnemy("boss_charger");
+    std::size_t rocks = 0;
+    for (float time = 0; time < 3; time += FrameTime) {
+        Play(FrameTime);
+        for (const SpawnRotBurstRequest& burst : Take<SpawnRotBurstRequest>())
+            rocks += burst.bulletId == config.rockBulletId;
+    }
+    EXPECT_EQ(rocks, 2000u);
+}
+
 TEST_F(BossTest, ARocksMarkStaysAMomentAfterItHasBurst) {
     auto& config = Defaults<ChargerBossConfig>();
     config.initialState = ChargerInitialState::Stomp;

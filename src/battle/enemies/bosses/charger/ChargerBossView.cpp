@@ -63,18 +63,22 @@ Task<> ChargerBossView::Stomp() {
     Face(TowardsHero());
     PlayStretched("Boss_Charger_Stomp", _config.stompAnimationRefLength, _config.stompAnimationLength);
     co_await Wait(_config.stompDelay);
+    int dropped = 0;
     for (int left = IsVerticalLevel() ? _config.verticalRockCount : _config.rockCount; left > 0; --left) {
-        DropRock();
+        DropRock(dropped);
         if (left > 1) co_await Wait(_config.rockSpawnDelay);
     }
 }
 
-void ChargerBossView::DropRock() {
+// A stomp brings down at most so many rocks; any beyond them still take their aim, and fall nowhere.
+void ChargerBossView::DropRock(int& dropped) {
+    const Vec2 target = CalculateRockTargetPosition();
+    if (dropped == MaxRocks) return;
     PoolableEntity* rock = Service<IViewSpawner>().SpawnView(RockView::ViewId);
     if (!rock) return;
+    ++dropped;
     rock->GetNode().Get<RockView>().StartFall(_config.rockSpawnHeight, _config.rockFallDuration,
-                                              {_config.rockBulletId, CalculateRockTargetPosition(),
-                                               _config.rockDamageRadius,
+                                              {_config.rockBulletId, target, _config.rockDamageRadius,
                                                DamageContext::Default(Damage(_config.rockDamageMultiplier))});
 }
 

@@ -18,8 +18,12 @@ private:
     Task<> Charge();
     /// The wind-up. Gives the spot to rush at.
     Task<Vec2> TakeAim();
+    /// The most rocks that one stomp brings down.
+    static constexpr int MaxRocks = 2000;
+
     Task<> Stomp();
-    void DropRock();
+    /// Counts the rocks of the stomp that have come down so far.
+    void DropRock(int& dropped);
     Vec2 CalculateRockTargetPosition();
 
     const ChargerBossConfig& _config = Service<ChargerBossConfig>();
