@@ -4,14 +4,18 @@
 
 namespace vg {
 
+// One pass, newest first, keeping two picks that are each fair among those seen so far: any one at all, and one
+// inside `preferred`. Each enemy draws once, and once more when it stands inside.
 Entity EnemyFinder::PickRandom(Random& random, const Rect& preferred) const {
-    int preferredCount = 0;
-    for (auto [enemy, movement] : _enemies) preferredCount += preferred.Contains(movement.worldPosition);
-
-    int toSkip = random.Range(0, preferredCount > 0 ? preferredCount : _enemies.Count());
-    for (auto [enemy, movement] : _enemies)
-        if ((preferredCount == 0 || preferred.Contains(movement.worldPosition)) && toSkip-- == 0) return enemy;
-    return {};
+    Entity any;
+    Entity inside;
+    int seen = 0;
+    int seenInside = 0;
+    for (auto [enemy, movement] : _enemies) {
+        if (random.Range(0, ++seen) == 0) any = enemy;
+        if (preferred.Contains(movement.worldPosition) && random.Range(0, ++seenInside) == 0) inside = enemy;
+    }
+    return inside ? inside : any;
 }
 
 const TargetGrid& EnemyFinder::Grid() {

@@ -464,6 +464,33 @@ TEST_F(DamageTest, AVenomStrikeShowsItsPoolAtFourTenthsOfItsRadius) {
     EXPECT_TRUE(world.Has<PoisonComponent>(enemy));
 }
 
+// The strikes' random enemy: one pass, each enemy drawing once and once more when it stands inside the view, so that
+// the battle's random runs on by as many draws, and each pick fair among those it chooses from.
+TEST_F(DamageTest, ARandomEnemyIsDrawnFairlyInOnePassOnceForEachAndOnceMoreForEachInside) {
+    const Rect view{{-5, -5}, {5, 5}};
+    const std::vector<Entity> enemies{AddEnemy({}), AddEnemy({1, 1}), AddEnemy({50, 0}), AddEnemy({0, -50})};
+    EnemyFinder& finder = Get<EnemyFinder>();
+    for (const bool noneInside : {false, true}) {
+        SCOPED_TRACE(noneInside ? "none inside" : "two inside");
+        if (noneInside)
+            for (const Entity enemy : {enemies[0], enemies[1]})
+                world.Get<MovementComponent>(enemy).worldPosition = {9, 9};
+        std::vector<int> picks(enemies.size() + 1);
+        constexpr int Seeds = 4000;
+        for (std::uint64_t seed = 0; seed < Seeds; ++seed) {
+            Random random(seed), reference(seed);
+            const Entity picked = finder.PickRandom(random, view);
+            ++picks[std::ranges::find(enemies, picked) - enemies.begin()];
+            for (int draw = 0; draw < (noneInside ? 4 : 6); ++draw) reference.NextBits();
+            ASSERT_EQ(random.NextBits(), reference.NextBits()) << seed;
+        }
+        for (std::size_t index = 0; index < enemies.size(); ++index) {
+            const bool chosenFrom = noneInside || index < 2;
+            EXPECT_NEAR(picks[index], chosenFrom ? Seeds / (noneInside ? 4 : 2) : 0, Seeds / 20) << index;
+        }
+    }
+}
+
 TEST_F(DamageTest, AVenomStrikePicksAndPoisonsEnemiesStillAppearingButNotDeadOnes) {
     UseBareViews();
     AddSystem<PoisonSystem>();
