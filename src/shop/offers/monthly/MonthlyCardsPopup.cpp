@@ -23,16 +23,17 @@ void MonthlyCardCardView::Refresh(const MonthlyCardSection& section, const Rewar
         display.ToRewardItemDataList({Reward::Gem(section.dailyGems), Reward::BetterKey(section.dailyBetterKeys)});
     if (isActive)
         for (RewardItemData& item : daily) item.onClick = {};
-    ShowRewardTiles(Find("dailyRewards"), daily,
-                    isActive && section.canClaim ? RewardItemView::State::Claimable : RewardItemView::State::Plain);
+    ShowRewardTiles(Find("dailyRewards"), daily);
     Find<Label>("daysText").SetText(PassDaysText(section.state, section.timeLeft));
     Find("buyButton").SetActive(!isActive);
     Find<Label>("buyButton/label").SetText(section.price);
-    // While the card runs its claim button stays, marked while a claim waits; once today's is taken a tap says so.
+    // The claim button is always there and takes taps while the card runs: a red dot while a claim waits, and once
+    // today's is taken a tap says so.
     Find("activeMarker").SetActive(isActive);
-    Find("claimButton").SetActive(isActive);
+    auto& claim = Find<Button>("claimButton");
+    claim.SetInteractable(isActive);
+    claim.SetGreyed(!isActive);
     Find("claimButton/redDot").SetActive(isActive && section.canClaim);
-    Find<Button>("claimButton").SetGreyed(isActive && !section.canClaim);
     Find("claimedMarker").SetActive(isActive && !section.canClaim);
 }
 

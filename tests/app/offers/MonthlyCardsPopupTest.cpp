@@ -1,0 +1,59 @@
+#include "shop/offers/monthly/MonthlyCardsPopup.h"
+
+#include "engine/ui/Button.h"
+#include "tests/app/support/PlayerFixture.h"
+#include "ui/popups/PopupLoader.h"
+
+#include <gmock/gmock.h>
+
+namespace vg {
+namespace {
+
+class MonthlyCardsPopupTest : public PlayerFixture {
+protected:
+    MonthlyCardsPopup& Open(MonthlyCardSection card) {
+        auto& popup = *Get<PopupLoader>().GetOrLoad<MonthlyCardsPopup>();
+        popup.Show({.monthlyCard = card, .onClaimMonthlyCard = [this] { ++claims; }});
+        RunSeconds(0.6f);
+        return popup;
+    }
+
+    int claims = 0;
+};
+
+// The claim button stays in its place whatever the card's state, and takes taps only while the card runs; the red dot
+// alone tells that a claim waits, and the day's rewards keep their plain look.
+TEST_F(MonthlyCardsPopupTest, TheClaimButtonIsThereAlwaysAndUsableOnlyWhileTheCardRuns) {
+    const struct {
+        SubscriptionState state;
+        bool canClaim;
+        bool usable;
+        bool dot;
+    } cases[] = {
+        {SubscriptionState::NotPurchased, false, false, false},
+        {SubscriptionState::Expired, false, false, false},
+        {SubscriptionState::Active, true, true, true},
+        {SubscriptionState::Active, false, true, false},
+    };
+    for (const auto& card : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(card.state) << " " << card.canClaim);
+        MonthlyCardsPopup& popup =
+            Open({.state = card.state, .canClaim = card.canClaim, .dailyGems = 200, .dailyBetterKeys = 1});
+        Node& claim = popup.GetNode().Find("monthlyCardCard/claimButton");
+        EXPECT_TRUE(claim.IsActiveInHierarchy());
+        EXPECT_EQ(claim.Get<Button>().IsInteractable(), card.usable);
+        EXPECT_EQ(claim.Find("redDot").IsActiveSelf(), card.dot);
+        for (Node* tile : popup.GetNode().Find("monthlyCardCard/dailyRewards").Children())
+            EXPECT_FALSE(tile->Find("tileClaimable").IsActiveSelf());
+        const int before = claims;
+        if (card.usable) {
+            Screen().TapOn(claim);
+            EXPECT_EQ(claims, before + 1);
+        }
+        popup.Hide();
+        RunSeconds(0.6f);
+    }
+}
+
+} // namespace
+} // namespace vg
