@@ -21,10 +21,10 @@ private:
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override { SpringBack(); }
     void OnPointerExit(const PointerEvent&) override { SpringBack(); }
-    void OnDisable() override { SpringBack(); }
     void SpringBack();
 
     Settings _settings;
+    /// The pointer leaving is told each frame that it stays out; the node springs back the first time.
     bool _pressed = false;
 };
 
