@@ -1,7 +1,9 @@
 #include "core/messages/MenuMessages.h"
+#include "data/loadout/EvolutionRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenSpace.h"
 #include "meta/InstallHeroScreens.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/screens/heroes/EvolutionController.h"
@@ -79,6 +81,30 @@ TEST_F(EvolutionScreenTest, AStepTypeThatTheLookHasNoPictureForIsDrawnBlank) {
         if (!button->Find<Image>("icon").GetSprite()) ++blank;
     }
     EXPECT_EQ(blank, 1) << "of one step of each type, only the one without a picture is blank";
+}
+
+// The lines and bands of the track meet the centres of its rows: the band of bought steps and the left line reach the
+// last step bought, the left line starts at the first step, the band of the account's level reaches its last row, and
+// the next step to buy is in the middle of the view.
+TEST_F(EvolutionScreenTest, TheTracksLinesRunFromRowCentreToRowCentre) {
+    for (int bought = 0; bought < 4; ++bought) Get<EvolutionRepo>().IncrementEvolutionLevel();
+    Get<InventoryDataRepo>().AddCoins(1);
+    _canvas->Get<Canvas>().SetEnabled(false);
+    Settle();
+    _canvas->Get<Canvas>().SetEnabled(true);
+    Settle();
+
+    const auto centre = [this](int step) {
+        return ScreenRect(_canvas->Find("step" + std::to_string(step))).Center().y;
+    };
+    const auto top = [this](std::string_view node) { return ScreenRect(_canvas->Find(node)).max.y; };
+    const auto bottom = [this](std::string_view node) { return ScreenRect(_canvas->Find(node)).min.y; };
+    EXPECT_NEAR(top("boughtSpan"), centre(4), 0.5f);
+    EXPECT_NEAR(bottom("leftActiveOverlay"), centre(1), 0.5f);
+    EXPECT_NEAR(top("leftActiveOverlay"), centre(4), 0.5f);
+    EXPECT_NEAR(bottom("leftProgressOverlay"), centre(1), 0.5f);
+    const Rect view = ScreenRect(_canvas->Find("track"));
+    EXPECT_NEAR(centre(5), view.Center().y, 0.5f) << "the fifth step is the next to buy";
 }
 
 } // namespace
