@@ -13,6 +13,7 @@
 #include "combat/components/Runes.h"
 #include "config/tables/ItemRows.h"
 #include "config/tables/SheetDatabase.h"
+#include "config/tuning/AutoPlayConfigSo.h"
 #include "config/visuals/ItemVisuals.h"
 #include "core/actions/ActionManager.h"
 #include "core/messages/AudioMessages.h"
@@ -296,6 +297,22 @@ TEST_F(ChoicesTest, ABargainIsTakenWholeAndAutoPlayWalksAway) {
     EXPECT_FALSE(PlaysOnWithin(2.5f));
     EXPECT_TRUE(PlaysOnWithin(1));
     EXPECT_EQ(Acquired(AcquiredEntryType::Bargain).size(), 2u);
+}
+
+TEST_F(ChoicesTest, ABargainGivenNoTimeToDeclineWaitsUntilThePlayerHasSteppedIn) {
+    Get<AutoPlayConfigSo>().bargainOptOutDelaySeconds = 0;
+    SwitchAutoPlayOn();
+    WalkIntoBargainer();
+    EXPECT_FALSE(PlaysOnWithin(5));
+    EXPECT_THAT(log.lines, testing::Not(testing::Contains(testing::HasSubstr("Auto-decline timer running"))));
+    PressAt({20, 20});
+    RunFrames(2);
+    ReleasePointer();
+    EXPECT_FALSE(PlaysOnWithin(2.4f));
+    EXPECT_TRUE(PlaysOnWithin(1));
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr(
+                               "[BargainPopup] Auto-decline timer running: 2.50s left (released after elapsed)")));
+    EXPECT_EQ(Acquired(AcquiredEntryType::Bargain).size(), 0u);
 }
 
 TEST_F(ChoicesTest, TheTrainPaysOnceByHandAndOnAutoPlay) {

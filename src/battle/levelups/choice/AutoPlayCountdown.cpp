@@ -14,12 +14,13 @@ AutoPlayCountdown::AutoPlayCountdown(Node& node, Deps deps)
 void AutoPlayCountdown::Begin(Plan plan) {
     _plan = std::move(plan);
     _remaining = std::max(_plan.delay, 0.f);
+    _isWaiting = _remaining <= 0;
     _shownSeconds = -1;
     _stopped = IsStopped();
     _setBack = false;
-    if (!_stopped) LogRunning("shown");
+    if (!_stopped && !_isWaiting) LogRunning("shown");
     GetNode().SetActive(true);
-    ShowSeconds();
+    if (!_isWaiting) ShowSeconds();
 }
 
 void AutoPlayCountdown::Cancel() {
@@ -29,7 +30,7 @@ void AutoPlayCountdown::Cancel() {
 
 void AutoPlayCountdown::Restart(std::string_view reason) {
     SetClockBack();
-    if (!_stopped && GetNode().IsActiveSelf()) LogRunning(reason);
+    if (!_stopped && !_isWaiting && GetNode().IsActiveSelf()) LogRunning(reason);
 }
 
 Guard AutoPlayCountdown::Hold() {
@@ -40,12 +41,15 @@ Guard AutoPlayCountdown::Hold() {
         _setBack = false;
         if (!IsStopped() && GetNode().IsActiveSelf()) {
             _stopped = false;
-            LogRunning("hold released");
+            if (!_isWaiting) LogRunning("hold released");
         }
     }));
 }
 
-void AutoPlayCountdown::SetClockBack() { _remaining = std::max(_plan.interactedDelay, 0.f); }
+void AutoPlayCountdown::SetClockBack() {
+    _remaining = std::max(_plan.interactedDelay, 0.f);
+    _isWaiting = _remaining <= 0;
+}
 
 bool AutoPlayCountdown::IsStopped() const { return _holds > 0 || _deps.input.IsPointerHeld(); }
 
@@ -57,14 +61,18 @@ void AutoPlayCountdown::LogRunning(std::string_view reason) const {
 void AutoPlayCountdown::OnUpdate() {
     if (IsStopped()) {
         _stopped = true;
-        if (_remaining < 0) {
+        // A clock that has run out, or never had time to count, is set back for when the finger goes.
+        if (_remaining < 0 || _isWaiting) {
             SetClockBack();
             _setBack = true;
         }
         return;
     }
-    if (std::exchange(_stopped, false))
-        LogRunning(std::exchange(_setBack, false) ? "released after elapsed" : "released");
+    if (std::exchange(_stopped, false)) {
+        const bool wasSetBack = std::exchange(_setBack, false);
+        if (!_isWaiting) LogRunning(wasSetBack ? "released after elapsed" : "released");
+    }
+    if (_isWaiting) return;
 
     const bool wasCounting = _remaining >= 0;
     _remaining -= UnscaledDeltaTime();

@@ -10,7 +10,8 @@ class Label;
 struct AutoPlayConfigSo;
 
 /// Counts down in sight of the player, on real time, and then presses a button for them. It waits while a finger is
-/// down or something holds it. Its node is the timer panel, which shows only from `Begin` to `Cancel`.
+/// down or something holds it, and when it is given no time to count. Its node is the timer panel, which shows only
+/// from `Begin` to `Cancel`.
 class AutoPlayCountdown final : public Behaviour {
 public:
     struct Deps {
@@ -56,6 +57,9 @@ private:
     bool _stopped = false;
     /// The time ran out while it was stopped, so it was set back.
     bool _setBack = false;
+    /// Given no time to count, the clock doesn't run, and nothing is pressed, until the player has stepped in and it
+    /// is set back.
+    bool _isWaiting = false;
 };
 
 } // namespace vg
