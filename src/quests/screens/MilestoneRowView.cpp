@@ -26,10 +26,11 @@ void MilestoneRowView::Refresh(MilestoneRowViewData data) {
     _visitedDaysText.SetText(fmt::format("{}", _data.TotalVisitedDays));
     Find<FillBar>("progressBar").SetValue(_data.Progress);
     _backdrop.HideAllTooltips();
-    // A slot without data is hidden, so that a cached popup never shows the chests of another block.
+    // A slot without data keeps what it showed; the slots start hidden until their first data.
     for (std::size_t slot = 0; slot < _chests.size(); ++slot) {
-        _chests[slot]->GetNode().SetActive(_data.Chests[slot].has_value());
-        if (_data.Chests[slot]) _chests[slot]->Refresh(*_data.Chests[slot]);
+        if (!_data.Chests[slot]) continue;
+        _chests[slot]->GetNode().SetActive(true);
+        _chests[slot]->Refresh(*_data.Chests[slot]);
     }
     _lastDisplayedSeconds = std::numeric_limits<int>::min();
     OnUpdate();

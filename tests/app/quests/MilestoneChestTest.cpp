@@ -90,6 +90,33 @@ TEST_F(MilestoneChest, OnlyAClaimableOneGlowsAndShakes) {
     EXPECT_FALSE(glow.IsActiveInHierarchy());
 }
 
+// A row given fewer chests than before leaves the chests it was not given as they were; a slot never given one stays
+// out of sight.
+TEST_F(MilestoneChest, ChestsWithoutDataKeepWhatTheyShowed) {
+    MissionPopup& popup = *Get<PopupLoader>().GetOrLoad<MissionPopup>();
+    const auto row = [](int chests, MilestoneChestState state) {
+        MilestoneRowViewData data{.TotalVisitedDays = 1};
+        for (int slot = 0; slot < chests; ++slot)
+            data.Chests[static_cast<std::size_t>(slot)] =
+                MilestoneChestViewData{.VisitedDaysRequired = 10 * (slot + 1), .State = state};
+        return data;
+    };
+    popup.Show({.MilestoneRowData = row(3, ClaimState::Locked)});
+    RunSeconds(1);
+    const std::string path = "Popup_Mission/dailyRewardsPage/milestoneRow/";
+    EXPECT_FALSE(Screen().TryFindShown(path + "chest4"));
+    EXPECT_FALSE(Screen().TryFindShown(path + "chest5"));
+
+    popup.RefreshMilestoneRow(row(3, ClaimState::Claimed));
+    RunSeconds(0.5f);
+    popup.RefreshMilestoneRow(row(2, ClaimState::Locked));
+    RunSeconds(0.5f);
+    EXPECT_EQ(Screen().TextOf(path + "chest3/dayRequirementText"), "30");
+    EXPECT_TRUE(Screen().Shown(path + "chest3/openChest").IsActiveInHierarchy()) << "still open, as last drawn";
+    EXPECT_TRUE(Screen().Shown(path + "chest2/closedChest").IsActiveInHierarchy());
+    EXPECT_FALSE(Screen().TryFindShown(path + "chest4"));
+}
+
 // A locked chest's bubble shows what it holds, and each of its tiles explains its reward; the backdrop closes it.
 TEST_F(MilestoneChest, ALockedChestsBubbleExplainsEachReward) {
     const std::vector<RewardItemData> gems = Get<RewardDisplayService>().ToRewardItemDataList(
