@@ -29,6 +29,7 @@ constexpr std::string_view FinishedText = "Finished";
 RushArenaCard::RushArenaCard(Node& node, Deps deps)
     : SideModeCard(node), _deps(deps), _raceTimer{Find<Label>("arenaEndTimerText")} {
     Listen(node.Get<Button>().OnClick, this, &RushArenaCard::OnTapped);
+    ShowWhile([&race = _deps.race] { return race.GetCardState() != RushArenaCardState::FeatureDisabled; });
 }
 
 void RushArenaCard::OnTapped() {
@@ -53,7 +54,7 @@ bool RushArenaCard::HasNotification() const { return _deps.race.HasNotification(
 void RushArenaCard::OnUpdate() {
     using enum RushArenaCardState;
     const RushArenaCardState state = _deps.race.GetCardState();
-    GetNode().SetActive(state != FeatureDisabled);
+    if (state == FeatureDisabled) return;
     // Grey while it can't be entered: locked, between events, or without its server.
     GetNode().GetOrAdd<PanelGroup>().SetGreyed(state != Active);
     ShowLock(state == Locked, _deps.race.UnlockLevel());

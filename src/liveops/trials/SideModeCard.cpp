@@ -10,6 +10,25 @@
 #include <limits>
 
 namespace vg {
+namespace {
+
+/// On the node that holds a card: shows the card while its rule holds.
+class CardShownWhile final : public Behaviour {
+public:
+    CardShownWhile(Node& holder, Node& card, std::function<bool()> isShown)
+        : Behaviour(holder), _card(card), _isShown(std::move(isShown)) {}
+
+private:
+    void OnUpdate() override {
+        const bool shown = _isShown();
+        if (_card.IsActiveSelf() != shown) _card.SetActive(shown);
+    }
+
+    Node& _card;
+    std::function<bool()> _isShown;
+};
+
+} // namespace
 
 SideModeCard::SideModeCard(Node& node)
     : Behaviour(node),
@@ -88,6 +107,10 @@ void SideModeCard::ShowLock(bool locked, int unlockLevel) {
     if (!locked || unlockLevel == _lockLevel) return;
     _lockLevel = unlockLevel;
     panel.Find<Label>("lockText").SetText(Loc::Format(LocKeys::UnlocksAtChapter, unlockLevel));
+}
+
+void SideModeCard::ShowWhile(std::function<bool()> isShown) {
+    GetNode().Parent()->Add<CardShownWhile>(GetNode(), std::move(isShown));
 }
 
 void SideModeCard::ShowDot(bool lit) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Behaviour.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ protected:
     void ShowTimerNote(TimeSpan remaining, std::string_view format);
     void ShowTickets(int tickets);
     void ShowDot(bool lit);
+    /// Shows the card only while its mode is there to show. A hidden card stops its own updates, so the node that
+    /// holds it looks, every frame, whether it is to come back.
+    void ShowWhile(std::function<bool()> isShown);
     /// The card's lock, which names the chapter that opens it: written only when either changes.
     void ShowLock(bool locked, int unlockLevel);
 

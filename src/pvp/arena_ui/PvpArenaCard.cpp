@@ -25,14 +25,13 @@ PvpArenaCard::PvpArenaCard(Node& node, Deps deps)
       _ticketTimer{Find<Label>("refreshTimerText")},
       _rankText(Find<Label>("rankText")) {
     Listen(node.Get<Button>().OnClick, [this] { Spawn(_deps.badge.Open()); });
+    ShowWhile([&arena = _deps.arena] { return arena.IsFeatureActive(); });
 }
 
 bool PvpArenaCard::HasNotification() const { return _deps.arena.HasNotification(); }
 
 void PvpArenaCard::OnUpdate() {
-    const bool active = _deps.arena.IsFeatureActive();
-    GetNode().SetActive(active);
-    if (!active) return;
+    if (!_deps.arena.IsFeatureActive()) return;
     const bool unlocked = _deps.arena.IsUnlocked();
     const bool ready = unlocked && _deps.league.IsStateReady();
     const bool paused = ready && _deps.league.IsPaused();
