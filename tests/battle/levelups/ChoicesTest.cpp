@@ -7,6 +7,7 @@
 #include "battle/levelups/acquired/ItemCardFace.h"
 #include "battle/levelups/bargain/BargainPopup.h"
 #include "battle/levelups/choice/ItemSelectionPopup.h"
+#include "battle/levelups/train/LuckyTrainResultPopup.h"
 #include "combat/components/Hero.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Pickups.h"
@@ -33,6 +34,7 @@
 #include "tests/engine/support/ScreenActions.h"
 #include "ui/popups/PopupLoader.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <array>
@@ -271,6 +273,33 @@ TEST_F(BrokenWheelTest, ABrokenPopupNeverLeavesTheBattlePaused) {
     EXPECT_TRUE(PlaysOnWithin(5));
     EXPECT_GE(ItemsGained(), 1u) << "the train pays without its result popup";
     log.errors.clear();
+}
+
+// Three won cards take the middle three places in won order; a stat line reads on one line, in the words of the
+// tables, and a card without an icon says so.
+TEST_F(ChoicesTest, TheTrainsResultDealsThreeCardsIntoTheMiddleThreePlaces) {
+    std::vector<Item> won(3);
+    for (int index = 0; Item & item : won) {
+        item.id = fmt::format("item_test_{}", index++);
+        item.name = item.id;
+        item.quality = "Rare";
+    }
+    won[1].statDescription = "+1 speed<br>+2 luck";
+    auto& popup = *Get<PopupLoader>().GetOrLoad<LuckyTrainResultPopup>();
+    popup.Show({won, 40, std::nullopt});
+    RunSeconds(2);
+    std::vector<std::string> shown;
+    for (Node* card : popup.GetNode().Find("itemViews").Children())
+        shown.push_back(card->IsActiveSelf() ? card->Find<Label>("itemName").Text() : "-");
+    EXPECT_EQ(shown, (std::vector<std::string>{"-", "item_test_0", "item_test_1", "item_test_2", "-"}));
+    EXPECT_EQ(popup.GetNode().Find("itemViews").Children()[2]->Find<Label>("itemStatDescription").Text(),
+              "+1 speed +2 luck");
+    EXPECT_FALSE(popup.GetNode().Find("itemViews").Children()[1]->Find("itemStatDescription").IsActiveSelf());
+    EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("No icon found for item: item_test_0")));
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("Setup item 2 at view index 3")));
+    popup.Hide();
+    RunSeconds(0.5f);
+    log.warnings.clear();
 }
 
 TEST_F(ChoicesTest, ABargainIsTakenWholeAndAutoPlayWalksAway) {

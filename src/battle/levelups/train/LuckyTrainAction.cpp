@@ -94,9 +94,12 @@ void LuckyTrainAction::OnResultPopupClosed() {
 void LuckyTrainAction::GrantPrizes(const LuckyTrainResultPopupData& result) {
     _world.Publish(AddCoinsRequest{result.coinsEarned});
     GameLogger::Log(Tag, "[LuckyTrainResultPopup] Published AddCoinsRequest for {0} coins", result.coinsEarned);
-    for (int index = 0; const Item& item : result.items) {
+    if (result.items.empty()) return;
+    for (std::size_t index = 0; index < result.items.size(); ++index) {
+        const Item& item = result.items[index];
+        if (item.id.empty()) continue;
         _world.Publish(ItemRequest{item.id});
-        GameLogger::Log(Tag, "[LuckyTrainResultPopup] Applied item {0}: {1}", index++, item.id);
+        GameLogger::Log(Tag, "[LuckyTrainResultPopup] Applied item {0}: {1}", index, item.id);
     }
     GameLogger::Log(Tag, "[LuckyTrainResultPopup] Applied {0} items to player", result.items.size());
 }

@@ -1,15 +1,26 @@
 #include "battle/levelups/train/LuckyTrainResultPopup.h"
 
 #include "base/log/GameLogger.h"
+#include "base/text/StringUtils.h"
 #include "battle/levelups/acquired/ItemCardFace.h"
+#include "battle/levelups/train/LuckyTrainUtil.h"
 #include "config/visuals/ItemVisuals.h"
 #include "core/messages/AudioMessages.h"
 #include "core/messages/EventBus.h"
+#include "core/text/Loc.h"
+#include "core/text/LocKeys.h"
 #include "engine/scene/PrefabElement.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 
+#include <span>
+
 namespace vg {
+namespace {
+
+constexpr std::string_view Tag = "LUCKTRAIN";
+
+} // namespace
 
 LuckyTrainResultPopup::LuckyTrainResultPopup(Node& node) : PopupBase(node) {
     for (Node* card : _cards.Children()) card->Add<ItemCardFace>();
@@ -18,31 +29,46 @@ LuckyTrainResultPopup::LuckyTrainResultPopup(Node& node) : PopupBase(node) {
 
 void LuckyTrainResultPopup::OnShow(const LuckyTrainResultPopupData& data) {
     _claimButton.SetActive(false);
-    Find<Label>("coinsText").SetText("+" + std::to_string(data.coinsEarned));
-    for (std::size_t index = 0; Node * card : _cards.Children()) {
+    const std::span<Node* const> cards = _cards.Children();
+    // The places that the won cards take have their room at once; each card shows as it is dealt.
+    for (Node* card : cards) {
         Tweens::Stop(*card);
+        card->SetScale(1);
         card->SetAlpha(0);
-        card->SetActive(index < data.items.size());
-        if (!card->IsActiveSelf()) continue;
-        const Item& item = data.items[index];
-        card->Get<ItemCardFace>().ShowCard(ItemCardText::Of(item));
-        const std::string_view icon = Service<ItemIconDatabaseSo>().GetIconById(item.id);
-        GameLogger::Log("LUCKTRAIN", "[LuckyTrainResultPopup] Setup item {0} at view index {1}: {2} ({3}) - icon: {4}",
-                        index, index, item.name, item.quality, icon.empty() ? "NULL" : icon);
-        ++index;
+        card->SetActive(false);
     }
-    Spawn(DealCards());
+    const std::vector<int> slots = LuckyTrainUtil::GetSelectedIndexes(data.items.size());
+    for (std::size_t index = 0; index < data.items.size() && index < slots.size(); ++index) {
+        const int slot = slots[index];
+        if (slot >= static_cast<int>(cards.size())) continue;
+        const Item& item = data.items[index];
+        const std::string_view icon = Service<ItemIconDatabaseSo>().GetIconById(item.id);
+        if (icon.empty()) GameLogger::LogWarning(Tag, "[LuckyTrainResultPopup] No icon found for item: {0}", item.id);
+        ItemCardText text = ItemCardText::Of(item);
+        text.statDescription =
+            item.statDescription.empty()
+                ? std::string()
+                : StringUtils::ReplaceAll(Loc::Get(LocKeys::ItemStatDescription(item.id), item.statDescription), "<br>",
+                                          " ");
+        cards[slot]->SetActive(true);
+        cards[slot]->Get<ItemCardFace>().ShowCard(text);
+        GameLogger::Log(Tag, "[LuckyTrainResultPopup] Setup item {0} at view index {1}: {2} ({3}) - icon: {4}", index,
+                        slot, item.name, item.quality, icon.empty() ? "NULL" : icon);
+    }
+    Spawn(DealCards(data.items.size()));
 }
 
-Task<> LuckyTrainResultPopup::DealCards() {
+Task<> LuckyTrainResultPopup::DealCards(std::size_t itemCount) {
     co_await DelayUnscaled(Tuning("data-initial-delay"));
-    for (int index = 0; Node * card : _cards.Children()) {
-        if (!card->IsActiveSelf()) break;
-        AnimateAppear(*card);
-        GameLogger::Log("LUCKTRAIN", "[LuckyTrainResultPopup] Animating item {0} at view index {1}", index, index);
-        ++index;
-        co_await DelayUnscaled(Tuning("data-delay-between-items"));
+    const std::span<Node* const> cards = _cards.Children();
+    const std::vector<int> slots = LuckyTrainUtil::GetSelectedIndexes(itemCount);
+    for (std::size_t index = 0; index < slots.size(); ++index) {
+        if (slots[index] >= static_cast<int>(cards.size())) continue;
+        AnimateAppear(*cards[slots[index]]);
+        GameLogger::Log(Tag, "[LuckyTrainResultPopup] Animating item {0} at view index {1}", index, slots[index]);
+        if (index + 1 < slots.size()) co_await DelayUnscaled(Tuning("data-delay-between-items"));
     }
+    co_await DelayUnscaled(Tuning("data-delay-between-items"));
     _claimButton.SetActive(true);
 
     if (!Data().autoClaimDelaySeconds) co_return;

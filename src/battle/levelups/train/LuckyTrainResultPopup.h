@@ -25,7 +25,7 @@ public:
 private:
     void OnShow(const LuckyTrainResultPopupData& data) override;
     void OnBeforeHide() override { CancelTasks(); }
-    Task<> DealCards();
+    Task<> DealCards(std::size_t itemCount);
     void AnimateAppear(Node& card) const;
     float Tuning(std::string_view name) const;
 

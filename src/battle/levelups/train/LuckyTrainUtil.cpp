@@ -98,6 +98,12 @@ float GlowTrail::Speed() const {
     return Lerp(_config.midDecelerationSpeed, _config.initialSpinSpeed, left * left);
 }
 
+std::vector<int> LuckyTrainUtil::GetSelectedIndexes(std::size_t count) {
+    if (count == 5) return {0, 1, 2, 3, 4};
+    if (count == 3) return {1, 2, 3};
+    return {2};
+}
+
 float GlowTrail::DistanceToStop(float position, int targetSlot) const {
     const std::size_t ahead = LuckyTrainUtil::SlotBehind(targetSlot, FloorToInt(position));
     return static_cast<float>(_config.numberOfLaps * LuckyTrainUtil::RingSlots) + static_cast<float>(ahead);

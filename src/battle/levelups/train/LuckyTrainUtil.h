@@ -5,6 +5,7 @@
 #include <boost/describe/enum.hpp>
 
 #include <optional>
+#include <vector>
 
 namespace vg {
 
@@ -45,6 +46,9 @@ LuckyTrainReward RollOutcome(const IronRuneComponent* rune, Random& random);
 /// The first rides of the tutorial show each outcome in turn.
 std::optional<LuckyTrainReward> TutorialOutcome(int ridesSoFar);
 int RollCoins(LuckyTrainReward reward, Random& random);
+/// The places of the result's cards, from the top, for so many won items: all five, the middle three, or the middle
+/// one.
+std::vector<int> GetSelectedIndexes(std::size_t count);
 
 } // namespace LuckyTrainUtil
 
