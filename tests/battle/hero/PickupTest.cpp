@@ -23,6 +23,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/world/Camera.h"
+#include "engine/world/SortingGroup.h"
+#include "engine/world/SortingLayers.h"
 #include "engine/world/SpriteRenderer.h"
 #include "tests/battle/support/SystemFixture.h"
 
@@ -392,6 +394,24 @@ TEST_F(PickupViewTest, ABrokenCrateEndsAfterItsDeathEffectAndComesBackWhole) {
     ASSERT_EQ(again, crate);
     Step();
     EXPECT_EQ(looks(), std::tuple(true, true, false));
+}
+
+// A coin lies under the crowd until it is pulled, and then flies over it; one from the pool starts under it again.
+TEST_F(PickupViewTest, ACoinFliesOverTheCrowdOnlyOnceItIsPulledEachTimeItComesOut) {
+    const auto& layers = Get<SortingLayers>();
+    const auto depthOf = [](const PoolableEntity& coin) { return coin.GetNode().Get<SortingGroup>().Layer()->depth; };
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        PoolableEntity& coin = *Get<IViewSpawner>().SpawnView("collectable_coin");
+        world.Set(coin.GetEntity(), CoinComponent{});
+        Step();
+        EXPECT_EQ(depthOf(coin), layers.Get("Enemy").depth);
+        world.Get<MagnetMovementComponent>(coin.GetEntity()).movementState = MagnetMovementState::Attraction;
+        Step();
+        EXPECT_EQ(depthOf(coin), layers.Get("Collectable").depth);
+        coin.ReturnToPool();
+        Step();
+    }
 }
 
 TEST_F(PickupViewTest, OnlyAViewsFirstPickupHopsAside) {
