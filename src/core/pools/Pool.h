@@ -15,7 +15,8 @@ struct PoolTemplate {
     std::function<IPoolable&(Node&)> attach;
 };
 
-/// The part of `ObjectPool` that doesn't depend on the type. It never refuses: when it runs dry it makes one more, and says so.
+/// The part of `ObjectPool` that doesn't depend on the type. It never refuses: when it runs dry it makes one more,
+/// and says so.
 class Pool {
 public:
     Pool(PoolTemplate source, int initialSize, Node& parent);
