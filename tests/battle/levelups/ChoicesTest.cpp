@@ -276,7 +276,7 @@ TEST_F(BrokenWheelTest, ABrokenPopupNeverLeavesTheBattlePaused) {
 }
 
 // Three won cards take the middle three places in won order; a stat line reads on one line, in the words of the
-// tables, and a card without an icon says so.
+// tables, a quality of no known name is named "None", and a card without an icon says so.
 TEST_F(ChoicesTest, TheTrainsResultDealsThreeCardsIntoTheMiddleThreePlaces) {
     std::vector<Item> won(3);
     for (int index = 0; Item & item : won) {
@@ -285,6 +285,7 @@ TEST_F(ChoicesTest, TheTrainsResultDealsThreeCardsIntoTheMiddleThreePlaces) {
         item.quality = "Rare";
     }
     won[1].statDescription = "+1 speed<br>+2 luck";
+    won[2].quality = "Shiny";
     auto& popup = *Get<PopupLoader>().GetOrLoad<LuckyTrainResultPopup>();
     popup.Show({won, 40, std::nullopt});
     RunSeconds(2);
@@ -295,6 +296,9 @@ TEST_F(ChoicesTest, TheTrainsResultDealsThreeCardsIntoTheMiddleThreePlaces) {
     EXPECT_EQ(popup.GetNode().Find("itemViews").Children()[2]->Find<Label>("itemStatDescription").Text(),
               "+1 speed +2 luck");
     EXPECT_FALSE(popup.GetNode().Find("itemViews").Children()[1]->Find("itemStatDescription").IsActiveSelf());
+    const Node& unknown = *popup.GetNode().Find("itemViews").Children()[3];
+    EXPECT_TRUE(unknown.Find("header").IsActiveSelf());
+    EXPECT_EQ(unknown.Find<Label>("headerText").Text(), "None");
     EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("No icon found for item: item_test_0")));
     EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("Setup item 2 at view index 3")));
     popup.Hide();

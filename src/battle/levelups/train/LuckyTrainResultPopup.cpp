@@ -52,6 +52,8 @@ void LuckyTrainResultPopup::OnShow(const LuckyTrainResultPopupData& data) {
                                           " ");
         cards[slot]->SetActive(true);
         cards[slot]->Get<ItemCardFace>().ShowCard(text);
+        // A won card always names its rarity, "None" for a quality of no known name.
+        cards[slot]->Find("header").SetActive(true);
         GameLogger::Log(Tag, "[LuckyTrainResultPopup] Setup item {0} at view index {1}: {2} ({3}) - icon: {4}", index,
                         slot, item.name, item.quality, icon.empty() ? "NULL" : icon);
     }
