@@ -45,14 +45,15 @@ void ChaptersPopup::OnClosePressed() {
 }
 
 void ChaptersPopup::OnShow(const ChaptersPopupData& data) {
-    _isScrolling = false;
-    _snap = {};
+    _current = Count() == 0 ? 0 : Clamp(data.selectedChapterIndex, 0, Count() - 1);
     const float margin = std::trunc(_list.ViewportLength() * _config.paddingRatio);
     _list.SetPadding({.left = margin, .right = margin});
     _details.SetActive(false);
     _list.SetRows(Count(), [this](Node& cell, int index) { BindCell(cell, index); });
-    _current = Count() == 0 ? 0 : Clamp(data.selectedChapterIndex, 0, Count() - 1);
     if (Count() > 0) _list.ScrollToItem(_current, _config.scrollPivotX, Middle);
+    // Moving the list into place is no drag of the player's.
+    _isScrolling = false;
+    _snap = {};
     _opening = SettleOnOpen();
 }
 
