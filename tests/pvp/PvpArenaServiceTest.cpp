@@ -29,6 +29,8 @@
 #include "engine/ui/Slider.h"
 #include "inbox/InboxService.h"
 #include "inbox/InstallInbox.h"
+#include "liveops/race/InstallRushArena.h"
+#include "liveops/trials/TrialScreenController.h"
 #include "meta/model/loadout/IPlayerStatService.h"
 #include "meta/services/heroes/HeroService.h"
 #include "meta/tutorial/ArenaUnlockProvider.h"
@@ -76,7 +78,8 @@ using Weather = LocalGameServer::Trouble::Kind;
 /// files, by name, when given.
 struct PvpArenaServiceTest : SideModesFixture {
     explicit PvpArenaServiceTest(DateTime start = DateTime(2026, 1, 5, 18),
-                                 const std::vector<std::pair<std::string, std::string>>& save = {}) {
+                                 const std::vector<std::pair<std::string, std::string>>& save = {},
+                                 const std::function<void(Scope&)>& installMore = {}) {
         for (const auto& [name, content] : save) dataFiles.Write(name, content);
         InstallBackend(scope);
         InstallInbox(scope);
@@ -88,6 +91,7 @@ struct PvpArenaServiceTest : SideModesFixture {
         scope.Registered<InboxService>().As<IBootstrapLoginListener>();
         scope.Add<ArenaFightReferee>().As<ArenaFightReferee, IArenaReferee>();
         InstallPlayerProfiles(scope);
+        if (installMore) installMore(scope);
         SetClock(start);
         PvpArenaConfig& config = Get<RemoteConfig>().pvpArenaConfig;
         config.isFeatureActive = true;
@@ -373,6 +377,19 @@ TEST_F(PvpArenaServiceTest, TheRewardTablesOpenOnThePlayersLeagueAndDaySwitching
     TapOn("dailyTab");
     RunSeconds(60);
     EXPECT_EQ(TextOf("timerText"), Loc::Get("Common/Finished"));
+}
+
+/// With the other modes of the trial tab.
+struct ArenaOnTheTrialTab : PvpArenaServiceTest {
+    ArenaOnTheTrialTab() : PvpArenaServiceTest(DateTime(2026, 1, 5, 18), {}, InstallRushArena) {}
+};
+
+TEST_F(ArenaOnTheTrialTab, TheArenaCardWearsItsOwnDotWhileTheTabsDotSpeaksForTheTicketModesAlone) {
+    const auto& trials = Root().Instantiate("liveops/trials").Add<TrialScreenController>();
+    RunFrames(2);
+    ASSERT_TRUE(Arena().HasNotification());
+    EXPECT_NE(TryFindShown("pvpArenaCard/redDot"), nullptr);
+    EXPECT_FALSE(trials.HasAnyNotification()) << "no coin cave, tower or race has anything to do";
 }
 
 TEST_F(PvpArenaServiceTest, ARivalsProfileLoadsBehindTheBlockingOverlayAndAFailureSaysSomethingWentWrong) {

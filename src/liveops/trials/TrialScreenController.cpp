@@ -5,8 +5,6 @@
 #include "liveops/trials/RushArenaCard.h"
 #include "liveops/trials/TowerCard.h"
 
-#include <algorithm>
-
 namespace vg {
 
 TrialScreenController::TrialScreenController(Node& node, Deps deps)
@@ -14,12 +12,11 @@ TrialScreenController::TrialScreenController(Node& node, Deps deps)
       _coinCave(Find("coinCaveCard").Add<CoinCaveCard>()),
       _tower(Find("towerCard").Add<TowerCard>()),
       _race(Find("rushArenaCard").Add<RushArenaCard>()) {
-    for (ITrialCard* card : deps.more) _moreDots.push_back(card->AddCard(Find("trialColumn")));
+    for (ITrialCard* card : deps.more) card->AddCard(Find("trialColumn"));
 }
 
 bool TrialScreenController::HasAnyNotification() const {
-    return _coinCave.HasNotification() || _tower.HasNotification() || _race.HasNotification() ||
-           std::ranges::any_of(_moreDots, [](const std::function<bool()>& dot) { return dot(); });
+    return _coinCave.HasNotification() || _tower.HasNotification() || _race.HasNotification();
 }
 
 } // namespace vg

@@ -3,7 +3,6 @@
 #include "base/container/Resolver.h"
 #include "engine/scene/Behaviour.h"
 
-#include <functional>
 #include <vector>
 
 namespace vg {
@@ -22,14 +21,13 @@ public:
     };
     TrialScreenController(Node& node, Deps deps);
 
-    /// Any of its cards has something to do.
+    /// One of the three ticket modes has something to do.
     bool HasAnyNotification() const;
 
 private:
     CoinCaveCard& _coinCave;
     TowerCard& _tower;
     RushArenaCard& _race;
-    std::vector<std::function<bool()>> _moreDots;
 };
 
 } // namespace vg

@@ -61,9 +61,6 @@ void PvpArenaCard::ShowRank(int rank) {
     _rankText.SetText(rank < 1 ? "-" : NumberFormatter::ToOrdinal(rank));
 }
 
-std::function<bool()> PvpArenaTrialCard::AddCard(Node& column) {
-    PvpArenaCard& card = column.Instantiate("pvp/arena_card").Add<PvpArenaCard>();
-    return [&card] { return card.GetNode().IsActiveInHierarchy() && card.HasNotification(); };
-}
+void PvpArenaTrialCard::AddCard(Node& column) { column.Instantiate("pvp/arena_card").Add<PvpArenaCard>(); }
 
 } // namespace vg

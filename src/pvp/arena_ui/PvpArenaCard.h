@@ -38,7 +38,7 @@ private:
 /// Puts the arena's card on the trial tab.
 class PvpArenaTrialCard final : public ITrialCard {
 public:
-    std::function<bool()> AddCard(Node& column) override;
+    void AddCard(Node& column) override;
 };
 
 } // namespace vg
