@@ -48,8 +48,12 @@ const GrantTier* RollTier(std::span<const Item* const> eligible, Pvp_SeededRng& 
 } // namespace
 
 ItemRarity GetRarityFromQuality(std::string_view quality) {
-    const ItemRarity rarity = ParseEnum<ItemRarity>(quality).value_or(ItemRarity::None);
+    const ItemRarity rarity = ParseItemRarity(quality);
     return rarity == ItemRarity::Mythic ? ItemRarity::None : rarity;
+}
+
+ItemRarity ParseItemRarity(std::string_view quality) {
+    return ParseEnum<ItemRarity>(quality).value_or(ItemRarity::None);
 }
 
 bool HoldsAny(std::span<const std::string> held, std::span<const std::string> ids) {

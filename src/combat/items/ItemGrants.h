@@ -18,6 +18,8 @@ inline constexpr std::pair<std::string_view, int> ItemCopyLimits[] = {{"item_spl
 
 /// `None` for any quality but the four that are rolled.
 ItemRarity GetRarityFromQuality(std::string_view quality);
+/// Every rarity by its own name, `Mythic` too; `None` for any other word.
+ItemRarity ParseItemRarity(std::string_view quality);
 
 /// Whether the two lists have an id in common.
 bool HoldsAny(std::span<const std::string> held, std::span<const std::string> ids);

@@ -4,6 +4,9 @@
 #include "battle/context/AcquisitionLog.h"
 #include "battle/presentation/popups/BossResumePopup.h"
 #include "battle/presentation/popups/PausePopup.h"
+#include "config/tables/ItemRows.h"
+#include "config/tables/SheetDatabase.h"
+#include "config/visuals/ItemVisuals.h"
 #include "config/visuals/WinLosePopupAnimationConfig.h"
 #include "core/messages/SettingsMessages.h"
 #include "core/text/Loc.h"
@@ -311,6 +314,42 @@ TEST_F(BattlePopupsTest, ThePauseMenusItemCardNamesTheItemAndSaysWhatItDoes) {
     EXPECT_TRUE(popup.GetNode().Find("itemDetail").IsActiveSelf());
     RunSeconds(0.2f);
     EXPECT_FALSE(popup.GetNode().Find("itemDetail").IsActiveSelf());
+}
+
+// The pause menu reads every rarity by its own name, a mythic item's too: its tile and its card take the mythic look
+// where there is one. Where a rarity has no look of its own, the tile has no frame and the card stays as it was.
+TEST_F(BattlePopupsTest, ThePauseMenuShowsAMythicItemByItsOwnLookAndLeavesTheCardWhereThereIsNone) {
+    for (Item& item : Get<SheetDatabase>().items)
+        if (item.id == "item_hit_harder") item.quality = "Mythic";
+    std::vector<ItemRarityVisuals>& looks = Get<ItemRarityConfigSo>().rarityVisuals;
+    looks.push_back({.rarity = ItemRarity::Mythic, .header = "ui/tag_purple", .itemFrame = "ui/tile_purple"});
+    auto& log = Get<AcquisitionLog>();
+    log.AddAcquiredEntry("item_shoot_faster", AcquiredEntryType::Item);
+    // The last tile is the one that a path finds.
+    log.AddAcquiredEntry("item_hit_harder", AcquiredEntryType::Item);
+    const auto frame = [this] { return Shown("itemsGrid/cell/itemFrame").Get<Image>().GetSprite(); };
+    Open(Popups().ShowPause(false, [](PauseChoice) {}));
+    ASSERT_NE(frame(), nullptr);
+    EXPECT_EQ(frame()->name, "ui/tile_purple");
+    Tap("itemsGrid/cell");
+    EXPECT_EQ(TextOf("itemDetail/headerText"), "Mythic");
+    Tap("cardCloseButton");
+    Get<PopupLoader>().GetOrLoad<PausePopup>()->Hide();
+    RunSeconds(0.5f);
+
+    looks.pop_back();
+    Open(Popups().ShowPause(false, [](PauseChoice) {}));
+    EXPECT_EQ(frame(), nullptr);
+    const std::span<Node* const> tiles = Shown("itemsGrid").Children();
+    ASSERT_EQ(tiles.size(), 2u);
+    TapOn(*tiles[0]);
+    RunSeconds(0.5f);
+    ASSERT_EQ(TextOf("itemDetail/headerText"), "Fine");
+    Tap("cardCloseButton");
+    TapOn(*tiles[1]);
+    RunSeconds(0.5f);
+    EXPECT_EQ(TextOf("itemDetail/itemName"), Loc::Get("Item/item_hit_harder/Name"));
+    EXPECT_EQ(TextOf("itemDetail/headerText"), "Fine") << "the card as the fine item left it";
 }
 
 } // namespace

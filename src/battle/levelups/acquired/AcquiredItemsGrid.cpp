@@ -17,7 +17,7 @@ constexpr float DetailSeconds = 0.1f;
 } // namespace
 
 void PauseMenuItemCell::UpdateView(std::string_view icon, std::string_view quality, int count) {
-    const ItemRarityVisuals* visuals = Service<ItemRarityConfigSo>().GetRarityVisuals(GetRarityFromQuality(quality));
+    const ItemRarityVisuals* visuals = Service<ItemRarityConfigSo>().GetRarityVisuals(ParseItemRarity(quality));
     Find<Image>("itemFrame").SetSprite(visuals ? visuals->itemFrame : SpriteName());
     Find<Image>("icon").SetSprite(icon);
     Find<Label>("amountText").SetText(count > 1 ? "x" + std::to_string(count) : "");
@@ -30,7 +30,7 @@ ItemDetailView::ItemDetailView(Node& node) : ItemCardFace(node) {
 
 void ItemDetailView::Show(const ItemCardText& text, Vec2 itemPosition) {
     GetNode().SetActive(true);
-    ShowCard(text);
+    ShowCard(text, ParseItemRarity(text.quality));
     // The card is nearly as wide as the screen, so it only follows the tile up and down.
     _container.SetWorldPosition({_container.WorldPosition().x, itemPosition.y});
 

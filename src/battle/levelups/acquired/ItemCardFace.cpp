@@ -65,12 +65,14 @@ ItemCardText ItemCardText::Of(const Item& item) {
 
 ItemCardFace::ItemCardFace(Node& node) : Behaviour(node) {}
 
-void ItemCardFace::ShowCard(const ItemCardText& text) {
+void ItemCardFace::ShowCard(const ItemCardText& text) { ShowCard(text, GetRarityFromQuality(text.quality)); }
+
+void ItemCardFace::ShowCard(const ItemCardText& text, ItemRarity rarity) {
     Find<Image>("itemIcon").SetSprite(_icons.GetIconById(text.id));
     Find<Label>("itemName").SetText(text.name);
     SetTextOrHide(Find<Label>("itemDescription"), text.description);
     SetTextOrHide(Find<Label>("itemStatDescription"), text.statDescription);
-    SetRarity(GetRarityFromQuality(text.quality));
+    SetRarity(rarity);
 }
 
 void ItemCardFace::MakeRoomFor(std::span<const ItemCardText> texts) {
@@ -83,14 +85,12 @@ void ItemCardFace::MakeRoomFor(std::span<const ItemCardText> texts) {
     }
 }
 
+// A rarity with no look of its own leaves the card dressed as it was, its header's words too.
 void ItemCardFace::SetRarity(ItemRarity rarity) {
-    Find("header").SetActive(rarity != ItemRarity::None);
+    const ItemRarityVisuals* visuals = _rarities.GetRarityVisuals(rarity);
+    if (!visuals) return;
     // The rarity's own name in every language, as the item tables write it.
     Find<Label>("headerText").SetText(EnumName(rarity));
-
-    const ItemRarityVisuals* visuals = _rarities.GetRarityVisuals(rarity);
-    if (!visuals) visuals = _rarities.GetRarityVisuals(ItemRarity::None);
-    if (!visuals) return;
     Find<Image>("backgroundGlow").SetSprite(visuals->backgroundGlow);
     Find<Image>("background").SetSprite(visuals->background);
     Find<Image>("headerGlow").SetSprite(visuals->headerGlow);

@@ -35,7 +35,9 @@ class ItemCardFace : public Behaviour {
 public:
     explicit ItemCardFace(Node& node);
 
+    /// The rarity from the card's quality: one of the four that are rolled, or `None`.
     void ShowCard(const ItemCardText& text);
+    void ShowCard(const ItemCardText& text, ItemRarity rarity);
     /// Gives the card room for the longest of these, so that showing any of them later asks for no memory.
     void MakeRoomFor(std::span<const ItemCardText> texts);
 

@@ -36,8 +36,6 @@ constexpr std::string_view AnimPopEndState = "Popup_item_PopSlot_EndState";
 void ItemSkillView::UpdateView(const Item& item, const ItemCardText& text, std::span<const Item> allItems,
                                std::span<const std::string_view> iconsOnShow, CosmeticRandom& random) {
     ShowCard(text);
-    // An offered item always names its rarity, "None" for a quality of no known name.
-    Find("header").SetActive(true);
 
     // A decoy that is on another card, or was on one a moment ago, reads as an old card left behind: those roll by
     // only when the table has too few others.
