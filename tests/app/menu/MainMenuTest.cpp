@@ -1075,7 +1075,7 @@ TEST_F(MainMenu, TheFeaturesThatOpenByTheirOwnRuleAreAnnouncedInTurnAndOnce) {
     EXPECT_FALSE(FollowTheLobby());
 }
 
-TEST_F(MainMenu, TheTrialTabWearsADotWhileAnyOfItsCardsDoesTheArenasToo) {
+TEST_F(MainMenu, TheTrialTabsDotSpeaksForItsTicketModesAndNotForTheArenasCard) {
     LoadFixture("mid");
     Open();
     FollowToTheEnd();
@@ -1086,18 +1086,17 @@ TEST_F(MainMenu, TheTrialTabWearsADotWhileAnyOfItsCardsDoesTheArenasToo) {
     while (tower.GetData().tickets > 0) tower.ConsumeTicket();
     tower.MarkRewardedAdUsed(Get<ITimestampProvider>().GetUtcNow());
     auto& race = Get<RushArenaService>();
+    ASSERT_TRUE(race.HasNotification());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Shows("trialTab/redDot")) << "the race has a ticket";
+
     while (race.TrySpendTicket("test")) {
     }
     race.OnNotificationSeen();
     ASSERT_FALSE(race.HasNotification());
     ASSERT_GT(Get<PvpArenaDataRepo>().GetTickets(), 0);
     RunSeconds(0.5f);
-    EXPECT_TRUE(Shows("trialTab/redDot"));
-
-    auto& arena = Get<PvpArenaDataRepo>();
-    while (arena.GetTickets() > 0) arena.SpendTicket();
-    RunSeconds(0.5f);
-    EXPECT_FALSE(Shows("trialTab/redDot"));
+    EXPECT_FALSE(Shows("trialTab/redDot")) << "the arena's tickets light its own card's dot alone";
 }
 
 // The chapter rewards' badge shakes every 2.3 s by the game clock: news that comes during a shake waits for the next.
