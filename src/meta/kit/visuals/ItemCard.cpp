@@ -19,7 +19,7 @@ void ItemCard::Show(const ItemFace& face) {
     SetPicture("cardFrame", face.frame);
     SetPicture("cardIcon", face.icon);
     SetPicture("cardTier", face.tierIcon);
-    SetPicture("cardBadge", face.symbol.empty() ? "" : face.tag);
+    SetPicture("cardBadge", face.symbol.empty() ? "" : face.badge);
     SetPicture("cardSymbol", face.symbol);
     SetPicture("cardPlus", face.plusLevel > 0 ? face.tag : "");
     Find<Label>("cardPlus").SetText(std::to_string(face.plusLevel));

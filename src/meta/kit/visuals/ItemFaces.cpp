@@ -28,6 +28,7 @@ ItemFace ItemFaces::Gear(std::string_view itemId, EquipmentRarity rarity) const 
     if (!row) return face;
 
     face.symbol = _deps.gear.GetMiniItemIcon(row->slot);
+    face.badge = _deps.gear.GetMiniItemBackground(ToBaseRarity(rarity));
     if (EquipmentUtil::IsSTier(itemId)) face.tierIcon = _deps.gear.STierIcon();
     return face;
 }
