@@ -15,6 +15,9 @@
 #include "meta/screens/energy/InsufficientCurrencyHandler.h"
 #include "meta/screens/heroes/HeroLevelUpPanel.h"
 #include "meta/screens/profile/PlayerLevelUpService.h"
+#include "meta/tutorial/IFTUEService.h"
+#include "quests/rules/SevenDayChallengeService.h"
+#include "ui/lobby/LobbyFeatureVisibility.h"
 #include "ui/lobby/MenuOverlayParent.h"
 #include "ui/popups/IPopupPreloadable.h"
 #include "ui/popups/PopupLoader.h"
@@ -42,7 +45,9 @@ struct MainMenuScope final : IStartable {
             std::vector<ILobbyActionProvider*> providers = resolver.GetAll<ILobbyActionProvider>();
             providers.push_back(&resolver.Get<SessionRestoreService>());
             return std::make_unique<LobbyController>(LobbyController::Deps{
-                resolver.Get<PlayerLevelUpService>(), resolver.Get<TutorialActions>(), std::move(providers)});
+                resolver.Get<PlayerLevelUpService>(), resolver.Get<TutorialActions>(), std::move(providers),
+                resolver.Get<IFTUEService>(), resolver.Get<SevenDayChallengeService>(),
+                resolver.Get<LobbyFeatureVisibility>()});
         });
         // The heroes' level-up panel stands in front of the tab bar, right after it, and waits out of sight.
         scope.AddPart<HeroLevelUpPanel>([](Resolver& resolver) -> HeroLevelUpPanel& {

@@ -75,6 +75,7 @@ Task<> MainMenuController::ShowMainUI() {
     });
     if (_isInteractable && _deps.tutorial.HasSeenGameIntroduction())
         _deps.router.Publish(PlayMusicEvent{MusicId::Menu});
+    _deps.lobby.UpdateFeatureVisibility();
     GameLogger::Log(Tag, "Main UI is ready and shown");
     Spawn(ReportDrawn());
 
@@ -104,7 +105,9 @@ Task<> MainMenuController::HideSplash() {
 void MainMenuController::SetVisible(bool visible) {
     _layers.SetActive(visible);
     if (_intro) _intro->Destroy();
-    if (visible && std::exchange(_isLeavingBattle, false)) SetupLobbyActions(ActionTriggerSource::AfterGame);
+    if (!visible || !std::exchange(_isLeavingBattle, false)) return;
+    _deps.lobby.UpdateFeatureVisibility();
+    SetupLobbyActions(ActionTriggerSource::AfterGame);
 }
 
 void MainMenuController::SetInteractable(bool interactable) {

@@ -4,6 +4,7 @@
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/Stage.h"
 #include "ui/lobby/HeaderOverlay.h"
+#include "ui/lobby/LobbyFeatureVisibility.h"
 #include "ui/lobby/MenuOverlayParent.h"
 #include "ui/platform/ConsentBanner.h"
 #include "ui/platform/LocalAdNetwork.h"
@@ -36,6 +37,7 @@ void InstallUi(Scope& scope) {
     RegisterWidgetTags(scope.Get<PrefabLibrary>());
     scope.Add<HeaderOverlay>();
     scope.Add<MenuOverlayParent>();
+    scope.Add<LobbyFeatureVisibility>();
     scope.Add<ScreenBands>();
     scope.Add<PopupLoader>();
     scope.Add<SettingsPages>();

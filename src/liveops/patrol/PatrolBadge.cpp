@@ -10,7 +10,7 @@
 #include "liveops/patrol/PatrolQuickEarningService.h"
 #include "liveops/patrol/PatrolService.h"
 #include "meta/tutorial/FtueTriggerService.h"
-#include "meta/tutorial/IFTUEService.h"
+#include "ui/lobby/LobbyFeatureVisibility.h"
 
 namespace vg {
 
@@ -20,10 +20,10 @@ LobbyBadgeInfo PatrolBadge::Info() const {
             .highlight = HighlightTargetId::PatrolButton};
 }
 
-// Once its introduction has been seen; before that, from the lobby opening that finds the patrol newly reached, so
-// that the introduction can point at it.
+// As the lobby last stood it up, once its introduction had been seen; before that, from the lobby opening that finds
+// the patrol newly reached, so that the introduction can point at it.
 bool PatrolBadge::IsVisible() {
-    return _deps.ftue.HasSeenPatrolIntro() || _deps.triggers.WasDueAtLastEvaluation(FtueTriggerId::PatrolUnlock);
+    return _deps.features.Patrol() || _deps.triggers.WasDueAtLastEvaluation(FtueTriggerId::PatrolUnlock);
 }
 
 bool PatrolBadge::HasNotification() const {

@@ -6,8 +6,8 @@
 namespace vg {
 
 class FtueTriggerService;
-class IFTUEService;
 class ITimestampProvider;
+class LobbyFeatureVisibility;
 class PatrolDataRepo;
 class PatrolHandler;
 class PatrolQuickEarningService;
@@ -21,8 +21,8 @@ public:
         PatrolService& patrol;
         PatrolQuickEarningService& quickEarning;
         const PatrolDataRepo& data;
-        const IFTUEService& ftue;
         const FtueTriggerService& triggers;
+        const LobbyFeatureVisibility& features;
         ITimestampProvider& clock;
         Router& router;
         Factory<PatrolHandler> popup;

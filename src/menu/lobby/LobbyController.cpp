@@ -2,9 +2,17 @@
 
 #include "menu/tutorial/TutorialActions.h"
 #include "meta/screens/profile/PlayerLevelUpService.h"
+#include "meta/tutorial/IFTUEService.h"
+#include "quests/rules/SevenDayChallengeService.h"
 #include "ui/lobby/LobbyAction.h"
+#include "ui/lobby/LobbyFeatureVisibility.h"
 
 namespace vg {
+
+void LobbyController::UpdateFeatureVisibility() {
+    _deps.features.Set(_deps.ftue.HasSeenPatrolIntro(),
+                       _deps.ftue.HasSeenSevenDayChallengeIntro() && _deps.challenge.GetTimeRemaining() > TimeSpan());
+}
 
 void LobbyController::SetupLobbyActions(PanelGroup& blocker, ActionTriggerSource source) {
     TryShowPlayerLevelUp(blocker);

@@ -6,7 +6,10 @@
 
 namespace vg {
 
+class IFTUEService;
+class LobbyFeatureVisibility;
 class PlayerLevelUpService;
+class SevenDayChallengeService;
 class TutorialActions;
 
 /// Gathers all that is due when the lobby opens or the player comes back to it, and shows it one thing at a time.
@@ -16,6 +19,9 @@ public:
         PlayerLevelUpService& levelUps;
         TutorialActions& tutorial;
         List<ILobbyActionProvider> providers;
+        const IFTUEService& ftue;
+        SevenDayChallengeService& challenge;
+        LobbyFeatureVisibility& features;
     };
     explicit LobbyController(Deps deps) : _deps(std::move(deps)) {}
 
@@ -23,6 +29,9 @@ public:
     /// throws out of here, and the features after it are asked again only the next time; what was queued before it
     /// stays.
     void SetupLobbyActions(PanelGroup& blocker, ActionTriggerSource source);
+    /// Stands the patrol's button up once its introduction has been seen, and the seven-day challenge's badge once its
+    /// introduction has been seen while its week still runs, as they are now.
+    void UpdateFeatureVisibility();
     /// Drops the steps that wait, as a battle starts. The one that runs is left to finish.
     void ClearAllActions() { _actions.ClearAllActions(); }
     /// Once a frame: the next step starts in the frame that finds the last one done.

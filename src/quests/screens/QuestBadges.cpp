@@ -17,6 +17,7 @@
 #include "quests/screens/SeasonPassBadgeView.h"
 #include "quests/screens/SeasonPassHandler.h"
 #include "quests/screens/SevenDayChallengeHandler.h"
+#include "ui/lobby/LobbyFeatureVisibility.h"
 
 #include <algorithm>
 
@@ -73,11 +74,11 @@ LobbyBadgeInfo SevenDayChallengeBadge::Info() const {
             .needsClock = true};
 }
 
-// The lobby stands it up once its introduction has been seen, or from the opening that finds it newly reached; within
-// that, it shows while the challenge's week runs.
+// The lobby stands it up as it last decided, or from the opening that finds it newly reached; within that, it shows
+// while the challenge's week runs.
 bool SevenDayChallengeBadge::IsVisible() {
     constexpr FtueTriggerId Trigger = FtueTriggerId::SevenDayChallengeUnlock;
-    const bool introduced = _deps.unlocks.IsSeen(Trigger) || _deps.unlocks.WasDueAtLastEvaluation(Trigger);
+    const bool introduced = _deps.features.SevenDayChallenge() || _deps.unlocks.WasDueAtLastEvaluation(Trigger);
     return introduced && _deps.player.GetData().level >= _deps.unlocks.GetUnlockLevel(Trigger) &&
            _deps.repo.GetData().startTimestamp >= 1 && _deps.challenge.GetTimeRemaining() > TimeSpan();
 }

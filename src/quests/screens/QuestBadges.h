@@ -7,6 +7,7 @@ namespace vg {
 
 class FtueTriggerService;
 class ITimestampProvider;
+class LobbyFeatureVisibility;
 class MissionHandler;
 class MissionNotificationService;
 class PlayerDataRepo;
@@ -69,6 +70,7 @@ public:
         SevenDayChallengeDataRepo& repo;
         PlayerDataRepo& player;
         FtueTriggerService& unlocks;
+        const LobbyFeatureVisibility& features;
         ITimestampProvider& clock;
         SheetDatabaseSo& tables;
         Factory<SevenDayChallengeHandler> popup;

@@ -691,6 +691,21 @@ TEST_F(MainMenu, TheSevenDayBadgeWaitsForTheOpeningThatFindsItsRowReached) {
     EXPECT_TRUE(Shows("sevenDayChallengeBadge"));
 }
 
+// The lobby stands the patrol's button up as it shows and as the player comes back from a battle, from what it finds
+// then: an introduction marked seen in between shows nothing until the return.
+TEST_F(MainMenu, ThePatrolsButtonFollowsItsIntroductionAsTheLobbyShowsAndOnTheReturnFromABattle) {
+    LoadFixture("chapter2");
+    Open();
+    FollowToTheEnd();
+    ASSERT_FALSE(Get<IFTUEService>().HasSeenPatrolIntro());
+    EXPECT_FALSE(Shows("patrolBadge"));
+    Get<IFTUEService>().MarkPatrolIntroSeen();
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("patrolBadge"));
+    ComeBackFromBattle(false);
+    EXPECT_TRUE(Shows("patrolBadge"));
+}
+
 TEST_F(MainMenu, AfterTheGearsTourThePatrolsLeadsBackToTheBattleTab) {
     OpenWithAllToursDue(true);
     FollowToTheEnd();
