@@ -11,10 +11,17 @@
 
 namespace vg {
 
+/// The glyphs that a style's numbers are drawn with: the battle's digits and few letters, at the size of this atlas.
+struct SpriteFontAtlasConfig {
+    float glyphSize = 1; ///< A glyph's em, in world units, before any scaling.
+};
+BOOST_DESCRIBE_STRUCT(SpriteFontAtlasConfig, (), (glyphSize))
+
 /// How one kind of damage number looks and moves. It pops, drifts, and is gone when its fade ends.
 struct DamageNumberStyleConfig {
+    SpriteFontAtlasConfig fontConfig;
     Color textColor;
-    float fontSize = 1; ///< In world units, before any scaling.
+    float fontSize = 1; ///< Kept with the style; a number's size comes from its atlas.
     float scalePopAmount = 1.3f;
     float popDuration = 0.2f;
     float minScale = 0.8f; ///< Of weak hits.
@@ -27,8 +34,10 @@ struct DamageNumberStyleConfig {
     float fadeDuration = 1;
     float fadeDelay = 0.5f;
     Ease fadeEase = Ease::InQuad;
+    float totalLifetime = 2; ///< Kept with the style; a number lives until its fade ends.
 
-    [[nodiscard]] float TotalLifetime() const { return fadeDelay + fadeDuration; }
+    /// From the hit to the end of the fade.
+    [[nodiscard]] float Lifetime() const { return fadeDelay + fadeDuration; }
     /// How a hit compares with the hero's plain damage.
     [[nodiscard]] float DamageScale(std::int64_t damage, int baseDamage) const;
 
@@ -38,14 +47,15 @@ struct DamageNumberStyleConfig {
     [[nodiscard]] float AlphaAt(float age) const;
 };
 BOOST_DESCRIBE_STRUCT(DamageNumberStyleConfig, (),
-                      (textColor, fontSize, scalePopAmount, popDuration, minScale, maxScale, moveDirection,
-                       moveDistance, moveDuration, moveDelay, moveEase, fadeDuration, fadeDelay, fadeEase))
+                      (fontConfig, textColor, fontSize, scalePopAmount, popDuration, minScale, maxScale, moveDirection,
+                       moveDistance, moveDuration, moveDelay, moveEase, fadeDuration, fadeDelay, fadeEase,
+                       totalLifetime))
 
 /// The looks of all damage numbers: config/DamageNumbers.json.
 struct DamageNumberStyles {
     int initialPoolSize = 400;
     Color outlineColor = Colors::Black;
-    float outline = 0.12f; ///< As a share of the font size.
+    float outline = 0.12f; ///< As a share of a glyph's size.
     std::string skullSprite;
 
     DamageNumberStyleConfig regularDamageStyle;

@@ -101,7 +101,7 @@ void DamageTextContainerViewNew::OnUpdate() {
     const float deltaTime = DeltaTime();
     for (SpriteFontDamageNumber& number : _numbers) number.age += deltaTime;
     std::erase_if(_numbers,
-                  [](const SpriteFontDamageNumber& number) { return number.age >= number.style->TotalLifetime(); });
+                  [](const SpriteFontDamageNumber& number) { return number.age >= number.style->Lifetime(); });
 }
 
 void DamageTextContainerViewNew::Draw(DrawList& list, Color tint) {
@@ -110,7 +110,7 @@ void DamageTextContainerViewNew::Draw(DrawList& list, Color tint) {
 
 void DamageTextContainerViewNew::DrawNumber(DrawList& list, const SpriteFontDamageNumber& number, float opacity) const {
     const DamageNumberStyleConfig& style = *number.style;
-    const float em = style.fontSize * number.damageScale * style.ScaleAt(number.age);
+    const float em = style.fontConfig.glyphSize * number.damageScale * style.ScaleAt(number.age);
     const Vec2 center = number.start + style.DriftAt(number.age);
     const float alpha = opacity * style.AlphaAt(number.age);
     if (number.length == 0)
