@@ -45,6 +45,8 @@ EnemyVisualStateView::EnemyVisualStateView(Node& view, std::string_view kind)
       _shotWarningTime(view.Source()->Float("data-shot-warning")),
       _alive(view.Find("alive")),
       _status(view, view.Services().Get<EnemyLookConfig>().enemy),
+      // Entered as the enemy is spawned: the first `Reset`.
+      _currentState(&_idle),
       _deathTime(view.Source()->Float("data-death-time")),
       _view(view),
       _views(view.Services().Get<IViewSpawner>()) {
@@ -57,6 +59,12 @@ EnemyVisualStateView::EnemyVisualStateView(Node& view, std::string_view kind)
 }
 
 void EnemyVisualStateView::Reset() {
+    _currentState->Exit(*this);
+    _currentState = &_idle;
+    _idle.Enter(*this);
+}
+
+void EnemyVisualStateView::Restart() {
     _age = 0;
     // Out of step with its neighbours.
     _walkFrame = _alive.Services().Get<CosmeticRandom>().Value() * static_cast<float>(_walkCycle.size());
@@ -64,6 +72,18 @@ void EnemyVisualStateView::Reset() {
     LetGoOfPoof();
     Show(_walkCycle[0]);
     _status.Reset();
+}
+
+void EnemyVisualStateView::OnDamage(const DamageContext& damage) {
+    _cachedDamageContext = damage;
+    _currentState->OnDamage(*this, damage);
+}
+
+void EnemyVisualStateView::TransitionTo(IEnemyVisualState& next) {
+    if (&next == _currentState) return;
+    _currentState->Exit(*this);
+    _currentState = &next;
+    next.Enter(*this);
 }
 
 void EnemyVisualStateView::Foresee(float height) const {
@@ -85,18 +105,39 @@ void EnemyVisualStateView::Foresee(float height) const {
 }
 
 void EnemyVisualStateView::UpdateVisualState(const Holdings& enemy, const FacingComponent& facing, float deltaTime) {
-    if (enemy.Has<IsDeadTagComponent>()) return ShowDeath(enemy.Has<GoldenEnemyTagComponent>());
-    FollowAlive(enemy, facing, deltaTime);
-    _status.ShowIcons();
+    Advance(enemy, facing, deltaTime);
+    if (!enemy.Has<IsDeadTagComponent>()) _status.ShowIcons();
 }
 
 void EnemyVisualStateView::FollowAlive(const Holdings& enemy, const FacingComponent& facing, float deltaTime) {
-    if (_age < _appearTime) Appear(deltaTime);
-    _status.Follow(enemy, deltaTime);
-    if (!IsHeldStill()) Animate(enemy, deltaTime);
+    Advance(enemy, facing, deltaTime);
+}
 
-    const float heading = facing.direction.x;
-    if (heading != 0 && _status.Strongest() != EnemyStatus::Freeze) Face(heading > 0);
+// A state that hands over does nothing more in the frame, so its successor's update runs in the same one: the looks
+// never lag a frame behind the enemy. The states' tests exclude one another, so no frame goes round in a circle; the
+// bound is only a guard.
+void EnemyVisualStateView::Advance(const Holdings& enemy, const FacingComponent& facing, float deltaTime) {
+    _enemy = &enemy;
+    _facing = &facing;
+    _deltaTime = deltaTime;
+    if (!IsDead()) {
+        if (_age < _appearTime) Appear(deltaTime);
+        _status.Follow(enemy, deltaTime);
+    }
+    for (int hop = 0; hop < 5; ++hop) {
+        IEnemyVisualState& next = _currentState->Update(*this);
+        if (&next == _currentState) break;
+        TransitionTo(next);
+    }
+    _enemy = nullptr;
+    _facing = nullptr;
+}
+
+bool EnemyVisualStateView::IsDead() const { return _enemy->Has<IsDeadTagComponent>(); }
+
+void EnemyVisualStateView::UpdateFacing() {
+    const float heading = _facing->direction.x;
+    if (heading != 0) Face(heading > 0);
 }
 
 bool EnemyVisualStateView::IsHeldStill() const {
@@ -110,16 +151,16 @@ void EnemyVisualStateView::Appear(float deltaTime) {
     _alive.SetScale(ApplyEase(Ease::OutBack, _age / _appearTime));
 }
 
-void EnemyVisualStateView::Animate(const Holdings& enemy, float deltaTime) {
-    if (_attackPose && IsAttacking(enemy)) {
-        const WorkSample sample("AttackState.Update");
-        return Show(_attackPose);
-    }
+void EnemyVisualStateView::HoldAttackPose() {
+    const WorkSample sample("AttackState.Update");
+    Show(_attackPose);
+}
 
+void EnemyVisualStateView::Walk() {
     const WorkSample sample("WalkState.Update");
-    const auto* burst = enemy.Find<SpeedUpComponent>();
+    const auto* burst = _enemy->Find<SpeedUpComponent>();
     const float pace = burst && burst->isActive ? burst->speedMultiplier : 1;
-    _walkFrame = Repeat(_walkFrame + _walkFrameRate * pace * deltaTime, static_cast<float>(_walkCycle.size()));
+    _walkFrame = Repeat(_walkFrame + _walkFrameRate * pace * _deltaTime, static_cast<float>(_walkCycle.size()));
     Show(_walkCycle[static_cast<std::size_t>(_walkFrame) % _walkCycle.size()]);
 }
 
@@ -131,13 +172,13 @@ void EnemyVisualStateView::Face(bool right) {
     if (std::exchange(_facesRight, right) != right) _body.SetFlipX(right);
 }
 
-void EnemyVisualStateView::ShowDeath(bool isGolden) {
+void EnemyVisualStateView::ShowDeath() {
     _alive.SetActive(false);
     if (_poof) return;
     _poof = _views.SpawnFx<EnemyPoof>(PoofId);
     if (!_poof) return;
     _poofNode = _poof->GetNode();
-    _poof->Follow(_view, isGolden);
+    _poof->Follow(_view, _enemy->Has<GoldenEnemyTagComponent>());
 }
 
 void EnemyVisualStateView::LetGoOfPoof() {
@@ -145,9 +186,10 @@ void EnemyVisualStateView::LetGoOfPoof() {
     if (poof && std::exchange(_poofNode, nullptr)) poof->Release();
 }
 
-bool EnemyVisualStateView::IsAttacking(const Holdings& enemy) const {
-    if (const auto* attack = enemy.Find<AttackComponent>()) return attack->phase == AttackPhase::Started;
-    const auto* gun = enemy.Find<AutoFireComponent>();
+bool EnemyVisualStateView::IsAttacking() const {
+    if (!_attackPose) return false;
+    if (const auto* attack = _enemy->Find<AttackComponent>()) return attack->phase == AttackPhase::Started;
+    const auto* gun = _enemy->Find<AutoFireComponent>();
     return gun && gun->timer > 0 && gun->timer <= _shotWarningTime;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Lifetime.h"
+#include "battle/enemies/EnemyVisualStates.h"
 #include "battle/enemies/looks/StatusDisplay.h"
 #include "combat/components/Damage.h"
 #include "combat/views/PoolableFx.h"
@@ -30,8 +31,8 @@ private:
     SpriteRenderer& _puff;
 };
 
-/// The looks of an ordinary enemy: it pops up, walks, attacks, suffers, and goes in a puff. It turns its own few
-/// pictures when its view asks, so that a crowd adds nothing to the scene's update lists.
+/// The looks of an ordinary enemy: it pops up, walks, attacks, suffers, and goes in a puff, each in a state of its own.
+/// It turns its own few pictures when its view asks, so that a crowd adds nothing to the scene's update lists.
 class EnemyVisualStateView final : public IDamageView {
 public:
     /// The pool of the puffs that dying enemies take, each placed on its enemy while that lies dead.
@@ -41,6 +42,7 @@ public:
     EnemyVisualStateView(Node& view, std::string_view kind);
     virtual ~EnemyVisualStateView() = default;
 
+    /// Back to idle, as new.
     void Reset();
     /// The enemy is gone: its puff goes back with it.
     void LetGoOfPoof();
@@ -54,7 +56,42 @@ public:
     [[nodiscard]] bool HasIconsToShow() const { return _status.HasIconsToShow(); }
     void ShowIcons() { _status.ShowIcons(); }
     void PrefetchIcons() const { _status.PrefetchIcons(); }
-    void OnDamage(const DamageContext& damage) override { _status.OnDamage(damage); }
+    /// Kept as the last hit, and handed to the present state.
+    void OnDamage(const DamageContext& damage) override;
+    /// Leaves the present state for `next`, unless that is the present one.
+    void TransitionTo(IEnemyVisualState& next);
+    [[nodiscard]] const IEnemyVisualState& CurrentState() const { return *_currentState; }
+
+    // The states, one of each for all of its lives.
+    [[nodiscard]] EnemyIdleState& Idle() { return _idle; }
+    [[nodiscard]] WalkState& Walking() { return _walk; }
+    [[nodiscard]] AttackState& Attacking() { return _attack; }
+    [[nodiscard]] DamageState& Suffering() { return _damage; }
+    [[nodiscard]] DeathState& Dying() { return _death; }
+
+    // What the states see of the enemy in this frame's update.
+    [[nodiscard]] bool IsDead() const;
+    /// In the attack's pose, for a kind that has one.
+    [[nodiscard]] bool IsAttacking() const;
+    /// Shows the colour of what ails it.
+    [[nodiscard]] bool ShowsAnAilment() const { return Strongest() < EnemyStatus::Slow; }
+    /// Nothing ails it, not even what has only an icon.
+    [[nodiscard]] bool IsUntouched() const { return Strongest() == EnemyStatus::None; }
+    [[nodiscard]] bool IsFrozen() const { return Strongest() == EnemyStatus::Freeze; }
+    [[nodiscard]] const DamageContext& CachedDamageContext() const { return _cachedDamageContext; }
+
+    // What the states do with the looks.
+    /// Pictures and icons as new, the puff let go.
+    void Restart();
+    /// The next picture of the walk cycle, at the pace of a burst of speed.
+    void Walk();
+    void HoldAttackPose();
+    /// To the side that the enemy heads; straight up or down keeps the present side.
+    void UpdateFacing();
+    /// The flash of a hit and, for an ordinary one, the squash.
+    void ShowHit(const DamageContext& damage) { _status.OnDamage(damage); }
+    /// Hides the living enemy and lays its puff on it: a golden one's is golden.
+    void ShowDeath();
 
     /// What colours it now.
     [[nodiscard]] EnemyStatus Strongest() const { return _status.Strongest(); }
@@ -66,10 +103,9 @@ public:
     [[nodiscard]] float DeathTime() const { return _deathTime; }
 
 private:
+    /// The pop-up and what ails it, then the states, as many as it goes through in this one frame.
+    void Advance(const Holdings& enemy, const FacingComponent& facing, float deltaTime);
     void Appear(float deltaTime);
-    void Animate(const Holdings& enemy, float deltaTime);
-    void ShowDeath(bool isGolden);
-    [[nodiscard]] bool IsAttacking(const Holdings& enemy) const;
     /// Hands the body a picture or a side only when it changes: the view knows what it showed last without a look at
     /// the body, which lies elsewhere in memory.
     void Show(const Sprite* picture);
@@ -88,6 +124,18 @@ private:
     bool _facesRight = false;
     Node& _alive;
     StatusDisplay _status;
+    IEnemyVisualState* _currentState;
+    /// This frame's, for the states while it updates.
+    const Holdings* _enemy = nullptr;
+    const FacingComponent* _facing = nullptr;
+    float _deltaTime = 0;
+
+    EnemyIdleState _idle;
+    WalkState _walk;
+    AttackState _attack;
+    DamageState _damage;
+    DeathState _death;
+    DamageContext _cachedDamageContext;
 
     float _deathTime;
     Node& _view;

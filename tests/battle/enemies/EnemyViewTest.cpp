@@ -1,6 +1,7 @@
 #include "battle/enemies/AttackSystem.h"
 #include "battle/enemies/EnemyDrawOrder.h"
 #include "battle/enemies/EnemySizeRegistry.h"
+#include "battle/enemies/EnemyVisualStateView.h"
 #include "battle/enemies/rigs/JumpViews.h"
 #include "combat/components/Areas.h"
 #include "combat/components/Elements.h"
@@ -185,6 +186,40 @@ TEST_F(EnemyViewTest, DiesInAPuffAndComesBackFromThePoolUntouched) {
     Step();
     ASSERT_EQ(Poofs().size(), 1u);
     EXPECT_EQ(puffOf(Poofs()[0]), MaterialEffect::None);
+}
+
+// A hit moves the looks into the damage state at once, before any update; what ails the enemy keeps them there, and
+// once nothing does they go back to what the enemy is doing. Death is final: hits show nothing on it.
+TEST_F(EnemyViewTest, ItsLooksSufferWhileSomethingAilsItAndStayDeadOnceDead) {
+    const Entity charger = SpawnEnemy("enemy_mini_charger");
+    auto& looks = dynamic_cast<EnemyVisualStateView&>(*world.Get<DamageViewComponent>(charger).damageViewRef);
+    const auto isIn = [&](const IEnemyVisualState& state) { return &looks.CurrentState() == &state; };
+    Step();
+    EXPECT_TRUE(isIn(looks.Walking()));
+
+    Hit(charger);
+    EXPECT_TRUE(isIn(looks.Suffering()));
+    RunSeconds(0.2f);
+    EXPECT_TRUE(isIn(looks.Walking())) << "the flash is over";
+
+    world.Set(charger, AttackComponent{AttackType::GroundSlam, 0.3f, 0.8f, 0.8f, AttackPhase::Started});
+    Step();
+    EXPECT_TRUE(isIn(looks.Attacking()));
+    // A freeze that no hit brought still holds the looks still.
+    world.Set(charger, FreezingComponent{.timeRemaining = 0.2f});
+    Step();
+    EXPECT_TRUE(isIn(looks.Suffering()));
+    world.Remove<FreezingComponent>(charger);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(isIn(looks.Attacking())) << "back to the attack that still runs";
+
+    Hurt(charger, FullHealth);
+    Step();
+    ASSERT_TRUE(isIn(looks.Dying()));
+    Hit(charger);
+    EXPECT_TRUE(isIn(looks.Dying()));
+    looks.Reset();
+    EXPECT_TRUE(isIn(looks.Idle()));
 }
 
 // The look shows the fall, and the rules end the enemy when the prefab's death time has run out.
