@@ -15,6 +15,7 @@
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "engine/animation/Animator.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
@@ -377,6 +378,30 @@ TEST_F(LoadoutScreensTest, EachStageBringsTheHeroOnFromItsRestPose) {
     EXPECT_EQ(hero.CurrentClip(), "PlayerX_Phase_Rune_eqp");
 }
 
+TEST_F(LoadoutScreensTest, APrimalRuneGoingOnShinesEveryPrimalSlotAgainAndOtherRunesLeaveTheShineBe) {
+    RuneDataRepo& runes = Get<RuneDataRepo>();
+    runes.GetData().items.clear();
+    Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
+    runes.UnlockPrimalSlot(0);
+    const std::string primal = runes.AddRune("rune_quake", RuneRarity::Normal);
+    ASSERT_EQ(Get<RuneService>().TryEquip(primal), RuneEquipResult::Success);
+    OpenTab();
+    Tap("runesTab");
+    ParticleEmitter& shine = Shown("slotsPrimal/slot0/primalShine").Get<ParticleEmitter>();
+    EXPECT_TRUE(shine.IsPlaying());
+    const auto stopped = [&shine] {
+        shine.Stop();
+        shine.Clear();
+        return !shine.IsPlaying();
+    };
+    for (const auto& [category, shinesAgain] : {std::pair(RuneCategory::Phase, false), {RuneCategory::Primal, true}}) {
+        ASSERT_TRUE(stopped());
+        Get<Router>().Publish(RuneEquippedEvent{primal, category});
+        RunFrames(1);
+        EXPECT_EQ(shine.IsPlaying(), shinesAgain) << EnumName(category);
+    }
+}
+
 TEST_F(LoadoutScreensTest, AnotherSectionCutsEachStagesArrivalShort) {
     Get<PlayerDataRepo>().MarkHeroFeatureUnlocked();
     Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
@@ -560,8 +585,9 @@ TEST_F(LoadoutScreensTest, TheLevelUpArrowHopsAfreshAtEachRefreshAndAPiecePutInP
 
     Gear().EquipItem(Gear().AddItem("eqp_ranger_boots", Normal, 1));
     Get<Router>().Publish(EquipmentEquippedEvent{EquipmentType::Boots, false});
-    Settle();
-    EXPECT_TRUE(Shown("slotBoots").Get<Animator>().CurrentClip().empty());
+    RunFrames(3);
+    EXPECT_EQ(Shown("slotBoots/equippedContainer").Scale(), Vec2(1, 1));
+    EXPECT_EQ(Shown("slotBoots").TryGetInChildren<ParticleEmitter>(), nullptr) << "a gear slot has no flourish";
 }
 
 // A plus rarity can always be taken back; levels only from the slot, and by the piece's own level, not the slot's.

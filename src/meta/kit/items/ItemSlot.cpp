@@ -52,9 +52,12 @@ Future<> ItemSlot::PlayUnequipAnimation(const Node& target) {
     return _flight.Done();
 }
 
-void ItemSlot::PlayEquipAnimation() {
-    GetNode().Get<Animator>().Play("equip");
-    Find<ParticleEmitter>("equipBurst").Play();
+void ItemSlot::RestartPrimalShine() {
+    Node* shine = _cell.TryFind("primalShine");
+    if (!_face || !shine) return;
+    ParticleEmitter& emitter = shine->Get<ParticleEmitter>();
+    emitter.Clear();
+    emitter.Play();
 }
 
 } // namespace vg

@@ -25,8 +25,8 @@ public:
     /// Lets the item on show fly to `target` and fade. Call it as the save changes, before the redraw of the next tick:
     /// whatever the slot is given meanwhile stays hidden until the flight is over. At once for an empty slot.
     Future<> PlayUnequipAnimation(const Node& target);
-    /// For an item that has just been put in.
-    void PlayEquipAnimation();
+    /// A primal rune's slot, while it holds one, shows its shine again from the start.
+    void RestartPrimalShine();
 
 private:
     Node& _holder = Find("equippedContainer");

@@ -111,9 +111,10 @@ Task<> RuneSlotsController::SwapWithTwin(RuneAnimatedSwapRequestEvent request) {
 
 void RuneSlotsController::OnRuneEquipped(const RuneEquippedEvent& event) {
     if (event.Category == RuneCategory::None) return;
-    if (const auto worn = _deps.repo.TryGetRuneByGuid(event.RuneGuid); worn && worn->IsEquipped)
-        SlotNode(event.Category, worn->EquippedSlotIndex).Get<ItemSlot>().PlayEquipAnimation();
     _hero.PlayAfterReset(fmt::format("PlayerX_{}_Rune_eqp", EnumName(event.Category)));
+    if (event.Category != RuneCategory::Primal) return;
+    for (int index = 0; index < RuneUtil::GetSlotCount(RuneCategory::Primal); ++index)
+        SlotNode(RuneCategory::Primal, index).Get<ItemSlot>().RestartPrimalShine();
 }
 
 void RuneSlotsController::OnReplaceTargetRequested(const RuneReplaceTargetRequestEvent& request) {
