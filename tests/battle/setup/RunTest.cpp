@@ -32,6 +32,7 @@
 #include "core/messages/EventBus.h"
 #include "core/messages/GameModeMessages.h"
 #include "core/messages/SaveMessages.h"
+#include "core/messages/SceneMessages.h"
 #include "core/time/ITimestampProvider.h"
 #include "data/battle/DynamicDifficultyDataRepo.h"
 #include "data/battle/GameplaySessionRepo.h"
@@ -455,7 +456,12 @@ TEST_F(RunTest, EachSideModeIsPlayedOnceAndEndsByItsOwnRules) {
     };
 
     Get<HeroPreviewSelector>().SetHero("hero_mia");
+    // The previewed hero gives the selection back as the battle asks to be left, while it still stands.
+    std::string heroAsTheBattleIsLeft;
+    const Subscription leaving = EventBus::Subscribe<SceneUnloadTransitionCommand>(
+        [&](const auto&) { heroAsTheBattleIsLeft = Get<SelectedHeroProvider>().GetSelectedOrDefaultHeroId(); });
     EXPECT_THAT(play(GameModeType::HeroPreview, false), testing::Pair("hero_mia", 40));
+    EXPECT_EQ(heroAsTheBattleIsLeft, "hero_joe");
     EXPECT_THAT(play(GameModeType::CoinCave, false), testing::Pair("hero_joe", 40));
     EXPECT_EQ(play(GameModeType::CoinCave, true).second, 0);
     EXPECT_EQ(play(GameModeType::RushArena, false).second, 0);

@@ -8,6 +8,7 @@
 #include "battle/context/IGameplayAnalytics.h"
 #include "battle/context/IPauseController.h"
 #include "battle/context/WaveGameModeSessionData.h"
+#include "battle/setup/modes/ChapterGameMode.h"
 #include "battle/setup/run/RunPayout.h"
 #include "battle/setup/run/RunResultScreen.h"
 #include "battle/setup/run/SessionRestoreController.h"
@@ -17,15 +18,14 @@
 #include "core/messages/SceneMessages.h"
 #include "core/messages/TrackingMessages.h"
 #include "core/scenes/SceneTransitionController.h"
+#include "meta/services/heroes/SelectedHeroProvider.h"
 #include "platform/ads/IInterstitialGate.h"
 
 namespace vg {
 void RunEnding::SetResult(GameResult result) {
     if (std::exchange(_deps.session.isResolved, true)) return;
-    _deps.pause.AddPause(PauseReason::GameResult);
     _deps.router.Publish(GameModeEndedEvent{_deps.mode.ModeType(), result});
     _deps.router.Publish(SetMusicVolumeEvent{AudioConstants::MusicDucked});
-    _deps.checkpoint.ClearSession();
     _deps.tasks.Spawn(Conclude(result));
 }
 
@@ -33,62 +33,104 @@ Task<> RunEnding::Conclude(GameResult result) {
     bool hasGoneWell = false;
     try {
         if (_deps.mode.Settings().trackQuests) _deps.payout.FlushEnemyKills();
-        if (result == GameResult::Leave) {
-            _deps.analytics.LogGameEnd("leave");
-            EndPerformanceSessions("leave");
-            hasGoneWell = true;
-        } else {
-            Settle(result);
-            co_await ShowInterstitial(result);
-            // The popup stays up after the player has confirmed it, and this wait ends with the battle.
-            hasGoneWell = co_await _deps.result.ShowResultPopupAsync(
-                result, _deps.tasks.Bind([this, result] { return Finish(result, true); }));
+        // A run that has ended, in any way, can no longer be restored.
+        _deps.checkpoint.ClearSession();
+        switch (result) {
+        case GameResult::Win: hasGoneWell = co_await RunWinSequence(); break;
+        case GameResult::Lose: hasGoneWell = co_await RunLoseSequence(); break;
+        case GameResult::Leave: RunLeaveSequence(); break;
         }
     } catch (...) {
         GameLogger::LogException("GAMEPLAY");
     }
-    co_await Finish(result, hasGoneWell);
+    // The result popup's wait ends with the battle; a run whose popup never came up still gets the player out.
+    if (_isEnding) co_return;
+    if (hasGoneWell) {
+        GetResultOnFinish(result)();
+    } else {
+        _deps.router.Publish(SaveAllCommand{});
+        co_await EndGameMode();
+    }
 }
 
-// Once per run: from the result popup as the player confirms it, or once the ending has come through some other way.
-Task<> RunEnding::Finish(GameResult result, bool hasGoneWell) {
-    if (std::exchange(_isFinished, true)) co_return;
-    if (result == GameResult::Lose || !hasGoneWell) _deps.router.Publish(SaveAllCommand{});
-    co_await ReturnToMainMenu();
-}
-
-// A win is reported as it stood at its end, and a loss with what the payout has made of it. How smoothly the run
-// played is reported last, after the payout, for either.
-void RunEnding::Settle(GameResult result) {
-    const bool isWin = result == GameResult::Win;
-    const std::string_view type = isWin ? "win" : "fail";
-    _deps.router.Publish(PlaySfxEvent{isWin ? SfxId::Win : SfxId::Death});
-    if (isWin) _deps.analytics.LogGameEnd(type);
-    _deps.payout.DispatchRewards(isWin);
+// A win is reported as it stood at its end, before its payout.
+Task<bool> RunEnding::RunWinSequence() {
+    _deps.pause.AddPause(PauseReason::GameResult);
+    _deps.router.Publish(PlaySfxEvent{SfxId::Win});
+    _deps.analytics.LogGameEnd("win");
+    const std::optional<int> playedChapter = GetPlayedChapterNumber();
+    _deps.payout.DispatchWinRewards();
     _deps.hud.SetJoystickActive(false);
-    if (!isWin) _deps.analytics.LogGameEnd(type);
-    EndPerformanceSessions(type);
+    EndPerformanceSessions("win");
     _deps.router.Publish(RemoteSaveTriggerEvent{RemoteSaveTrigger::GameEnd, "Context"});
+    const int killCount = _deps.payout.GetKillCount();
+    if (_deps.mode.ModeType() == GameModeType::Chapter) co_await ShowInterstitial(InterstitialPlacement::RunWin);
+    co_return co_await _deps.result.ShowResultPopupAsync(GameResult::Win, _deps.session.waveGroup, killCount,
+                                                         playedChapter, GetResultOnFinish(GameResult::Win));
 }
 
-void RunEnding::EndPerformanceSessions(std::string_view type) {
-    for (IPerformanceReporter* reporter : _deps.performance) reporter->EndSession(type);
+// A loss is reported with what its payout has made of it: a lost raid's coins are gone by then.
+Task<bool> RunEnding::RunLoseSequence() {
+    _deps.pause.RemovePause(PauseReason::PlayerDeath);
+    _deps.router.Publish(PlaySfxEvent{SfxId::Death});
+    const std::optional<int> playedChapter = GetPlayedChapterNumber();
+    _deps.payout.DispatchLoseRewards();
+    _deps.hud.SetJoystickActive(false);
+    _deps.analytics.LogGameEnd("fail");
+    EndPerformanceSessions("fail");
+    _deps.router.Publish(RemoteSaveTriggerEvent{RemoteSaveTrigger::GameEnd, "Context"});
+    _deps.pause.AddPause(PauseReason::GameResult);
+    const int killCount = _deps.payout.GetKillCount();
+    if (_deps.mode.ModeType() == GameModeType::Chapter) co_await ShowInterstitial(InterstitialPlacement::RunLose);
+    co_return co_await _deps.result.ShowResultPopupAsync(GameResult::Lose, _deps.session.waveGroup, killCount,
+                                                         playedChapter, GetResultOnFinish(GameResult::Lose));
 }
 
-Task<> RunEnding::ShowInterstitial(GameResult result) {
-    if (_deps.mode.ModeType() != GameModeType::Chapter) co_return;
+// Leaving pays nothing, records nothing and saves nothing.
+void RunEnding::RunLeaveSequence() {
+    _deps.analytics.LogGameEnd("leave");
+    EndPerformanceSessions("leave");
+    _deps.tasks.Spawn(EndGameMode());
+}
+
+// Taken before the payout, which may move the selection on to the next chapter.
+std::optional<int> RunEnding::GetPlayedChapterNumber() const {
+    if (_deps.mode.ModeType() != GameModeType::Chapter) return std::nullopt;
+    return static_cast<const ChapterGameMode&>(_deps.mode).GetCurrentChapterIndex();
+}
+
+// The answer is not used: the run ends either way.
+Task<> RunEnding::ShowInterstitial(InterstitialPlacement placement) {
     try {
-        co_await _deps.interstitials.TryShowInterstitialAsync(
-            result == GameResult::Win ? InterstitialPlacement::RunWin : InterstitialPlacement::RunLose);
+        co_await _deps.interstitials.TryShowInterstitialAsync(placement);
     } catch (...) {
         GameLogger::LogException("ADS");
     }
 }
 
-// A command sent while the way in is still playing would be dropped.
-Task<> RunEnding::ReturnToMainMenu() {
+std::function<void()> RunEnding::GetResultOnFinish(GameResult result) {
+    if (result == GameResult::Win) return _deps.tasks.Bind([this] { return OnWinFinish(); });
+    return _deps.tasks.Bind([this] { return OnLoseFinish(); });
+}
+
+Task<> RunEnding::OnWinFinish() { co_await EndGameMode(); }
+
+Task<> RunEnding::OnLoseFinish() {
+    if (_isEnding) co_return;
+    _deps.router.Publish(SaveAllCommand{});
+    co_await EndGameMode();
+}
+
+// Once per run. A command sent while the way in is still playing would be dropped.
+Task<> RunEnding::EndGameMode() {
+    if (std::exchange(_isEnding, true)) co_return;
+    _deps.selection.ClearProviderOverride();
     co_await _deps.scheduler.WaitUntil([this] { return !_deps.transitions.IsTransitioning(); });
     _deps.router.Publish(SceneUnloadTransitionCommand{SceneIndex::Gameplay});
+}
+
+void RunEnding::EndPerformanceSessions(std::string_view type) {
+    for (IPerformanceReporter* reporter : _deps.performance) reporter->EndSession(type);
 }
 
 } // namespace vg

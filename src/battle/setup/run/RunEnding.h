@@ -5,6 +5,7 @@
 #include "battle/context/RunHandlers.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace vg {
@@ -20,7 +21,9 @@ class RunPayout;
 class RunResultScreen;
 class SceneTransitionController;
 class Scheduler;
+class SelectedHeroProvider;
 class SessionRestoreController;
+enum class InterstitialPlacement;
 class TaskScope;
 struct WaveGameModeSessionData;
 
@@ -39,6 +42,7 @@ public:
         IGameplayAnalytics& analytics;
         List<IPerformanceReporter> performance;
         RunResultScreen& result;
+        SelectedHeroProvider& selection;
         const SceneTransitionController& transitions;
         Scheduler& scheduler;
         TaskScope& tasks;
@@ -49,15 +53,22 @@ public:
     void SetResult(GameResult result) override;
 
 private:
+    /// The end of the run, in the order of its result; one that fails on the way saves, and still lets the player out.
     Task<> Conclude(GameResult result);
-    Task<> Finish(GameResult result, bool hasGoneWell);
-    void Settle(GameResult result);
+    /// False when the result popup could not be shown.
+    Task<bool> RunWinSequence();
+    Task<bool> RunLoseSequence();
+    void RunLeaveSequence();
+    [[nodiscard]] std::optional<int> GetPlayedChapterNumber() const;
+    Task<> ShowInterstitial(InterstitialPlacement placement);
+    std::function<void()> GetResultOnFinish(GameResult result);
+    Task<> OnWinFinish();
+    Task<> OnLoseFinish();
+    Task<> EndGameMode();
     void EndPerformanceSessions(std::string_view type);
-    Task<> ShowInterstitial(GameResult result);
-    Task<> ReturnToMainMenu();
 
     Deps _deps;
-    bool _isFinished = false;
+    bool _isEnding = false;
 };
 
 } // namespace vg

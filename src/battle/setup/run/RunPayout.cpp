@@ -29,15 +29,33 @@ void RunPayout::FlushEnemyKills() {
     for (const auto& [enemyId, count] : statistics->killsByEnemyId) _deps.killStats.AddKills(enemyId, count);
 }
 
-void RunPayout::DispatchRewards(bool isWin) {
+void RunPayout::DispatchWinRewards() {
     switch (_deps.mode.ModeType()) {
-    case GameModeType::Chapter: return SettleChapter(static_cast<const ChapterGameMode&>(_deps.mode), isWin);
-    case GameModeType::CoinCave: return SettleCoinCave(isWin);
-    case GameModeType::RushArena:
-        return _deps.router.Publish(SubmitRushArenaScoreCommand{GetKillCount(), _deps.session.gameId});
+    case GameModeType::Chapter: return SettleChapter(static_cast<const ChapterGameMode&>(_deps.mode), true);
+    case GameModeType::CoinCave:
+        GrantGameEndRewards("coin_cave");
+        _deps.coinCave.TrySpendTicket("coin_cave_win");
+        _deps.coinCave.OnDifficultyBeaten(_deps.coinCave.SelectedDifficulty());
+        return;
+    case GameModeType::RushArena: return SubmitRushArenaScore();
     case GameModeType::HeroPreview: return GrantGameEndRewards("hero_preview");
     case GameModeType::None: return;
     }
+}
+
+// A lost raid costs no ticket, and a lost race still counts its kills.
+void RunPayout::DispatchLoseRewards() {
+    switch (_deps.mode.ModeType()) {
+    case GameModeType::Chapter: return SettleChapter(static_cast<const ChapterGameMode&>(_deps.mode), false);
+    case GameModeType::CoinCave: return ClearCollectedCoins();
+    case GameModeType::RushArena: return SubmitRushArenaScore();
+    case GameModeType::HeroPreview: return GrantGameEndRewards("hero_preview");
+    case GameModeType::None: return;
+    }
+}
+
+void RunPayout::SubmitRushArenaScore() {
+    _deps.router.Publish(SubmitRushArenaScoreCommand{GetKillCount(), _deps.session.gameId});
 }
 
 int RunPayout::GetKillCount() const {
@@ -64,15 +82,8 @@ void RunPayout::SettleChapter(const ChapterGameMode& chapter, bool isWin) {
     _deps.router.Publish(SaveAllCommand{});
 }
 
-// A lost raid costs no ticket, and keeps no coins.
-void RunPayout::SettleCoinCave(bool isWin) {
-    if (isWin) {
-        GrantGameEndRewards("coin_cave");
-        _deps.coinCave.TrySpendTicket("coin_cave_win");
-        _deps.coinCave.OnDifficultyBeaten(_deps.coinCave.SelectedDifficulty());
-    } else if (GameDataComponent* statistics = _statistics.Single()) {
-        statistics->coinsCollected = 0;
-    }
+void RunPayout::ClearCollectedCoins() {
+    if (GameDataComponent* statistics = _statistics.Single()) statistics->coinsCollected = 0;
 }
 
 void RunPayout::GrantGameEndRewards(std::string_view coinSource) {
@@ -88,6 +99,11 @@ void RunPayout::GrantGameEndRewards(std::string_view coinSource) {
                                             rewards.rareChestsCollected, rewards.epicChestsCollected);
         _deps.session.chestRewards = _deps.sorter.Sort(_deps.grants.Grant(contents, "endgame", _deps.session.gameId));
     }
+    LogEarnEvents(coinSource);
+}
+
+void RunPayout::LogEarnEvents(std::string_view coinSource) {
+    const ChapterRewards& rewards = _deps.session.rewards;
     if (rewards.coinsEarned > 0) _deps.analytics.LogCoinEarn(rewards.coinsEarned, coinSource);
     if (rewards.xpEarned > 0) _deps.analytics.LogXpEarn(rewards.xpEarned);
 }

@@ -44,14 +44,20 @@ public:
 
     /// Hands the run's kills to the quests.
     void FlushEnemyKills();
-    /// For a run that was won or lost. One that was left pays nothing.
-    void DispatchRewards(bool isWin);
+    /// What a won run pays, by its mode.
+    void DispatchWinRewards();
+    /// What a lost run pays, by its mode. One that was left pays nothing and never comes here.
+    void DispatchLoseRewards();
+    /// The run's kills; 0 without a hero.
     [[nodiscard]] int GetKillCount() const;
 
 private:
     void SettleChapter(const ChapterGameMode& chapter, bool isWin);
-    void SettleCoinCave(bool isWin);
+    void SubmitRushArenaScore();
     void GrantGameEndRewards(std::string_view coinSource);
+    void LogEarnEvents(std::string_view coinSource);
+    /// A lost raid keeps none of the coins it picked up.
+    void ClearCollectedCoins();
 
     Deps _deps;
     Filter<GameDataComponent> _statistics{_deps.world, With<PlayerTagComponent>};

@@ -4,6 +4,7 @@
 #include "battle/context/RunHandlers.h"
 
 #include <functional>
+#include <optional>
 
 namespace vg {
 
@@ -41,12 +42,17 @@ public:
     explicit RunResultScreen(Deps deps) : _deps(deps) {}
 
     /// False when there should have been a popup, but it could not be shown. The popup calls `onFinish` when the
-    /// player has confirmed it, and stays up until it is hidden.
-    Task<bool> ShowResultPopupAsync(GameResult result, std::function<void()> onFinish);
+    /// player has confirmed it, and stays up until it is hidden; a hero preview has no popup and calls it at once.
+    /// `playedChapterNumber` is the chapter as it stood before the payout, for a chapter run.
+    Task<bool> ShowResultPopupAsync(GameResult result, int waveNumber, int killCount,
+                                    std::optional<int> playedChapterNumber, std::function<void()> onFinish);
 
 private:
-    Task<bool> ShowChapterResult(GameResult result, std::function<void()> onFinish);
+    Task<bool> ShowChapterResult(GameResult result, int waveNumber, int killCount, int playedChapterNumber,
+                                 std::function<void()> onFinish);
+    /// None when the run brought nothing to show, so that the popups hide their way to the items.
     std::function<void()> GetOnViewObtainedItemsAction() const;
+    Task<> ShowObtainedItemsPopup() const;
 
     Deps _deps;
 };

@@ -23,6 +23,8 @@ public:
 
     /// `provider` names the selected hero for as long as the guard lives. The save is never touched.
     [[nodiscard]] Guard SetProviderOverride(const ISelectedHeroProvider& provider);
+    /// The saved selection names the hero again, whoever overrides it.
+    void ClearProviderOverride() { _override = nullptr; }
 
 private:
     Deps _deps;
