@@ -104,8 +104,10 @@ void MilestoneChestView::Draw() {
 void MilestoneChestView::Glow(Node& glow) const {
     glow.SetScale(_motion.glowMinScale);
     glow.SetAlpha(_motion.glowMinAlpha);
+    // A steady pulse: both grow at an even pace and shrink back the same way.
     Tweens::Scale(glow, _motion.glowMaxScale, _motion.glowSeconds)
-        .With(Tweens::Fade(glow, _motion.glowMaxAlpha, _motion.glowSeconds))
+        .Eased(Ease::Linear)
+        .With(Tweens::Fade(glow, _motion.glowMaxAlpha, _motion.glowSeconds).Eased(Ease::Linear))
         .Forever(LoopMode::Yoyo);
 }
 

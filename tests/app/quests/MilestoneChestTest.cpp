@@ -25,6 +25,10 @@ protected:
         float smallestGlow = 2;
         float largestGlow = 0;
         float period = 0;
+        /// The most the glow's scale and alpha change in one frame: a steady pulse never changes faster than its
+        /// range over its duration.
+        float steepestScale = 0;
+        float steepestAlpha = 0;
     };
 
     Motion Watch(const Node& shake, const Node& glow) {
@@ -32,8 +36,14 @@ protected:
         Motion seen;
         std::vector<float> starts;
         float stillFor = 1;
+        float scale = glow.Scale().x;
+        float alpha = glow.Alpha();
         for (int frame = 0; frame < RoundToInt(5 / Frame); ++frame) {
             RunFrames();
+            seen.steepestScale = std::max(seen.steepestScale, std::abs(glow.Scale().x - scale));
+            seen.steepestAlpha = std::max(seen.steepestAlpha, std::abs(glow.Alpha() - alpha));
+            scale = glow.Scale().x;
+            alpha = glow.Alpha();
             const float turn = std::abs(shake.Rotation());
             seen.widest = std::max(seen.widest, turn);
             seen.smallestGlow = std::min(seen.smallestGlow, glow.Scale().x);
@@ -57,6 +67,10 @@ protected:
         EXPECT_GE(seen.smallestGlow, motion.glowMinScale - 0.01f);
         EXPECT_LE(seen.largestGlow, motion.glowMaxScale + 0.01f);
         EXPECT_GT(seen.largestGlow - seen.smallestGlow, 0.1f);
+        constexpr float Frame = HeadlessHost::FrameSeconds;
+        const float frames = motion.glowSeconds / Frame;
+        EXPECT_LE(seen.steepestScale, (motion.glowMaxScale - motion.glowMinScale) / frames * 1.1f) << "not linear";
+        EXPECT_LE(seen.steepestAlpha, (motion.glowMaxAlpha - motion.glowMinAlpha) / frames * 1.1f) << "not linear";
     }
 };
 
