@@ -7,6 +7,7 @@
 #include "battle/levelups/acquired/ItemCardFace.h"
 #include "battle/levelups/bargain/BargainPopup.h"
 #include "battle/levelups/choice/ItemSelectionPopup.h"
+#include "battle/levelups/train/LuckyTrainPopup.h"
 #include "battle/levelups/train/LuckyTrainResultPopup.h"
 #include "combat/components/Hero.h"
 #include "combat/components/Movement.h"
@@ -377,11 +378,16 @@ TEST_F(ChoicesTest, TheTrainPaysOnceByHandAndOnAutoPlay) {
 TEST_F(ChoicesTest, OneTrainPopupServesEveryRideOfTheBattleAndEachRideStartsAfresh) {
     Own<IronRuneComponent>().riftDraw5xWeight = 1;
     EventBus::Publish(TriggerLuckyTrainEvent{});
-    TapWhenReady("startButton");
+    ASSERT_TRUE(RunUntil([this] { return TryFindShown("LuckyTrain/startButton") != nullptr; }));
     const Node* popup = &Shown("LuckyTrain");
+    const auto state = [popup] { return popup->Get<LuckyTrainPopup>().CurrentState(); };
+    EXPECT_EQ(state(), LuckyTrainState::Spawn);
+    TapWhenReady("startButton");
+    EXPECT_EQ(state(), LuckyTrainState::X5Selected);
     const std::shared_ptr<const Lifetime> alive = popup->GetLifetime();
     TapWhenReady("tapToContinueButton");
     EXPECT_NE(Shown("LuckyTrain/coinText").GetInChildren<WorldText>().Text(), "0");
+    EXPECT_EQ(state(), LuckyTrainState::X5Selected) << "a skip shows the end of the show it is in";
     RunFrames(2);
     // Each won card takes its glow along, so that the glow dips with it.
     EXPECT_TRUE(popup->Find("glows").Children().empty());
@@ -397,6 +403,7 @@ TEST_F(ChoicesTest, OneTrainPopupServesEveryRideOfTheBattleAndEachRideStartsAfre
     EventBus::Publish(TriggerLuckyTrainEvent{});
     ASSERT_TRUE(RunUntil([this] { return TryFindShown("LuckyTrain/startButton") != nullptr; }));
     EXPECT_EQ(&Shown("LuckyTrain"), popup);
+    EXPECT_EQ(state(), LuckyTrainState::Spawn);
     EXPECT_EQ(Shown("LuckyTrain/coinText").GetInChildren<WorldText>().Text(), "0");
     EXPECT_EQ(TryFindShown("LuckyTrain/tapToContinueButton"), nullptr);
     EXPECT_EQ(TryFindShown("LuckyTrain/glows"), nullptr);

@@ -25,6 +25,8 @@ public:
     float Run(LuckyTrainReward outcome, const LuckTrainAnimationConfig& config, Random& random, const Cues& cues);
     /// Cuts the run short, without its cues.
     void ShowOutcome();
+    /// Stops the run where it stands, without its cues.
+    void Stop() { _timeline.Stop(); }
 
 private:
     void PlayNext(Animator& animator, std::string_view clip, float share = 1);

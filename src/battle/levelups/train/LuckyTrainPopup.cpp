@@ -127,9 +127,33 @@ void LuckyTrainPopup::ResetLooks() {
         Tweens::Stop(*slot);
         slot->SetScale(1);
     }
-    _machine.Reset();
     _trail.emplace(_deps.config);
+    // Each opening plays its ride with states of its own.
+    if (_currentState) _currentState->Exit(false);
+    _currentState = nullptr;
+    _states = MakeLuckyTrainStates(*this);
+    EnterState(LuckyTrainState::Spawn);
 }
+
+void LuckyTrainPopup::EnterState(LuckyTrainState next) {
+    if (_currentState) _currentState->Exit(false);
+    _currentState = _states[static_cast<std::size_t>(next)].get();
+    _currentState->Enter();
+}
+
+void LuckyTrainPopup::PlayIdle() { _machine.Reset(); }
+
+void LuckyTrainPopup::PlayOutcome(LuckyTrainReward reward) {
+    const float spinSeconds =
+        _machine.Run(reward, _deps.config, _deps.random,
+                     {.onStageReached = [this](LuckyTrainReward stage) { BrightenGlows(stage); },
+                      .onOutcomeShown = [this] { _trail->TriggerDeceleration(_draw.headIndex); }});
+    StartCoinAnimationWithDuration(spinSeconds + _trail->CalculateTrueDecelerationTime(spinSeconds, _draw.headIndex));
+}
+
+void LuckyTrainPopup::ShowOutcomeAtOnce() { _machine.ShowOutcome(); }
+
+void LuckyTrainPopup::StopShow() { _machine.Stop(); }
 
 void LuckyTrainPopup::FillStrip() {
     for (std::size_t slot = 0; slot < _slots.size() && slot < _draw.strip.size(); ++slot) {
@@ -190,11 +214,7 @@ void LuckyTrainPopup::StartSpin() {
     PlaceGlows(_trail->Head());
     Find<ParticleEmitter>("headerGlowParticle").Play();
     GameLogger::Log(Tag, "[LuckyTrainPopup] Starting spin at full speed - will spin until deceleration is triggered");
-    const float spinSeconds =
-        _machine.Run(_draw.reward, _deps.config, _deps.random,
-                     {.onStageReached = [this](LuckyTrainReward stage) { BrightenGlows(stage); },
-                      .onOutcomeShown = [this] { _trail->TriggerDeceleration(_draw.headIndex); }});
-    StartCoinAnimationWithDuration(spinSeconds + _trail->CalculateTrueDecelerationTime(spinSeconds, _draw.headIndex));
+    EnterState(SelectedStateFor(_draw.reward));
     if (OnSpinStarted) OnSpinStarted();
 }
 
@@ -208,7 +228,8 @@ void LuckyTrainPopup::SkipSpin() {
     if (!IsSpinning() || _draw.isForced) return;
     GameLogger::Log(Tag, "[LuckyTrainPopup] Skipped to final animations - showing {0} selected items instantly",
                     _draw.ItemCount());
-    _machine.ShowOutcome();
+    // The show jumps to its end, and stays in the outcome's state.
+    _currentState->Exit(true);
     Stop(true);
 }
 

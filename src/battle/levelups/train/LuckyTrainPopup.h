@@ -2,6 +2,7 @@
 
 #include "battle/levelups/modal/EncounterView.h"
 #include "battle/levelups/train/LuckyTrainResultPopup.h"
+#include "battle/levelups/train/LuckyTrainStates.h"
 #include "battle/levelups/train/LuckyTrainUtil.h"
 #include "engine/tween/Tween.h"
 
@@ -69,6 +70,8 @@ public:
     void Toggle() { _isShowing ? Hide() : Show(); }
     bool IsShowing() const { return _isShowing; }
     LuckyTrainReward PredeterminedReward() const { return _draw.reward; }
+    /// Where the ride's show stands: at rest from the opening, then playing the outcome until the next opening.
+    LuckyTrainState CurrentState() const { return _currentState->CheckTransition(); }
     int PredeterminedItemIndex() const { return _draw.headIndex; }
 
     AnalyticsData GetAnalyticsData() const;
@@ -91,7 +94,18 @@ public:
     std::function<void()> OnCompleted;
 
 private:
+    friend class SpawnState;
+    friend class SelectedState;
     enum class Phase { Closed, Ready, Spinning, Stopped };
+
+    /// Leaves the present state, if any, for `next`.
+    void EnterState(LuckyTrainState next);
+    // What the states do with the show.
+    void PlayIdle();
+    /// Starts the show of `reward` and counts the coins up over it and the trail's slowing.
+    void PlayOutcome(LuckyTrainReward reward);
+    void ShowOutcomeAtOnce();
+    void StopShow();
 
     void OnUpdate() override;
     bool IsSpinning() const { return _phase == Phase::Spinning; }
@@ -126,6 +140,8 @@ private:
     LuckyTrainDraw _draw;
     std::optional<GlowTrail> _trail;
     LuckyTrainMachine& _machine;
+    LuckyTrainStates _states;
+    LuckyTrainStateBase* _currentState = nullptr;
     std::span<Node* const> _slots = Find("items").Children();
     /// Where the glows wait between rides: a won card takes its glow along while it shows.
     Node& _glowHome = Find("glows");
