@@ -180,11 +180,19 @@ TEST_F(PvpArenaServiceTest, TheShopsPickerCountsUpToWhatCanBeBoughtAndPricesTheQ
     EXPECT_EQ(read(), Shows("3", "x900"));
 
     PressBack();
-    Open<PvpArenaShopPurchasePopup>(PvpArenaShopPurchasePopup::Key, {.costPerUnit = 300, .maxQuantity = 1});
+    std::vector<int> bought;
+    Open<PvpArenaShopPurchasePopup>(
+        PvpArenaShopPurchasePopup::Key,
+        {.costPerUnit = 300, .maxQuantity = 1, .onPurchase = [&bought](int quantity) { bought.push_back(quantity); }});
     tap("plusButton");
     tap("minusButton");
     EXPECT_EQ(read(), Shows("1", "x300"));
     EXPECT_FALSE(Shown("quantitySlider").Get<Slider>().IsInteractable());
+
+    // The picker only reports the quantity: the lobby decides when it goes.
+    tap("confirmButton");
+    EXPECT_THAT(bought, testing::ElementsAre(1));
+    EXPECT_TRUE(Popups().GetOrLoad<PvpArenaShopPurchasePopup>()->IsShowing());
 }
 
 // The coupons and the goods go as the quantity is confirmed, not once the picker has faded.

@@ -24,10 +24,12 @@ PvpArenaShopPurchasePopup::PvpArenaShopPurchasePopup(Node& node)
     OnTap("plusButton", [this] {
         if (_slider.Value() < _slider.Max()) _slider.SetValue(_slider.Value() + 1);
     });
+    // Only reports the quantity: the lobby hides the picker as it buys.
     OnTap("confirmButton", [this] {
-        const int quantity = Quantity();
+        if (!IsShowing()) return;
+        // A copy: the purchase may show the picker again, with another record, before it returns.
         const auto purchase = Data().onPurchase;
-        Answer([purchase, quantity] { Invoke(purchase, quantity); });
+        Invoke(purchase, Quantity());
     });
 }
 
