@@ -82,5 +82,22 @@ TEST_F(Pvp_CameraFitterSceneTest, ThePaddedArenaFillsTheSafeAreaBelowTheTopStrip
     }
 }
 
+// The intro's zoom only moves the camera, so that the arena stays in the middle of the room left for it; the fitted
+// size is not put back.
+TEST_F(Pvp_CameraFitterSceneTest, TheIntroZoomMovesTheCameraWithoutFittingAgain) {
+    Get<Screen>().Resize({1080, 2400});
+    camera.GetNode().Add<Pvp_CameraFitter>(camera, flow, hud.Find("topStrip")).Fit({5, 10});
+    RunFrames(2);
+    const float fitted = camera.OrthographicSize();
+    const Vec2 centre = camera.GetNode().WorldPosition();
+    ASSERT_GT(std::abs(centre.y), 0.1f);
+
+    camera.SetOrthographicSize(fitted * 1.3f);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(camera.OrthographicSize(), fitted * 1.3f);
+    EXPECT_NEAR(camera.GetNode().WorldPosition().y, centre.y * 1.3f, 1e-4f);
+    EXPECT_NEAR(camera.GetNode().WorldPosition().x, centre.x * 1.3f, 1e-4f);
+}
+
 } // namespace
 } // namespace vg
