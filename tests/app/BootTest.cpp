@@ -170,9 +170,8 @@ TEST_F(Restarts, ALanguageChosenInAPopupRebuildsTheAppAndLosesNothing) {
         co_await self.ShowUntilClosed({});
     };
     popup->Spawn(choose(*popup, Get<PlayerDataRepo>(), Get<LocalizationService>()));
-    RunFrames();
-
-    EXPECT_FALSE(popup);
+    // The texts of the new language come in the background, and then the app is built again.
+    EXPECT_TRUE(RunUntil([&popup] { return !popup; }));
     EXPECT_EQ(Get<PlayerDataRepo>().GetData().selectedChapter, 7);
     EXPECT_EQ(Loc::Get("Common/Claim"), "Abholen");
     EXPECT_TRUE(RunUntil([this] { return app->IsReady(); }));

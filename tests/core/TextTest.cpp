@@ -1,4 +1,6 @@
 #include "base/files/AssetFiles.h"
+#include "base/files/KeyValueSettings.h"
+#include "base/tasks/TaskScope.h"
 #include "base/tasks/Workers.h"
 #include "base/text/Utf8.h"
 #include "core/text/Loc.h"
@@ -72,7 +74,8 @@ TEST_F(Texts, NumbersTakeTheFormsOfThePlayersLanguage) {
                  {"ja", "12.3K", "1,234,567", "1位", "16位", "$1,234.50", "16～30位"},
                  {"zh-Hant", "12.3K", "1,234,567", "第1名", "第16名", "$1,234.50", "第16-30名"}};
     for (const auto& [code, compact, grouped, first, sixteenth, price, places] : cases) {
-        Get<LocalizationService>().SetLocale(code);
+        Loc::SetLocale(code);
+        RunFrames();
         EXPECT_EQ(NumberFormatter::ToCompact(12345), compact) << code;
         EXPECT_EQ(NumberFormatter::ToGrouped(1234567), grouped) << code;
         EXPECT_EQ(NumberFormatter::ToOrdinal(1), first) << code;
@@ -81,7 +84,8 @@ TEST_F(Texts, NumbersTakeTheFormsOfThePlayersLanguage) {
         EXPECT_EQ(NumberFormatter::ToOrdinalRange(16, 30), places) << code;
         EXPECT_EQ(NumberFormatter::ToOrdinalRange(16, 16), sixteenth) << code;
     }
-    Get<LocalizationService>().SetLocale("de");
+    Loc::SetLocale("de");
+    RunFrames();
     EXPECT_EQ(NumberFormatter::ToPrice(0.99, "EUR"), "0,99\u00A0EUR");
 }
 
@@ -89,7 +93,8 @@ TEST_F(Texts, FallBackToEnglishAndThenToTheKey) {
     AddAsset("text/en/test.csv", "key,text\nT/Hello,Hello {0}\nT/Empty,English\nT/Broken,{1}\n");
     AddAsset("text/de/test.csv", "key,text\nT/Hello,\"Hallo, {0}\"\nT/Empty,\n");
     scope.Start();
-    Get<LocalizationService>().SetLocale("de");
+    Loc::SetLocale("de");
+    RunFrames();
 
     EXPECT_EQ(Loc::Format("T/Hello", "Ada"), "Hallo, Ada");
     EXPECT_EQ(Loc::Get("T/Empty"), "English");
@@ -158,7 +163,7 @@ TEST_F(Texts, TheDevicesLanguageIsSpokenUntilThePlayerChoosesOne) {
     for (const auto& [device, code] : cases) EXPECT_EQ(startWith(device), code) << testing::PrintToString(device);
 
     // A choice in the settings is remembered, and wins over the device at every later start.
-    Get<LocalizationService>().SetLocale("ja");
+    Get<LocalizationService>().Select("ja");
     EXPECT_EQ(startWith({"de-DE"}), "ja");
 }
 
@@ -256,7 +261,8 @@ TEST_F(Texts, ShippedTextsNameTheGameAndTheHeroAsTheirLanguageDoes) {
                  {"zh-Hans", "帷幕之门", "博尔特碎片"},      {"zh-Hant", "帷幕之門", "博爾特碎片"}};
     scope.Start();
     for (const auto& [code, game, boltShards] : cases) {
-        Get<LocalizationService>().SetLocale(code);
+        Loc::SetLocale(code);
+        RunFrames();
         for (const char* key : {"Consent/Description", "Services/ANewVersionIsAvailable"})
             EXPECT_THAT(Loc::Get(key), testing::HasSubstr(game)) << code << " " << key;
         EXPECT_EQ(Loc::Format("GetHeroCards/Cards", Loc::Get("Hero/hero_bolt/Name")), boltShards) << code;
@@ -288,7 +294,8 @@ TEST_F(Texts, EachFeatureGoesByTheNameThatItsScreenShows) {
     };
     scope.Start();
     for (const std::string& code : StringTables::ListLocales(Get<AssetFiles>())) {
-        Get<LocalizationService>().SetLocale(code);
+        Loc::SetLocale(code);
+        RunFrames();
         for (const auto& [text, name] : cases)
             EXPECT_THAT(lower(Loc::Get(text)), testing::HasSubstr(lower(Loc::Get(name)))) << code << " " << text;
     }
@@ -313,7 +320,8 @@ TEST_F(Texts, AFixedLabelShrinksUntilItsTranslationTakesNoMoreLines) {
     canvas.Find<Label>("replaced").SetText("42");
     EXPECT_EQ(fixed.Style().size, 40);
 
-    Get<LocalizationService>().SetLocale("de");
+    Loc::SetLocale("de");
+    RunFrames();
     EXPECT_EQ(fixed.Text(), "Jetzt sofort spielen");
     EXPECT_EQ(fixed.Typeset().lineCount, 1);
     EXPECT_LT(fixed.Style().size, 40);
@@ -327,6 +335,38 @@ TEST_F(Texts, AFixedLabelShrinksUntilItsTranslationTakesNoMoreLines) {
     EXPECT_EQ(LocalizedLabel::Capture(label).ToString(), "fixed 40");
 }
 
+// The choice is remembered at once; its texts come in the background, and are in by the time the change is told.
+TEST_F(Texts, AChosenLanguageIsToldOnlyOnceItsTextsAreIn) {
+    AddAsset("text/en/test.csv", "key,text\nT/Play,Play\n");
+    AddAsset("text/de/test.csv", "key,text\nT/Play,Spielen\n");
+    scope.Start();
+    auto& languages = Get<LocalizationService>();
+    std::vector<std::string> told;
+    const Subscription changed = languages.LocaleChanged.Subscribe([&told] { told.push_back(Loc::Get("T/Play")); });
+    const Future<> switched = Get<TaskScope>().Spawn(languages.SwitchLocaleAsync("de"));
+
+    EXPECT_EQ(Loc::LocaleCode(), "de");
+    EXPECT_EQ(Get<KeyValueSettings>().GetString(LocalizationService::LocaleSetting), "de");
+    EXPECT_EQ(Loc::Get("T/Play"), "Play");
+    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(switched.IsPending());
+    RunFrames();
+    EXPECT_THAT(told, testing::ElementsAre("Spielen"));
+    EXPECT_TRUE(switched.IsCompleted());
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("[Loc] Locale changed to de")));
+
+    Loc::SetLocale("xx");
+    RunFrames();
+    EXPECT_EQ(Loc::LocaleCode(), "de");
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("[Loc] Unknown locale 'xx'")));
+    EXPECT_EQ(Loc::GetLocaleDisplayName("de"), "Deutsch");
+    EXPECT_EQ(Loc::GetLocaleDisplayName("xx"), "xx");
+
+    Loc::ClearSavedLocale();
+    EXPECT_EQ(Get<KeyValueSettings>().GetString(LocalizationService::LocaleSetting), "");
+}
+
 TEST_F(Texts, ALabelFollowsTheLanguageWhileItShowsAndCatchesUpAsItComesBack) {
     AddAsset("text/en/test.csv", "key,text\nT/Play,Play\n");
     AddAsset("text/de/test.csv", "key,text\nT/Play,Spielen\n");
@@ -334,11 +374,13 @@ TEST_F(Texts, ALabelFollowsTheLanguageWhileItShowsAndCatchesUpAsItComesBack) {
     Node& canvas = Build(R"(<canvas><node name="row"><label name="play" text="@T/Play"/></node></canvas>)");
     const Label& play = canvas.Find<Label>("play");
     canvas.Find("row").SetActive(false);
-    Get<LocalizationService>().SetLocale("de");
+    Loc::SetLocale("de");
+    RunFrames();
     EXPECT_EQ(play.Text(), "Play") << "hidden";
     canvas.Find("row").SetActive(true);
     EXPECT_EQ(play.Text(), "Spielen");
-    Get<LocalizationService>().SetLocale("en");
+    Loc::SetLocale("en");
+    RunFrames();
     EXPECT_EQ(play.Text(), "Play");
 }
 

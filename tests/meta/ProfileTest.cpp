@@ -126,7 +126,8 @@ TEST_F(ProfileTest, AMadeUpNameIsKeptAsItCameBehindEachLanguagesWordForAPlayer) 
     const std::pair<std::string_view, std::string_view> shown[]{
         {"de", "Spieler qwertyuiop"}, {"ja", "プレイヤー qwertyuiop"}, {"en", "Player qwertyuiop"}};
     for (const auto& [code, name] : shown) {
-        Get<LocalizationService>().SetLocale(code);
+        Loc::SetLocale(code);
+        RunFrames();
         EXPECT_EQ(Get<ProfileService>().GetDisplayName(), name);
         EXPECT_EQ(Get<ProfileService>().GetStoredName(), "qwertyuiop") << code;
     }

@@ -68,7 +68,8 @@ struct SettingsPagesTest : UiFixture {
 
     template <class Check> void ForEveryLanguage(Check check) {
         for (const std::string& code : StringTables::ListLocales(Get<AssetFiles>())) {
-            Get<LocalizationService>().SetLocale(code);
+            Loc::SetLocale(code);
+            RunFrames();
             for (const auto& page : Pages) {
                 SCOPED_TRACE(code + " " + page.page);
                 check(page, ReadLinked(Get<SettingsPages>().Link({}, page.page)));

@@ -3,6 +3,8 @@
 #include "base/log/GameLogger.h"
 #include "core/text/LocaleTexts.h"
 
+#include <algorithm>
+
 namespace vg {
 namespace {
 
@@ -90,7 +92,25 @@ std::string Loc::Fill(std::string_view key, std::string_view fallback, std::span
 
 std::string Loc::LocaleCode() {
     const LocaleTexts* texts = EnsureInitialized();
+    if (state.package) return state.package->SelectedCode();
     return texts ? texts->code : std::string(SourceLocaleCode);
+}
+
+void Loc::SetLocale(std::string_view code) {
+    EnsureInitialized();
+    if (!state.package || std::ranges::find(AvailableLocaleCodes(), code) == AvailableLocaleCodes().end())
+        return GameLogger::Log(Tag, "[Loc] Unknown locale '{0}'", code);
+    state.package->Select(code);
+}
+
+std::string Loc::GetLocaleDisplayName(std::string_view code) {
+    EnsureInitialized();
+    const auto name = state.package ? state.package->DisplayName(code) : std::nullopt;
+    return std::string(name.value_or(code));
+}
+
+void Loc::ClearSavedLocale() {
+    if (state.package) state.package->ForgetSelection();
 }
 
 } // namespace vg

@@ -23,6 +23,14 @@ public:
     virtual void Load() = 0;
     virtual const LocaleTexts& Texts() const = 0;
     virtual const std::vector<std::string>& AvailableLocaleCodes() const = 0;
+    /// The language that is chosen, whose texts may still be on their way.
+    virtual std::string SelectedCode() const = 0;
+    /// Chooses one of the available languages and remembers the choice. Its texts follow in the background.
+    virtual void Select(std::string_view code) = 0;
+    /// An available language's name in its own script.
+    virtual std::optional<std::string_view> DisplayName(std::string_view code) const = 0;
+    /// Forgets the remembered choice.
+    virtual void ForgetSelection() = 0;
 };
 
 /// Looks up the player's texts by key, in the chosen language with English as the fallback.
@@ -64,8 +72,15 @@ public:
     /// The same, for arguments gathered at run time.
     static std::string Fill(std::string_view key, std::string_view fallback, std::span<const TemplateArg> args);
 
-    /// "en" until there are texts.
+    /// The chosen language; "en" until there are texts.
     static std::string LocaleCode();
+    /// Chooses an available language. Its texts are loaded in the background, and its package tells when they are
+    /// in. An unknown code is logged and changes nothing.
+    static void SetLocale(std::string_view code);
+    /// An available language's own name; the code itself for any other.
+    static std::string GetLocaleDisplayName(std::string_view code);
+    /// The next start speaks the device's language again, until the player chooses one.
+    static void ClearSavedLocale();
 
     /// Takes the texts from `package`, once initialized, for as long as the guard lives.
     static Guard Attach(ILocalePackage& package);

@@ -3,6 +3,8 @@
 #include "base/files/KeyValueSettings.h"
 #include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
+#include "base/tasks/Scheduler.h"
+#include "base/tasks/TaskScope.h"
 #include "base/text/StringUtils.h"
 #include "core/flow/AppRestart.h"
 #include "core/messages/OverlayMessages.h"
@@ -37,6 +39,7 @@ Task<> LocalizationService::LoadAsync() {
 void LocalizationService::Load() {
     _availableCodes = StringTables::ListLocales(_deps.assets);
     _texts = StringTables::Load(_deps.assets, StartingCode());
+    _selectedCode = _texts.code;
     _loaded = true;
 }
 
@@ -47,8 +50,10 @@ void LocalizationService::EnsureLoaded() const {
 
 std::string LocalizationService::CurrentLanguageCode() const {
     EnsureLoaded();
-    return _texts.code;
+    return _selectedCode;
 }
+
+std::string LocalizationService::SelectedCode() const { return _selectedCode; }
 
 const std::vector<std::string>& LocalizationService::AvailableLocaleCodes() const {
     EnsureLoaded();
@@ -98,9 +103,10 @@ std::vector<LanguageOption> LocalizationService::AvailableLanguages() const {
     return languages;
 }
 
-std::string_view LocalizationService::GetLocaleDisplayName(std::string_view code) {
+std::optional<std::string_view> LocalizationService::DisplayName(std::string_view code) const {
     const auto* language = std::ranges::find(Supported, code, &LanguageOption::code);
-    return language == std::end(Supported) ? code : language->displayName;
+    if (language == std::end(Supported) || !IsAvailable(code)) return std::nullopt;
+    return language->displayName;
 }
 
 std::string_view LocalizationService::SourceText(std::string_view key) const {
@@ -113,15 +119,33 @@ bool LocalizationService::IsRunActive() const {
     return _deps.scenes.Find(SceneIndex::Gameplay) || _deps.scenes.Find(SceneIndex::Pvp);
 }
 
-void LocalizationService::SetLocale(std::string_view code) {
-    if (!IsAvailable(code)) return GameLogger::Log(Tag, "[Loc] Unknown locale '{0}'", code);
-    _texts = StringTables::Load(_deps.assets, std::string(code));
-    _deps.settings.SetString(LocaleKey, _texts.code);
+// The choice is remembered at once, and its texts come at the next frame: screens read them when told so.
+void LocalizationService::Select(std::string_view code) {
+    EnsureLoaded();
+    _deps.settings.SetString(LocaleKey, code);
+    if (code == _selectedCode) return;
+    _selectedCode = code;
+    _deps.tasks.Spawn(ReloadAsync());
+}
+
+Task<> LocalizationService::ReloadAsync() {
+    co_await _deps.scheduler.NextFrame();
+    _texts = StringTables::Load(_deps.assets, _selectedCode);
     GameLogger::Log(Tag, "[Loc] Locale changed to {0}", _texts.code);
     LocaleChanged.Emit();
 }
 
-void LocalizationService::ClearSavedLocale() { _deps.settings.DeleteKey(LocaleKey); }
+void LocalizationService::ForgetSelection() { _deps.settings.DeleteKey(LocaleKey); }
+
+// Only for a language that differs from the current one: nothing else completes it.
+Task<> LocalizationService::SwitchLocaleAsync(std::string code) {
+    TaskSource<> changed;
+    const Subscription once = LocaleChanged.Subscribe([changed] {
+        if (changed.IsPending()) changed.Complete();
+    });
+    Loc::SetLocale(code);
+    co_await changed.GetFuture();
+}
 
 Task<bool> LocalizationService::ApplyAndRestartAsync(std::string code) {
     if (code == CurrentLanguageCode() || IsRunActive()) co_return false;
@@ -130,7 +154,7 @@ Task<bool> LocalizationService::ApplyAndRestartAsync(std::string code) {
         co_return false;
     }
     co_await _deps.router.PublishAsync(ShowSplashCommand{});
-    SetLocale(code);
+    co_await SwitchLocaleAsync(code);
     GameLogger::Log(Tag, "[LocalizationService] Restarting from MainMenu in '{0}'", CurrentLanguageCode());
     _deps.restart.Request();
     co_return true;

@@ -17,6 +17,8 @@ class KeyValueSettings;
 class Router;
 struct Sprite;
 class SceneLoader;
+class Scheduler;
+class TaskScope;
 
 /// A language as the settings offer it, named in its own script, with the picture of its flag where it has one.
 struct LanguageOption {
@@ -37,6 +39,8 @@ public:
         Router& router;
         SceneLoader& scenes;
         AppRestart& restart;
+        Scheduler& scheduler;
+        TaskScope& tasks;
     };
     explicit LocalizationService(Deps deps);
 
@@ -48,8 +52,6 @@ public:
     bool IsAvailable(std::string_view code) const;
     /// The supported languages whose texts are shipped, in the order they are offered.
     std::vector<LanguageOption> AvailableLanguages() const;
-    /// The code itself when it is no supported language's.
-    static std::string_view GetLocaleDisplayName(std::string_view code);
     /// The supported language that a device's name of a language stands for ("de_DE.UTF-8" is "de", "zh-TW" and
     /// "zh-Hant-CN" are "zh-Hant", "pt-BR" is "pt"); none for any other.
     static std::optional<std::string_view> SupportedCodeOf(std::string_view deviceLanguage);
@@ -58,29 +60,35 @@ public:
     /// A battle is going on.
     bool IsRunActive() const;
 
-    /// Loads and remembers that language. An unknown code is logged and changes nothing.
-    void SetLocale(std::string_view code);
-    void ClearSavedLocale();
+    /// Chooses an available language that is not the current one, and completes once its texts are loaded.
+    Task<> SwitchLocaleAsync(std::string code);
     /// Changes the language behind the splash cover and restarts the app at the end of the frame, since screens keep
     /// the texts they were built with. False for the current language, an unknown one, and during a battle.
     Task<bool> ApplyAndRestartAsync(std::string code);
 
-    /// Raised once the new texts are loaded.
+    /// Raised once the texts of a newly chosen language are loaded.
     Signal<> LocaleChanged;
 
     Task<> LoadAsync() override;
     void Load() override;
     const LocaleTexts& Texts() const override { return _texts; }
+    std::string SelectedCode() const override;
+    void Select(std::string_view code) override;
+    std::optional<std::string_view> DisplayName(std::string_view code) const override;
+    void ForgetSelection() override;
 
 private:
     std::string StartingCode() const;
     bool IsShipped(std::string_view code) const;
     /// Through `Loc` when it takes its texts from here; by itself when another service has taken its place.
     void EnsureLoaded() const;
+    /// At the next frame, the texts of the language chosen by then.
+    Task<> ReloadAsync();
 
     Deps _deps;
     // Loaded on first use, or when `Loc` is initialized.
     std::vector<std::string> _availableCodes;
+    std::string _selectedCode;
     LocaleTexts _texts;
     bool _loaded = false;
     Guard _attachedToLoc;

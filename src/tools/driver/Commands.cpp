@@ -209,7 +209,7 @@ void AskForConsent(Driver& driver, const ScriptLine&) {
 void SwitchLanguage(Driver& driver, const ScriptLine& line) {
     auto& texts = driver.Root().Get<LocalizationService>();
     if (!texts.IsAvailable(line.Word(0))) throw Error("the game has no texts in '{}'", line.Word(0));
-    texts.SetLocale(line.Word(0));
+    Loc::SetLocale(line.Word(0));
     driver.Restart();
 }
 

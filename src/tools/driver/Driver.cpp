@@ -3,16 +3,19 @@
 #include "app/App.h"
 #include "base/Error.h"
 #include "base/container/Scope.h"
+#include "base/files/AssetFiles.h"
 #include "base/files/KeyValueSettings.h"
 #include "base/math/Math.h"
 #include "base/text/GuidSource.h"
 #include "core/text/LocalizationService.h"
+#include "core/text/StringTables.h"
 #include "engine/scene/WorkSamples.h"
 #include "tools/driver/BattleCommands.h"
 #include "tools/driver/Commands.h"
 #include "tools/driver/ScriptLine.h"
 #include "ui/platform/ConsentBanner.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <istream>
 #include <ostream>
@@ -79,9 +82,11 @@ App& Driver::Game() {
         // The language is chosen once, as a player would in the settings; a restart keeps what the settings say.
         auto customize = [this, language = std::make_shared<std::string>(_options.language)](Scope& root) {
             if (!language->empty()) {
-                auto& texts = root.Get<LocalizationService>();
-                if (!texts.IsAvailable(*language)) throw Error("the game has no texts in '{}'", *language);
-                texts.SetLocale(*language);
+                // Remembered before anything reads a text, so that the first screen is already in that language.
+                const std::vector<std::string> shipped = StringTables::ListLocales(root.Get<AssetFiles>());
+                if (std::ranges::find(shipped, *language) == shipped.end())
+                    throw Error("the game has no texts in '{}'", *language);
+                root.Get<KeyValueSettings>().SetString(LocalizationService::LocaleSetting, *language);
                 language->clear();
             }
             if (auto& settings = root.Get<KeyValueSettings>(); _answersConsent && !ConsentBanner::HasAnswer(settings))
