@@ -29,6 +29,8 @@
 #include "pvp/arena/PvpArenaService.h"
 #include "shop/store/IapService.h"
 #include "tests/app/support/AppFixture.h"
+#include "ui/popups/ConfirmationPopup.h"
+#include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
 
 #include <gmock/gmock.h>
@@ -62,17 +64,32 @@ private:
 
 class UpdateNotice : public StartSteps {
 protected:
-    Future<> PressUpdate(UpdateConfig config) {
+    Future<> AnswerNotice(UpdateConfig config, const std::function<void()>& answer) {
         BootWithEmptyScenes();
         Get<RemoteConfig>().updateConfig = std::move(config);
         const Future<> notice =
             Factory<UpdateRequiredHandler>(app->Root()).Run(&UpdateRequiredHandler::ExecuteAsync, nullptr);
         RunSeconds(1);
-        Root().Find<Button>("button0").OnClick.Emit();
+        answer();
         RunSeconds(1);
         return notice;
     }
+    Future<> PressUpdate(UpdateConfig config) {
+        return AnswerNotice(std::move(config), [this] { Root().Find<Button>("button0").OnClick.Emit(); });
+    }
+    Future<> PressBack(UpdateConfig config) {
+        return AnswerNotice(std::move(config), [this] {
+            Get<PopupLoader>().GetOrLoad<ConfirmationPopup>(PopupKeys::ConfirmationPopup)->OnBackPressed();
+        });
+    }
 };
+
+// The back key closes the notice though it shows no close button; a required one comes back all the same.
+TEST_F(UpdateNotice, ARequiredNoticeClosedByTheBackKeyComesBack) {
+    EXPECT_TRUE(PressBack({.forceUpdateBuildNumber = 1'000'000, .androidStoreUrl = "https://store.test"}).IsPending());
+    EXPECT_TRUE(Get<PopupLoader>().HasAnyActivePopup());
+    EXPECT_THAT(host.OpenedLinks(), ElementsAre());
+}
 
 TEST_F(UpdateNotice, ASuggestedUpdateOpensTheStoreAndLetsThePlayerIn) {
     EXPECT_TRUE(

@@ -2,6 +2,8 @@
 
 #include "base/Lifetime.h"
 #include "base/container/Handler.h"
+#include "platform/version/UpdateCheckService.h"
+#include "ui/popups/ConfirmationPopup.h"
 
 namespace vg {
 
@@ -9,7 +11,6 @@ class IDesktop;
 class Node;
 class PopupLoader;
 class UpdateCheckService;
-struct ConfirmationPopupData;
 
 /// Tells the player of a newer build, before the menu opens. A required update keeps the notice up for good.
 class UpdateRequiredHandler final : public Handler {
@@ -27,10 +28,21 @@ public:
     Task<> ExecuteAsync(Node* overlayParent);
 
 private:
-    ConfirmationPopupData BuildNotice(bool required);
+    /// Under the overlay, which the popup leaves for its home after each hide.
+    void ShowNotice();
+    /// The popup is on screen, fading out included.
+    bool IsNoticeUp() const;
+    void OnUpdatePressed();
+    void OnDismissed();
+    /// Once the notice has hidden, shows it again.
+    Task<> ReshowAsync();
 
     Deps _deps;
+    Handle<ConfirmationPopup> _popup;
+    ConfirmationPopupData _data;
+    UpdateStatus _status = UpdateStatus::None;
     Handle<Node> _overlayParent;
+    TaskSource<> _completion;
 };
 
 } // namespace vg

@@ -13,6 +13,11 @@ struct ConfirmationButton {
     std::string text;
     ButtonColorPreset color = ButtonColorPreset::Green;
     std::function<void()> onClick;
+
+    /// The green answer that goes ahead.
+    static ConfirmationButton Confirm(std::function<void()> onClick, std::string text) {
+        return {.text = std::move(text), .color = ButtonColorPreset::Green, .onClick = std::move(onClick)};
+    }
 };
 
 /// All texts are shown as they are given.
