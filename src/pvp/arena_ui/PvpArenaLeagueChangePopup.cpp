@@ -1,6 +1,7 @@
 #include "pvp/arena_ui/PvpArenaLeagueChangePopup.h"
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutPass.h"
@@ -196,9 +197,7 @@ PvpArenaLeagueChangePopup::PvpArenaLeagueChangePopup(Node& node)
       _oldCard(Find("oldCard").Add<PvpArenaLeagueChangeCardView>()),
       _newCard(Find("newCard").Add<PvpArenaLeagueChangeCardView>()),
       _message(Find("messageText")),
-      _prompt(Find("tapPromptText")) {
-    OnTap("tapButton", [this] { OnTapped(); });
-}
+      _prompt(Find("tapPromptText")) {}
 
 void PvpArenaLeagueChangePopup::OnClosePressed() {
     if (!IsShowing()) return;
@@ -206,99 +205,126 @@ void PvpArenaLeagueChangePopup::OnClosePressed() {
     PopupBase::OnClosePressed();
 }
 
-void PvpArenaLeagueChangePopup::OnShow(const PvpArenaLeagueChangePopupData& data) {
-    if (!_homeKnown) {
+void PvpArenaLeagueChangePopup::OnBeforeShow() {
+    if (!_homeCaptured) {
         RebuildLayout(GetNode());
         _messageHomeY = _message.Position().y;
-        _homeKnown = true;
+        _homeCaptured = true;
     }
+    _tap = Find<Button>("tapButton").OnClick.Subscribe(Bind([this] { OnTapped(); }));
+}
+
+void PvpArenaLeagueChangePopup::OnShow(const PvpArenaLeagueChangePopupData& data) {
+    _message.GetInChildren<Label>().SetText(data.message);
     _oldCard.Bind(data.oldIcon, data.oldNameImage);
     _newCard.Bind(data.newIcon, data.newNameImage);
-    _message.GetInChildren<Label>().SetText(data.message);
-    StopSequence();
-    _complete = false;
-    _newCard.GetNode().SetActive(true);
-    _newCard.SetNameVisible(false);
-    // The old card keeps its rays; only the new one's depend on the way the player went.
-    _newCard.SetGlowPopVisible(data.isPromotion);
-    _oldCard.SetNameVisible(true);
-    _oldCard.GetNode().SetActive(data.isPromotion);
-    PlaceCard(_oldCard.GetNode(), 0);
-    PlaceCard(_newCard.GetNode(), data.isPromotion ? TravelX : 0);
-    RevealMessage(0);
-    // Only faded out, so that the popup keeps its size when the prompt appears.
-    _prompt.SetAlpha(0);
+    CancelSequence();
+    SetInitialPose(data.isPromotion);
     Spawn(PlaySequence(data.isPromotion));
 }
 
-void PvpArenaLeagueChangePopup::PlaceCard(Node& card, float x) const {
+void PvpArenaLeagueChangePopup::SetInitialPose(bool isPromotion) {
+    _sequenceComplete = false;
+    _newCard.GetNode().SetActive(true);
+    _newCard.SetNameVisible(false);
+    // The old card keeps its rays; only the new one's depend on the way the player went.
+    _newCard.SetGlowPopVisible(isPromotion);
+    _oldCard.SetNameVisible(true);
+    _oldCard.GetNode().SetActive(isPromotion);
+    if (isPromotion) {
+        ApplyCardByOffset(_oldCard, 0);
+        ApplyCardByOffset(_newCard, TravelX);
+    } else {
+        ApplyCardByOffset(_newCard, 0);
+    }
+    RevealMessage(0);
+    // Only faded out, so that the popup keeps its size when the prompt appears.
+    _prompt.SetAlpha(0);
+}
+
+void PvpArenaLeagueChangePopup::ApplyCardByOffset(PvpArenaLeagueChangeCardView& card, float x) const {
+    Node& node = card.GetNode();
     const float closeness = 1 - std::clamp(std::abs(x) / TravelX, 0.0f, 1.0f);
+    node.SetPosition({x, node.Position().y});
+    node.SetScale(EdgeScale + closeness * (1 - EdgeScale));
+    node.SetAlpha(EdgeAlpha + closeness * (1 - EdgeAlpha));
+}
+
+// The old card leaves by its place alone; the new one grows by its own measure and brightens by its place.
+void PvpArenaLeagueChangePopup::ScrollCarousel(float t) {
+    const float p = std::clamp(t, 0.0f, 1.0f);
+    ApplyCardByOffset(_oldCard, -p * TravelX);
+    Node& card = _newCard.GetNode();
+    const float x = TravelX + p * (0 - TravelX);
     card.SetPosition({x, card.Position().y});
-    card.SetScale(EdgeScale + closeness * (1 - EdgeScale));
+    card.SetScale(EdgeScale + NewCardScaleProgress(t) * (1 - EdgeScale));
+    const float closeness = 1 - std::clamp(std::abs(x) / TravelX, 0.0f, 1.0f);
     card.SetAlpha(EdgeAlpha + closeness * (1 - EdgeAlpha));
 }
 
-void PvpArenaLeagueChangePopup::RevealMessage(float progress) {
-    _message.SetAlpha(progress);
-    _message.SetPosition({_message.Position().x, _messageHomeY - MessageRise * (1 - std::clamp(progress, 0.0f, 1.0f))});
+float PvpArenaLeagueChangePopup::NewCardScaleProgress(float t) {
+    const float share = ScrollSeconds > PunchLead ? 1 - PunchLead / ScrollSeconds : 1;
+    return share <= 0 ? 1 : std::clamp(t / share, 0.0f, 1.0f);
 }
 
-Task<> PvpArenaLeagueChangePopup::PlaySequence(bool promotion) {
-    if (promotion) {
-        // The new card reaches its full size while it still moves in, and bounces as it comes to rest.
-        const float growShare = ScrollSeconds > PunchLead ? 1 - PunchLead / ScrollSeconds : 1;
+void PvpArenaLeagueChangePopup::RevealMessage(float t) {
+    _message.SetAlpha(t);
+    _message.SetPosition({_message.Position().x, _messageHomeY - MessageRise * (1 - std::clamp(t, 0.0f, 1.0f))});
+}
+
+// Stopping the popup's tasks ends this at its next wait, without touching the cards again.
+Task<> PvpArenaLeagueChangePopup::PlaySequence(bool isPromotion) {
+    if (isPromotion) {
+        _active = Tweens::Value(GetNode(), 0.0f, 1.0f, ScrollSeconds, [this](float t) { ScrollCarousel(t); })
+                      .Eased(Ease::InOutCubic)
+                      .Unscaled();
         _punch = Tweens::PunchScale(_newCard.GetNode(), PunchStrength, PunchSeconds, PunchFrequency)
                      .Delayed(std::max(ScrollSeconds - PunchLead, 0.0f))
                      .Unscaled();
-        _active = Tweens::Value(GetNode(), 0.0f, 1.0f, ScrollSeconds,
-                                [this, growShare](float t) {
-                                    const float p = std::clamp(t, 0.0f, 1.0f);
-                                    PlaceCard(_oldCard.GetNode(), -p * TravelX);
-                                    const float x = TravelX * (1 - p);
-                                    PlaceCard(_newCard.GetNode(), x);
-                                    const float grown = growShare <= 0 ? 1 : std::clamp(t / growShare, 0.0f, 1.0f);
-                                    _newCard.GetNode().SetScale(EdgeScale + grown * (1 - EdgeScale));
-                                })
-                      .Eased(Ease::InOutCubic)
-                      .Unscaled();
         co_await _active;
         _oldCard.GetNode().SetActive(false);
     } else {
-        _punch = Tweens::PunchScale(_newCard.GetNode(), PunchStrength, PunchSeconds, PunchFrequency).Unscaled();
+        _active = Tweens::PunchScale(_newCard.GetNode(), PunchStrength, PunchSeconds, PunchFrequency).Unscaled();
     }
     _newCard.SetNameVisible(true);
     _active = Tweens::Value(GetNode(), 0.0f, 1.0f, RevealSeconds, [this](float t) { RevealMessage(t); })
                   .Eased(Ease::OutCubic)
                   .Unscaled();
     co_await _active;
-    Complete();
+    CompleteSequence();
 }
 
-void PvpArenaLeagueChangePopup::StopSequence() {
+void PvpArenaLeagueChangePopup::CompleteSequence() {
+    _sequenceComplete = true;
+    _promptPulse.Stop();
+    _prompt.SetAlpha(PromptMinAlpha);
+    _promptPulse = Tweens::Fade(_prompt, 1, PromptPulseSeconds).Forever(LoopMode::Yoyo).Unscaled();
+}
+
+void PvpArenaLeagueChangePopup::SnapToFinalState() {
+    _oldCard.GetNode().SetActive(false);
+    ApplyCardByOffset(_newCard, 0);
+    _newCard.SetNameVisible(true);
+    RevealMessage(1);
+    CompleteSequence();
+}
+
+void PvpArenaLeagueChangePopup::OnTapped() {
+    if (_sequenceComplete) return OnClosePressed();
+    CancelSequence();
+    SnapToFinalState();
+}
+
+void PvpArenaLeagueChangePopup::CancelSequence() {
     CancelTasks();
     _active.Stop();
     _punch.Stop();
     _promptPulse.Stop();
 }
 
-void PvpArenaLeagueChangePopup::SnapToEnd() {
-    StopSequence();
-    _oldCard.GetNode().SetActive(false);
-    PlaceCard(_newCard.GetNode(), 0);
-    _newCard.SetNameVisible(true);
-    RevealMessage(1);
-    Complete();
-}
-
-void PvpArenaLeagueChangePopup::Complete() {
-    _complete = true;
-    _prompt.SetAlpha(PromptMinAlpha);
-    _promptPulse = Tweens::Fade(_prompt, 1, PromptPulseSeconds).Forever(LoopMode::Yoyo).Unscaled();
-}
-
-void PvpArenaLeagueChangePopup::OnTapped() {
-    if (_complete) return OnClosePressed();
-    SnapToEnd();
+void PvpArenaLeagueChangePopup::Teardown() {
+    CancelSequence();
+    _tap.Reset();
 }
 
 } // namespace vg

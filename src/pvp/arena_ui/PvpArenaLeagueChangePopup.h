@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Subscription.h"
 #include "base/math/Vec2.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
@@ -80,18 +81,26 @@ public:
     void OnClosePressed() override;
 
 private:
+    /// The message's place is taken from the layout once, so that a popup shown again never takes a lowered one.
+    void OnBeforeShow() override;
     void OnShow(const PvpArenaLeagueChangePopupData& data) override;
     /// Once hidden, by a tap or the back key at any point, nothing of the sequence runs on.
-    void OnHide() override { StopSequence(); }
-    void OnDeactivated() override { StopSequence(); }
-    Task<> PlaySequence(bool promotion);
+    void OnHide() override { Teardown(); }
+    void OnDeactivated() override { Teardown(); }
+    void SetInitialPose(bool isPromotion);
+    Task<> PlaySequence(bool isPromotion);
     /// A card `x` from the centre: smaller and fainter towards the sides.
-    void PlaceCard(Node& card, float x) const;
-    void RevealMessage(float progress);
-    void StopSequence();
-    void SnapToEnd();
-    void Complete();
+    void ApplyCardByOffset(PvpArenaLeagueChangeCardView& card, float x) const;
+    /// One step of the promotion's scroll, at the eased progress `t`.
+    void ScrollCarousel(float t);
+    /// The new card reaches its full size while it still moves in, and bounces as it comes to rest.
+    [[nodiscard]] static float NewCardScaleProgress(float t);
+    void RevealMessage(float t);
+    void CompleteSequence();
+    void SnapToFinalState();
     void OnTapped();
+    void CancelSequence();
+    void Teardown();
 
     Tween _active;
     Tween _punch;
@@ -100,9 +109,10 @@ private:
     PvpArenaLeagueChangeCardView& _newCard;
     Node& _message;
     Node& _prompt;
+    Subscription _tap;
     float _messageHomeY = 0;
-    bool _homeKnown = false;
-    bool _complete = false;
+    bool _homeCaptured = false;
+    bool _sequenceComplete = false;
 };
 
 } // namespace vg
