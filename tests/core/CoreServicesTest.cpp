@@ -19,6 +19,7 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -301,9 +302,13 @@ TEST_F(Audio, AFeaturesTrackPlaysByItsFileAsTheOneTrack) {
 struct FlakyBundles final : IBundleStore {
     bool online = false;
     int downloads = 0;
+    std::map<std::string, std::int64_t, std::less<>> sizes;
 
     bool IsReachable() const override { return online; }
-    Task<std::int64_t> GetDownloadSizeAsync(std::string) override { co_return 100; }
+    Task<std::int64_t> GetDownloadSizeAsync(std::string label) override {
+        const auto size = sizes.find(label);
+        co_return size == sizes.end() ? 100 : size->second;
+    }
     Task<> DownloadAsync(std::string) override {
         if (!online) throw Error("offline");
         ++downloads;
@@ -314,8 +319,37 @@ struct FlakyBundles final : IBundleStore {
 struct ExtraChapters final : IRemoteAssetProvider {
     std::string Label() const override { return "chapters"; }
 };
+struct ExtraSkins final : IRemoteAssetProvider {
+    std::string Label() const override { return "skins"; }
+};
 
 using RemoteAssets = CoreFixture;
+
+// The providers are prepared in the order they were registered, one after the other; one whose bundles are all on the
+// device skips the download. A failure is a warning that names the provider.
+TEST_F(RemoteAssets, PreparesEachProviderInTurnAndSaysWhatItDid) {
+    scope.Add<FlakyBundles>().As<IBundleStore>();
+    scope.Add<ExtraChapters>().As<IRemoteAssetProvider>();
+    scope.Add<ExtraSkins>().As<IRemoteAssetProvider>();
+    FlakyBundles& bundles = Get<FlakyBundles>();
+    bundles.online = true;
+    bundles.sizes = {{"chapters", 3 << 19}, {"skins", 0}};
+    const LogCapture log;
+    scope.Start();
+    RunFrames(3);
+    std::vector<std::string> lines;
+    std::ranges::copy_if(log.lines, std::back_inserter(lines), [](const std::string& line) {
+        return line.starts_with("[ASSETS] ") && !line.starts_with("[ASSETS] [");
+    });
+    EXPECT_THAT(lines,
+                ElementsAre("[ASSETS] RemoteAssetService started with 2 providers",
+                            "[ASSETS] Downloading chapters: 1.50 MB", "[ASSETS] Download complete: chapters",
+                            "[ASSETS] Remote bundle ready: chapters", "[ASSETS] Bundle cached, skip download: skins",
+                            "[ASSETS] Remote bundle ready: skins"));
+    EXPECT_EQ(Get<ExtraSkins>().Status(), RemoteAssetStatus::Ready);
+    EXPECT_EQ(bundles.downloads, 1);
+    EXPECT_TRUE(log.warnings.empty());
+}
 
 TEST_F(RemoteAssets, AFailedDownloadIsRetriedOnceWhenTheNetworkReturns) {
     scope.Add<FlakyBundles>().As<IBundleStore>();
@@ -340,6 +374,7 @@ TEST_F(RemoteAssets, ARetryFollowsAReturnToTheGameAndNeedsTheNetwork) {
     scope.Start();
     RunFrames(3);
     ASSERT_EQ(Get<ExtraChapters>().Status(), RemoteAssetStatus::Failed);
+    EXPECT_THAT(log.warnings, ElementsAre("[ASSETS] Failed to prepare chapters: offline"));
     const auto retries = [&log] {
         return std::ranges::count(log.lines, std::string("[ASSETS] Retrying failed remote downloads"));
     };

@@ -10,7 +10,6 @@
 namespace vg {
 namespace {
 
-constexpr std::string_view Tag = "ASSETS";
 constexpr double Megabyte = 1 << 20;
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/assets/IRemoteAssetProvider.h"
 
 #include <functional>
+#include <string_view>
 
 namespace vg {
 
@@ -16,6 +17,9 @@ class TaskScope;
 /// comes back.
 class RemoteAssetService final : public IStartable, public ITickable {
 public:
+    /// What every line it logs is filed under.
+    static constexpr std::string_view Tag = "ASSETS";
+
     struct Deps {
         List<IRemoteAssetProvider> providers;
         IBundleStore& bundles;
