@@ -16,6 +16,7 @@
 #include "engine/scene/PrefabElement.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PanelGroup.h"
 #include "engine/ui/ScreenSpace.h"
 #include "tests/battle/support/BattleFixture.h"
 #include "tests/engine/support/ScreenActions.h"
@@ -207,6 +208,11 @@ TEST_F(BattlePopupsTest, ClosingAfterBuyingThePackRevivesAndStaysOpenWhileNoCoin
     Open(Popups().ShowRevivalPack(
              {Coins(), "$0.99", Reward::RevivalCoin(1), Reward::RevivalCoin(4), [&] { return purchase.GetFuture(); }}),
          method);
+    // With no coin, the coin button shows the count it lacks, in its own look, and can't revive.
+    EXPECT_EQ(TextOf("revivalCoinButton/priceText"), "0/1");
+    EXPECT_FALSE(AnyGroup(Shown("revivalCoinButton"), &PanelGroup::IsGreyed, true));
+    Tap("revivalCoinButton");
+    EXPECT_FALSE(method);
     Tap("purchaseButton");
     purchase.Complete(true);
     RunFrames();

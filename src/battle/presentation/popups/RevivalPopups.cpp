@@ -1,7 +1,6 @@
 #include "battle/presentation/popups/RevivalPopups.h"
 
 #include "core/text/Loc.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardItemView.h"
@@ -109,7 +108,6 @@ Task<> RevivalPackPopup::OnPurchaseClicked() { RefreshAfterPurchase(co_await _ch
 void RevivalPackPopup::RefreshAfterPurchase(bool success) {
     _purchaseSucceeded = success;
     Find("purchaseBanner").SetActive(!success && !Data().canUseRevivalCoin);
-    Find<Button>("revivalCoinButton").SetGreyed(!success && !Data().canUseRevivalCoin);
     Find("revivalCoinButton/cost").SetActive(!success);
     Find<Label>("descriptionText")
         .SetText(Loc::Get(success ? "RevivalPack/YouReReadyToSurvive" : "RevivalAdFree/OopsYouReNearlyThere"));
