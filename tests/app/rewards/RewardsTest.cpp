@@ -384,6 +384,31 @@ TEST_F(Rewards, CoinsWithNoCounterOnShowFlyNothingSayWhyAndStillEndTheirGroup) {
     EXPECT_EQ(Wallet().GetDisplayCoins(), before + 40) << "nothing stays held back";
 }
 
+// Nothing to fly plays nothing and calls back nothing, not even the end of all; an empty grant says nothing at all.
+TEST_F(Rewards, AGrantWithNothingToFlyPlaysNothing) {
+    const std::pair<std::vector<CollectableData>, std::vector<std::string>> cases[] = {
+        {{}, {}},
+        {{{CollectableIconType::Coin, TargetType::Coin, 0}, {CollectableIconType::PiggyGem, TargetType::Gem, 5}},
+         {"[REWARDS] [RewardCollectionService] Skipping collectable with amount <= 0: Coin",
+          "[REWARDS] [RewardCollectionService] Unknown icon type: PiggyGem",
+          "[REWARDS] [RewardCollectionService] Queued 0 reward(s)"}},
+    };
+    for (const auto& [collectables, said] : cases) {
+        const LogCapture capture;
+        bool called = false;
+        const auto call = [&](auto...) { called = true; };
+        Get<RewardCollectionService>().CollectRewards(
+            collectables, {.onTypeStart = call, .onTypeEnd = call, .onIndividualReach = call, .onAllComplete = call});
+        RunSeconds(2);
+        std::vector<std::string> lines;
+        std::ranges::copy_if(capture.lines, std::back_inserter(lines),
+                             [](const std::string& line) { return line.starts_with("[REWARDS] [RewardCollection"); });
+        EXPECT_EQ(lines, said);
+        EXPECT_FALSE(called);
+    }
+    log.warnings.clear();
+}
+
 TEST_F(Rewards, ASecondShowWaitsItsTurnAndNothingStaysHeldBack) {
     const std::int64_t before = Wallet().GetDisplayCoins();
     const auto first = Make<BasicRewardHandler>().Execute(Grant({Reward::Coin(95), Reward::BasicKey(2)}));

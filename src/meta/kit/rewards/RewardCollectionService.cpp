@@ -57,6 +57,7 @@ void LogDrained(TargetType target, int amount, int landed, int icons) {
 
 QueuedRewards RewardCollectionService::QueueRewards(const std::vector<CollectableData>& collectables) {
     QueuedRewards queued;
+    if (collectables.empty()) return queued;
     auto& groups = queued._groups;
     int valid = 0;
     for (const auto& [icon, target, amount] : collectables) {
