@@ -441,7 +441,7 @@ TEST_F(Rewards, ChoiceChestsGiveOnlyWhatTheyPayFor) {
     Grant({chest});
     const std::size_t gear = GearCount();
 
-    const auto opening = Make<ChoiceChestHandler>().Execute(chest);
+    const auto opening = Make<ChoiceChestHandler>().Execute(chest.kind, chest.rarity);
     RunSeconds(0.5f);
     Node& plus = Screen().Shown("Popup_ChoiceChest/items").Find("plusButton");
     // With nothing picked the use button still answers, with its toast: it doesn't look switched off.

@@ -37,7 +37,16 @@ void PlayerBagHandler::ToggleSort() {
 }
 
 Task<> PlayerBagHandler::OpenChest(Reward chest) {
-    co_await _deps.choiceChest.Execute(std::move(chest));
+    switch (chest.kind) {
+    case RewardKind::ChoiceChest:
+    case RewardKind::SgradeChoiceChest: co_await _deps.choiceChest.Execute(chest.kind, chest.rarity); break;
+    case RewardKind::RuneChoiceChest:
+    case RewardKind::PrimalRuneChoiceChest: co_await _deps.choiceChest.Execute(chest.kind, chest.runeRarity); break;
+    case RewardKind::HeroShardChoiceChest:
+        co_await _deps.choiceChest.Run(&ChoiceChestHandler::ExecuteForHero, chest.kind);
+        break;
+    default: co_return;
+    }
     if (_popup) _popup->DisplayItems(BuildData());
 }
 

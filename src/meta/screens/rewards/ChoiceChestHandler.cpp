@@ -31,7 +31,17 @@ constexpr Wording Wordings[] = {
 
 } // namespace
 
-Task<> ChoiceChestHandler::Execute(Reward chest) {
+Task<> ChoiceChestHandler::Execute(RewardKind kind, EquipmentRarity rarity) {
+    co_await Open({.kind = kind, .rarity = rarity});
+}
+
+Task<> ChoiceChestHandler::Execute(RewardKind kind, RuneRarity rarity) {
+    co_await Open({.kind = kind, .runeRarity = rarity});
+}
+
+Task<> ChoiceChestHandler::ExecuteForHero(RewardKind kind) { co_await Open({.kind = kind}); }
+
+Task<> ChoiceChestHandler::Open(Reward chest) {
     _chest = chest.WithAmount(_deps.chests.CountOwned(chest));
     _items = _deps.chests.BuildEligibleItems(_chest);
     if (_chest.amount <= 0 || _items.empty()) co_return;

@@ -22,10 +22,18 @@ public:
     };
     explicit ChoiceChestHandler(Deps deps) : _deps(deps) {}
 
-    /// The amount of `chest` is ignored. Ends at once when the player has none, or it has nothing to offer.
-    Task<> Execute(Reward chest);
+    /// Each ends at once when the player has no such chest, or it has nothing to offer, and otherwise once the
+    /// player has closed the choice, or has received what they picked.
+    /// A chest of gear, ordinary or of S-tier gear.
+    Task<> Execute(RewardKind kind, EquipmentRarity rarity);
+    /// A chest of runes, ordinary or primal.
+    Task<> Execute(RewardKind kind, RuneRarity rarity);
+    /// A chest of hero cards.
+    Task<> ExecuteForHero(RewardKind kind);
 
 private:
+    /// The amount of `chest` is ignored.
+    Task<> Open(Reward chest);
     Task<> HandleUseClicked(std::vector<int> counts);
 
     Deps _deps;
