@@ -46,6 +46,16 @@ namespace {
 
 using Weather = LocalGameServer::Trouble::Kind;
 
+/// Which of the five states the card's state is.
+enum class Card { FeatureDisabled, NotAvailable, Locked, Inactive, Active };
+Card CardOf(const RushArenaStateBase& state) {
+    if (dynamic_cast<const RushArenaActiveState*>(&state)) return Card::Active;
+    if (dynamic_cast<const RushArenaInactiveState*>(&state)) return Card::Inactive;
+    if (dynamic_cast<const RushArenaLockedState*>(&state)) return Card::Locked;
+    if (dynamic_cast<const RushArenaNotAvailableState*>(&state)) return Card::NotAvailable;
+    return Card::FeatureDisabled;
+}
+
 /// Profiles that open nothing: the race's popup only needs to share one as it opens.
 struct NoProfiles final : IPlayerProfiles {
     Task<> ShowLocalPlayerAsync(bool) override { co_return; }
@@ -195,7 +205,7 @@ TEST(RushArenaClimbTest, TheFlyersNumbersCountHalfToEvenWithinTheClimb) {
 }
 
 TEST_F(RushArenaTest, TheDaysTicketIsSetAtEachNewDailyInstanceOfTheServerAndNeverAdded) {
-    ASSERT_EQ(Race().GetCardState(), RushArenaCardState::Active);
+    ASSERT_EQ(CardOf(Race().GetState()), Card::Active);
     EXPECT_EQ(Race().GetTicketCount(), 1);
     Get<RushArenaDataRepo>().AddTicket();
     EXPECT_EQ(Race().GetTicketCount(), 2);
@@ -217,7 +227,7 @@ TEST_F(RushArenaTest, TheBoardsAreListedEachMinuteWhileTheRaceIsActive) {
             return line.find("Rush Arena records fetched") != std::string::npos;
         });
     };
-    ASSERT_EQ(Race().GetCardState(), RushArenaCardState::Active);
+    ASSERT_EQ(CardOf(Race().GetState()), Card::Active);
     const std::int64_t serverNow = Race().TryGetServerNowMs().value();
     RunSeconds(3.5f);
     EXPECT_NEAR(static_cast<double>(Race().TryGetServerNowMs().value() - serverNow), 3500, 50);
@@ -248,11 +258,11 @@ TEST_F(RushArenaTest, AStateWithoutEitherWindowShowsTheRaceAsNotAvailable) {
                          [answered](const std::string&, std::string_view) { return ToJsonText(*answered); });
     const struct {
         bool active, daily, event;
-        RushArenaCardState shown;
+        Card shown;
     } cases[] = {
-        {false, true, true, RushArenaCardState::Inactive},      {false, false, true, RushArenaCardState::NotAvailable},
-        {false, true, false, RushArenaCardState::NotAvailable}, {true, true, false, RushArenaCardState::NotAvailable},
-        {true, false, true, RushArenaCardState::NotAvailable},  {true, true, true, RushArenaCardState::Active},
+        {false, true, true, Card::Inactive},      {false, false, true, Card::NotAvailable},
+        {false, true, false, Card::NotAvailable}, {true, true, false, Card::NotAvailable},
+        {true, false, true, Card::NotAvailable},  {true, true, true, Card::Active},
     };
     for (const auto& [active, daily, event, shown] : cases) {
         *answered = full;
@@ -261,7 +271,8 @@ TEST_F(RushArenaTest, AStateWithoutEitherWindowShowsTheRaceAsNotAvailable) {
         if (!event) answered->event_window.reset();
         Race().RefreshStateAsync();
         RunSeconds(1);
-        EXPECT_EQ(Race().GetCardState(), shown) << "active " << active << ", daily " << daily << ", event " << event;
+        EXPECT_EQ(CardOf(Race().GetState()), shown)
+            << "active " << active << ", daily " << daily << ", event " << event;
     }
 }
 
@@ -280,23 +291,21 @@ TEST_F(RushArenaTest, AForcedCardStateShowsWithItsTimersAndBoardsUntilCleared) {
     using enum RushArenaCardDebugState;
     struct Case {
         RushArenaCardDebugState forced;
-        RushArenaCardState shown;
+        Card shown;
         bool startKnown;
         bool endKnown;
         bool boards;
     };
     for (const auto [forced, shown, startKnown, endKnown, boards] :
-         {Case{Locked, RushArenaCardState::Locked, false, false, false},
-          Case{Inactive, RushArenaCardState::Inactive, true, true, false},
-          Case{InactiveGrace, RushArenaCardState::Inactive, false, true, false},
-          Case{Active, RushArenaCardState::Active, false, true, true},
-          Case{ActiveGrace, RushArenaCardState::Active, false, false, true}}) {
+         {Case{Locked, Card::Locked, false, false, false}, Case{Inactive, Card::Inactive, true, true, false},
+          Case{InactiveGrace, Card::Inactive, false, true, false}, Case{Active, Card::Active, false, true, true},
+          Case{ActiveGrace, Card::Active, false, false, true}}) {
         SCOPED_TRACE(EnumName(forced));
         Race().DebugApply(forced);
-        EXPECT_EQ(Race().GetCardState(), shown);
+        EXPECT_EQ(CardOf(Race().GetState()), shown);
         EXPECT_EQ(Race().TryGetTimeUntilEventStart().has_value(), startKnown);
         EXPECT_EQ(Race().TryGetRemainingEventTime().has_value(), endKnown);
-        EXPECT_EQ(Race().Board(LeaderboardType::Event).has_value(), boards);
+        EXPECT_EQ((Race().Board(LeaderboardType::Event) != nullptr), boards);
     }
     // The scenarios stand ten seconds from their edge: the event about to start, or the day and the event about to end.
     Race().DebugApply(Inactive);
@@ -328,8 +337,107 @@ TEST_F(RushArenaTest, AForcedCardStateShowsWithItsTimersAndBoardsUntilCleared) {
     }
     Race().DebugClear();
     RunSeconds(2);
-    EXPECT_EQ(Race().GetCardState(), RushArenaCardState::Active);
+    EXPECT_EQ(CardOf(Race().GetState()), Card::Active);
     EXPECT_NE(Race().Board(LeaderboardType::Daily)->leaderboard_id, "debug_daily_v1");
+}
+
+// What each of the five states gives the card, whether it opens the race, and what a tap is told otherwise.
+TEST(RushArenaStatesTest, EachStateGivesItsCardItsOpeningAndItsMessage) {
+    const TimeSpan day = TimeSpan::FromHours(3), event = TimeSpan::FromHours(30), start = TimeSpan::FromMinutes(5);
+    RushArenaFeatureDisabledState disabled;
+    RushArenaNotAvailableState offline;
+    RushArenaLockedState locked;
+    RushArenaInactiveState waiting, starting;
+    RushArenaActiveState running, dayOver, finished;
+    locked.Set(7);
+    waiting.Set(true, start);
+    starting.Set(false, {});
+    running.Set(true, day, true, event, nullptr, nullptr);
+    dayOver.Set(false, {}, true, event, nullptr, nullptr);
+    finished.Set(true, day, false, {}, nullptr, nullptr);
+    const struct {
+        const char* name;
+        const RushArenaStateBase& state;
+        RushArenaCardViewData view;
+        bool opens;
+        std::string message;
+    } cases[] = {
+        {"disabled", disabled, {}, false, Loc::Get("RushArenaStateBase/VeilgateRushIsNotAvailable")},
+        {"offline",
+         offline,
+         {.IsCardVisible = true, .IsGrayedOut = true},
+         false,
+         Loc::Get("Common/PleaseCheckYourInternetConnection")},
+        {"locked",
+         locked,
+         {.IsCardVisible = true, .IsGrayedOut = true, .IsLockActive = true},
+         false,
+         Loc::Format("Common/UnlocksAtChapter", 7)},
+        {"waiting",
+         waiting,
+         {.IsCardVisible = true, .IsGrayedOut = true, .ShowInactiveTimer = true, .InactiveTimer = start},
+         false,
+         Loc::Get("RushArenaInactiveState/VeilgateRushIsNotActive")},
+        {"starting",
+         starting,
+         {.IsCardVisible = true, .IsGrayedOut = true, .ShowGraceText = true, .GraceText = "Starting..."},
+         false,
+         Loc::Get("RushArenaInactiveState/VeilgateRushIsNotActive")},
+        {"running",
+         running,
+         {.IsCardVisible = true,
+          .ShowDailyTimer = true,
+          .DailyTimer = day,
+          .ShowArenaTimer = true,
+          .ArenaTimer = event},
+         true,
+         Loc::Get("RushArenaStateBase/VeilgateRushIsNotAvailable")},
+        {"day over",
+         dayOver,
+         {.IsCardVisible = true, .ShowArenaTimer = true, .ArenaTimer = event},
+         true,
+         Loc::Get("RushArenaStateBase/VeilgateRushIsNotAvailable")},
+        {"finished",
+         finished,
+         {.IsCardVisible = true, .DailyTimer = day, .ShowGraceText = true, .GraceText = "Finished"},
+         true,
+         Loc::Get("RushArenaStateBase/VeilgateRushIsNotAvailable")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RushArenaCardViewData view = c.state.GetCardViewData();
+        EXPECT_TRUE(view == c.view);
+        EXPECT_EQ(c.state.CanOpen(), c.opens);
+        EXPECT_EQ(c.state.BlockedMessage(), c.message);
+        // A copy is of the same state and gives the same.
+        const std::unique_ptr<RushArenaStateBase> copy = c.state.DeepCopy();
+        EXPECT_EQ(CardOf(*copy), CardOf(c.state));
+        EXPECT_TRUE(copy->GetCardViewData() == view);
+        EXPECT_EQ(copy->BlockedMessage(), c.message);
+    }
+}
+
+// The live state is one object, overwritten each frame; a snapshot is a copy with boards of its own, which a later
+// listing doesn't reach.
+TEST_F(RushArenaTest, TheCardStateIsOverwrittenEachFrameAndASnapshotKeepsItsOwnBoards) {
+    const RushArenaStateBase& live = Race().GetState();
+    ASSERT_EQ(CardOf(live), Card::Active);
+    const auto& active = static_cast<const RushArenaActiveState&>(live);
+    const TimeSpan eventLeft = active.EventTime();
+    const std::unique_ptr<RushArenaStateBase> snapshot = Race().GetStateSnapshot();
+    const auto& kept = dynamic_cast<const RushArenaActiveState&>(*snapshot);
+    ASSERT_TRUE(kept.DailyBoard() && kept.EventBoard());
+    EXPECT_NE(kept.DailyBoard(), active.DailyBoard());
+    const int keptScore = kept.DailyBoard()->owner_record.score;
+
+    ASSERT_TRUE(Start());
+    Play(1900);
+    EXPECT_EQ(&Race().GetState(), &live);
+    EXPECT_LT(active.EventTime(), eventLeft);
+    EXPECT_EQ(active.DailyBoard()->owner_record.score, 1900);
+    EXPECT_EQ(kept.EventTime(), eventLeft);
+    EXPECT_EQ(kept.DailyBoard()->owner_record.score, keptScore);
+    EXPECT_NE(keptScore, 1900);
 }
 
 TEST_F(RushArenaTest, ItsUnlockFallsDueAtItsChapterWhileSwitchedOnAndComesUpUntilItIsSeen) {

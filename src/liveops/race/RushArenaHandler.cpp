@@ -90,7 +90,7 @@ RushArenaPopupData RushArenaHandler::BuildPopupData() {
 
 void RushArenaHandler::Redraw() {
     RushArenaService& race = _deps.race;
-    if (!_data || race.GetCardState() != RushArenaCardState::Active) return;
+    if (!_data || !dynamic_cast<const RushArenaActiveState*>(&race.GetState())) return;
     // The boards and the ways in as they are now; the times left stay those of the opening, which the popup counts
     // down from.
     _data->dailyRows = race.BoardRows(LeaderboardType::Daily);

@@ -76,14 +76,16 @@ void RushArenaService::OnBootstrapLoginCompleted(const std::string& userId) {
 double RushArenaService::RealSeconds() const { return _deps.clock.MonotonicSeconds(); }
 
 void RushArenaService::Tick() {
-    if (!_isReady || _isFetching) return;
+    if (!_isReady) return;
+    _state = &BuildState();
+    if (_isFetching) return;
     const double now = RealSeconds();
     if (_nextFetchAt && now >= *_nextFetchAt) {
         _nextFetchAt.reset();
         RefreshStateAsync();
     } else if (_nextBoardsAt && now >= *_nextBoardsAt) {
         // The loop waits its minute again while the race is not active, and counts the next from the end of a listing.
-        if (GetCardState() != RushArenaCardState::Active) {
+        if (!IsActive()) {
             _nextBoardsAt = now + LeaderboardRefreshIntervalSeconds;
             return;
         }
@@ -94,36 +96,44 @@ void RushArenaService::Tick() {
 
 int RushArenaService::UnlockLevel() const { return _config ? _config->unlockLevel : std::numeric_limits<int>::max(); }
 
-RushArenaCardState RushArenaService::GetCardState() const {
-    using enum RushArenaCardState;
-    // Until the login has been heard of, the race is off.
-    if (!_isReady) return FeatureDisabled;
+RushArenaStateBase& RushArenaService::BuildState() {
     if (_debugCard) {
         switch (*_debugCard) {
-        case RushArenaCardDebugState::FeatureDisabled: return FeatureDisabled;
-        case RushArenaCardDebugState::NotAvailable: return NotAvailable;
-        case RushArenaCardDebugState::Locked: return Locked;
+        case RushArenaCardDebugState::FeatureDisabled: return _featureDisabledState;
+        case RushArenaCardDebugState::NotAvailable: return _notAvailableState;
+        case RushArenaCardDebugState::Locked: return _lockedState.Set(UnlockLevel());
         case RushArenaCardDebugState::Inactive:
-        case RushArenaCardDebugState::InactiveGrace: return Inactive;
+        case RushArenaCardDebugState::InactiveGrace: return BuildInactiveState();
         case RushArenaCardDebugState::Active:
-        case RushArenaCardDebugState::ActiveGrace: return Active;
+        case RushArenaCardDebugState::ActiveGrace: return BuildActiveState();
         }
     }
-    if (!_config || !_config->isFeatureActive) return FeatureDisabled;
-    if (_deps.player.GetData().level < UnlockLevel()) return Locked;
+    if (!_config || !_config->isFeatureActive) return _featureDisabledState;
+    if (_deps.player.GetData().level < UnlockLevel()) return _lockedState.Set(UnlockLevel());
     // A board is missing where its window is: the race can't be shown, whether it runs now or waits for its start.
-    if (!_state || !_dailyBoard || !_eventBoard) return NotAvailable;
-    return _state->active ? Active : Inactive;
+    if (!_currentState || !_dailyBoard || !_eventBoard) return _notAvailableState;
+    return _currentState->active ? static_cast<RushArenaStateBase&>(BuildActiveState()) : BuildInactiveState();
 }
 
-bool RushArenaService::HasNotification() const {
-    return GetCardState() == RushArenaCardState::Active && (HasTickets() || HasBuyNotification());
+RushArenaActiveState& RushArenaService::BuildActiveState() {
+    const std::optional<TimeSpan> daily = TryGetRemainingDailyTime();
+    const std::optional<TimeSpan> event = TryGetRemainingEventTime();
+    return _activeState.Set(daily.has_value(), daily.value_or(TimeSpan{}), event.has_value(),
+                            event.value_or(TimeSpan{}), SharedBoard(LeaderboardType::Daily),
+                            SharedBoard(LeaderboardType::Event));
 }
+
+RushArenaInactiveState& RushArenaService::BuildInactiveState() {
+    const std::optional<TimeSpan> start = TryGetTimeUntilEventStart();
+    return _inactiveState.Set(start.has_value(), start.value_or(TimeSpan{}));
+}
+
+bool RushArenaService::HasNotification() const { return IsActive() && (HasTickets() || HasBuyNotification()); }
 
 std::optional<std::int64_t> RushArenaService::TryGetServerNowMs() const {
-    if (!_state) return std::nullopt;
+    if (!_currentState) return std::nullopt;
     // The elapsed real time in single precision, cut toward zero to whole milliseconds.
-    return _state->server_time_ms +
+    return _currentState->server_time_ms +
            static_cast<std::int64_t>(static_cast<float>(RealSeconds() - _stateFetchedAt) * 1000.f);
 }
 
@@ -146,7 +156,7 @@ std::optional<TimeSpan> RushArenaService::TryGetTimeUntilEventStart() const {
 }
 
 const RushArenaState* RushArenaService::ShownState() const {
-    const std::optional<RushArenaState>& state = _debugCard ? _debugState : _state;
+    const std::optional<RushArenaState>& state = _debugCard ? _debugState : _currentState;
     return state ? &*state : nullptr;
 }
 
@@ -161,7 +171,7 @@ Future<std::optional<RushArenaState>> RushArenaService::RefreshStateAsync() {
 }
 
 Task<std::optional<RushArenaState>> RushArenaService::RefreshState() {
-    if (_isFetching) co_return _state;
+    if (_isFetching) co_return _currentState;
     _isFetching = true;
     std::optional<RushArenaState> fetched = Taken(co_await _deps.server.GetRushArenaStateAsync());
     if (!fetched) {
@@ -169,28 +179,27 @@ Task<std::optional<RushArenaState>> RushArenaService::RefreshState() {
         _nextFetchAt = RealSeconds() + FailedFetchRetryDelaySeconds;
         GameLogger::LogWarning(Tag, "[RushArenaService] State fetch failed — retrying in {0}s",
                                FailedFetchRetryDelaySeconds);
-        co_return _state;
+        co_return _currentState;
     }
-    _state = std::move(fetched);
+    _currentState = std::move(fetched);
     _stateFetchedAt = RealSeconds();
     SyncTicketsToDailyInstance();
     co_await RefreshLeaderboards();
+    _state = &BuildState();
     ScheduleNextFetch();
     // The boards' loop starts again, and only while the race is active.
     ++_boardLoop;
-    _nextBoardsAt = GetCardState() == RushArenaCardState::Active
-                        ? std::optional(RealSeconds() + LeaderboardRefreshIntervalSeconds)
-                        : std::nullopt;
+    _nextBoardsAt = IsActive() ? std::optional(RealSeconds() + LeaderboardRefreshIntervalSeconds) : std::nullopt;
     _isFetching = false;
-    GameLogger::Log(Tag, "[RushArenaService] State received: {0}", ToJsonText(*_state));
-    co_return _state;
+    GameLogger::Log(Tag, "[RushArenaService] State received: {0}", ToJsonText(*_currentState));
+    co_return _currentState;
 }
 
 void RushArenaService::ScheduleNextFetch() {
     _nextFetchAt.reset();
     const auto now = TryGetServerNowMs();
-    if (!now || !_state->daily_window) return;
-    const RushArenaDailyWindow& day = *_state->daily_window;
+    if (!now || !_currentState->daily_window) return;
+    const RushArenaDailyWindow& day = *_currentState->daily_window;
     const std::int64_t next = *now < day.start_at_ms ? day.start_at_ms : *now < day.end_at_ms ? day.end_at_ms : 0;
     if (next == 0) return;
     // Up to ten seconds more, in whole milliseconds, so that the players' refetches after a window spread out.
@@ -206,37 +215,34 @@ Task<> RushArenaService::RefreshBoardsInLoop(int loop) {
 }
 
 Task<> RushArenaService::RefreshLeaderboards() {
-    if (!_state) co_return;
+    if (!_currentState) co_return;
     const std::optional<std::string> dailyId =
-        _state->daily_window ? std::optional(_state->daily_window->id) : std::nullopt;
+        _currentState->daily_window ? std::optional(_currentState->daily_window->id) : std::nullopt;
     const std::optional<std::string> eventId =
-        _state->event_window ? std::optional(_state->event_window->id) : std::nullopt;
+        _currentState->event_window ? std::optional(_currentState->event_window->id) : std::nullopt;
     Future<std::optional<RushArenaRecordList>> daily =
         dailyId ? _deps.tasks.Spawn(ListBoard(*dailyId)) : Future<std::optional<RushArenaRecordList>>();
     Future<std::optional<RushArenaRecordList>> event =
         eventId ? _deps.tasks.Spawn(ListBoard(*eventId)) : Future<std::optional<RushArenaRecordList>>();
     // A listing that fails keeps the board that was there: it doesn't become a board of the player alone.
-    const auto settle = [](std::optional<RushArenaRecordList>& board, std::optional<RushArenaRecordList> listed,
-                           const std::optional<std::string>& id) {
-        if (!id)
-            board.reset();
-        else if (listed)
-            board = std::move(listed);
-        else if (!board || board->leaderboard_id != *id)
-            board = RushArenaRecordList{*id, {}, {}};
+    const auto settle = [this](std::shared_ptr<const RushArenaRecordList>& board,
+                               std::optional<RushArenaRecordList> listed, const std::optional<std::string>& id) {
+        if (!id) return board.reset();
+        if (!listed && board && board->leaderboard_id == *id) return;
+        RushArenaRecordList settled = listed ? std::move(*listed) : RushArenaRecordList{*id, {}, {}};
+        if (settled.owner_record.owner_id.empty()) {
+            // A board of no rows yet: the player stands below it, under the name that the header shows.
+            RushArenaRecord own{static_cast<int>(settled.records.size()) + 1, _deps.server.UserId(),
+                                _deps.profile.GetDisplayName(), 0, _deps.profile.GetAvatarKey()};
+            settled.records.push_back(own);
+            settled.owner_record = own;
+        }
+        board = std::make_shared<const RushArenaRecordList>(std::move(settled));
     };
     std::optional<RushArenaRecordList> dailyListed = dailyId ? co_await daily : std::nullopt;
     _isDailyListed = dailyListed.has_value();
     settle(_dailyBoard, std::move(dailyListed), dailyId);
     settle(_eventBoard, eventId ? co_await event : std::nullopt, eventId);
-    for (auto* board : {&_dailyBoard, &_eventBoard})
-        if (*board && (*board)->owner_record.owner_id.empty()) {
-            // A board of no rows yet: the player stands below it, under the name that the header shows.
-            RushArenaRecord own{static_cast<int>((*board)->records.size()) + 1, _deps.server.UserId(),
-                                _deps.profile.GetDisplayName(), 0, _deps.profile.GetAvatarKey()};
-            (*board)->records.push_back(own);
-            (*board)->owner_record = own;
-        }
 }
 
 Task<std::optional<RushArenaRecordList>> RushArenaService::ListBoard(std::string id) {
@@ -259,7 +265,7 @@ Task<std::optional<RushArenaRecordList>> RushArenaService::ListBoard(std::string
 }
 
 std::vector<RushArenaLeaderboardViewItemData> RushArenaService::BoardRows(LeaderboardType type) const {
-    const auto& board = Board(type);
+    const RushArenaRecordList* board = Board(type);
     // The forced scenario's boards have their rivals already.
     if (!board) return {};
     std::vector<RushArenaLeaderboardViewItemData> rows = RowsOf(*board);
@@ -359,9 +365,10 @@ void RushArenaService::DebugApply(RushArenaCardDebugState state) {
         _debugState = MockState(false, now, now + Hour, edge, now + Hour);
     } else if (state == Active || state == ActiveGrace) {
         _debugState = MockState(true, now, edge, now - Hour, edge);
-        _debugDailyBoard = MockBoard("debug_daily_v1");
-        _debugEventBoard = MockBoard("debug_event_v1");
+        _debugDailyBoard = std::make_shared<const RushArenaRecordList>(MockBoard("debug_daily_v1"));
+        _debugEventBoard = std::make_shared<const RushArenaRecordList>(MockBoard("debug_event_v1"));
     }
+    _state = &BuildState();
     GameLogger::Log(Tag, "[RushArenaService] Debug scenario applied: {0}", EnumName(state));
 }
 
@@ -370,6 +377,7 @@ void RushArenaService::DebugClear() {
     _debugState.reset();
     _debugDailyBoard.reset();
     _debugEventBoard.reset();
+    _state = &BuildState();
     RefreshStateAsync();
     GameLogger::Log(Tag, "[RushArenaService] Debug scenario cleared (resumed live state)");
 }
@@ -381,8 +389,8 @@ void RushArenaService::DebugSetFakeOpponents(int count) {
 }
 
 void RushArenaService::SyncTicketsToDailyInstance() {
-    if (!_state || !_state->daily_window) return;
-    const RushArenaDailyWindow& day = *_state->daily_window;
+    if (!_currentState || !_currentState->daily_window) return;
+    const RushArenaDailyWindow& day = *_currentState->daily_window;
     const std::string& instance = day.instance_id;
     if (instance.empty() || instance == _deps.data.GetLastDailyInstanceId()) return;
     // A race that began before the stored one comes only when the game's clock has let go of a time that it held: where

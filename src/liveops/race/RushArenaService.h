@@ -10,6 +10,7 @@
 #include "core/boot/BootListeners.h"
 #include "core/enums/LeaderboardType.h"
 #include "data/events/RushArenaDataRepo.h"
+#include "liveops/race/RushArenaStates.h"
 
 #include <boost/describe/enum.hpp>
 
@@ -48,16 +49,6 @@ struct RushArenaLeaderboardViewItemData {
     std::string avatarKey;
     std::string ownerId;
 };
-
-/// A board as the game keeps it: the server's rows, with the player's own among them.
-struct RushArenaRecordList {
-    std::string leaderboard_id;
-    std::vector<RushArenaRecord> records;
-    RushArenaRecord owner_record;
-};
-
-/// What the race's card and popup show.
-enum class RushArenaCardState { FeatureDisabled, NotAvailable, Locked, Inactive, Active };
 
 /// A made-up state of the card for the developer panel; the grace ones are those whose timer is not known yet.
 enum class RushArenaCardDebugState {
@@ -123,7 +114,10 @@ public:
     void Tick() override;
 
     const RushArenaConfig* Config() const { return _config; }
-    RushArenaCardState GetCardState() const;
+    /// The card's state as the last frame built it.
+    const RushArenaStateBase& GetState() const { return *_state; }
+    /// A copy of the card's state that the service's later frames leave alone, for a screen that keeps it.
+    std::unique_ptr<RushArenaStateBase> GetStateSnapshot() const { return _state->DeepCopy(); }
     int UnlockLevel() const;
     /// Active, with a ticket or the day's buy notice unseen.
     [[nodiscard]] bool HasNotification() const;
@@ -134,20 +128,22 @@ public:
     std::optional<TimeSpan> TryGetRemainingEventTime() const;
     std::optional<TimeSpan> TryGetTimeUntilEventStart() const;
 
-    const std::optional<RushArenaState>& State() const { return _state; }
+    const std::optional<RushArenaState>& State() const { return _currentState; }
     /// The ids of the current daily and event windows and of their instances; empty while there is no such window.
-    std::string DailyBoardId() const { return _state && _state->daily_window ? _state->daily_window->id : ""; }
-    std::string EventBoardId() const { return _state && _state->event_window ? _state->event_window->id : ""; }
+    std::string DailyBoardId() const {
+        return _currentState && _currentState->daily_window ? _currentState->daily_window->id : "";
+    }
+    std::string EventBoardId() const {
+        return _currentState && _currentState->event_window ? _currentState->event_window->id : "";
+    }
     std::string DailyInstanceId() const {
-        return _state && _state->daily_window ? _state->daily_window->instance_id : "";
+        return _currentState && _currentState->daily_window ? _currentState->daily_window->instance_id : "";
     }
     std::string EventInstanceId() const {
-        return _state && _state->event_window ? _state->event_window->instance_id : "";
+        return _currentState && _currentState->event_window ? _currentState->event_window->instance_id : "";
     }
-    const std::optional<RushArenaRecordList>& Board(LeaderboardType type) const {
-        if (_debugCard) return type == LeaderboardType::Daily ? _debugDailyBoard : _debugEventBoard;
-        return type == LeaderboardType::Daily ? _dailyBoard : _eventBoard;
-    }
+    /// Null while its window is missing or it wasn't listed yet.
+    const RushArenaRecordList* Board(LeaderboardType type) const { return SharedBoard(type).get(); }
     /// The board's rows for the screens, the player's own marked.
     std::vector<RushArenaLeaderboardViewItemData> BoardRows(LeaderboardType type) const;
 
@@ -204,6 +200,16 @@ public:
     void DebugSetFakeOpponents(int count);
 
 private:
+    const std::shared_ptr<const RushArenaRecordList>& SharedBoard(LeaderboardType type) const {
+        if (_debugCard) return type == LeaderboardType::Daily ? _debugDailyBoard : _debugEventBoard;
+        return type == LeaderboardType::Daily ? _dailyBoard : _eventBoard;
+    }
+    /// Overwrites the matching one of the five states, first rule that holds: a forced scenario's, switched off,
+    /// locked by the level, no state or board yet, active, else waiting for the event.
+    RushArenaStateBase& BuildState();
+    RushArenaActiveState& BuildActiveState();
+    RushArenaInactiveState& BuildInactiveState();
+    bool IsActive() const { return dynamic_cast<const RushArenaActiveState*>(_state) != nullptr; }
     /// The race of a forced scenario, as the server would give it at `nowMs`.
     static RushArenaState MockState(bool active, std::int64_t nowMs, std::int64_t dailyEndMs, std::int64_t eventStartMs,
                                     std::int64_t eventEndMs);
@@ -236,11 +242,20 @@ private:
     bool _isReady = false;
     bool _isWatchingAd = false;
 
-    std::optional<RushArenaState> _state;
+    std::optional<RushArenaState> _currentState;
     double _stateFetchedAt = 0;
     bool _isFetching = false;
-    std::optional<RushArenaRecordList> _dailyBoard;
-    std::optional<RushArenaRecordList> _eventBoard;
+    // A listing replaces a board whole, so that a state that holds the old one keeps it as it was.
+    std::shared_ptr<const RushArenaRecordList> _dailyBoard;
+    std::shared_ptr<const RushArenaRecordList> _eventBoard;
+
+    // One object of each state, made once and overwritten as the card's state is built again every frame.
+    RushArenaFeatureDisabledState _featureDisabledState;
+    RushArenaNotAvailableState _notAvailableState;
+    RushArenaLockedState _lockedState;
+    RushArenaInactiveState _inactiveState;
+    RushArenaActiveState _activeState;
+    const RushArenaStateBase* _state = &_featureDisabledState;
     /// The last listing of the daily board was answered.
     bool _isDailyListed = false;
     /// In real seconds; none for never.
@@ -267,8 +282,8 @@ private:
     /// The forced scenario's race, and when on the real-time clock it was made.
     std::optional<RushArenaState> _debugState;
     double _debugStateAt = 0;
-    std::optional<RushArenaRecordList> _debugDailyBoard;
-    std::optional<RushArenaRecordList> _debugEventBoard;
+    std::shared_ptr<const RushArenaRecordList> _debugDailyBoard;
+    std::shared_ptr<const RushArenaRecordList> _debugEventBoard;
     int _fakeOpponents = 0;
 };
 

@@ -20,63 +20,47 @@ namespace {
 constexpr std::string_view ArenaEndFormat = "RushArena/VeilgateRushEndsIn";
 constexpr std::string_view EventStartFormat = "RushArena/ArenaStartsIn";
 constexpr std::string_view TicketRefreshFormat = "Common/TicketRefreshIn";
-// Past a boundary, until the next state comes: the same words in every language.
-constexpr std::string_view StartingText = "Starting...";
-constexpr std::string_view FinishedText = "Finished";
 
 } // namespace
 
 RushArenaCard::RushArenaCard(Node& node, Deps deps)
     : SideModeCard(node), _deps(deps), _raceTimer{Find<Label>("arenaEndTimerText")} {
     Listen(node.Get<Button>().OnClick, this, &RushArenaCard::OnTapped);
-    ShowWhile([&race = _deps.race] { return race.GetCardState() != RushArenaCardState::FeatureDisabled; });
+    ShowWhile([&race = _deps.race] { return race.GetState().GetCardViewData().IsCardVisible; });
 }
 
 void RushArenaCard::OnTapped() {
-    using enum RushArenaCardState;
     _deps.funnel.LogOpenAttempt();
-    switch (_deps.race.GetCardState()) {
-    case Active: _deps.popup.Execute(); return;
-    case Locked:
-        return _deps.router.Publish(
-            ShowGlobalInfoCommand{Loc::Format(LocKeys::UnlocksAtChapter, _deps.race.UnlockLevel())});
-    case Inactive:
-        return _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("RushArenaInactiveState/VeilgateRushIsNotActive")});
-    case NotAvailable:
-        return _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get(LocKeys::PleaseCheckYourInternetConnection)});
-    case FeatureDisabled:
-        return _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("RushArenaStateBase/VeilgateRushIsNotAvailable")});
+    // The state as it stood at the tap, whatever the service's next frames make of it.
+    const std::unique_ptr<RushArenaStateBase> snapshot = _deps.race.GetStateSnapshot();
+    if (dynamic_cast<const RushArenaActiveState*>(snapshot.get()) && snapshot->CanOpen()) {
+        _deps.popup.Execute();
+        return;
     }
+    _deps.router.Publish(ShowGlobalInfoCommand{snapshot->BlockedMessage()});
 }
 
 bool RushArenaCard::HasNotification() const { return _deps.race.HasNotification(); }
 
 void RushArenaCard::OnUpdate() {
-    using enum RushArenaCardState;
-    const RushArenaCardState state = _deps.race.GetCardState();
-    if (state == FeatureDisabled) return;
+    const RushArenaCardViewData view = _deps.race.GetState().GetCardViewData();
+    if (!view.IsCardVisible) return;
     // Grey while it can't be entered: locked, between events, or without its server.
-    GetNode().GetOrAdd<PanelGroup>().SetGreyed(state != Active);
-    ShowLock(state == Locked, _deps.race.UnlockLevel());
+    GetNode().GetOrAdd<PanelGroup>().SetGreyed(view.IsGrayedOut);
+    ShowLock(view.IsLockActive, _deps.race.UnlockLevel());
     ShowTickets(_deps.race.GetTicketCount());
-    ShowTimes(state);
+    ShowTimes(view);
     ShowDot(HasNotification());
 }
 
-void RushArenaCard::ShowTimes(RushArenaCardState state) {
-    using enum RushArenaCardState;
-    const std::optional<TimeSpan> raceLeft = state == Active ? _deps.race.TryGetRemainingEventTime() : std::nullopt;
-    _raceTimer.Show(raceLeft, ArenaEndFormat);
-    // Past a boundary of the race, a word holds the refresh line until the next state comes.
-    if (state == Inactive) {
-        const std::optional<TimeSpan> start = _deps.race.TryGetTimeUntilEventStart();
-        return start ? ShowTimerNote(*start, EventStartFormat) : ShowTimerNote(StartingText);
-    }
-    if (state != Active) return ShowRefreshTime(std::nullopt);
-    if (!raceLeft) return ShowTimerNote(FinishedText);
-    // The day's refill counts down as the race's end does, in days, hours, minutes or seconds as the time left asks.
-    const std::optional<TimeSpan> dayLeft = _deps.race.TryGetRemainingDailyTime();
-    return dayLeft ? ShowTimerNote(*dayLeft, TicketRefreshFormat) : ShowTimerNote("");
+void RushArenaCard::ShowTimes(const RushArenaCardViewData& view) {
+    _raceTimer.Show(view.ShowArenaTimer ? std::optional(view.ArenaTimer) : std::nullopt, ArenaEndFormat);
+    // The refresh line holds the time until the event starts, or the day's refill, or a word past a boundary until
+    // the next state comes; in days, hours, minutes or seconds as the time left asks.
+    if (view.ShowInactiveTimer) return ShowTimerNote(view.InactiveTimer, EventStartFormat);
+    if (view.ShowDailyTimer) return ShowTimerNote(view.DailyTimer, TicketRefreshFormat);
+    if (view.ShowGraceText) return ShowTimerNote(view.GraceText);
+    ShowRefreshTime(std::nullopt);
 }
 
 } // namespace vg

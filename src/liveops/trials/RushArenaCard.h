@@ -9,7 +9,7 @@ class Router;
 class RushArenaAnalytics;
 class RushArenaHandler;
 class RushArenaService;
-enum class RushArenaCardState;
+struct RushArenaCardViewData;
 
 /// The race's card on the trial screen: the day's tickets, the time left of the day and of the race, or until the next
 /// race; grey, with the reason on a tap, while it can't be played.
@@ -29,7 +29,7 @@ public:
 private:
     void OnUpdate() override;
     void OnTapped();
-    void ShowTimes(RushArenaCardState state);
+    void ShowTimes(const RushArenaCardViewData& view);
 
     Deps _deps;
     Countdown _raceTimer;
