@@ -25,6 +25,7 @@
 #include "core/text/StringTables.h"
 #include "engine/ecs/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -228,6 +229,28 @@ TEST_F(ChoicesTest, TheItemListsCloseHintStartsInFullSightAtEachOpening) {
         EXPECT_LT(TryFindShown("tapToCloseText")->Alpha(), 0.9f);
         TypeKey(Key::Escape);
         RunSeconds(1);
+    }
+}
+
+// An item's card opened from the first row of the list keeps its close button clear of the list's own.
+TEST_F(ChoicesTest, AnItemsCardInTheListLeavesTheListsCloseButtonClear) {
+    ReachLevel(1);
+    TapWhenReady("card0");
+    ASSERT_TRUE(PlaysOnWithin(3));
+    ReachLevel(2);
+    TapWhenReady("viewItemsButton");
+    for (const PixelSize window : {PixelSize{1080, 1920}, PixelSize{1536, 2048}}) {
+        Get<Screen>().Resize(window);
+        RunFrames(2);
+        TapWhenReady("itemsGrid/cell");
+        RunSeconds(0.3f);
+        const std::string at = fmt::format("{}x{}", window.width, window.height);
+        const Rect card = Shown("cardCloseButton").WorldRect();
+        EXPECT_FALSE(card.Overlaps(Shown("Popup_ItemList/closeButton").WorldRect())) << at;
+        TapOn("cardCloseButton");
+        RunSeconds(0.3f);
+        EXPECT_FALSE(TryFindShown("itemDetail")) << at;
+        EXPECT_TRUE(TryFindShown("Popup_ItemList")) << at;
     }
 }
 
