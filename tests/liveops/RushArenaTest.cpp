@@ -15,6 +15,7 @@
 #include "data/events/RushArenaDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
+#include "engine/ui/RecyclingList.h"
 #include "inbox/InboxService.h"
 #include "inbox/InstallInbox.h"
 #include "liveops/ports/SideModePorts.h"
@@ -56,10 +57,17 @@ Card CardOf(const RushArenaStateBase& state) {
     return Card::FeatureDisabled;
 }
 
-/// Profiles that open nothing: the race's popup only needs to share one as it opens.
+/// Profiles that open nothing, and note whose were asked for: the race's popup only needs to share one as it opens.
 struct NoProfiles final : IPlayerProfiles {
-    Task<> ShowLocalPlayerAsync(bool) override { co_return; }
-    Task<bool> ShowPlayerAsync(std::string, std::string, std::string, bool) override { co_return false; }
+    Task<> ShowLocalPlayerAsync(bool) override {
+        asked.push_back("me");
+        co_return;
+    }
+    Task<bool> ShowPlayerAsync(std::string ownerId, std::string, std::string, bool) override {
+        asked.push_back(std::move(ownerId));
+        co_return false;
+    }
+    std::vector<std::string> asked;
     Task<bool> ShareOwnProfileAsync() override { co_return true; }
 };
 
@@ -1035,6 +1043,29 @@ TEST_F(RushArenaTest, ARedrawKeepsTheCountdownOfTheOpeningAndTheBoardShown) {
     Settle();
     EXPECT_EQ(TextOf("Popup_RushArena/eventTimerText"), Loc::Get("Common/Finished"));
     EXPECT_TRUE(TryFindShown("Popup_RushArena/watchAdPanel"));
+    PressBack();
+    EXPECT_FALSE(opening.IsPending());
+}
+
+// A row drawn again answers a tap once, with the row that it shows now.
+TEST_F(RushArenaTest, ATapOnARowOfTheBoardOrOnTheOwnRowOpensThatPlayerOnceHoweverOftenItWasDrawn) {
+    Race().DebugApply(RushArenaCardDebugState::Active);
+    const Future<> opening = OpenPopup();
+    for (int redraw = 0; redraw < 2; ++redraw) {
+        Race().ScoreSubmitted.Emit();
+        Settle();
+    }
+    auto& asked = static_cast<NoProfiles&>(Get<IPlayerProfiles>()).asked;
+    TapOn("Popup_RushArena/ownerRow/rowButton");
+    Settle();
+    EXPECT_THAT(asked, testing::ElementsAre("me"));
+    asked.clear();
+    TapOn("Popup_RushArena/eventTab");
+    Node* first = TryFindShown("Popup_RushArena/boardList")->Get<RecyclingList>().RowNode(0);
+    ASSERT_TRUE(first);
+    TapOn(first->Find("rowButton"));
+    Settle();
+    EXPECT_THAT(asked, testing::ElementsAre(Race().BoardRows(LeaderboardType::Event).front().ownerId));
     PressBack();
     EXPECT_FALSE(opening.IsPending());
 }

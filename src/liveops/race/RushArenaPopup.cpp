@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RecyclingList.h"
-#include "liveops/race/RushArenaLeaderboardRow.h"
+#include "liveops/race/RushArenaLeaderboardViewItem.h"
 #include "platform/analytics/UIAnalytics.h"
 
 #include <fmt/format.h>
@@ -19,8 +19,9 @@ namespace vg {
 
 RushArenaPopup::RushArenaPopup(Node& node)
     : PopupBase(node),
-      _list(Find<RecyclingList>("boardList")),
-      _tabs(Find("boardTabs").Add<EnumTabController<LeaderboardType>>()),
+      _leaderboardAdapter(Find("boardList").Add<RushArenaLeaderboardAdapter>()),
+      _boardTabs(Find("boardTabs").Add<LeaderboardTabController>()),
+      _ownerRow(Find("ownerRow").Add<RushArenaLeaderboardViewItem>()),
       _timerText(Find<Label>("eventTimerText")) {
     OnTap("backgroundButton", [this] { OnClosePressed(); });
     OnTap("startButton", [this] {
@@ -35,17 +36,20 @@ RushArenaPopup::RushArenaPopup(Node& node)
     OnTap("rewardsButton", [this] {
         if (Data().onRewards) Data().onRewards();
     });
-    OnTap("ownerRow/rowButton", [this] {
-        for (const RushArenaLeaderboardViewItemData& row : Rows())
-            if (row.isLocal && Data().onRowTapped) return Data().onRowTapped(row);
-    });
-    _tabs.AddTab(LeaderboardType::Daily, "dailyTab").AddTab(LeaderboardType::Event, "eventTab");
-    Listen(_tabs.OnTabSelected, [this](LeaderboardType board) {
-        UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Button::TabLeaderboard);
-        _board = board;
-        _shownTimerSeconds = -1;
-        Draw();
-    });
+    Listen(_leaderboardAdapter.OnRowClicked, this, &RushArenaPopup::ShowPlayer);
+    _boardTabs.AddTab(LeaderboardType::Daily, "dailyTab").AddTab(LeaderboardType::Event, "eventTab");
+    Listen(_boardTabs.OnTabSelected, this, &RushArenaPopup::OnBoardChanged);
+}
+
+void RushArenaPopup::OnBoardChanged(LeaderboardType board) {
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Button::TabLeaderboard);
+    _board = board;
+    _shownTimerSeconds = -1;
+    Draw();
+}
+
+void RushArenaPopup::ShowPlayer(const RushArenaLeaderboardViewItemData& row) {
+    if (Data().onRowTapped) Data().onRowTapped(row);
 }
 
 Task<bool> RushArenaPopup::ShowAgainUntilClosed(RushArenaPopupData data) {
@@ -57,7 +61,7 @@ void RushArenaPopup::OnBeforeShow() {
     if (_isShownAgain) return;
     // Each opening starts on the day's board.
     _board = LeaderboardType::Daily;
-    _tabs.Select(_board);
+    _boardTabs.Select(_board);
 }
 
 void RushArenaPopup::OnShow(const RushArenaPopupData&) {
@@ -82,7 +86,7 @@ void RushArenaPopup::Draw() {
     Find<Label>("ticketCountText").SetText(fmt::format("{0}/{1}", TicketsPerEntry, Data().tickets));
     Find("buyPanel").SetActive(!hasTickets && !adMode);
     Find<Label>("buyCostText").SetText(fmt::format("<sprite name=\"gem_shop_icn\"> {0}", Data().gemCost));
-    ShowBoard();
+    RenderLeaderboard(GetLeaderboard(_board));
     ShowTimer();
 }
 
@@ -106,26 +110,21 @@ void RushArenaPopup::ShowTimer() {
                            Loc::Get(daily ? "Common/DailyLeaderboardEndsIn" : "Common/EventLeaderboardEndsIn")));
 }
 
-const std::vector<RushArenaLeaderboardViewItemData>& RushArenaPopup::Rows() const {
-    return _board == LeaderboardType::Daily ? Data().dailyRows : Data().eventRows;
+const std::vector<RushArenaLeaderboardViewItemData>* RushArenaPopup::GetLeaderboard(LeaderboardType board) const {
+    return board == LeaderboardType::Daily ? &Data().dailyRows : &Data().eventRows;
 }
 
-void RushArenaPopup::ShowBoard() {
-    _list.SetRows(static_cast<int>(Rows().size()), [this](Node& row, int index) {
-        BindRushArenaRow(row, Rows()[static_cast<std::size_t>(index)]);
-        if (_rowOfNode.insert_or_assign(&row, index).second)
-            Listen(row.Find<Button>("rowButton").OnClick, [this, &row] {
-                const int at = _rowOfNode.at(&row);
-                if (at < 0 || at >= static_cast<int>(Rows().size())) return;
-                if (Data().onRowTapped) Data().onRowTapped(Rows()[static_cast<std::size_t>(at)]);
-            });
-    });
-    _list.ScrollToStart();
+void RushArenaPopup::RenderLeaderboard(const std::vector<RushArenaLeaderboardViewItemData>* rows) {
+    if (!rows) {
+        _leaderboardAdapter.SetItems({});
+        _ownerRow.GetNode().SetActive(false);
+        return;
+    }
+    _leaderboardAdapter.SetItems(*rows);
     // The player's own row stays in sight below the list.
-    const auto own = std::ranges::find_if(Rows(), &RushArenaLeaderboardViewItemData::isLocal);
-    Node& ownerRow = Find("ownerRow");
-    ownerRow.SetActive(own != Rows().end());
-    if (own != Rows().end()) BindRushArenaRow(ownerRow, *own);
+    const auto own = std::ranges::find_if(*rows, &RushArenaLeaderboardViewItemData::isLocal);
+    _ownerRow.GetNode().SetActive(own != rows->end());
+    if (own != rows->end()) _ownerRow.Bind(*own, [this, row = *own] { ShowPlayer(row); });
 }
 
 } // namespace vg

@@ -11,7 +11,11 @@
 namespace vg {
 
 class Label;
-class RecyclingList;
+class RushArenaLeaderboardAdapter;
+class RushArenaLeaderboardViewItem;
+
+/// The tabs of the day's board and the event's.
+using LeaderboardTabController = EnumTabController<LeaderboardType>;
 
 struct RushArenaPopupData {
     std::vector<RushArenaLeaderboardViewItemData> dailyRows;
@@ -51,16 +55,19 @@ private:
     void OnBeforeShow() override;
     void OnShow(const RushArenaPopupData& data) override;
     void OnUpdate() override;
+    void OnBoardChanged(LeaderboardType board);
     void Draw();
-    void ShowBoard();
+    /// The rows of a board; null when the record holds none for it.
+    const std::vector<RushArenaLeaderboardViewItemData>* GetLeaderboard(LeaderboardType board) const;
+    void RenderLeaderboard(const std::vector<RushArenaLeaderboardViewItemData>* rows);
     void ShowTimer();
-    const std::vector<RushArenaLeaderboardViewItemData>& Rows() const;
+    void ShowPlayer(const RushArenaLeaderboardViewItemData& row);
 
-    RecyclingList& _list;
-    EnumTabController<LeaderboardType>& _tabs;
+    RushArenaLeaderboardAdapter& _leaderboardAdapter;
+    LeaderboardTabController& _boardTabs;
+    RushArenaLeaderboardViewItem& _ownerRow;
     Label& _timerText;
     LeaderboardType _board = LeaderboardType::Daily;
-    std::map<const Node*, int> _rowOfNode;
     /// The whole seconds on the timer; -1 redraws it.
     int _shownTimerSeconds = -1;
     /// The real-time clock when the popup was opened.

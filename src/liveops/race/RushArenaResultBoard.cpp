@@ -1,7 +1,7 @@
 #include "liveops/race/RushArenaResultBoard.h"
 
 #include "engine/ui/Label.h"
-#include "liveops/race/RushArenaLeaderboardRow.h"
+#include "liveops/race/RushArenaLeaderboardViewItem.h"
 
 #include <fmt/format.h>
 
@@ -81,7 +81,7 @@ bool RushArenaResultBoard::TrySetup(const std::vector<RushArenaLeaderboardViewIt
 }
 
 void RushArenaResultBoard::BindRow(Node& row, const RushArenaLeaderboardViewItemData& item) {
-    BindRushArenaRow(row, item);
+    row.GetOrAdd<RushArenaLeaderboardViewItem>().Bind(item, {});
 }
 
 void RushArenaResultBoard::BindFlyer(RushArenaClimbNumbers numbers) {
