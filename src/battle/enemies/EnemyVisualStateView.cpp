@@ -68,6 +68,8 @@ void EnemyVisualStateView::Restart() {
     _age = 0;
     // Out of step with its neighbours.
     _walkFrame = _alive.Services().Get<CosmeticRandom>().Value() * static_cast<float>(_walkCycle.size());
+    WalkNormal();
+    _isAnimationPaused = false;
     _alive.SetActive(true);
     LetGoOfPoof();
     Show(_walkCycle[0]);
@@ -76,7 +78,9 @@ void EnemyVisualStateView::Restart() {
 
 void EnemyVisualStateView::OnDamage(const DamageContext& damage) {
     _cachedDamageContext = damage;
+    _isTakingHit = true;
     _currentState->OnDamage(*this, damage);
+    _isTakingHit = false;
 }
 
 void EnemyVisualStateView::TransitionTo(IEnemyVisualState& next) {
@@ -152,16 +156,35 @@ void EnemyVisualStateView::Appear(float deltaTime) {
 }
 
 void EnemyVisualStateView::HoldAttackPose() {
+    if (_isAnimationPaused) return;
     const WorkSample sample("AttackState.Update");
     Show(_attackPose);
 }
 
-void EnemyVisualStateView::Walk() {
-    const WorkSample sample("WalkState.Update");
+void EnemyVisualStateView::UpdateWalkSpeed() {
     const auto* burst = _enemy->Find<SpeedUpComponent>();
-    const float pace = burst && burst->isActive ? burst->speedMultiplier : 1;
-    _walkFrame = Repeat(_walkFrame + _walkFrameRate * pace * _deltaTime, static_cast<float>(_walkCycle.size()));
+    if (burst && burst->isActive)
+        WalkFast(burst->speedMultiplier);
+    else
+        WalkNormal();
+}
+
+void EnemyVisualStateView::AdvanceWalk() {
+    if (_isAnimationPaused) return;
+    const WorkSample sample("WalkState.Update");
+    _walkFrame = Repeat(_walkFrame + _walkFrameRate * _walkPace * _deltaTime, static_cast<float>(_walkCycle.size()));
     Show(_walkCycle[static_cast<std::size_t>(_walkFrame) % _walkCycle.size()]);
+}
+
+// The body is held in place by the enemy's view, which makes it kinematic while the looks are held still.
+void EnemyVisualStateView::PauseAnimation() {
+    const WorkSample sample("EnemyVisualStateView.PauseAnimation");
+    _isAnimationPaused = true;
+}
+
+void EnemyVisualStateView::ResumeAnimation() {
+    const WorkSample sample("EnemyVisualStateView.ResumeAnimation");
+    _isAnimationPaused = false;
 }
 
 void EnemyVisualStateView::Show(const Sprite* picture) {
@@ -172,13 +195,15 @@ void EnemyVisualStateView::Face(bool right) {
     if (std::exchange(_facesRight, right) != right) _body.SetFlipX(right);
 }
 
-void EnemyVisualStateView::ShowDeath() {
+bool EnemyVisualStateView::IsGolden() const { return _enemy->Has<GoldenEnemyTagComponent>(); }
+
+void EnemyVisualStateView::EnableDeathVisuals() {
     _alive.SetActive(false);
     if (_poof) return;
     _poof = _views.SpawnFx<EnemyPoof>(PoofId);
     if (!_poof) return;
     _poofNode = _poof->GetNode();
-    _poof->Follow(_view, _enemy->Has<GoldenEnemyTagComponent>());
+    _poof->Follow(_view, IsGolden());
 }
 
 void EnemyVisualStateView::LetGoOfPoof() {

@@ -79,19 +79,29 @@ public:
     [[nodiscard]] bool IsUntouched() const { return Strongest() == EnemyStatus::None; }
     [[nodiscard]] bool IsFrozen() const { return Strongest() == EnemyStatus::Freeze; }
     [[nodiscard]] const DamageContext& CachedDamageContext() const { return _cachedDamageContext; }
+    /// A hit is being handed to the states now, rather than an ailment having come without one.
+    [[nodiscard]] bool IsTakingHit() const { return _isTakingHit; }
 
     // What the states do with the looks.
     /// Pictures and icons as new, the puff let go.
     void Restart();
-    /// The next picture of the walk cycle, at the pace of a burst of speed.
-    void Walk();
+    /// The walk's pace: a burst of speed quickens it by its multiplier.
+    void UpdateWalkSpeed();
+    void WalkNormal() { _walkPace = 1; }
+    void WalkFast(float multiplier) { _walkPace = multiplier; }
+    /// The next picture of the walk cycle.
+    void AdvanceWalk();
     void HoldAttackPose();
+    /// Holds the picture that shows, walk or attack, until `ResumeAnimation`.
+    void PauseAnimation();
+    void ResumeAnimation();
     /// To the side that the enemy heads; straight up or down keeps the present side.
     void UpdateFacing();
     /// The flash of a hit and, for an ordinary one, the squash.
     void ShowHit(const DamageContext& damage) { _status.OnDamage(damage); }
     /// Hides the living enemy and lays its puff on it: a golden one's is golden.
-    void ShowDeath();
+    void EnableDeathVisuals();
+    [[nodiscard]] bool IsGolden() const;
 
     /// What colours it now.
     [[nodiscard]] EnemyStatus Strongest() const { return _status.Strongest(); }
@@ -121,6 +131,8 @@ private:
     float _shotWarningTime;
     float _age = 0;
     float _walkFrame = 0;
+    float _walkPace = 1;
+    bool _isAnimationPaused = false;
     bool _facesRight = false;
     Node& _alive;
     StatusDisplay _status;
@@ -136,6 +148,7 @@ private:
     DamageState _damage;
     DeathState _death;
     DamageContext _cachedDamageContext;
+    bool _isTakingHit = false;
 
     float _deathTime;
     Node& _view;

@@ -16,10 +16,13 @@ IEnemyVisualState& WalkState::Update(EnemyVisualStateView& view) {
     if (view.IsDead()) return view.Dying();
     if (view.ShowsAnAilment()) return view.Suffering();
     if (view.IsAttacking()) return view.Attacking();
-    view.Walk();
+    view.UpdateWalkSpeed();
+    view.AdvanceWalk();
     view.UpdateFacing();
     return *this;
 }
+
+void WalkState::Exit(EnemyVisualStateView& view) { view.WalkNormal(); }
 
 void WalkState::OnDamage(EnemyVisualStateView& view, const DamageContext&) { view.TransitionTo(view.Suffering()); }
 
@@ -34,15 +37,26 @@ IEnemyVisualState& AttackState::Update(EnemyVisualStateView& view) {
 
 void AttackState::OnDamage(EnemyVisualStateView& view, const DamageContext&) { view.TransitionTo(view.Suffering()); }
 
-void DamageState::Enter(EnemyVisualStateView& view) { view.ShowHit(view.CachedDamageContext()); }
+// An ailment that came without a hit, such as a freeze, shows no flash or squash of its own.
+void DamageState::Enter(EnemyVisualStateView& view) {
+    if (view.IsTakingHit()) view.ShowHit(view.CachedDamageContext());
+}
 
 IEnemyVisualState& DamageState::Update(EnemyVisualStateView& view) {
     if (view.IsDead()) return view.Dying();
+    if (view.IsHeldStill())
+        view.PauseAnimation();
+    else
+        view.ResumeAnimation();
     if (view.IsUntouched()) {
         if (view.IsAttacking()) return view.Attacking();
         return view.Walking();
     }
-    if (!view.IsHeldStill()) view.IsAttacking() ? view.HoldAttackPose() : view.Walk();
+    // Here the walk keeps its own pace, whatever burst of speed the enemy has.
+    if (view.IsAttacking())
+        view.HoldAttackPose();
+    else
+        view.AdvanceWalk();
     // A frozen body keeps its side; a shocked one still turns.
     if (!view.IsFrozen()) view.UpdateFacing();
     return *this;
@@ -50,11 +64,11 @@ IEnemyVisualState& DamageState::Update(EnemyVisualStateView& view) {
 
 void DamageState::OnDamage(EnemyVisualStateView& view, const DamageContext& damage) { view.ShowHit(damage); }
 
-void DeathState::Enter(EnemyVisualStateView& view) { view.ShowDeath(); }
+void DeathState::Enter(EnemyVisualStateView& view) { view.EnableDeathVisuals(); }
 
 // A puff that the pool couldn't give is asked for again.
 IEnemyVisualState& DeathState::Update(EnemyVisualStateView& view) {
-    view.ShowDeath();
+    view.EnableDeathVisuals();
     return *this;
 }
 

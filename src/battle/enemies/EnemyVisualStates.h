@@ -17,7 +17,8 @@ public:
 class WalkState final : public IEnemyVisualState {
 public:
     void Enter(EnemyVisualStateView&) override {}
-    void Exit(EnemyVisualStateView&) override {}
+    /// Back to the walk's own pace.
+    void Exit(EnemyVisualStateView& view) override;
     IEnemyVisualState& Update(EnemyVisualStateView& view) override;
     void OnDamage(EnemyVisualStateView& view, const DamageContext& damage) override;
 };
@@ -35,7 +36,7 @@ public:
 /// to walking or attacking once nothing ails it any more.
 class DamageState final : public IEnemyVisualState {
 public:
-    /// Shows the hit that brought it here.
+    /// Shows the hit that brought it here, if a hit did.
     void Enter(EnemyVisualStateView& view) override;
     void Exit(EnemyVisualStateView&) override {}
     IEnemyVisualState& Update(EnemyVisualStateView& view) override;

@@ -205,13 +205,28 @@ TEST_F(EnemyViewTest, ItsLooksSufferWhileSomethingAilsItAndStayDeadOnceDead) {
     world.Set(charger, AttackComponent{AttackType::GroundSlam, 0.3f, 0.8f, 0.8f, AttackPhase::Started});
     Step();
     EXPECT_TRUE(isIn(looks.Attacking()));
-    // A freeze that no hit brought still holds the looks still.
+    // A freeze that no hit brought still holds the looks still, and brings no flash of its own.
     world.Set(charger, FreezingComponent{.timeRemaining = 0.2f});
     Step();
     EXPECT_TRUE(isIn(looks.Suffering()));
     world.Remove<FreezingComponent>(charger);
-    RunSeconds(0.2f);
-    EXPECT_TRUE(isIn(looks.Attacking())) << "back to the attack that still runs";
+    Step();
+    EXPECT_TRUE(isIn(looks.Attacking())) << "back to the attack that still runs, with no flash of a hit";
+    world.Get<AttackComponent>(charger).phase = AttackPhase::NotStarted;
+    world.Set(charger, ShockingComponent{.timeRemaining = 0.2f});
+    Step();
+    EXPECT_TRUE(looks.IsHeldStill());
+    world.Remove<ShockingComponent>(charger);
+    Step();
+    EXPECT_TRUE(isIn(looks.Walking()));
+    const SpriteRenderer& body = ViewOf(charger).Find<SpriteRenderer>("body");
+    const Sprite* pose = body.GetSprite();
+    bool walks = false;
+    for (int frame = 0; frame < 30 && !walks; ++frame) {
+        Step();
+        walks = body.GetSprite() != pose;
+    }
+    EXPECT_TRUE(walks) << "the thawed walk goes on";
 
     Hurt(charger, FullHealth);
     Step();

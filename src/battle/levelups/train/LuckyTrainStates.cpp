@@ -10,9 +10,24 @@ void SpawnState::Enter() { popup.PlayIdle(); }
 
 void SelectedState::Enter() {
     // The state is chosen by the outcome, so this is only a guard: the show still plays its own outcome.
-    if (popup.PredeterminedReward() != _reward)
-        GameLogger::LogWarning("LUCKTRAIN", "[LuckyTrainState] X{0} state entered but predetermined outcome is {1}!",
-                               static_cast<int>(_reward), EnumName(popup.PredeterminedReward()));
+    const LuckyTrainReward outcome = popup.PredeterminedReward();
+    if (outcome != _reward) {
+        const std::string_view shown = EnumName(outcome);
+        switch (_reward) {
+        case LuckyTrainReward::OneReward:
+            GameLogger::LogWarning("LUCKTRAIN", "[LuckyTrainState] X1 state entered but predetermined outcome is {0}!",
+                                   shown);
+            break;
+        case LuckyTrainReward::ThreeReward:
+            GameLogger::LogWarning("LUCKTRAIN", "[LuckyTrainState] X3 state entered but predetermined outcome is {0}!",
+                                   shown);
+            break;
+        case LuckyTrainReward::FiveReward:
+            GameLogger::LogWarning("LUCKTRAIN", "[LuckyTrainState] X5 state entered but predetermined outcome is {0}!",
+                                   shown);
+            break;
+        }
+    }
     popup.PlayOutcome(_reward);
 }
 
