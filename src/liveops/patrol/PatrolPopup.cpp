@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "liveops/patrol/PatrolPreviewView.h"
 #include "liveops/patrol/PatrolQuickEarningService.h"
+#include "liveops/patrol/PatrolRewardView.h"
 #include "meta/tutorial/IFTUEService.h"
 #include "platform/analytics/UIAnalytics.h"
 #include "ui/widgets/Skins.h"
@@ -17,22 +18,13 @@
 
 namespace vg {
 
-void ShowPatrolReward(Node& row, std::string_view icon, int amount) {
-    row.SetActive(amount > 0);
-    if (amount <= 0) return;
-    row.Find<Image>("icon").SetSprite(icon);
-    row.Find<Label>("amountText").SetText(fmt::format("x {}", NumberFormatter::ToCompact(amount)));
-}
-
-std::string_view PatrolChestIcon(std::string_view chestType) {
-    if (chestType == "chest_good") return "hud/chest_green";
-    if (chestType == "chest_rare") return "hud/chest_blue";
-    if (chestType == "chest_epic") return "hud/chest_purple";
-    return "hud/chest_gray";
-}
-
 PatrolPopup::PatrolPopup(Node& node, Deps deps)
-    : PopupBase(node), _deps(deps), _preview(node.Add<PatrolPreviewView>()) {
+    : PopupBase(node),
+      _deps(deps),
+      _preview(node.Add<PatrolPreviewView>()),
+      _xpReward(Find("xpReward").Add<PatrolRewardView>()),
+      _coinReward(Find("coinReward").Add<PatrolRewardView>()),
+      _chestReward(Find("chestReward").Add<PatrolRewardView>()) {
     OnTap("backgroundButton", [this] { OnClosePressed(); });
     OnTap("claimButton", [this] { Data().onClaim(_accrual); });
     OnTap("quickEarnButton", [this] { Data().onQuickEarn(); });
@@ -87,9 +79,9 @@ void PatrolPopup::DrawRates() {
 
 void PatrolPopup::DrawAccrual() {
     const PatrolRewardResult& accrual = _accrual;
-    ShowPatrolReward(Find("xpReward"), "icons/xp", accrual.xp);
-    ShowPatrolReward(Find("coinReward"), "icons/coin", accrual.coins);
-    ShowPatrolReward(Find("chestReward"), PatrolChestIcon(accrual.chestType), accrual.chests);
+    _xpReward.UpdateXp(accrual.xp);
+    _coinReward.UpdateCoin(accrual.coins);
+    _chestReward.UpdateChest(accrual.chests, accrual.chestType);
 
     Find<Label>("accruedTimeText")
         .SetText(

@@ -11,6 +11,7 @@ namespace vg {
 
 class IFTUEService;
 class PatrolPreviewView;
+class PatrolRewardView;
 class PatrolQuickEarningService;
 class RewardIconDatabase;
 class Router;
@@ -21,11 +22,6 @@ struct PatrolPopupData {
     std::function<void(PatrolRewardResult)> onClaim{};
     std::function<void()> onQuickEarn{};
 };
-
-/// One reward of the patrol: its icon and amount, hidden while there is none.
-void ShowPatrolReward(Node& row, std::string_view icon, int amount);
-/// The icon of a chest tier of the patrol.
-std::string_view PatrolChestIcon(std::string_view chestType);
 
 /// What the idle patrol has gathered, growing while it is open, with the claim and the way to the quick earning.
 class PatrolPopup final : public PopupBase<PatrolPopupData> {
@@ -52,6 +48,9 @@ private:
 
     Deps _deps;
     PatrolPreviewView& _preview;
+    PatrolRewardView& _xpReward;
+    PatrolRewardView& _coinReward;
+    PatrolRewardView& _chestReward;
     PatrolRewardResult _accrual;
     bool _quickEarnAvailable = false;
     Tween _closePromptPulse;

@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "liveops/patrol/PatrolPopup.h"
 #include "liveops/patrol/PatrolQuickEarningService.h"
+#include "liveops/patrol/PatrolRewardView.h"
 #include "meta/screens/energy/VeilgateBoosterCardView.h"
 #include "platform/analytics/UIAnalytics.h"
 
@@ -21,7 +22,12 @@ constexpr auto CloseTap = UIAnalytics::Tap::Quiet("veilgate_watch_instant_collec
 } // namespace
 
 PatrolQuickEarningPopup::PatrolQuickEarningPopup(Node& node, Deps deps)
-    : PopupBase(node), _deps(deps), _booster(Find("boosterCard").GetOrAdd<VeilgateBoosterCardView>()) {
+    : PopupBase(node),
+      _deps(deps),
+      _booster(Find("boosterCard").GetOrAdd<VeilgateBoosterCardView>()),
+      _xpReward(Find("xpReward").Add<PatrolRewardView>()),
+      _coinReward(Find("coinReward").Add<PatrolRewardView>()),
+      _chestReward(Find("chestReward").Add<PatrolRewardView>()) {
     Listen(_booster.OnPurchaseClicked, this, &PatrolQuickEarningPopup::OnBoosterPurchaseClicked);
     OnTap("backgroundButton", [this] { OnClosePressed(); });
     OnTap("energyClaimButton", [this] { Data().onEnergyClaim(); });
@@ -44,9 +50,9 @@ void PatrolQuickEarningPopup::OnUpdate() {
 void PatrolQuickEarningPopup::Draw() {
     PatrolQuickEarningService& quick = _deps.quickEarning;
     const PatrolRewardResult preview = quick.GetRewardPreview();
-    ShowPatrolReward(Find("xpReward"), "icons/xp", preview.xp);
-    ShowPatrolReward(Find("coinReward"), "icons/coin", preview.coins);
-    ShowPatrolReward(Find("chestReward"), PatrolChestIcon(preview.chestType), preview.chests);
+    _xpReward.UpdateXp(preview.xp);
+    _coinReward.UpdateCoin(preview.coins);
+    _chestReward.UpdateChest(preview.chests, preview.chestType);
 
     const int energyLeft = quick.GetRemainingEnergyClaims();
     // The text colours the count itself, with the colour it is given.

@@ -8,6 +8,8 @@
 
 namespace vg {
 
+class PatrolRewardView;
+
 class PatrolQuickEarningService;
 class VeilgateBoosterCardView;
 
@@ -42,6 +44,9 @@ private:
 
     Deps _deps;
     VeilgateBoosterCardView& _booster;
+    PatrolRewardView& _xpReward;
+    PatrolRewardView& _coinReward;
+    PatrolRewardView& _chestReward;
 };
 
 } // namespace vg
