@@ -1,6 +1,7 @@
 #include "battle/context/IPlayableAreaService.h"
 #include "battle/enemies/bosses/bouncer/BouncerConfigs.h"
 #include "battle/enemies/bosses/charger/ChargerBossConfig.h"
+#include "battle/enemies/bosses/charger/RockView.h"
 #include "battle/enemies/bosses/jumper/JumperBossConfig.h"
 #include "battle/enemies/bosses/kit/BossPatterns.h"
 #include "battle/enemies/bosses/robot/RobotBossConfig.h"
@@ -16,6 +17,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
 #include "engine/world/SortingGroup.h"
 #include "engine/world/SpriteRenderer.h"
 #include "tests/base/support/LogCapture.h"
@@ -468,17 +470,24 @@ TEST_F(BossTest, AStompBringsDownTwoThousandRocksAtMost) {
     EXPECT_EQ(rocks, 2000u);
 }
 
-TEST_F(BossTest, ARocksMarkStaysAMomentAfterItHasBurst) {
+// A rock is made for its one fall and goes with its mark, a moment after it has burst: none waits for the next stomp.
+TEST_F(BossTest, ARocksMarkStaysAMomentAfterItHasBurstAndThenTheRockIsGone) {
     auto& config = Defaults<ChargerBossConfig>();
     config.initialState = ChargerInitialState::Stomp;
     config.rockCount = 1;
+    const auto rocks = [this] {
+        std::vector<const Node*> found;
+        for (const Node* child : Get<Scene>().Root().Children())
+            if (child->TryGet<RockView>() && !child->IsDestroyed()) found.push_back(child);
+        return found;
+    };
     SpawnEnemy("boss_charger");
     ASSERT_EQ(PlayUntil<SpawnRotBurstRequest>().size(), 1u);
-    const Entity rock = Filter<ReleaseComponent>(world, Without<EnemyTagComponent>).First();
-    EXPECT_TRUE(ViewOf(rock).Find("marker").IsActiveSelf());
-    EXPECT_FALSE(ViewOf(rock).Find("rock").IsActiveSelf());
+    ASSERT_EQ(rocks().size(), 1u);
+    EXPECT_TRUE(rocks()[0]->Find("marker").IsActiveSelf());
+    EXPECT_FALSE(rocks()[0]->Find("rock").IsActiveSelf());
     Play(0.25f);
-    EXPECT_FALSE(world.IsAlive(rock));
+    EXPECT_TRUE(rocks().empty());
 }
 
 TEST_F(BossTest, ACrushLandsWhereItLockedOnAndADeathInTheAirCallsItOff) {

@@ -4,7 +4,6 @@
 #include "battle/enemies/bosses/bouncer/BouncerBossView.h"
 #include "battle/enemies/bosses/bouncer/BouncerWormView.h"
 #include "battle/enemies/bosses/charger/ChargerBossView.h"
-#include "battle/enemies/bosses/charger/RockView.h"
 #include "battle/enemies/bosses/jumper/JumperBossView.h"
 #include "battle/enemies/bosses/robot/RobotBossView.h"
 #include "battle/enemies/bosses/robot/RobotHeadView.h"
@@ -33,8 +32,6 @@ void InstallBosses(BattleInstaller& battle) {
 
     AddDesignerAsset<ChargerBossConfig>(battle.services, "bosses/Charger");
     battle.views.Add<ChargerBossView>("boss_charger");
-    // Enough for a stomp's rocks while the last of the one before still fall.
-    battle.views.Add<RockView>(std::string(RockView::ViewId)).Prewarm(10);
 
     AddDesignerAsset<BouncerBossConfig>(battle.services, "bosses/Bouncer");
     AddDesignerAsset<BouncerWormConfig>(battle.services, "bosses/BouncerWorm");

@@ -3,7 +3,7 @@
 #include "base/math/Random.h"
 #include "battle/context/IPlayableAreaService.h"
 #include "battle/enemies/bosses/charger/RockView.h"
-#include "combat/views/IViewSpawner.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 
@@ -74,12 +74,12 @@ Task<> ChargerBossView::Stomp() {
 void ChargerBossView::DropRock(int& dropped) {
     const Vec2 target = CalculateRockTargetPosition();
     if (dropped == MaxRocks) return;
-    PoolableEntity* rock = Service<IViewSpawner>().SpawnView(RockView::ViewId);
-    if (!rock) return;
+    // Rocks are not pooled: each is made for its fall, under the scene's root, so that it outlasts the boss.
+    RockView& rock = Service<Scene>().Root().Instantiate(RockView::Prefab).Add<RockView>(_world);
     ++dropped;
-    rock->GetNode().Get<RockView>().StartFall(_config.rockSpawnHeight, _config.rockFallDuration,
-                                              {_config.rockBulletId, target, _config.rockDamageRadius,
-                                               DamageContext::Default(Damage(_config.rockDamageMultiplier))});
+    rock.StartFall(_config.rockSpawnHeight, _config.rockFallDuration,
+                   {_config.rockBulletId, target, _config.rockDamageRadius,
+                    DamageContext::Default(Damage(_config.rockDamageMultiplier))});
 }
 
 Vec2 ChargerBossView::CalculateRockTargetPosition() {

@@ -1,7 +1,7 @@
 #include "battle/enemies/bosses/charger/RockView.h"
 
 #include "base/math/Random.h"
-#include "combat/components/Lifecycle.h"
+#include "engine/ecs/World.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/PrefabElement.h"
 #include "engine/world/SpriteRenderer.h"
@@ -13,8 +13,8 @@ constexpr float MarkLingerSeconds = 0.2f;
 
 } // namespace
 
-RockView::RockView(Node& node)
-    : EntityProvider(node), _sprites(Service<SpriteLibrary>().GetAll(node.Source()->Text("data-sprites"))) {}
+RockView::RockView(Node& node, World& world)
+    : Behaviour(node), _world(world), _sprites(Service<SpriteLibrary>().GetAll(node.Source()->Text("data-sprites"))) {}
 
 Task<> RockView::Fall(float height, float seconds, SpawnRotBurstRequest impact) {
     Random& random = Service<CosmeticRandom>();
@@ -32,7 +32,7 @@ Task<> RockView::Fall(float height, float seconds, SpawnRotBurstRequest impact) 
     // The rock is gone, but its mark stays a moment under the burst.
     _rock.SetActive(false);
     for (float elapsed = 0; elapsed < MarkLingerSeconds; elapsed += DeltaTime()) co_await NextFrame();
-    AddAll<IsDestroyedComponent>();
+    GetNode().Destroy();
 }
 
 } // namespace vg

@@ -2,21 +2,23 @@
 
 #include "battle/enemies/bosses/kit/BossMarkers.h"
 #include "combat/components/Areas.h"
-#include "engine/ecs/EntityProvider.h"
+#include "engine/scene/Behaviour.h"
 
 #include <vector>
 
 namespace vg {
 
 class SpriteRenderer;
+class World;
 struct Sprite;
 
-/// A rock that falls on a marked spot and bursts there, whatever has become of the boss that shook it loose.
-class RockView final : public EntityProvider {
+/// A rock that falls on a marked spot and bursts there, whatever has become of the boss that shook it loose. Each rock
+/// is made for its one fall from its prefab and goes when its mark does.
+class RockView final : public Behaviour {
 public:
-    static constexpr std::string_view ViewId = "charger_rock";
+    static constexpr std::string_view Prefab = "views/charger_rock";
 
-    explicit RockView(Node& node);
+    RockView(Node& node, World& world);
 
     void StartFall(float height, float seconds, SpawnRotBurstRequest impact) {
         Spawn(Fall(height, seconds, std::move(impact)));
@@ -25,6 +27,7 @@ public:
 private:
     Task<> Fall(float height, float seconds, SpawnRotBurstRequest impact);
 
+    World& _world;
     Node& _rock = Find("rock");
     SpriteRenderer& _stone = Find<SpriteRenderer>("stone");
     /// Each rock is drawn with one of these, taken at random.
