@@ -55,5 +55,16 @@ TEST_F(MonthlyCardsPopupTest, TheClaimButtonIsThereAlwaysAndUsableOnlyWhileTheCa
     }
 }
 
+// The day's free gems wait behind a plain Free button: only the monthly card's claim carries a dot.
+TEST_F(MonthlyCardsPopupTest, TheDailyGiftsFreeButtonCarriesNoDot) {
+    auto& popup = *Get<PopupLoader>().GetOrLoad<MonthlyCardsPopup>();
+    popup.Show({.dailyGifts = {.isTimerAvailable = true, .isFreeClaimed = false, .gemAmount = 200}});
+    RunSeconds(0.6f);
+    const Node& free = popup.GetNode().Find("dailyGifts/claimButton");
+    ASSERT_TRUE(free.IsActiveInHierarchy());
+    const Node* dot = free.TryFind("redDot");
+    EXPECT_FALSE(dot && dot->IsActiveInHierarchy());
+}
+
 } // namespace
 } // namespace vg
