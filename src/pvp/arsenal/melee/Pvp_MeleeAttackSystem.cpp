@@ -60,13 +60,10 @@ float Pvp_MeleeAttackSystem::CalculateSwingDuration(const World& world, Entity f
 void Pvp_MeleeAttackSystem::StartSwing(Entity fighter, RandomSource& random) {
     const Vec2 from = _world.Get<MovementComponent>(fighter).worldPosition;
     const int team = _world.Get<Pvp_TeamComponent>(fighter).teamId;
-    // A fighter coming back to life is aimed at too, though the blade passes through it.
-    const auto nearest =
-        _bodies.Gather().Nearest({.from = from, .team = team, .includeReviving = true, .minSqrDistance = LeastAimSqr});
-    if (!nearest) return;
+    Vec2 direction;
+    if (!TryGetClosestOpponentDirection(from, team, direction)) return;
 
     const auto& weapon = _world.Get<WeaponComponent>(fighter);
-    const Vec2 direction = Normalized(nearest->position - from);
     MeleeAttackComponent swing{
         .swingDuration = CalculateSwingDuration(_world, fighter, weapon),
         .arcAngle =
@@ -83,11 +80,38 @@ void Pvp_MeleeAttackSystem::StartSwing(Entity fighter, RandomSource& random) {
     };
     swing.hitEntity = SpawnSwingView(fighter, weapon, swing);
 
-    const DiagonalShots diagonals = RuneDiagonalRoller::TryRoll(_world, fighter, random);
-    swing.diagonalProcced = diagonals.angle > 0;
-    swing.diagonalAngle = diagonals.angle;
-    swing.diagonalDamageBonus = diagonals.damageBonus;
+    swing.diagonalProcced = TryRollDiagonal(fighter, random, swing.diagonalAngle, swing.diagonalDamageBonus);
     _world.Set(fighter, std::move(swing));
+}
+
+bool Pvp_MeleeAttackSystem::TryGetClosestOpponentDirection(Vec2 fromPosition, int ownerTeamId, Vec2& direction) {
+    direction = {};
+    // A fighter coming back to life is aimed at too, though the blade passes through it.
+    const auto nearest = _bodies.Gather().Nearest(
+        {.from = fromPosition, .team = ownerTeamId, .includeReviving = true, .minSqrDistance = LeastAimSqr});
+    if (!nearest) return false;
+    direction = Normalized(nearest->position - fromPosition);
+    return true;
+}
+
+void Pvp_MeleeAttackSystem::StampSwingOwner(Entity swing, Entity owner, int ownerTeamId) {
+    _world.Set(swing, Pvp_BulletOwnerComponent{owner, ownerTeamId});
+}
+
+void Pvp_MeleeAttackSystem::AddEffectComponents(Entity swing, Entity owner, const WeaponComponent& weapon) {
+    _elements.Apply(owner, swing);
+    if (weapon.meleeSlowDownPercent > 0 && weapon.meleeSlowDownDuration > 0 &&
+        !_world.Has<SlowDownEffectComponent>(swing))
+        _world.Set(swing, SlowDownEffectComponent{weapon.meleeSlowDownPercent, weapon.meleeSlowDownDuration});
+    if (_world.Has<SplashConfigComponent>(owner) && !_world.Has<SplashOnHitComponent>(swing))
+        _world.Set(swing, SplashOnHitComponent{1});
+}
+
+bool Pvp_MeleeAttackSystem::TryRollDiagonal(Entity owner, RandomSource& random, float& angle, float& damageBonus) {
+    const DiagonalShots diagonals = RuneDiagonalRoller::TryRoll(_world, owner, random);
+    angle = diagonals.angle;
+    damageBonus = diagonals.damageBonus;
+    return diagonals.angle > 0;
 }
 
 DamageContext Pvp_MeleeAttackSystem::CalculateDamageContext(Entity fighter, const WeaponComponent& weapon,
@@ -114,14 +138,9 @@ Entity Pvp_MeleeAttackSystem::SpawnSwingView(Entity fighter, const WeaponCompone
                                                              weapon.meleeRangeMultiplier,
                                            .arcAngle = swing.arcAngle,
                                            .isFullCircle = weapon.meleeFullCircle});
-    _world.Set(entity, Pvp_BulletOwnerComponent{fighter, _world.Get<Pvp_TeamComponent>(fighter).teamId});
+    StampSwingOwner(entity, fighter, _world.Get<Pvp_TeamComponent>(fighter).teamId);
     _world.Set(entity, BulletConfigComponent{.configId = viewId});
-    _elements.Apply(fighter, entity);
-    if (weapon.meleeSlowDownPercent > 0 && weapon.meleeSlowDownDuration > 0 &&
-        !_world.Has<SlowDownEffectComponent>(entity))
-        _world.Set(entity, SlowDownEffectComponent{weapon.meleeSlowDownPercent, weapon.meleeSlowDownDuration});
-    if (_world.Has<SplashConfigComponent>(fighter) && !_world.Has<SplashOnHitComponent>(entity))
-        _world.Set(entity, SplashOnHitComponent{1});
+    AddEffectComponents(entity, fighter, weapon);
     NotifyViewInitialized(_world, entity);
     return entity;
 }

@@ -42,6 +42,15 @@ private:
     };
 
     void StartSwing(Entity fighter, RandomSource& random);
+    /// The unit direction, in the plane, to the nearest opponent that is alive or coming back to life; of two as near,
+    /// the one of the lower hero index. False, with a zero direction, when none stands further off than a hair.
+    bool TryGetClosestOpponentDirection(Vec2 fromPosition, int ownerTeamId, Vec2& direction);
+    void StampSwingOwner(Entity swing, Entity owner, int ownerTeamId);
+    /// The owner's elements, and the weapon's slow and the owner's splash where the swing doesn't carry them yet.
+    void AddEffectComponents(Entity swing, Entity owner, const WeaponComponent& weapon);
+    /// The rune's two diagonal teeth on every hit of this swing: one draw, and only where the rune gives a chance and
+    /// an angle.
+    bool TryRollDiagonal(Entity owner, RandomSource& random, float& angle, float& damageBonus);
     void AdvanceSwing(Entity fighter, MeleeAttackComponent& swing, float deltaTime, RandomSource& random);
     void FinishSwing(Entity fighter, const MeleeAttackComponent& swing);
     [[nodiscard]] DamageContext CalculateDamageContext(Entity fighter, const WeaponComponent& weapon,
