@@ -182,25 +182,33 @@ TEST_F(BattlePopupsTest, RevivalStaysOpenUntilSomethingIsReallyPaid) {
     EXPECT_EQ(method, RevivalMethod::None);
 }
 
-TEST_F(BattlePopupsTest, NoButtonAnswersDuringAPurchase) {
+// While an advert or a purchase runs, only its own button waits: the others still answer, and the first decision
+// stands. An advert that rewards after the player gave up still counts against today's.
+TEST_F(BattlePopupsTest, WhileAnAdvertOrAPurchaseRunsOnlyItsOwnButtonWaits) {
     coins = 1;
     const TaskSource<bool> purchase;
     Open(Popups().ShowRevivalAdFree(
              {Coins(), {}, {.price = "$4.99", .purchaseRewardGems = 300}, [&] { return purchase.GetFuture(); }}),
          method);
     Tap("buyButton");
-    for (const char* button : {"revivalCoinButton", "showAdButton", "closeButton"}) ExpectTapRefused(button);
-    TypeKey(Key::Escape);
-    RunSeconds(0.5f);
-    EXPECT_FALSE(method);
-    EXPECT_EQ(coins, 1);
-
-    purchase.Complete(true);
-    RunFrames();
-    EXPECT_FALSE(TryFindShown("adFreeCard"));
+    ExpectTapRefused("buyButton");
     Tap("revivalCoinButton");
     EXPECT_EQ(method, RevivalMethod::RevivalCoinBased);
     EXPECT_EQ(coins, 0);
+    purchase.Complete(true);
+    RunFrames();
+
+    int late = 0;
+    Get<FakeAds>().seconds = 2;
+    Open(Popups().ShowRevival({Coins(), true, 3, 100, {}, {}, [&late] { ++late; }}), method);
+    Tap("reviveButton");
+    ExpectTapRefused("reviveButton");
+    Tap("closeButton");
+    EXPECT_EQ(method, RevivalMethod::None);
+    EXPECT_EQ(late, 0);
+    RunSeconds(2);
+    EXPECT_EQ(late, 1) << "the advert watched to its end still counts";
+    EXPECT_EQ(method, RevivalMethod::None) << "and the player's first decision stands";
 }
 
 TEST_F(BattlePopupsTest, ClosingAfterBuyingThePackRevivesAndStaysOpenWhileNoCoinCanBeSpent) {

@@ -19,6 +19,7 @@ std::vector<FakeAnalytics::Event> FakeAnalytics::Named(Text eventName) const {
 Task<RewardedAdResult> FakeAds::ShowRewardedWithAdFreeAsync(std::string source) {
     rewardedSources.push_back(std::move(source));
     co_await deps.scheduler.NextFrame();
+    if (seconds > 0) co_await deps.scheduler.DelayUnscaled(seconds);
     co_return ready ? result : RewardedAdResult{};
 }
 

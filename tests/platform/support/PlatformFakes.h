@@ -52,6 +52,8 @@ struct FakeAds final : IAdmonService, IInterstitialGate {
 
     bool ready = true;
     RewardedAdResult result{.rewarded = true};
+    /// How much longer than its frame a rewarded advert plays, on real time.
+    float seconds = 0;
     std::vector<std::string> rewardedSources;
     std::vector<InterstitialPlacement> interstitials;
 

@@ -12,8 +12,7 @@
 
 namespace vg {
 
-RevivalChoices::RevivalChoices(Node& node, Deps deps, Popup& popup)
-    : Behaviour(node), _deps(deps), _popup(popup), _buttons(Find("content").GetOrAdd<PanelGroup>()) {}
+RevivalChoices::RevivalChoices(Node& node, Deps deps, Popup& popup) : Behaviour(node), _deps(deps), _popup(popup) {}
 
 void RevivalChoices::Begin(const RevivalCoinOption& coins) {
     _decision = RevivalMethod::None;
@@ -21,7 +20,7 @@ void RevivalChoices::Begin(const RevivalCoinOption& coins) {
     Find<Label>("revivalCoinButton/priceText").SetText(fmt::format("{0}/1", coins.revivalCoinCount));
 }
 
-bool RevivalChoices::IsOpen() const { return _popup.IsShowing() && _buttons.IsInteractable(); }
+bool RevivalChoices::IsOpen() const { return _popup.IsShowing(); }
 
 void RevivalChoices::Decide(RevivalMethod method) {
     if (!IsOpen()) return;
@@ -35,29 +34,29 @@ bool RevivalChoices::Pay(const std::function<bool()>& payment, RevivalMethod met
     return true;
 }
 
-Task<> RevivalChoices::WatchAd(std::function<void()> onAttempt) {
+Task<> RevivalChoices::WatchAd(std::string button, std::function<void()> onAttempt, std::function<void()> onLate) {
     if (!IsOpen()) co_return;
     if (onAttempt) onAttempt();
+    const Guard lock = Lock(button);
     if (!_deps.ads.IsRewardedReady())
         co_return _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("LimitedTimeOffer/AdNotReady")});
 
-    bool isRewarded = false;
-    {
-        const Guard lock = Lock();
-        isRewarded = co_await _deps.ads.ShowRewardedAsync("revival");
-    }
-    if (isRewarded) Decide(RevivalMethod::AdBased);
+    if (!co_await _deps.ads.ShowRewardedAsync("revival")) co_return;
+    if (IsOpen())
+        Decide(RevivalMethod::AdBased);
+    else if (onLate)
+        onLate();
 }
 
-Task<bool> RevivalChoices::Buy(std::function<Future<bool>()> purchase) {
+Task<bool> RevivalChoices::Buy(std::string button, std::function<Future<bool>()> purchase) {
     if (!IsOpen() || !purchase) co_return false;
-    const Guard lock = Lock();
+    const Guard lock = Lock(button);
     co_return co_await purchase();
 }
 
-Guard RevivalChoices::Lock() {
-    _buttons.SetInteractable(false);
-    return Guard(Bind([this] { _buttons.SetInteractable(true); }));
+Guard RevivalChoices::Lock(const std::string& button) {
+    Find(button).GetOrAdd<PanelGroup>().SetInteractable(false);
+    return Guard(Bind([this, button] { Find(button).GetOrAdd<PanelGroup>().SetInteractable(true); }));
 }
 
 } // namespace vg

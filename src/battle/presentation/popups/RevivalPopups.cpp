@@ -34,7 +34,7 @@ RevivalPopup::RevivalPopup(Node& node) : RevivalFace(node), _countdownText(Find<
     OnTap("reviveButton", [this] {
         Track(Data().canUseAd ? RevivalAdTap : RevivalGemTap);
         if (Data().canUseAd)
-            Spawn(_choices.WatchAd(Data().onAttemptRevival));
+            Spawn(_choices.WatchAd("reviveButton", Data().onAttemptRevival, Data().onLateAdRevival));
         else
             _choices.Pay(Data().onGemRevival, RevivalMethod::GemBased);
     });
@@ -66,7 +66,7 @@ RevivalAdFreePopup::RevivalAdFreePopup(Node& node)
     : RevivalFace(node), _adFreeCard(Find("adFreeCard").Add<AdFreeCardView>()) {
     OnTap("showAdButton", [this] {
         Track(RevivalAdTap);
-        return _choices.WatchAd(Data().onAttemptRevival);
+        return _choices.WatchAd("showAdButton", Data().onAttemptRevival, Data().onLateAdRevival);
     });
     OnTap("revivalCoinButton", [this] {
         Track(RevivalCoinTap);
@@ -82,7 +82,7 @@ void RevivalAdFreePopup::OnShow(const RevivalAdFreePopupData& data) {
 }
 
 Task<> RevivalAdFreePopup::OnAdFreePurchaseClicked() {
-    if (co_await _choices.Buy(Data().onAdFreePurchase)) _adFreeCard.GetNode().SetActive(false);
+    if (co_await _choices.Buy("adFreeCard/buyButton", Data().onAdFreePurchase)) _adFreeCard.GetNode().SetActive(false);
 }
 
 void RevivalAdFreePopup::OnClosePressed() { Skip(_choices); }
@@ -103,7 +103,9 @@ void RevivalPackPopup::OnShow(const RevivalPackPopupData& data) {
     RefreshAfterPurchase(false);
 }
 
-Task<> RevivalPackPopup::OnPurchaseClicked() { RefreshAfterPurchase(co_await _choices.Buy(Data().onPurchaseClicked)); }
+Task<> RevivalPackPopup::OnPurchaseClicked() {
+    RefreshAfterPurchase(co_await _choices.Buy("purchaseButton", Data().onPurchaseClicked));
+}
 
 void RevivalPackPopup::RefreshAfterPurchase(bool success) {
     _purchaseSucceeded = success;

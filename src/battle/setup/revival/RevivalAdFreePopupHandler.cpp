@@ -12,9 +12,9 @@ bool RevivalAdFreePopupHandler::Handles() const {
 
 Task<RevivalMethod> RevivalAdFreePopupHandler::Handle() {
     const RevivalOfferParts parts{_deps.revival, _deps.router, _deps.analytics, _deps.tasks};
-    return _deps.popups.ShowRevivalAdFree({parts.CoinOption("Common/InsufficientRevivalCoins"), parts.AttemptLogger(),
-                                           _deps.adFree.BuildAdFreeSection(),
-                                           [&offer = _deps.adFree] { return offer.HandlePurchase(); }});
+    return _deps.popups.ShowRevivalAdFree(
+        {parts.CoinOption("Common/InsufficientRevivalCoins"), parts.AttemptLogger(), _deps.adFree.BuildAdFreeSection(),
+         [&offer = _deps.adFree] { return offer.HandlePurchase(); }, parts.LateAdRevival(_deps.clock)});
 }
 
 } // namespace vg

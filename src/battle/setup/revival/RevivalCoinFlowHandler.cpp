@@ -37,7 +37,8 @@ Task<RevivalMethod> RevivalCoinFlowHandler::ShowRevivalPopup() {
     const bool canUseAd = _deps.revival.CanReviveWithAd(_deps.clock.GetUtcNow());
     return _deps.popups.ShowRevival({parts.CoinOption("Common/InsufficientRevivalCoins"), canUseAd,
                                      canUseAd ? _deps.revival.GetDailyRevivalsRemaining() : 0,
-                                     _deps.revival.GemRevivalCost(), parts.AttemptLogger(), parts.GemPayment()});
+                                     _deps.revival.GemRevivalCost(), parts.AttemptLogger(), parts.GemPayment(),
+                                     parts.LateAdRevival(_deps.clock)});
 }
 
 } // namespace vg

@@ -6,6 +6,7 @@
 #include "battle/setup/revival/RevivalService.h"
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
+#include "core/time/ITimestampProvider.h"
 
 namespace vg {
 namespace {
@@ -34,6 +35,10 @@ std::function<void()> RevivalOfferParts::AttemptLogger() const {
 
 std::function<bool()> RevivalOfferParts::GemPayment() const {
     return Payment(revival, router, &RevivalService::ConsumeGemRevival, "Gameplay/InsufficientGem");
+}
+
+std::function<void()> RevivalOfferParts::LateAdRevival(ITimestampProvider& clock) const {
+    return [&revival = revival, &clock] { revival.ConsumeAdRevival(clock.GetUtcNow()); };
 }
 
 } // namespace vg

@@ -8,6 +8,7 @@
 namespace vg {
 
 class IGameplayAnalytics;
+class ITimestampProvider;
 class RevivalService;
 class Router;
 class TaskScope;
@@ -24,6 +25,8 @@ struct RevivalOfferParts {
     [[nodiscard]] std::function<void()> AttemptLogger() const;
     /// Takes the gems, or explains why it can't.
     [[nodiscard]] std::function<bool()> GemPayment() const;
+    /// Counts an advert that rewarded after the player had chosen otherwise against today's advert revivals.
+    [[nodiscard]] std::function<void()> LateAdRevival(ITimestampProvider& clock) const;
 };
 
 } // namespace vg
