@@ -14,8 +14,8 @@ namespace vg {
 void HeroPresenter::SpawnCharacter(Node& parent) {
     Node& hero = parent.Instantiate("battle/hero");
     _view = &hero.Add<PlayerView>();
-    _view->ApplyConfiguration(_deps.player, _deps.gameplay);
     _rig = &hero.Add<HeroSelectionController>().ApplyHero(_deps.loadout.heroId);
+    _view->ApplyConfiguration(_view->GetWorld(), _deps.player, _deps.gameplay);
     _effects = &hero.Add<HeroEffects>();
     hero.Add<FarmerMovement>(*_rig);
     _deps.camera.GetNode().Add<CameraFollow>();

@@ -21,17 +21,21 @@ PlayerView::PlayerView(Node& node)
 void PlayerView::Initialize() {
     Node& node = GetNode();
     const PrefabElement& source = *node.Source();
+    AddAll<PlayerBodyComponent, ReleaseComponent, PlayerCollisionComponent>();
     AddHeroComponents(_world, GetEntity());
     Set(MovementComponent{node.WorldPosition()});
-    Set(PlayerBodyComponent{&node, &node.Get<RigidBody>()});
-    Set(ReleaseComponent{this});
     Set(PlayerCollisionComponent{source.Vector("data-bounding-box", {1, 1}),
                                  source.Vector("data-bounding-box-offset", {1, 1}),
                                  Service<Physics>().ParseLayers(source.Text("data-hit-layers"))});
 }
 
-void PlayerView::ApplyConfiguration(const PlayerConfig& playerConfig, const GameplayConfig& gameplayConfig) {
-    ApplyHeroConfiguration(_world, GetEntity(), playerConfig, gameplayConfig);
+void PlayerView::ApplyConfiguration(World& world, const PlayerConfig& playerConfig,
+                                    const GameplayConfig& gameplayConfig) {
+    const Entity hero = GetEntity();
+    Node& node = GetNode();
+    world.Get<PlayerBodyComponent>(hero) = {&node, &node.Get<RigidBody>()};
+    world.Get<ReleaseComponent>(hero) = {this};
+    ApplyHeroConfiguration(world, hero, playerConfig, gameplayConfig);
 }
 
 void PlayerView::ShowTutorialTooltip() {

@@ -7,6 +7,7 @@ namespace vg {
 
 class PlayerHealthView;
 class PlayerTutorialTooltipView;
+class World;
 struct GameplayConfig;
 struct PlayerConfig;
 
@@ -16,7 +17,9 @@ class PlayerView final : public EntityProvider, public IReleasable {
 public:
     explicit PlayerView(Node& node);
 
-    void ApplyConfiguration(const PlayerConfig& playerConfig, const GameplayConfig& gameplayConfig);
+    /// Writes, in `world`, what the view's entity starts a battle with: its body and release hook, and then as
+    /// `ApplyHeroConfiguration` does.
+    void ApplyConfiguration(World& world, const PlayerConfig& playerConfig, const GameplayConfig& gameplayConfig);
     void Release() override { GetNode().SetActive(false); }
     void ShowTutorialTooltip();
     void HideTutorialTooltip();

@@ -22,32 +22,7 @@ namespace {
 constexpr float FirstShotDelay = 0.5f;
 
 template <class... Stats> void StartStats(World& world, Entity hero, float value) {
-    (world.Set(hero, Stats{{value, value}}), ...);
-}
-
-void StartAllStats(World& world, Entity hero, const PlayerConfig& player, const GameplayConfig& gameplay) {
-    world.Set(hero, HealthStatComponent{1, player.InitialHealth, player.InitialHealth});
-    DamageStatComponent& damage = world.Add<DamageStatComponent>(hero);
-    damage.baseValue = damage.effective = player.InitialDamage;
-
-    StartStats<FireRateStatComponent>(world, hero, player.InitialFireRate);
-    StartStats<KnockBackStatComponent>(world, hero, player.InitialKnockBack);
-    StartStats<AOEStatComponent>(world, hero, player.InitialAOE);
-    StartStats<ShotSpeedStatComponent>(world, hero, player.InitialShotSpeed);
-    StartStats<MovementSpeedStatComponent>(world, hero, player.InitialMovementSpeed);
-    StartStats<PickupRadiusStatComponent>(world, hero, player.InitialPickupRadius);
-    StartStats<RangeStatComponent>(world, hero, player.InitialRange);
-    StartStats<AccuracyStatComponent>(world, hero, player.InitialAccuracy);
-    StartStats<CriticalHitChanceStatComponent>(world, hero, player.InitialCriticalHitChance);
-    StartStats<CriticalHitDamageStatComponent>(world, hero, player.InitialCriticalHitDamage);
-    StartStats<DodgeStatComponent>(world, hero, player.InitialDodge);
-
-    StartStats<PoisonStatComponent>(world, hero, gameplay.poisonDamageMultiplier);
-    StartStats<BurningStatComponent>(world, hero, gameplay.burningDamageMultiplier);
-    StartStats<FreezeStatComponent>(world, hero, gameplay.freezeDamageMultiplier);
-    StartStats<ShockingStatComponent>(world, hero, gameplay.shockingDamageMultiplier);
-    StartStats<WeaponDamageStatComponent, LightningStrikeDamageStatComponent, MeteorDamageStatComponent,
-               OrbitalDamageStatComponent, AoeDamageStatComponent, PurgeDamageStatComponent>(world, hero, 1);
+    ((world.Get<Stats>(hero) = Stats{{value, value}}), ...);
 }
 
 } // namespace
@@ -59,6 +34,13 @@ void AddHeroComponents(World& world, Entity hero) {
                  PierceConfigComponent, ChainConfigComponent, AOEBatchBufferComponent>(hero);
     world.AddAll<WeaponComponent, BodyArmourComponent, AmuletComponent, BeltComponent, GlovesComponent, BootsComponent>(
         hero);
+    world.AddAll<HealthStatComponent, DamageStatComponent, FireRateStatComponent, KnockBackStatComponent,
+                 AOEStatComponent, ShotSpeedStatComponent, MovementSpeedStatComponent, PickupRadiusStatComponent,
+                 RangeStatComponent, AccuracyStatComponent, CriticalHitChanceStatComponent,
+                 CriticalHitDamageStatComponent, DodgeStatComponent>(hero);
+    world.AddAll<PoisonStatComponent, BurningStatComponent, FreezeStatComponent, ShockingStatComponent,
+                 WeaponDamageStatComponent, LightningStrikeDamageStatComponent, MeteorDamageStatComponent,
+                 OrbitalDamageStatComponent, AoeDamageStatComponent, PurgeDamageStatComponent>(hero);
     world.AddAll<IronRuneComponent, CoreRuneComponent, PrimalRuneComponent, PhaseRuneComponent,
                  DynamicRuneEffectsComponent>(hero);
     world.AddAll<HeroAbilityComponent, ActiveSkillComponent, ShadowModeComponent, OrbitalPlayerComponent,
@@ -76,10 +58,30 @@ void AddHeroComponents(World& world, Entity hero) {
 // Writes only what a hero starts with, so that a second call leaves the rest of its state as it was: the damage that
 // items scaled, the run's other counters, the kind of weapon and what the gun's muzzle is.
 void ApplyHeroConfiguration(World& world, Entity hero, const PlayerConfig& player, const GameplayConfig& gameplay) {
-    world.Set(hero, DamageCooldownComponent{});
-    StartAllStats(world, hero, player, gameplay);
-    world.Set(hero, MagnetPickupComponent{});
-    world.Set(hero, LinearPickupComponent{});
+    world.Get<DamageCooldownComponent>(hero) = {};
+    world.Get<HealthStatComponent>(hero) = {1, player.InitialHealth, player.InitialHealth};
+    DamageStatComponent& damage = world.Get<DamageStatComponent>(hero);
+    damage.baseValue = damage.effective = player.InitialDamage;
+
+    StartStats<FireRateStatComponent>(world, hero, player.InitialFireRate);
+    StartStats<KnockBackStatComponent>(world, hero, player.InitialKnockBack);
+    StartStats<AOEStatComponent>(world, hero, player.InitialAOE);
+    StartStats<ShotSpeedStatComponent>(world, hero, player.InitialShotSpeed);
+    StartStats<MovementSpeedStatComponent>(world, hero, player.InitialMovementSpeed);
+    StartStats<PickupRadiusStatComponent>(world, hero, player.InitialPickupRadius);
+    world.Get<MagnetPickupComponent>(hero) = {};
+    world.Get<LinearPickupComponent>(hero) = {};
+    StartStats<RangeStatComponent>(world, hero, player.InitialRange);
+    StartStats<AccuracyStatComponent>(world, hero, player.InitialAccuracy);
+    StartStats<CriticalHitChanceStatComponent>(world, hero, player.InitialCriticalHitChance);
+    StartStats<CriticalHitDamageStatComponent>(world, hero, player.InitialCriticalHitDamage);
+    StartStats<DodgeStatComponent>(world, hero, player.InitialDodge);
+    StartStats<PoisonStatComponent>(world, hero, gameplay.poisonDamageMultiplier);
+    StartStats<BurningStatComponent>(world, hero, gameplay.burningDamageMultiplier);
+    StartStats<FreezeStatComponent>(world, hero, gameplay.freezeDamageMultiplier);
+    StartStats<ShockingStatComponent>(world, hero, gameplay.shockingDamageMultiplier);
+    StartStats<WeaponDamageStatComponent, LightningStrikeDamageStatComponent, MeteorDamageStatComponent,
+               OrbitalDamageStatComponent, AoeDamageStatComponent, PurgeDamageStatComponent>(world, hero, 1);
 
     auto& fire = world.Get<AutoFireComponent>(hero);
     fire.timer = FirstShotDelay;

@@ -12,7 +12,8 @@ struct PlayerConfig;
 /// the collision box and the release hook. What the entity has already, it keeps.
 void AddHeroComponents(World& world, Entity hero);
 
-/// Sets the hero's stats, weapon and run counters to what a battle starts with.
+/// Sets the hero's stats, weapon and run counters to what a battle starts with. Every component written must be on the
+/// hero already: the first that is missing throws, and leaves those after it as they were.
 void ApplyHeroConfiguration(World& world, Entity hero, const PlayerConfig& player, const GameplayConfig& gameplay);
 
 } // namespace vg

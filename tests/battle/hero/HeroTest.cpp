@@ -112,6 +112,21 @@ TEST_F(HeroTest, ASecondConfigurationStartsOnlyWhatAHeroStartsWith) {
     EXPECT_EQ(std::tuple(data.totalDamageDealt, data.boxesBroken), std::tuple(500, 2));
 }
 
+// A configuration writes only into components that the hero has: the first one missing throws, and what comes after it
+// is left as it was.
+TEST_F(HeroTest, AConfigurationStopsAtTheFirstComponentTheHeroLacks) {
+    world.Get<HealthStatComponent>(hero).current = 0.25f;
+    world.Get<KnockBackStatComponent>(hero).effective = 9;
+    world.Get<AutoFireComponent>(hero).timer = 3;
+    world.Remove<FireRateStatComponent>(hero);
+
+    EXPECT_ANY_THROW(ApplyHeroConfiguration(world, hero, PlayerConfig{}, GameplayConfig{}));
+    EXPECT_FALSE(world.Has<FireRateStatComponent>(hero));
+    EXPECT_EQ(world.Get<HealthStatComponent>(hero).current, 1);
+    EXPECT_EQ(world.Get<KnockBackStatComponent>(hero).effective, 9);
+    EXPECT_EQ(world.Get<AutoFireComponent>(hero).timer, 3);
+}
+
 // The area batches have room for the most that a frame can hold from the start, so no battle grows them; and the
 // tutorial's tooltip shows and hides on a view that has one, and asks nothing of a view that has none.
 TEST_F(HeroTest, TheHeroStartsWithItsAreaBatchesTakenAndItsTooltipOptional) {
