@@ -536,7 +536,7 @@ TEST_F(Rewards, WithEveryMilestoneClaimedTheLastOneSaysWhatItWasFor) {
 TEST_F(Rewards, TheRewardGridRunsToItsBottomAsEachRowFills) {
     std::vector<RewardItemData> tiles(
         24, RewardItemData{.face = Get<ItemFaces>().Material(EquipmentType::Boots, EquipmentBaseRarity::Epic)});
-    const auto shown = Make<BasicRewardHandler>().Run(&BasicRewardHandler::ShowAndCollect, std::vector<Reward>(), tiles,
+    const auto shown = Make<BasicRewardHandler>().Run(&BasicRewardHandler::ShowWithExtras, std::vector<Reward>(), tiles,
                                                       RewardCallbacks());
     const ScrollView& grid = Screen().Shown("Popup_Reward/scroll").Get<ScrollView>();
     Node& cells = Screen().Shown("Popup_Reward").Find("tiles");
@@ -560,7 +560,7 @@ TEST_F(Rewards, TheRewardGridRunsToItsBottomAsEachRowFills) {
 TEST_F(Rewards, ClosingBeforeTheLastTileLeavesTheRestHiddenAndTheShowUnfinished) {
     std::vector<RewardItemData> tiles(
         8, RewardItemData{.face = Get<ItemFaces>().Material(EquipmentType::Boots, EquipmentBaseRarity::Epic)});
-    const auto shown = Make<BasicRewardHandler>().Run(&BasicRewardHandler::ShowAndCollect, std::vector<Reward>(), tiles,
+    const auto shown = Make<BasicRewardHandler>().Run(&BasicRewardHandler::ShowWithExtras, std::vector<Reward>(), tiles,
                                                       RewardCallbacks());
     RunSeconds(0.5f);
     auto& popup = Screen().Shown("Popup_Reward").Get<RewardPopup>();
@@ -573,7 +573,7 @@ TEST_F(Rewards, ClosingBeforeTheLastTileLeavesTheRestHiddenAndTheShowUnfinished)
 TEST_F(Rewards, ATileFadesInOnTheSameEaseAsItShrinks) {
     const std::vector<RewardItemData> tiles{
         RewardItemData{.face = Get<ItemFaces>().Material(EquipmentType::Boots, EquipmentBaseRarity::Epic)}};
-    const auto shown = Make<BasicRewardHandler>().Run(&BasicRewardHandler::ShowAndCollect, std::vector<Reward>(), tiles,
+    const auto shown = Make<BasicRewardHandler>().Run(&BasicRewardHandler::ShowWithExtras, std::vector<Reward>(), tiles,
                                                       RewardCallbacks());
     // Half of its time in: eased out-back, its opacity has already reached the top.
     RunSeconds(0.3f + 0.15f);
@@ -585,7 +585,7 @@ TEST_F(Rewards, ATileFadesInOnTheSameEaseAsItShrinks) {
 TEST_F(Rewards, EachTileJoinsTheGridAsItComesInAndATileTakenAwayEndsTheShow) {
     std::vector<RewardItemData> tiles(
         6, RewardItemData{.face = Get<ItemFaces>().Material(EquipmentType::Boots, EquipmentBaseRarity::Epic)});
-    const auto shown = Make<BasicRewardHandler>().Run(&BasicRewardHandler::ShowAndCollect, std::vector<Reward>(), tiles,
+    const auto shown = Make<BasicRewardHandler>().Run(&BasicRewardHandler::ShowWithExtras, std::vector<Reward>(), tiles,
                                                       RewardCallbacks());
     Node& grid = Screen().Shown("Popup_Reward").Find("tiles");
     const auto placed = [&grid] {

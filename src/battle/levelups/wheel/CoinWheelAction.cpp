@@ -51,7 +51,7 @@ Task<> CoinWheelAction::ShowRewardAndAwaitAsync(int coins) {
     const Task<> autoClose = IsAutoPlayOn() ? CloseRewardLater() : Task<>();
     const auto handler = _deps.rewards.Create();
     try {
-        co_await handler->Execute({Reward::Coin(coins)});
+        co_await handler->ShowAndCollect({Reward::Coin(coins)}, {});
     } catch (const std::exception& error) {
         GameLogger::LogError("COINWHEEL", "[CoinWheelController] Error showing reward popup: {0}", error.what());
     }

@@ -33,7 +33,7 @@ Task<> RewardPopupHandler::CloseOnceSeen(Future<> closed, Future<> hidden, float
     if (!over() && popup->IsShowing()) popup->OnClosePressed();
 }
 
-Task<> BasicRewardHandler::ShowAndCollect(std::vector<Reward> granted, std::vector<RewardItemData> extras,
+Task<> BasicRewardHandler::ShowWithExtras(std::vector<Reward> granted, std::vector<RewardItemData> extras,
                                           RewardCallbacks callbacks) {
     granted = _deps.sorter.Sort(std::move(granted));
     std::vector<RewardItemData> tiles = std::move(extras);
@@ -50,8 +50,8 @@ Task<> AutoCloseRewardHandler::Execute(std::vector<Reward> granted) {
     _deps.collection.PlayAnimation(std::move(queued), {});
 }
 
-Task<> GameplayRewardHandler::Execute(std::vector<Reward> granted) {
-    return ShowTiles(_deps.display.ToRewardItemDataList(_deps.sorter.Sort(std::move(granted))));
+Task<> GameplayRewardHandler::ShowAndCollect(std::vector<Reward> grantedRewards, RewardCallbacks) {
+    return ShowTiles(_deps.display.ToRewardItemDataList(_deps.sorter.Sort(std::move(grantedRewards))));
 }
 
 } // namespace vg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/container/Handler.h"
+#include "meta/kit/rewards/IRewardHandler.h"
 #include "meta/kit/rewards/RewardCallbacks.h"
 #include "meta/model/rewards/Reward.h"
 #include "meta/model/rewards/RewardItemData.h"
@@ -32,7 +33,7 @@ private:
 /// Shows granted rewards in the menu, and then flies them to their counters, which hold them back until then.
 ///
 ///     co_await _deps.rewardHandler.Execute(_deps.grants.Grant(rewards, source));
-class BasicRewardHandler final : public RewardPopupHandler {
+class BasicRewardHandler final : public RewardPopupHandler, public IRewardHandler {
 public:
     struct Deps {
         PopupLoader& popups;
@@ -43,11 +44,14 @@ public:
     explicit BasicRewardHandler(Deps deps) : RewardPopupHandler(deps.popups), _deps(deps) {}
 
     Task<> Execute(std::vector<Reward> granted, RewardCallbacks callbacks = {}) {
-        return ShowAndCollect(std::move(granted), {}, std::move(callbacks));
+        return ShowAndCollect(std::move(granted), std::move(callbacks));
+    }
+    Task<> ShowAndCollect(std::vector<Reward> grantedRewards, RewardCallbacks customCallbacks) override {
+        return ShowWithExtras(std::move(grantedRewards), {}, std::move(customCallbacks));
     }
     /// Completes as the icons start to fly. `extras` are tiles for things that are no rewards, such as merge materials,
     /// and come first.
-    Task<> ShowAndCollect(std::vector<Reward> granted, std::vector<RewardItemData> extras, RewardCallbacks callbacks);
+    Task<> ShowWithExtras(std::vector<Reward> granted, std::vector<RewardItemData> extras, RewardCallbacks callbacks);
 
 private:
     Deps _deps;
@@ -74,7 +78,7 @@ private:
 };
 
 /// The same in a battle, which has no counters to fly to.
-class GameplayRewardHandler final : public RewardPopupHandler {
+class GameplayRewardHandler final : public RewardPopupHandler, public IRewardHandler {
 public:
     struct Deps {
         PopupLoader& popups;
@@ -83,7 +87,9 @@ public:
     };
     explicit GameplayRewardHandler(Deps deps) : RewardPopupHandler(deps.popups), _deps(deps) {}
 
-    Task<> Execute(std::vector<Reward> granted);
+    Task<> Execute(std::vector<Reward> granted) { return ShowAndCollect(std::move(granted), {}); }
+    /// Nothing flies here, so the callbacks go unused.
+    Task<> ShowAndCollect(std::vector<Reward> grantedRewards, RewardCallbacks customCallbacks) override;
 
 private:
     Deps _deps;
