@@ -20,8 +20,10 @@
 #include "quests/rules/SeasonPassPurchaseService.h"
 #include "quests/rules/SeasonPassService.h"
 #include "quests/rules/SevenDayChallengeService.h"
+#include "quests/screens/ChallengeTextUtil.h"
 #include "quests/screens/MissionNotificationService.h"
 #include "quests/screens/QuestBadges.h"
+#include "quests/screens/QuestCardList.h"
 #include "shop/InstallShop.h"
 #include "shop/store/IapService.h"
 #include "tests/meta/support/MetaFixture.h"
@@ -440,6 +442,42 @@ TEST_F(QuestRulesTest, TheMissionsBadgeOpensOnceTheMissionsHaveTheirTablesAndThe
     EXPECT_FALSE(badge.HasTrustedTime(clock));
     Get<MissionNotificationService>().OnConfigCompleted(Tables(), Get<RemoteConfig>());
     EXPECT_TRUE(badge.HasTrustedTime(clock));
+}
+
+// The ribbon bar goes from one chest's place to the next as the ribbons climb between their thresholds, and is full
+// once the eighth is reached, however many chests follow.
+TEST(ChallengeRibbonBar, FillsBetweenTheChestsPlacesAndIsFullPastTheEighth) {
+    const std::vector<int> three = {10, 20, 30};
+    const std::vector<int> nine = {1, 2, 3, 4, 5, 6, 7, 8, 100};
+    const struct {
+        int ribbons;
+        const std::vector<int>& thresholds;
+        float fill;
+    } cases[] = {
+        {15, three, 0.158f + 0.5f * (0.276f - 0.158f)},
+        {0, three, 0},
+        {10, three, 0.158f},
+        {29, three, 0.395f - 0.0119f},
+        {30, three, 1},
+        {8, nine, 1},
+        {7, nine, 0.868f},
+        {5, {}, 0},
+    };
+    for (const auto& [ribbons, thresholds, fill] : cases)
+        EXPECT_NEAR(ChallengeTextUtil::CalculateRibbonProgress(ribbons, thresholds), fill, 1e-3f) << ribbons;
+    // Two chests of one requirement are passed together.
+    EXPECT_NEAR(ChallengeTextUtil::CalculateRibbonProgress(10, {10, 10, 20}), 0.276f, 1e-3f);
+}
+
+// The cards to claim come first, then those still to do, then those done.
+TEST(ChallengeCards, AreOrderedClaimableThenToDoThenClaimed) {
+    std::vector<QuestCardModel> cards = {{.id = "done", .state = ClaimState::Claimed},
+                                         {.id = "todo", .state = ClaimState::Locked},
+                                         {.id = "claim", .state = ClaimState::Claimable}};
+    std::ranges::stable_sort(cards, ChallengeTextUtil::ComparePriority);
+    EXPECT_EQ(cards[0].id, "claim");
+    EXPECT_EQ(cards[1].id, "todo");
+    EXPECT_EQ(cards[2].id, "done");
 }
 
 } // namespace vg

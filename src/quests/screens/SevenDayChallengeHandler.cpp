@@ -17,6 +17,7 @@
 #include "meta/services/rewards/RewardGrantService.h"
 #include "quests/rules/SevenDayChallengeService.h"
 #include "quests/rules/SevenDayChallengeSyncService.h"
+#include "quests/screens/ChallengeTextUtil.h"
 #include "quests/screens/QuestTabHandlers.h"
 #include "ui/popups/PopupLoader.h"
 
@@ -77,7 +78,7 @@ std::vector<QuestCardModel> SevenDayChallengeHandler::BuildChallengeModels(int d
                          .rewardCaptions = std::move(captions),
                          .canGoNow = row.type != ChallengeType::Login});
     }
-    std::ranges::stable_sort(cards, {}, [](const QuestCardModel& card) { return GetStatePriority(card.state); });
+    std::ranges::stable_sort(cards, ChallengeTextUtil::ComparePriority);
     return cards;
 }
 
@@ -106,11 +107,16 @@ int SevenDayChallengeHandler::GetCurrentDay() const { return _deps.repo.GetLogin
 
 std::array<bool, 7> SevenDayChallengeHandler::BuildDayMarks(int currentDay) const {
     std::array<bool, 7> marks{};
-    for (int day = 1; day <= std::min(currentDay, 7); ++day)
-        for (const ChallengeConfig& row : _deps.challenge.GetChallengesForDay(day))
-            if (!_deps.challenge.IsChallengeClaimed(row.id) && _deps.challenge.IsChallengeComplete(row))
-                marks[static_cast<std::size_t>(day - 1)] = true;
+    for (int day = 1; day <= 7; ++day)
+        marks[static_cast<std::size_t>(day - 1)] = HasClaimableChallengeForDay(day, currentDay);
     return marks;
+}
+
+bool SevenDayChallengeHandler::HasClaimableChallengeForDay(int day, int currentDay) const {
+    if (day > currentDay) return false;
+    return std::ranges::any_of(_deps.challenge.GetChallengesForDay(day), [this](const ChallengeConfig& row) {
+        return !_deps.challenge.IsChallengeClaimed(row.id) && _deps.challenge.IsChallengeComplete(row);
+    });
 }
 
 void SevenDayChallengeHandler::RefreshPopup() {

@@ -42,6 +42,8 @@ public:
     /// Whole days since the start, by the plain clock: showing the week needs no trusted time.
     int GetCurrentDay() const;
     std::array<bool, 7> BuildDayMarks(int currentDay) const;
+    /// The day has come, and one of its challenges is done and not claimed yet.
+    bool HasClaimableChallengeForDay(int day, int currentDay) const;
 
 private:
     Task<> HandleClaimRequested(std::string id);

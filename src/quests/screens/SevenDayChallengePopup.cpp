@@ -7,6 +7,7 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "platform/analytics/UIAnalytics.h"
+#include "quests/screens/ChallengeTextUtil.h"
 #include "ui/widgets/CountdownLabel.h"
 #include "ui/widgets/SelectedLook.h"
 
@@ -119,23 +120,8 @@ void SevenDayChallengePopup::DrawChests() {
                       .ShowsEquipment = chest.showsEquipment});
     }
     const int shown = std::min(Data().CurrentRibbons, Data().TotalRibbons);
-    Find<FillBar>("ribbonBar").SetValue(CalculateRibbonProgress(Data().CurrentRibbons, thresholds));
+    Find<FillBar>("ribbonBar").SetValue(ChallengeTextUtil::CalculateRibbonProgress(Data().CurrentRibbons, thresholds));
     Find<Label>("ribbonText").SetText(fmt::format("{}", shown));
-}
-
-float SevenDayChallengePopup::CalculateRibbonProgress(int currentRibbons, const std::vector<int>& thresholds) {
-    if (thresholds.empty()) return 0;
-    for (std::size_t i = 0; i < thresholds.size() && i < RewardProgressPositions.size(); ++i) {
-        if (currentRibbons >= thresholds[i]) continue;
-        const int previous = i == 0 ? 0 : thresholds[i - 1];
-        const float previousPlace = i == 0 ? 0 : RewardProgressPositions[i - 1];
-        const float share = thresholds[i] == previous ? 0
-                                                      : std::clamp(static_cast<float>(currentRibbons - previous) /
-                                                                       static_cast<float>(thresholds[i] - previous),
-                                                                   0.f, 1.f);
-        return previousPlace + share * (RewardProgressPositions[i] - previousPlace);
-    }
-    return 1;
 }
 
 void SevenDayChallengePopup::HandleDayTap(int day) {

@@ -43,10 +43,6 @@ class SevenDayChallengePopup final : public PopupBase<SevenDayChallengePopupData
 public:
     static constexpr PopupKey Key = "Popup_SevenDayChallenge";
 
-    /// Where the bar stands at each of the first eight chests, to match their places along it.
-    static constexpr std::array<float, 8> RewardProgressPositions = {0.158f, 0.276f, 0.395f, 0.512f,
-                                                                     0.632f, 0.749f, 0.868f, 1.0f};
-
     struct Deps {
         Router& router;
     };
@@ -60,9 +56,6 @@ public:
     void ShowChallenges(std::vector<QuestCardModel> challenges) { _list.Refresh(std::move(challenges)); }
 
     void OnClosePressed() override;
-
-    /// How far the bar is filled for so many ribbons, between the places of the chests.
-    static float CalculateRibbonProgress(int currentRibbons, const std::vector<int>& thresholds);
 
     Signal<int> OnDaySelected;
     Signal<int> OnChestClaimRequested;
