@@ -352,6 +352,9 @@ TEST_F(PvpArenaServiceTest, TheRewardTablesOpenOnThePlayersLeagueAndDaySwitching
     data.leagues[LeagueType::League_2].boards[LeaderboardType::Daily].tiers = {{.from = 1, .to = 1},
                                                                                {.from = 4, .to = 10}};
     data.leagues[LeagueType::League_2].boards[LeaderboardType::Event].tiers = {{.from = 1, .to = 3}};
+    // More rewards than the row has cells, then fewer once the row is reused.
+    data.leagues[LeagueType::League_2].boards[LeaderboardType::Daily].tiers[0].rewards.resize(6);
+    data.leagues[LeagueType::League_2].boards[LeaderboardType::Event].tiers[0].rewards.resize(1);
     ASSERT_TRUE(Popups().Show<PvpArenaRewardsPopup>(PvpArenaRewardsPopup::Key, data));
     RunFrames(1);
     // 59.2 s left reads as a whole minute.
@@ -372,13 +375,24 @@ TEST_F(PvpArenaServiceTest, TheRewardTablesOpenOnThePlayersLeagueAndDaySwitching
     EXPECT_TRUE(selected("dailyTab"));
     for (int league = 0; league < 5; ++league)
         EXPECT_EQ(TryFindShown(fmt::format("leagueFill{}", league)) != nullptr, league <= 2) << league;
+    // The reward cells shown, and those the row has, on the row of the band of ranks `range`.
+    const auto cells = [this](std::string_view range) {
+        for (const Label* label : Shown("tierList").GetAllInChildren<Label>())
+            if (label->GetNode().Name() == "rankText" && label->Text() == range) {
+                const Node& items = label->GetNode().Parent()->Find("rewardItems");
+                return std::make_pair(items.ActiveChildren().size(), items.Children().size());
+            }
+        return std::make_pair(std::size_t{0}, std::size_t{0});
+    };
     EXPECT_THAT(ranks(), testing::ElementsAre("1", "4 - 10"));
+    EXPECT_EQ(cells("1"), (std::pair<std::size_t, std::size_t>{4, 4})) << "the rewards past the last cell aren't shown";
     EXPECT_EQ(TryFindShown("rankHeader"), nullptr);
 
     TapOn("weeklyTab");
     Settle();
     EXPECT_EQ(TextOf("timerText"), FormatCooldown(TimeSpan::FromHours(29.9), Loc::Get("Common/SeasonEndsIn")));
     EXPECT_THAT(ranks(), testing::ElementsAre("1 - 3"));
+    EXPECT_EQ(cells("1 - 3"), (std::pair<std::size_t, std::size_t>{1, 4})) << "a reused row keeps its cells";
     TapOn("leagueTab0");
     Settle();
     EXPECT_TRUE(ranks().empty()) << "a league without tables shows an empty list";

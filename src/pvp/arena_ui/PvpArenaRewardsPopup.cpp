@@ -19,6 +19,15 @@ std::string RangeText(int from, int to) {
     return from == to ? fmt::format("{}", from) : fmt::format("{} - {}", from, to);
 }
 
+/// Fills the row's own reward cells in order and hides those left over; rewards beyond the last cell aren't shown.
+void ShowRewardCells(Node& cells, const std::vector<RewardItemData>& rewards) {
+    for (std::size_t index = 0; index < cells.Children().size(); ++index) {
+        Node& cell = *cells.Children()[index];
+        cell.SetActive(index < rewards.size());
+        if (index < rewards.size()) cell.GetOrAdd<RewardItemView>().Setup(rewards[index]);
+    }
+}
+
 } // namespace
 
 PvpArenaRewardsPopup::PvpArenaRewardsPopup(Node& node) : PopupBase(node), _list(Find<RecyclingList>("tierList")) {
@@ -68,7 +77,7 @@ void PvpArenaRewardsPopup::ShowTiers() {
         const PvpArenaRewardTierData& tier = Tiers()[static_cast<std::size_t>(index)];
         row.Find<Label>("rankText").SetText(RangeText(tier.from, tier.to));
         row.Find("ownMark").SetActive(tier.own);
-        ShowRewardTiles(row.Find("rewardItems"), tier.rewards);
+        ShowRewardCells(row.Find("rewardItems"), tier.rewards);
     });
     _list.ScrollToItem(0);
     // The player's own place, whichever league is looked at.
