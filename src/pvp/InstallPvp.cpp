@@ -3,8 +3,6 @@
 #include "base/container/Scope.h"
 #include "core/audio/FeatureSounds.h"
 #include "core/scenes/SceneLoader.h"
-#include "data/pvp/PvpArenaDataRepo.h"
-#include "meta/services/rewards/RewardPayer.h"
 #include "pvp/arena/ArenaBackendService.h"
 #include "pvp/arena/ArenaLeagueService.h"
 #include "pvp/arena/PvpArenaAnalyticsService.h"
@@ -39,9 +37,6 @@ void InstallPvp(Scope& scope) {
     scope.Add<PvpSceneRegistration>().Eager();
 
     scope.Add<ArenaBackendService>().As<IArenaBackend>();
-    using Pay = RecordPayer<PvpArenaDataRepo>;
-    AddRewardPayer<PvpArenaDataRepo>(scope, {{RewardKind::ArenaCoupon, Pay::By<&PvpArenaDataRepo::AddPvpArenaCurrency>},
-                                             {RewardKind::ArenaEntryTicket, Pay::By<&PvpArenaDataRepo::AddTickets>}});
     scope.Add<PvpCloudSaveSet>();
     scope.Add<PvpLineupService>();
     scope.Add<ArenaLeagueService>();

@@ -4,7 +4,6 @@
 #include "config/loading/DesignerAsset.h"
 #include "config/loading/RemoteSection.h"
 #include "core/audio/FeatureSounds.h"
-#include "data/events/ZadireduBoardDataRepo.h"
 #include "liveops/diceboard/ZadireduAssetProvider.h"
 #include "liveops/diceboard/ZadireduBadge.h"
 #include "liveops/diceboard/ZadireduBoardAnalytics.h"
@@ -16,18 +15,12 @@
 #include "liveops/diceboard/ZadireduQuestService.h"
 #include "liveops/diceboard/ZadireduSounds.h"
 #include "liveops/diceboard/ZadireduThemes.h"
-#include "meta/services/rewards/RewardPayer.h"
 
 namespace vg {
 
 void InstallDiceBoard(Scope& scope) {
     AddRemoteSection<ZadireduEventRemoteConfig>(scope, "veilgateBoardConfig", CountFeatures);
     AddFeatureSounds<ZadireduSounds>(scope);
-    using Pay = RecordPayer<ZadireduBoardDataRepo>;
-    AddRewardPayer<ZadireduBoardDataRepo>(scope,
-                                          {{RewardKind::EventPoint, Pay::By<&ZadireduBoardDataRepo::AddEventPoints>},
-                                           {RewardKind::EventDie, Pay::By<&ZadireduBoardDataRepo::AddDice>},
-                                           {RewardKind::EventMagicDie, Pay::By<&ZadireduBoardDataRepo::AddMagicDice>}});
     AddDesignerAsset<ZadireduThemeRegistrySo>(scope, "ZadireduThemes");
     AddDesignerAsset<ZadireduCellSpriteSo>(scope, "ZadireduCellSprites");
     scope.Add<ZadireduQuestService>();

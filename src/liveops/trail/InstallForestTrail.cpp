@@ -4,7 +4,6 @@
 #include "config/loading/DesignerAsset.h"
 #include "config/loading/RemoteSection.h"
 #include "core/audio/FeatureSounds.h"
-#include "data/events/TreasureHuntDataRepo.h"
 #include "liveops/trail/ForestTrailAnalytics.h"
 #include "liveops/trail/TrailMoveControls.h"
 #include "liveops/trail/TreasureHuntBadge.h"
@@ -17,7 +16,6 @@
 #include "liveops/trail/TreasureHuntQuestService.h"
 #include "liveops/trail/TreasureHuntThemes.h"
 #include "liveops/trail/TreasureHuntVisit.h"
-#include "meta/services/rewards/RewardPayer.h"
 
 namespace vg {
 
@@ -25,11 +23,6 @@ void InstallForestTrail(Scope& scope) {
     AddDesignerAsset<TreasureHuntThemeRegistry>(scope, "TreasureHuntThemes");
     AddRemoteSection<TreasureHuntEventRemoteConfig>(scope, "forestTrailEventConfig", CountFeatures);
     AddFeatureSounds<TreasureHuntSounds>(scope);
-    using Pay = RecordPayer<TreasureHuntDataRepo>;
-    AddRewardPayer<TreasureHuntDataRepo>(
-        scope, {{RewardKind::EventForestPoint, Pay::By<&TreasureHuntDataRepo::AddEventPoints>},
-                {RewardKind::EventForestCurrency, Pay::By<&TreasureHuntDataRepo::GrantShears>},
-                {RewardKind::EventMagicForestCurrency, Pay::By<&TreasureHuntDataRepo::GrantMagicShears>}});
     scope.Add<TreasureHuntQuestService>();
     scope.Add<TreasureHuntLiveopsService>()
         .As<TreasureHuntLiveopsService, ILiveopsFeature, IBootstrapConfigurationCompleted>();

@@ -4,7 +4,6 @@
 #include "config/loading/DesignerAsset.h"
 #include "config/loading/RemoteSection.h"
 #include "core/audio/FeatureSounds.h"
-#include "data/events/ItemWheelDataRepo.h"
 #include "liveops/wheel/ItemWheelAnalytics.h"
 #include "liveops/wheel/ItemWheelBadge.h"
 #include "liveops/wheel/ItemWheelCardSource.h"
@@ -16,7 +15,6 @@
 #include "liveops/wheel/ItemWheelRenderer.h"
 #include "liveops/wheel/ItemWheelService.h"
 #include "liveops/wheel/ItemWheelThemes.h"
-#include "meta/services/rewards/RewardPayer.h"
 
 namespace vg {
 
@@ -24,8 +22,6 @@ void InstallItemWheel(Scope& scope) {
     AddDesignerAsset<ItemWheelThemeRegistry>(scope, "ItemWheelThemes");
     AddRemoteSection<ItemWheelRemoteConfig>(scope, "itemWheelConfig", CountFeatures);
     AddFeatureSounds<ItemWheelSounds>(scope);
-    AddRewardPayer<ItemWheelDataRepo>(
-        scope, {{RewardKind::EventWheelChip, RecordPayer<ItemWheelDataRepo>::By<&ItemWheelDataRepo::AddChips>}});
     scope.Add<ItemWheelQuestService>();
     scope.Add<ItemWheelLiveopsService>()
         .As<ItemWheelLiveopsService, ILiveopsFeature, IBootstrapConfigurationCompleted, IFeatureUnlock>();

@@ -251,7 +251,7 @@ TEST_F(Rewards, ADrawSaysOnceWhatItCameTo) {
     }
 }
 
-// The events and the arena keep their own kinds in their own records, through the payers that they register.
+// The events and the arena keep their own kinds in their own records, which the grant pays into.
 TEST_F(Rewards, AFeaturesOwnKindsReachItsRecordAndAreReported) {
     const auto& board = Get<ZadireduBoardDataRepo>().GetData();
     const auto& wheel = Get<ItemWheelDataRepo>().GetData();

@@ -7,10 +7,14 @@ class EnergyRepo;
 class EquipmentDataRepo;
 class HeroDataRepo;
 class InventoryDataRepo;
+class ItemWheelDataRepo;
+class PvpArenaDataRepo;
 class RuneDataRepo;
+class TreasureHuntDataRepo;
+class ZadireduBoardDataRepo;
 
-/// The saved records of the player's own things that a reward can be paid into. A feature that keeps a kind of its
-/// own in its record registers the payer of that kind (`AddRewardPayer`) in place of a field here.
+/// The saved records that a reward can be paid into: the player's own things, and the currencies that the events and
+/// the arena keep.
 struct RewardAccounts {
     InventoryDataRepo& inventory;
     EquipmentDataRepo& equipment;
@@ -18,6 +22,10 @@ struct RewardAccounts {
     ChoiceChestDataRepo& chests;
     RuneDataRepo& runes;
     HeroDataRepo& heroes;
+    ItemWheelDataRepo& itemWheel;
+    ZadireduBoardDataRepo& diceBoard;
+    TreasureHuntDataRepo& treasureHunt;
+    PvpArenaDataRepo& arena;
 };
 
 } // namespace vg

@@ -3,11 +3,15 @@
 #include "base/records/EnumNames.h"
 #include "base/text/StringUtils.h"
 #include "data/battle/EnergyRepo.h"
+#include "data/events/ItemWheelDataRepo.h"
+#include "data/events/TreasureHuntDataRepo.h"
+#include "data/events/ZadireduBoardDataRepo.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/loadout/HeroDataRepo.h"
 #include "data/loadout/RuneDataRepo.h"
 #include "data/player/ChoiceChestDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
+#include "data/pvp/PvpArenaDataRepo.h"
 #include "meta/model/rewards/Reward.h"
 #include "meta/model/rewards/RewardAccounts.h"
 
@@ -22,8 +26,14 @@ using namespace StringUtils;
 using To = RewardAccounts;
 using Icon = CollectableIconType;
 using Wallet = InventoryDataRepo;
+using Board = ZadireduBoardDataRepo;
+using Trail = TreasureHuntDataRepo;
 
 template <auto Add> void ToWallet(const To& to, const Reward& reward) { (to.inventory.*Add)(reward.amount); }
+template <auto Add> void ToBoard(const To& to, const Reward& reward) { (to.diceBoard.*Add)(reward.amount); }
+template <auto Add> void ToTrail(const To& to, const Reward& reward) { (to.treasureHunt.*Add)(reward.amount); }
+template <auto Add> void ToArena(const To& to, const Reward& reward) { (to.arena.*Add)(reward.amount); }
+void AddChips(const To& to, const Reward& reward) { to.itemWheel.AddChips(reward.amount); }
 
 void AddEnergy(const To& to, const Reward& reward) { to.energy.AddEnergy(reward.amount); }
 void AddScrolls(const To& to, const Reward& reward) { to.equipment.AddScroll(reward.equipmentType, reward.amount); }
@@ -78,17 +88,18 @@ constexpr auto Kinds = [] {
         Thing({SgradeChoiceChest, "{rarity}SgradeChoiceChest", "sgrade_choice_chest_{rarity}",
                "{Rarity} S-grade choice chest(s)", AddGearChests},
               EquipmentRarity::Epic),
-        // The events' and the arena's own kinds are credited by the payers that those features register; the events'
-        // kinds leave the log to the feature.
-        Flying({EventPoint, "eventPoint", "eventPoint"}, Icon::EventPoint, TargetType::EventPoint),
-        {EventDie, "eventDie", "eventDie"},
-        {EventMagicDie, "eventMagicDie", "eventMagicDie"},
+        // The events' kinds leave the log to the feature.
+        Flying({EventPoint, "eventPoint", "eventPoint", "", ToBoard<&Board::AddEventPoints>}, Icon::EventPoint,
+               TargetType::EventPoint),
+        {EventDie, "eventDie", "eventDie", "", ToBoard<&Board::AddDice>},
+        {EventMagicDie, "eventMagicDie", "eventMagicDie", "", ToBoard<&Board::AddMagicDice>},
         Flying({EventFragment, "eventFragment"}, Icon::EventFragment, TargetType::EventFragment),
         Flying({PrimalEventFragment, "primalEventFragment"}, Icon::PrimalEventFragment, TargetType::EventFragment),
-        {EventForestPoint, "eventForestPoint", "eventForestPoint"},
-        {EventForestCurrency, "eventForestCurrency", "eventForestCurrency"},
-        {EventMagicForestCurrency, "eventMagicForestCurrency", "eventForestMagicCurrency"},
-        {EventWheelChip, "eventWheelChip", "eventWheelChip"},
+        {EventForestPoint, "eventForestPoint", "eventForestPoint", "", ToTrail<&Trail::AddEventPoints>},
+        {EventForestCurrency, "eventForestCurrency", "eventForestCurrency", "", ToTrail<&Trail::GrantShears>},
+        {EventMagicForestCurrency, "eventMagicForestCurrency", "eventForestMagicCurrency", "",
+         ToTrail<&Trail::GrantMagicShears>},
+        {EventWheelChip, "eventWheelChip", "eventWheelChip", "", AddChips},
         Thing({Rune, "{item}_{rarity}", "", "x rune: {item} ({Rarity})", AddRunes}),
         Thing({RandomRune, "random{Rarity}{Category}Rune"}),
         Thing({RandomAnyRune, "random{Rarity}Rune"}),
@@ -103,8 +114,10 @@ constexpr auto Kinds = [] {
         Thing({HeroShardChoiceChest, "heroShardChoiceChest", "heroShardChoiceChest", "HeroShardChoiceChest(s)",
                AddHeroChests}),
         {HeroXp, "xpHero", "xpHero", "hero XP", AddHeroXp},
-        {ArenaCoupon, "arenaCoupon", "pvp_arena_currency", "arena coupons"},
-        {ArenaEntryTicket, "arenaEntryTicket", "pvp_arena_ticket", "arena tickets"},
+        {ArenaCoupon, "arenaCoupon", "pvp_arena_currency", "arena coupons",
+         ToArena<&PvpArenaDataRepo::AddPvpArenaCurrency>},
+        {ArenaEntryTicket, "arenaEntryTicket", "pvp_arena_ticket", "arena tickets",
+         ToArena<&PvpArenaDataRepo::AddTickets>},
     });
 }();
 

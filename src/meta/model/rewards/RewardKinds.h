@@ -28,8 +28,7 @@ struct RewardKindInfo {
     /// Its name in the log, after the amount; empty when no line is written. One that counts copies ("x rune: ...")
     /// stands right against it.
     std::string_view noun = {};
-    /// Null when it is turned into other kinds first, when the feature that gives it credits it, or when the feature
-    /// that keeps it registers its payer (`IRewardPayer`).
+    /// Null when it is turned into other kinds first, or when the feature that gives it credits it.
     void (*credit)(const RewardAccounts&, const Reward&) = nullptr;
     std::optional<Flight> flight = {};
     /// Gear, a rune, a chest or a draw, as opposed to a currency.

@@ -12,7 +12,6 @@
 #include "meta/model/rewards/IPatrolService.h"
 #include "meta/model/rewards/RewardDraws.h"
 #include "meta/model/rewards/RewardKinds.h"
-#include "meta/services/rewards/RewardPayer.h"
 #include "platform/analytics/IAnalyticsService.h"
 
 #include <algorithm>
@@ -135,10 +134,9 @@ bool RewardGrantService::NamesKnownItem(const Reward& reward) const {
 
 void RewardGrantService::Credit(const Reward& reward, std::string_view source, BatchId batchId, bool quiet) {
     const RewardKindInfo& info = DescribeKind(reward.kind);
-    if (info.credit)
-        info.credit(_deps.accounts, reward);
-    else if (std::ranges::none_of(_deps.payers, [&](IRewardPayer* payer) { return payer->TryPay(reward); }))
-        return;
+    // Kinds that the feature giving them credits itself pass through untold.
+    if (!info.credit) return;
+    info.credit(_accounts, reward);
 
     IAnalyticsService& analytics = _deps.analytics;
     if (!info.earnType.empty()) {

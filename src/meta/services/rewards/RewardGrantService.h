@@ -12,12 +12,21 @@
 
 namespace vg {
 
+class ChoiceChestDataRepo;
+class EnergyRepo;
+class EquipmentDataRepo;
+class HeroDataRepo;
 class IAnalyticsService;
 class IPatrolService;
-class IRewardPayer;
+class InventoryDataRepo;
+class ItemWheelDataRepo;
+class PvpArenaDataRepo;
 class Random;
 class Router;
+class RuneDataRepo;
 class SheetDatabaseSo;
+class TreasureHuntDataRepo;
+class ZadireduBoardDataRepo;
 
 /// The one place that credits rewards to the player. Showing them is the caller's business. What a random kind draws
 /// from is taken from the tables at each completion of the configuration; until the first, such draws give nothing.
@@ -27,15 +36,35 @@ public:
     using BatchId = std::optional<std::string_view>;
 
     struct Deps {
-        RewardAccounts& accounts;
-        List<IRewardPayer> payers;
-        SheetDatabaseSo& sheets;
+        InventoryDataRepo& inventory;
+        EquipmentDataRepo& equipment;
+        EnergyRepo& energy;
+        ChoiceChestDataRepo& chests;
+        RuneDataRepo& runes;
         IPatrolService& patrol;
         IAnalyticsService& analytics;
+        ItemWheelDataRepo& itemWheel;
+        ZadireduBoardDataRepo& diceBoard;
+        TreasureHuntDataRepo& treasureHunt;
+        HeroDataRepo& heroes;
+        PvpArenaDataRepo& arena;
+        /// Tells an item that exists from one that doesn't.
+        SheetDatabaseSo& sheets;
         Random& random;
         Router& router;
     };
-    explicit RewardGrantService(Deps deps) : _deps(deps) {}
+    explicit RewardGrantService(Deps deps)
+        : _deps(deps),
+          _accounts{.inventory = deps.inventory,
+                    .equipment = deps.equipment,
+                    .energy = deps.energy,
+                    .chests = deps.chests,
+                    .runes = deps.runes,
+                    .heroes = deps.heroes,
+                    .itemWheel = deps.itemWheel,
+                    .diceBoard = deps.diceBoard,
+                    .treasureHunt = deps.treasureHunt,
+                    .arena = deps.arena} {}
 
     /// Takes the pools of the random kinds from the tables anew.
     void OnConfigCompleted(const SheetDatabase& sheetDatabase, const RemoteConfig& remoteConfig) override;
@@ -54,6 +83,7 @@ private:
     void Credit(const Reward& reward, std::string_view source, BatchId batchId, bool quiet);
 
     Deps _deps;
+    RewardAccounts _accounts;
     LootPools::Cache _pools;
 };
 
