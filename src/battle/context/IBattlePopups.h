@@ -10,9 +10,6 @@
 
 namespace vg {
 
-/// What the player chose in the pause menu.
-enum class PauseChoice { Continue, Quit };
-
 /// How the player paid for a revival. `None` is a refusal.
 enum class RevivalMethod { None, AdBased, GemBased, RevivalCoinBased };
 
@@ -83,15 +80,12 @@ struct WinLosePopupData {
     PiggyBankBannerData piggyBank;
 };
 
-/// The popups of a run. Each task completes when its popup has closed, and cancelling it hides the popup. A popup that
-/// can't be shown counts as closed without a choice.
+/// The popups of a run but its pause menu. Each task completes when its popup has closed, and cancelling it hides the
+/// popup. A popup that can't be shown counts as closed without a choice.
 class IBattlePopups {
 public:
     virtual ~IBattlePopups() = default;
 
-    /// Lists the AcquisitionLog.
-    /// `onChosen` hears the player's choice as they make it: continuing hides the popup, quitting leaves it up.
-    virtual Task<> ShowPause(bool isTutorial, std::function<void(PauseChoice)> onChosen) = 0;
     virtual Task<RevivalMethod> ShowRevival(RevivalPopupData data) = 0;
     virtual Task<RevivalMethod> ShowRevivalAdFree(RevivalAdFreePopupData data) = 0;
     virtual Task<RevivalMethod> ShowRevivalPack(RevivalPackPopupData data) = 0;

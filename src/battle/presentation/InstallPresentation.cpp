@@ -5,6 +5,7 @@
 #include "battle/presentation/hud/BarSwapController.h"
 #include "battle/presentation/hud/BattleHud.h"
 #include "battle/presentation/popups/BattlePopups.h"
+#include "battle/presentation/popups/PausePopupHandler.h"
 #include "battle/presentation/world/BattleScenery.h"
 #include "battle/presentation/world/OffScreenIndicatorItem.h"
 #include "config/loading/DesignerAsset.h"
@@ -18,6 +19,7 @@ void InstallPresentation(BattleInstaller& battle) {
     services.Add<BattleHud>().As<IBattleHud, IHUDBlocker, IGameplayListener>();
     services.AddPart<IXpBar>([](Resolver& resolver) -> IXpBar& { return resolver.Get<BattleHud>().XpBar(); });
     services.Add<BattlePopups>().As<IBattlePopups>();
+    services.Add<PausePopupHandler>().As<IPausePopupHandler>();
 
     AddDesignerAsset<DamageNumberStyles>(services, "DamageNumbers");
     services.AddPart<IDamageNumberRenderer>([](Resolver& resolver) -> IDamageNumberRenderer& {

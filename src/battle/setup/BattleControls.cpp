@@ -1,11 +1,14 @@
 #include "battle/setup/BattleControls.h"
 
 #include "base/signals/Router.h"
-#include "battle/context/IBattlePopups.h"
+#include "battle/context/AcquisitionLog.h"
+#include "battle/context/BaseWaveGameMode.h"
 #include "battle/context/IGameplayAnalytics.h"
 #include "battle/context/IPauseController.h"
+#include "battle/context/IPausePopupHandler.h"
 #include "battle/context/RunHandlers.h"
 #include "battle/context/RunLoadout.h"
+#include "battle/levelups/acquired/AcquiredItemsResolver.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tuning/AutoPlayConfigSo.h"
 #include "core/messages/GameModeMessages.h"
@@ -54,13 +57,11 @@ float BattleControls::CurrentSpeedStep() const { return _isSpeedUpOn ? _deps.aut
 
 Task<> BattleControls::ShowPauseMenu() {
     Guard pause = _deps.pause.Hold(PauseReason::UserPause);
-    // The choice takes effect as it is made: the battle goes on while the popup fades out.
-    co_await _deps.popups->ShowPause(_deps.loadout.isTutorialRun, _pauseMenu.Bind([this, &pause](PauseChoice choice) {
-        if (choice == PauseChoice::Continue)
-            pause.Release();
-        else
-            _deps.gameEnd->SetResult(GameResult::Leave);
-    }));
+    // Each choice takes effect as it is made: the battle goes on while the popup fades out.
+    co_await _deps.pausePopup->Show(
+        AcquiredItemsResolver::Resolve(_deps.acquisitions.GetAcquiredEntries(), _deps.tables),
+        _pauseMenu.Bind([&pause] { pause.Release(); }),
+        _pauseMenu.Bind([this] { _deps.gameEnd->SetResult(GameResult::Leave); }), _deps.loadout.isTutorialRun);
 }
 
 } // namespace vg

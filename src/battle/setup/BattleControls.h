@@ -10,7 +10,8 @@ namespace vg {
 
 struct AutoPlayConfigSo;
 class BaseWaveGameMode;
-class IBattlePopups;
+class AcquisitionLog;
+class IPausePopupHandler;
 class IGameEndHandler;
 class IGameplayAnalytics;
 class IPauseController;
@@ -18,6 +19,7 @@ class PlayerDataRepo;
 struct RemoteConfig;
 class Router;
 struct RunLoadout;
+struct SheetDatabase;
 
 /// Answers the HUD's pause button and its switches for speed and auto-play.
 class BattleControls final : public IBattleControls {
@@ -29,10 +31,12 @@ public:
         const AutoPlayConfigSo& autoPlayConfig;
         const RemoteConfig& remote;
         PlayerDataRepo& player;
+        const AcquisitionLog& acquisitions;
+        const SheetDatabase& tables;
         IPauseController& pause;
         IGameplayAnalytics& analytics;
         // The HUD needs these controls, and both of these need the HUD.
-        Lazy<IBattlePopups> popups;
+        Lazy<IPausePopupHandler> pausePopup;
         Lazy<IGameEndHandler> gameEnd;
         TaskScope& tasks;
         Router& router;

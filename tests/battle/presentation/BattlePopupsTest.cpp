@@ -4,6 +4,7 @@
 #include "battle/context/AcquisitionLog.h"
 #include "battle/presentation/popups/BossResumePopup.h"
 #include "battle/presentation/popups/PausePopup.h"
+#include "battle/presentation/popups/PausePopupHandler.h"
 #include "config/tables/ItemRows.h"
 #include "config/tables/SheetDatabase.h"
 #include "config/visuals/ItemVisuals.h"
@@ -26,13 +27,25 @@
 namespace vg {
 namespace {
 
+enum class PauseChoice { Continue, Quit };
+
 class BattlePopupsTest : public BattleFixture, protected ScreenActions {
 protected:
     BattlePopupsTest() : ScreenActions(engine) {
-        StartRunAlone([](Scope& battle) { battle.Add<BattlePopups>(); });
+        StartRunAlone([](Scope& battle) {
+            battle.Add<BattlePopups>();
+            battle.Add<PausePopupHandler>();
+        });
     }
 
     BattlePopups& Popups() { return Get<BattlePopups>(); }
+
+    /// The pause menu over the run's picks, as the battle opens it.
+    Task<> ShowPause(bool isTutorial, std::function<void(PauseChoice)> onChosen = [](PauseChoice) {}) {
+        return Get<PausePopupHandler>().Show(
+            AcquiredItemsResolver::Resolve(Get<AcquisitionLog>().GetAcquiredEntries(), Get<SheetDatabase>()),
+            [onChosen] { onChosen(PauseChoice::Continue); }, [onChosen] { onChosen(PauseChoice::Quit); }, isTutorial);
+    }
 
     template <class T> Future<T> Open(Task<T> showing, float seconds = 0.5f) {
         const Future<T> answer = Get<TaskScope>().Spawn(std::move(showing));
@@ -261,7 +274,7 @@ TEST_F(BattlePopupsTest, PauseSwitchesAllSoundAndOffersNoWayOutOfTheTutorial) {
     settings.SetBool(SettingsKeys::Music, false);
     std::vector<PauseChoice> chosen;
     const auto listen = [&chosen](PauseChoice choice) { chosen.push_back(choice); };
-    const Future<> quitting = Open(Popups().ShowPause(false, listen));
+    const Future<> quitting = Open(ShowPause(false, listen));
     EXPECT_TRUE(TryFindShown("soundOnIcon"));
     // Nothing is picked up yet: one empty row, and no words in it.
     const Node* well = TryFindShown("itemsWell");
@@ -282,7 +295,7 @@ TEST_F(BattlePopupsTest, PauseSwitchesAllSoundAndOffersNoWayOutOfTheTutorial) {
     EXPECT_FALSE(quitting.IsPending());
 
     chosen.clear();
-    const Future<> continuing = Open(Popups().ShowPause(true, listen));
+    const Future<> continuing = Open(ShowPause(true, listen));
     EXPECT_FALSE(TryFindShown("quitButton"));
     TypeKey(Key::Escape);
     EXPECT_EQ(chosen, std::vector{PauseChoice::Continue}) << "as the popup begins to fade";
@@ -297,7 +310,7 @@ TEST_F(BattlePopupsTest, ThePauseMenusItemCardNamesTheItemAndSaysWhatItDoes) {
     for (const char* id :
          {"item_shoot_faster", "item_hit_harder", "item_hit_harder", "item_default", "item_hit_harder"})
         log.AddAcquiredEntry(id, AcquiredEntryType::Item);
-    Open(Popups().ShowPause(false, [](PauseChoice) {}));
+    Open(ShowPause(false));
     ASSERT_EQ(Shown("itemsGrid").Children().size(), 2u);
     EXPECT_EQ(TextOf("itemsGrid/cell/amountText"), "x3");
     Tap("itemsGrid/cell");
@@ -324,7 +337,7 @@ TEST_F(BattlePopupsTest, ThePauseMenusItemCardNamesTheItemAndSaysWhatItDoes) {
     popup.Hide();
     RunSeconds(0.5f);
     EXPECT_TRUE(popup.GetNode().Find("itemsGrid").Children().empty());
-    Get<TaskScope>().Spawn(Popups().ShowPause(false, [](PauseChoice) {}));
+    Get<TaskScope>().Spawn(ShowPause(false));
     EXPECT_TRUE(popup.GetNode().Find("itemDetail").IsActiveSelf());
     RunSeconds(0.2f);
     EXPECT_FALSE(popup.GetNode().Find("itemDetail").IsActiveSelf());
@@ -342,7 +355,7 @@ TEST_F(BattlePopupsTest, ThePauseMenuShowsAMythicItemByItsOwnLookAndLeavesTheCar
     // The last tile is the one that a path finds.
     log.AddAcquiredEntry("item_hit_harder", AcquiredEntryType::Item);
     const auto frame = [this] { return Shown("itemsGrid/cell/itemFrame").Get<Image>().GetSprite(); };
-    Open(Popups().ShowPause(false, [](PauseChoice) {}));
+    Open(ShowPause(false));
     ASSERT_NE(frame(), nullptr);
     EXPECT_EQ(frame()->name, "ui/tile_purple");
     Tap("itemsGrid/cell");
@@ -352,7 +365,7 @@ TEST_F(BattlePopupsTest, ThePauseMenuShowsAMythicItemByItsOwnLookAndLeavesTheCar
     RunSeconds(0.5f);
 
     looks.pop_back();
-    Open(Popups().ShowPause(false, [](PauseChoice) {}));
+    Open(ShowPause(false));
     EXPECT_EQ(frame(), nullptr);
     const std::span<Node* const> tiles = Shown("itemsGrid").Children();
     ASSERT_EQ(tiles.size(), 2u);

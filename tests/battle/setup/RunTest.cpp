@@ -216,7 +216,7 @@ TEST_F(RunTest, PausingStopsTheWorldAndQuittingPaysNothing) {
     RunSeconds(1);
     EXPECT_EQ(GetWorld().Time(), time);
 
-    popups.pauseChosen(PauseChoice::Continue);
+    popups.pauseContinue();
     RunSeconds(0.7f);
     EXPECT_NEAR(GetWorld().Time() - time, 0.7f * Get<IBattleControls>().CurrentSpeedStep(), 0.1f)
         << "the battle goes on as the popup fades out";
@@ -227,7 +227,7 @@ TEST_F(RunTest, PausingStopsTheWorldAndQuittingPaysNothing) {
     EXPECT_TRUE(HasCheckpoint());
 
     Get<IBattleControls>().OnTogglePause();
-    popups.pauseChosen(PauseChoice::Quit);
+    popups.pauseQuit();
     ASSERT_TRUE(ReturnsToMenu());
     EXPECT_THAT(popups.shown, ElementsAre("pause", "pause"));
     EXPECT_EQ(Get<InventoryDataRepo>().GetData().coins, 0);

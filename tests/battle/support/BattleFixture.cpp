@@ -82,7 +82,7 @@ void BattleFixture::Load(const Customize& installFolders, const Customize& custo
         GameplayScope::ConfigureRun(battle);
         InstallBattleSubstitutes(battle);
         installFolders(battle);
-        battle.AddInstance(popups).As<IBattlePopups>();
+        battle.AddInstance(popups).As<IBattlePopups, IPausePopupHandler>();
         if (customize) customize(battle);
     });
     scenes.Load(SceneIndex::Gameplay);

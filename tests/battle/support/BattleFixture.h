@@ -1,6 +1,8 @@
 #pragma once
 
 #include "battle/context/IBattlePopups.h"
+#include "battle/context/IPausePopupHandler.h"
+#include "battle/levelups/acquired/AcquiredItemsResolver.h"
 #include "engine/ecs/World.h"
 #include "tests/core/support/CoreFixture.h"
 
@@ -10,9 +12,10 @@
 namespace vg {
 
 /// Popups that stay open until the test answers them.
-struct ScriptedPopups final : IBattlePopups {
-    /// The pause popup's listener, and its close.
-    std::function<void(PauseChoice)> pauseChosen;
+struct ScriptedPopups final : IBattlePopups, IPausePopupHandler {
+    /// The pause popup's buttons, and its close.
+    std::function<void()> pauseContinue;
+    std::function<void()> pauseQuit;
     TaskSource<> pauseClosed;
     TaskSource<RevivalMethod> revivalChoice;
     TaskSource<> resume;
@@ -23,8 +26,10 @@ struct ScriptedPopups final : IBattlePopups {
     std::optional<RevivalPopupData> revival;
     std::optional<WinLosePopupData> result;
 
-    Task<> ShowPause(bool, std::function<void(PauseChoice)> onChosen) override {
-        pauseChosen = std::move(onChosen);
+    Task<> Show(std::vector<AcquiredEntryViewData>, std::function<void()> onContinuePressed,
+                std::function<void()> onQuitPressed, bool) override {
+        pauseContinue = std::move(onContinuePressed);
+        pauseQuit = std::move(onQuitPressed);
         return Open("pause", pauseClosed);
     }
     Task<RevivalMethod> ShowRevival(RevivalPopupData data) override {

@@ -5,7 +5,9 @@
 #include "battle/context/IBattleHud.h"
 #include "battle/context/IBattlePopups.h"
 #include "battle/context/IHeroPresenter.h"
+#include "battle/context/IPausePopupHandler.h"
 #include "battle/context/LevelUpPorts.h"
+#include "battle/levelups/acquired/AcquiredItemsResolver.h"
 #include "combat/hero/HeroEntity.h"
 #include "combat/views/ViewCatalog.h"
 #include "engine/ecs/World.h"
@@ -58,8 +60,10 @@ struct NoHud final : IBattleHud, IHUDBlocker, IArenaWalls, IXpBar {
     void UpdateXp(float) override {}
 };
 
-struct NoPopups final : IBattlePopups {
-    Task<> ShowPause(bool, std::function<void(PauseChoice)>) override { return {}; }
+struct NoPopups final : IBattlePopups, IPausePopupHandler {
+    Task<> Show(std::vector<AcquiredEntryViewData>, std::function<void()>, std::function<void()>, bool) override {
+        return {};
+    }
     Task<RevivalMethod> ShowRevival(RevivalPopupData) override { co_return RevivalMethod::None; }
     Task<RevivalMethod> ShowRevivalAdFree(RevivalAdFreePopupData) override { co_return RevivalMethod::None; }
     Task<RevivalMethod> ShowRevivalPack(RevivalPackPopupData) override { co_return RevivalMethod::None; }
@@ -74,7 +78,7 @@ void InstallBattleSubstitutes(Scope& scope) {
     scope.Add<IdleHero>().As<IHeroPresenter>();
     scope.Add<NoLevelUps>().As<IRunLevels, IItemOffers, IStartingChoices>();
     scope.Add<NoHud>().As<IBattleHud, IHUDBlocker, IArenaWalls, IXpBar>();
-    scope.Add<NoPopups>().As<IBattlePopups>();
+    scope.Add<NoPopups>().As<IBattlePopups, IPausePopupHandler>();
     AssetFiles& files = scope.Get<AssetFiles>();
     files.AddOverlay(*files.PathOf("fixtures/battle"));
     for (const char* kinds : {"enemy_*", "boss_*"})

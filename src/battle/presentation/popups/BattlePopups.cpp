@@ -3,7 +3,6 @@
 #include "battle/context/AcquisitionLog.h"
 #include "battle/levelups/acquired/ObtainedItemsPopup.h"
 #include "battle/presentation/popups/BossResumePopup.h"
-#include "battle/presentation/popups/PausePopup.h"
 #include "battle/presentation/popups/RevivalPopups.h"
 #include "battle/presentation/popups/WinLosePopup.h"
 #include "ui/popups/PopupLoader.h"
@@ -29,12 +28,6 @@ template <KeyedPopup T> Task<RevivalMethod> AskRevival(PopupLoader& popups, type
 }
 
 } // namespace
-
-Task<> BattlePopups::ShowPause(bool isTutorial, std::function<void(PauseChoice)> onChosen) {
-    PausePopupData data{AcquiredItemsResolver::Resolve(_deps.acquisitions.GetAcquiredEntries(), _deps.tables),
-                        isTutorial, std::move(onChosen)};
-    co_await _deps.popups.ShowUntilClosed<PausePopup>(std::move(data));
-}
 
 Task<RevivalMethod> BattlePopups::ShowRevival(RevivalPopupData data) {
     return AskRevival<RevivalPopup>(_deps.popups, std::move(data));

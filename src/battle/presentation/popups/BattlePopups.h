@@ -18,7 +18,6 @@ public:
     };
     explicit BattlePopups(Deps deps) : _deps(deps) {}
 
-    Task<> ShowPause(bool isTutorial, std::function<void(PauseChoice)> onChosen) override;
     Task<RevivalMethod> ShowRevival(RevivalPopupData data) override;
     Task<RevivalMethod> ShowRevivalAdFree(RevivalAdFreePopupData data) override;
     Task<RevivalMethod> ShowRevivalPack(RevivalPackPopupData data) override;

@@ -21,8 +21,8 @@ void Track(UIAnalytics::Tap tap) { UIAnalytics::Track(UIAnalytics::Screen::InGam
 } // namespace
 
 PausePopup::PausePopup(Node& node, Deps deps) : PopupBase(node), _deps(deps), _grid(node.Add<AcquiredItemsGrid>()) {
-    OnTap("continueButton", [this] { Choose(PauseChoice::Continue); });
-    OnTap("quitButton", [this] { Choose(PauseChoice::Quit); });
+    OnTap("continueButton", [this] { Continue(); });
+    OnTap("quitButton", [this] { Quit(); });
     OnTap("soundButton", [this] { ToggleSound(); });
     Listen(_grid.OnItemClicked, [] { Track(PauseItemTap); });
 }
@@ -34,24 +34,28 @@ void PausePopup::OnShow(const PausePopupData& data) {
     ApplySoundState();
 }
 
+// The callbacks go, so that a later showing starts clean.
 void PausePopup::OnHide() {
+    Data().onContinuePressed = nullptr;
+    Data().onQuitPressed = nullptr;
     _grid.Clear();
     _deps.router.Publish(RestoreMusicVolumeEvent{});
 }
 
-void PausePopup::Choose(PauseChoice choice) {
+void PausePopup::Continue() {
     if (!IsShowing() || _hasQuit) return;
-    if (choice == PauseChoice::Continue) {
-        Answer([this] {
-            Track(PauseResume);
-            if (Data().onChosen) Data().onChosen(PauseChoice::Continue);
-        });
-        return;
-    }
-    // The run ends at once; the popup goes with it rather than fading out first.
+    Answer([this] {
+        Track(PauseResume);
+        if (Data().onContinuePressed) Data().onContinuePressed();
+    });
+}
+
+// The run ends at once; the popup goes with it rather than fading out first.
+void PausePopup::Quit() {
+    if (!IsShowing() || _hasQuit) return;
     _hasQuit = true;
     Track(PauseQuitTap);
-    if (Data().onChosen) Data().onChosen(PauseChoice::Quit);
+    if (Data().onQuitPressed) Data().onQuitPressed();
 }
 
 bool PausePopup::IsSoundEnabled() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "battle/context/IBattlePopups.h"
 #include "battle/levelups/acquired/AcquiredItemsResolver.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
@@ -11,13 +10,14 @@ class AcquiredItemsGrid;
 class KeyValueSettings;
 class Router;
 
-/// The picks of the run, and whether it is the first run, which can't be left.
+/// The picks of the run, what its two buttons do, and whether it is the first run, which can't be left.
 struct PausePopupData {
+    /// As the player presses continue; the popup then hides.
+    std::function<void()> onContinuePressed;
+    /// As the player presses quit; the popup stays up for the run's end to take down.
+    std::function<void()> onQuitPressed;
     std::vector<AcquiredEntryViewData> entries;
-    /// The first run can't be left.
     bool isTutorial = false;
-    /// As the player chooses.
-    std::function<void(PauseChoice)> onChosen;
 };
 
 /// The pause menu: what the hero has picked up, one switch for all sound, and the ways on and out.
@@ -31,12 +31,13 @@ public:
     };
     PausePopup(Node& node, Deps deps);
 
-    void OnBackPressed() override { Choose(PauseChoice::Continue); }
+    void OnBackPressed() override { Continue(); }
 
 private:
     void OnShow(const PausePopupData& data) override;
     void OnHide() override;
-    void Choose(PauseChoice choice);
+    void Continue();
+    void Quit();
     bool IsSoundEnabled() const;
     void ToggleSound();
     void ApplySoundState();
