@@ -356,6 +356,26 @@ TEST_F(ChoicesTest, ABargainIsTakenWholeAndAutoPlayWalksAway) {
     EXPECT_EQ(Acquired(AcquiredEntryType::Bargain).size(), 2u);
 }
 
+// The list of what the run has gathered stops the walk-away countdown; once it has closed, the countdown starts over
+// with the time the player gets after stepping in.
+TEST_F(ChoicesTest, TheWalkAwayCountdownWaitsForTheItemList) {
+    Get<AutoPlayConfigSo>().bargainInteractedDelaySeconds = 1.5f;
+    SwitchAutoPlayOn();
+    WalkIntoBargainer();
+    TapWhenReady("viewItemsButton");
+    EXPECT_FALSE(PlaysOnWithin(5));
+    TypeKey(Key::Escape);
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            return std::ranges::count(log.lines, std::string("[AUTOSELECT] [BargainPopup] Auto-decline timer running: "
+                                                             "1.50s left (hold released)")) == 1;
+        },
+        2));
+    EXPECT_FALSE(PlaysOnWithin(1.7f));
+    EXPECT_TRUE(PlaysOnWithin(0.5f));
+    EXPECT_EQ(Acquired(AcquiredEntryType::Bargain).size(), 0u);
+}
+
 TEST_F(ChoicesTest, ABargainGivenNoTimeToDeclineWaitsUntilThePlayerHasSteppedIn) {
     Get<AutoPlayConfigSo>().bargainOptOutDelaySeconds = 0;
     SwitchAutoPlayOn();

@@ -57,6 +57,8 @@ void BargainPopup::StartAutoPlay() {
     BeginCountdown();
 }
 
+void BargainPopup::SetAutoDeclineHold(bool held) { _hold = held ? _countdown.Hold() : Guard(); }
+
 void BargainPopup::BeginCountdown() {
     _countdown.Begin({.name = "[BargainPopup] Auto-decline",
                       .delay = _deps.autoPlay.bargainOptOutDelaySeconds,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Guard.h"
 #include "config/tables/BargainRows.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
@@ -55,7 +56,9 @@ public:
     };
     BargainPopup(Node& node, Deps deps);
 
-    AutoPlayCountdown& Countdown() const { return _countdown; }
+    /// Stops the countdown while something else is on show over the offers; letting go gives the player the time
+    /// they get after stepping in.
+    void SetAutoDeclineHold(bool held);
     /// Auto-play, switched on while the offers are up, counts down to declining them as if it had been on as they
     /// opened.
     void StartAutoPlay();
@@ -69,6 +72,7 @@ private:
     Deps _deps;
     std::vector<BargainPairView*> _pairViews;
     AutoPlayCountdown& _countdown;
+    Guard _hold;
 };
 
 } // namespace vg

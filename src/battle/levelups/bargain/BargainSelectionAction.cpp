@@ -84,7 +84,8 @@ void BargainSelectionAction::Accept(const BargainPair& pair) {
 }
 
 Task<> BargainSelectionAction::OnViewItemsClicked() {
-    const Guard hold = _popup->Countdown().Hold();
+    _popup->SetAutoDeclineHold(true);
+    const Guard release([popup = _popup] { popup->SetAutoDeclineHold(false); });
     co_await ShowObtainedItems(_deps.popups, _deps.log, _deps.tables);
 }
 
