@@ -228,6 +228,9 @@ TEST_F(RunTest, PausingStopsTheWorldAndQuittingPaysNothing) {
 
     Get<IBattleControls>().OnTogglePause();
     popups.pauseQuit();
+    RunFrames(2);
+    ASSERT_TRUE(IsBattleRunning());
+    EXPECT_TRUE(Get<IPauseController>().IsPaused()) << "the battle stands still as it is left";
     ASSERT_TRUE(ReturnsToMenu());
     EXPECT_THAT(popups.shown, ElementsAre("pause", "pause"));
     EXPECT_EQ(Get<InventoryDataRepo>().GetData().coins, 0);

@@ -86,8 +86,10 @@ Task<bool> RunEnding::RunLoseSequence() {
                                                          playedChapter, GetResultOnFinish(GameResult::Lose));
 }
 
-// Leaving pays nothing, records nothing and saves nothing.
+// Leaving pays nothing, records nothing and saves nothing. The pause menu goes as the run ends, and with it the
+// player's pause: the battle still stands still until it is gone.
 void RunEnding::RunLeaveSequence() {
+    _deps.pause.AddPause(PauseReason::GameResult);
     _deps.analytics.LogGameEnd("leave");
     EndPerformanceSessions("leave");
     _deps.tasks.Spawn(EndGameMode());
