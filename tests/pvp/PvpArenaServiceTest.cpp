@@ -346,19 +346,19 @@ TEST_F(PvpArenaServiceTest, TheRefreshButtonTakesTheFreeLookWhateverItsPriceAndT
 }
 
 TEST_F(PvpArenaServiceTest, TheRewardTablesOpenOnThePlayersLeagueAndDaySwitchingLocallyWithTheirOwnCountdowns) {
-    PvpArenaRewardsData data{.currentLeague = LeagueType::League_2,
-                             .dailyRemaining = TimeSpan::FromSeconds(59.2),
-                             .seasonRemaining = TimeSpan::FromHours(30)};
-    data.leagues[LeagueType::League_2].boards[LeaderboardType::Daily].tiers = {{.from = 1, .to = 1},
-                                                                               {.from = 4, .to = 10}};
-    data.leagues[LeagueType::League_2].boards[LeaderboardType::Event].tiers = {{.from = 1, .to = 3}};
+    PvpArenaRewardsPopupData data{.CurrentLeague = LeagueType::League_2,
+                                  .DailyTimeRemaining = TimeSpan::FromSeconds(59.2),
+                                  .SeasonTimeRemaining = TimeSpan::FromHours(30)};
+    data.Leagues[LeagueType::League_2].Boards[LeaderboardType::Daily].Tiers = {{.From = 1, .To = 1},
+                                                                               {.From = 4, .To = 10}};
+    data.Leagues[LeagueType::League_2].Boards[LeaderboardType::Event].Tiers = {{.From = 1, .To = 3}};
     // More rewards than the row has cells, then fewer once the row is reused.
-    data.leagues[LeagueType::League_2].boards[LeaderboardType::Daily].tiers[0].rewards.resize(6);
-    data.leagues[LeagueType::League_2].boards[LeaderboardType::Event].tiers[0].rewards.resize(1);
+    data.Leagues[LeagueType::League_2].Boards[LeaderboardType::Daily].Tiers[0].Rewards.resize(6);
+    data.Leagues[LeagueType::League_2].Boards[LeaderboardType::Event].Tiers[0].Rewards.resize(1);
     ASSERT_TRUE(Popups().Show<PvpArenaRewardsPopup>(PvpArenaRewardsPopup::Key, data));
     RunFrames(1);
     // 59.2 s left reads as a whole minute.
-    EXPECT_EQ(TextOf("timerText"),
+    EXPECT_EQ(TextOf("eventTimerText"),
               FormatCooldown(TimeSpan::FromSeconds(60), Loc::Get("PvpArena/TodaySRewardsResetIn")));
     Settle();
     const auto selected = [this](std::string_view tab) {
@@ -366,8 +366,8 @@ TEST_F(PvpArenaServiceTest, TheRewardTablesOpenOnThePlayersLeagueAndDaySwitching
     };
     const auto ranks = [this] {
         std::vector<std::string> shown;
-        for (const Label* label : Shown("tierList").GetAllInChildren<Label>())
-            if (label->GetNode().Name() == "rankText" && label->GetNode().IsActiveInHierarchy())
+        for (const Label* label : Shown("rewardAdapter").GetAllInChildren<Label>())
+            if (label->GetNode().Name() == "rangeLabel" && label->GetNode().IsActiveInHierarchy())
                 shown.push_back(label->Text());
         return shown;
     };
@@ -377,8 +377,8 @@ TEST_F(PvpArenaServiceTest, TheRewardTablesOpenOnThePlayersLeagueAndDaySwitching
         EXPECT_EQ(TryFindShown(fmt::format("leagueFill{}", league)) != nullptr, league <= 2) << league;
     // The reward cells shown, and those the row has, on the row of the band of ranks `range`.
     const auto cells = [this](std::string_view range) {
-        for (const Label* label : Shown("tierList").GetAllInChildren<Label>())
-            if (label->GetNode().Name() == "rankText" && label->Text() == range) {
+        for (const Label* label : Shown("rewardAdapter").GetAllInChildren<Label>())
+            if (label->GetNode().Name() == "rangeLabel" && label->Text() == range) {
                 const Node& items = label->GetNode().Parent()->Find("rewardItems");
                 return std::make_pair(items.ActiveChildren().size(), items.Children().size());
             }
@@ -390,7 +390,7 @@ TEST_F(PvpArenaServiceTest, TheRewardTablesOpenOnThePlayersLeagueAndDaySwitching
 
     TapOn("weeklyTab");
     Settle();
-    EXPECT_EQ(TextOf("timerText"), FormatCooldown(TimeSpan::FromHours(29.9), Loc::Get("Common/SeasonEndsIn")));
+    EXPECT_EQ(TextOf("eventTimerText"), FormatCooldown(TimeSpan::FromHours(29.9), Loc::Get("Common/SeasonEndsIn")));
     EXPECT_THAT(ranks(), testing::ElementsAre("1 - 3"));
     EXPECT_EQ(cells("1 - 3"), (std::pair<std::size_t, std::size_t>{1, 4})) << "a reused row keeps its cells";
     TapOn("leagueTab0");
@@ -398,7 +398,7 @@ TEST_F(PvpArenaServiceTest, TheRewardTablesOpenOnThePlayersLeagueAndDaySwitching
     EXPECT_TRUE(ranks().empty()) << "a league without tables shows an empty list";
     TapOn("dailyTab");
     RunSeconds(60);
-    EXPECT_EQ(TextOf("timerText"), Loc::Get("Common/Finished"));
+    EXPECT_EQ(TextOf("eventTimerText"), Loc::Get("Common/Finished"));
 }
 
 /// With the other modes of the trial tab.

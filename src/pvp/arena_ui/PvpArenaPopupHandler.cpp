@@ -184,28 +184,29 @@ Task<> PvpArenaPopupHandler::OpenStandingProfile(PvpArenaLeaderboardViewItemData
         co_await _deps.profiles.ShowPlayerAsync(row.OwnerId, row.Username, row.AvatarKey, true);
 }
 
-PvpArenaRewardsData PvpArenaPopupHandler::BuildRewardsData() const {
+PvpArenaRewardsPopupData PvpArenaPopupHandler::BuildRewardsData() const {
     const LeagueType current = _deps.league.GetLeague();
     const int ownRank = _deps.league.GetOwnRank();
-    PvpArenaRewardsData data{.currentLeague = current,
-                             .ownerRank = ownRank,
-                             .dailyRemaining = _deps.arena.TryGetTicketRefreshTimeRemaining().value_or(TimeSpan{}),
-                             .seasonRemaining = _deps.league.TryGetWeekTimeRemaining().value_or(TimeSpan{})};
+    PvpArenaRewardsPopupData data{.CurrentLeague = current,
+                                  .OwnerRank = ownRank,
+                                  .DailyTimeRemaining =
+                                      _deps.arena.TryGetTicketRefreshTimeRemaining().value_or(TimeSpan{}),
+                                  .SeasonTimeRemaining = _deps.league.TryGetWeekTimeRemaining().value_or(TimeSpan{})};
     for (int index = 0; index < LeagueCount; ++index) {
         const auto league = static_cast<LeagueType>(index);
         // Only the player's own league knows where they stand.
         const int leagueRank = league == current ? ownRank : 0;
-        PvpArenaLeagueRewardsData& tables = data.leagues[league];
-        tables.leagueName = _deps.leagueIcons.GetDisplayName(league);
+        PvpArenaLeagueRewardsViewData& tables = data.Leagues[league];
+        tables.LeagueName = _deps.leagueIcons.GetDisplayName(league);
         for (const LeaderboardType board : {LeaderboardType::Daily, LeaderboardType::Event}) {
-            PvpArenaRewardBoardData& tab = tables.boards[board];
-            tab.ownerRank = leagueRank;
+            PvpArenaRewardTabViewData& tab = tables.Boards[board];
+            tab.OwnerRank = leagueRank;
             for (const PvpArenaRewardEntry& tier : _deps.arena.GetRewardTiers(league, static_cast<int>(board)))
-                tab.tiers.push_back(
-                    {.from = tier.fromRank,
-                     .to = tier.toRank,
-                     .rewards = _deps.display.ToRewardItemDataList(_deps.rewardFactory.Create(tier.rewards)),
-                     .own = leagueRank >= 1 && tier.fromRank <= leagueRank && leagueRank <= tier.toRank});
+                tab.Tiers.push_back(
+                    {.From = tier.fromRank,
+                     .To = tier.toRank,
+                     .Rewards = _deps.display.ToRewardItemDataList(_deps.rewardFactory.Create(tier.rewards)),
+                     .IsOwnerTier = leagueRank >= 1 && tier.fromRank <= leagueRank && leagueRank <= tier.toRank});
         }
     }
     return data;

@@ -70,7 +70,7 @@ private:
     Task<> RevealRank(int match);
 
     PvpArenaPopupData BuildLobbyData();
-    PvpArenaRewardsData BuildRewardsData() const;
+    PvpArenaRewardsPopupData BuildRewardsData() const;
     void Redraw();
 
     Task<> OpenStandingProfile(PvpArenaLeaderboardViewItemData row);

@@ -30,65 +30,80 @@ void ShowRewardCells(Node& cells, const std::vector<RewardItemData>& rewards) {
 
 } // namespace
 
-PvpArenaRewardsPopup::PvpArenaRewardsPopup(Node& node) : PopupBase(node), _list(Find<RecyclingList>("tierList")) {
+PvpArenaRewardViewItem::PvpArenaRewardViewItem(Node& node) : Behaviour(node) {}
+
+void PvpArenaRewardViewItem::Bind(const PvpArenaRewardViewItemData& data) {
+    Find<Label>("rangeLabel").SetText(RangeText(data.From, data.To));
+    Find("ownMark").SetActive(data.IsOwnerTier);
+    ShowRewardCells(Find("rewardItems"), data.Rewards);
+}
+
+PvpArenaRewardAdapter::PvpArenaRewardAdapter(RecyclingList& list) : _list(list) {}
+
+void PvpArenaRewardAdapter::SetItems(std::vector<PvpArenaRewardViewItemData> tiers) {
+    _items = std::move(tiers);
+    _list.SetRows(static_cast<int>(_items.size()), [this](Node& row, int index) {
+        row.GetOrAdd<PvpArenaRewardViewItem>().Bind(_items[static_cast<std::size_t>(index)]);
+    });
+    ScrollToTop();
+}
+
+void PvpArenaRewardAdapter::ScrollToTop() { _list.ScrollToItem(0); }
+
+PvpArenaRewardsPopup::PvpArenaRewardsPopup(Node& node)
+    : PopupBase(node), _rewardAdapter(Find<RecyclingList>("rewardAdapter")) {
     OnTap("backgroundButton", [this] { OnClosePressed(); });
     auto& leagues = Find("leagueTabs").Add<EnumTabController<LeagueType>>();
     for (int league = 0; league < LeagueTabs; ++league)
         leagues.AddTab(static_cast<LeagueType>(league), fmt::format("leagueTab{}", league));
     Listen(leagues.OnTabSelected, [this](LeagueType league) {
         _league = league;
-        ShowTiers();
+        UpdateUI();
     });
     auto& boards = Find("boardTabs").Add<EnumTabController<LeaderboardType>>();
     boards.AddTab(LeaderboardType::Daily, "dailyTab").AddTab(LeaderboardType::Event, "weeklyTab");
     Listen(boards.OnTabSelected, [this](LeaderboardType board) {
         _board = board;
         ShowCountdown();
-        ShowTiers();
+        UpdateUI();
     });
 }
 
-void PvpArenaRewardsPopup::OnShow(const PvpArenaRewardsData& data) {
-    _league = data.currentLeague;
+void PvpArenaRewardsPopup::OnShow(const PvpArenaRewardsPopupData& data) {
+    _league = data.CurrentLeague;
     Find("leagueTabs").Get<EnumTabController<LeagueType>>().Select(_league);
     // The leagues climbed so far, the player's own included.
     for (int league = 0; league < LeagueTabs; ++league)
         if (Node* fill = GetNode().TryFind(fmt::format("leagueFill{}", league)))
-            fill->SetActive(static_cast<int>(data.currentLeague) >= league);
+            fill->SetActive(static_cast<int>(data.CurrentLeague) >= league);
     _board = LeaderboardType::Daily;
     Find("boardTabs").Get<EnumTabController<LeaderboardType>>().Select(_board);
     const DateTime now = Service<ITimestampProvider>().GetUtcNow();
-    _dailyEnds = now + data.dailyRemaining;
-    _seasonEnds = now + data.seasonRemaining;
+    _dailyEnds = now + data.DailyTimeRemaining;
+    _seasonEnds = now + data.SeasonTimeRemaining;
     ShowCountdown();
-    ShowTiers();
+    UpdateUI();
 }
 
-const std::vector<PvpArenaRewardTierData>& PvpArenaRewardsPopup::Tiers() const {
-    static const std::vector<PvpArenaRewardTierData> none;
-    const auto league = Data().leagues.find(_league);
-    if (league == Data().leagues.end()) return none;
-    const auto board = league->second.boards.find(_board);
-    return board == league->second.boards.end() ? none : board->second.tiers;
+const std::vector<PvpArenaRewardViewItemData>& PvpArenaRewardsPopup::Tiers() const {
+    static const std::vector<PvpArenaRewardViewItemData> none;
+    const auto league = Data().Leagues.find(_league);
+    if (league == Data().Leagues.end()) return none;
+    const auto board = league->second.Boards.find(_board);
+    return board == league->second.Boards.end() ? none : board->second.Tiers;
 }
 
-void PvpArenaRewardsPopup::ShowTiers() {
-    _list.SetRows(static_cast<int>(Tiers().size()), [this](Node& row, int index) {
-        const PvpArenaRewardTierData& tier = Tiers()[static_cast<std::size_t>(index)];
-        row.Find<Label>("rankText").SetText(RangeText(tier.from, tier.to));
-        row.Find("ownMark").SetActive(tier.own);
-        ShowRewardCells(row.Find("rewardItems"), tier.rewards);
-    });
-    _list.ScrollToItem(0);
+void PvpArenaRewardsPopup::UpdateUI() {
+    _rewardAdapter.SetItems(Tiers());
     // The player's own place, whichever league is looked at.
-    Find("rankHeader").SetActive(Data().ownerRank > 0);
-    Find<Label>("ownRankText").SetText(Loc::Format("PvpArena/Rank", Data().ownerRank));
+    Find("rankHeader").SetActive(Data().OwnerRank > 0);
+    Find<Label>("rankText").SetText(Loc::Format("PvpArena/Rank", Data().OwnerRank));
 }
 
 void PvpArenaRewardsPopup::ShowCountdown() {
     const bool daily = _board == LeaderboardType::Daily;
     const TimeSpan left = (daily ? _dailyEnds : _seasonEnds) - Service<ITimestampProvider>().GetUtcNow();
-    vg::ShowCountdown(Find("timerText"), left,
+    vg::ShowCountdown(Find("eventTimerText"), left,
                       Loc::Get(daily ? "PvpArena/TodaySRewardsResetIn" : "Common/SeasonEndsIn"),
                       Loc::Get("Common/Finished"));
 }
