@@ -13,6 +13,12 @@
 #include <fmt/format.h>
 
 namespace vg {
+
+MonthlyCardCardView::MonthlyCardCardView(Node& node) : Behaviour(node) {
+    Listen(Find<Button>("buyButton").OnClick, [this] { OnPurchaseClicked.Emit(); });
+    Listen(Find<Button>("claimButton").OnClick, [this] { OnClaimClicked.Emit(); });
+}
+
 void MonthlyCardCardView::Refresh(const MonthlyCardSection& section, const RewardDisplayService& display) {
     const bool isActive = section.state == SubscriptionState::Active;
     Find<Label>("statusText").SetText(PassStatusText(section.state));
@@ -44,9 +50,9 @@ MonthlyCardsPopup::MonthlyCardsPopup(Node& node, Deps deps)
       _monthlyCard(Find("monthlyCardCard").GetOrAdd<MonthlyCardCardView>()),
       _booster(Find("boosterCard").GetOrAdd<VeilgateBoosterCardView>()) {
     Listen(_adFree.OnPurchaseClicked, [this] { Data().onPurchase(MonthlyPackType::AdFree); });
-    OnTap("monthlyCardCard/buyButton", [this] { Data().onPurchase(MonthlyPackType::MonthlyCard); });
+    Listen(_monthlyCard.OnPurchaseClicked, [this] { Data().onPurchase(MonthlyPackType::MonthlyCard); });
     Listen(_booster.OnPurchaseClicked, [this] { Data().onPurchase(MonthlyPackType::VeilgateBooster); });
-    OnTap("monthlyCardCard/claimButton", [this] { Data().onClaimMonthlyCard(); });
+    Listen(_monthlyCard.OnClaimClicked, [this] { Data().onClaimMonthlyCard(); });
     OnTap("dailyGifts/claimButton", [this] { Data().onClaimDailyGems(); });
     OnTap("dailyGifts/adButton", [this] { Data().onClaimAdGems(); });
 }

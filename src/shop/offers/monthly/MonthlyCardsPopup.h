@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "shop/offers/monthly/MonthlyCardOffer.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
@@ -35,8 +36,11 @@ struct MonthlyCardsPopupData {
 /// The monthly card: gems and a key every game day for a month, and a reroll in every run.
 class MonthlyCardCardView final : public Behaviour {
 public:
-    explicit MonthlyCardCardView(Node& node) : Behaviour(node) {}
+    explicit MonthlyCardCardView(Node& node);
     void Refresh(const MonthlyCardSection& section, const RewardDisplayService& display);
+
+    Signal<> OnPurchaseClicked;
+    Signal<> OnClaimClicked;
 };
 
 /// The three passes and the daily gifts, on one scrolling page.
