@@ -65,8 +65,8 @@ Task<> ChoiceChestHandler::Open(Reward chest) {
 Task<> ChoiceChestHandler::HandleUseClicked(std::vector<int> counts) {
     if (_isAsking) co_return;
     const Guard asking = Guard::Raise(_isAsking);
-    const bool confirmed =
-        co_await AskToConfirm(_deps.popups, Loc::Get("ChoiceChest/Notice"), Loc::Get("ChoiceChest/ConfirmSelection"));
+    // The title is the same plain word in every language.
+    const bool confirmed = co_await AskToConfirm(_deps.popups, "Notice", Loc::Get("ChoiceChest/ConfirmSelection"));
     if (!confirmed || !_popup->IsShowing()) co_return;
 
     std::vector<Reward> picks;
