@@ -9,6 +9,8 @@
 #include "engine/scene/PrefabElement.h"
 #include "engine/world/MeshRenderer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace vg {
@@ -70,6 +72,7 @@ IncinerateConeView::Flames* IncinerateConeView::FlamesOf(bool isWide) {
             return nullptr;
         }
         Node& root = GetNode().Instantiate(prefab, false);
+        root.SetName(fmt::format("{} (runtime)", prefab));
         flames = Flames{&root, root.TryGetInChildren<ParticleEmitter>()};
     }
     return &*flames;

@@ -22,6 +22,7 @@
 #include "combat/orbitals/OrbitalSpawner.h"
 #include "combat/skills/IncinerateConeView.h"
 #include "combat/views/EntityViewSystem.h"
+#include "combat/views/FanMesh.h"
 #include "config/loading/DesignerAsset.h"
 #include "config/tuning/LevelConfigSo.h"
 #include "config/visuals/MeleeIndicatorColorConfig.h"
@@ -592,6 +593,7 @@ TEST_F(SkillTest, TheConesLookFollowsTheHeroAndAimsAtTheSpotOfTheCast) {
     walked = {3, 3};
     Play(0.5f);
     Node& narrow = flames(0);
+    EXPECT_EQ(narrow.Name(), "test/flames (runtime)");
     EXPECT_EQ(narrow.WorldPosition(), Vec2(3, 3));
     EXPECT_NEAR(narrow.Rotation(), -45, 0.01f);
     EXPECT_EQ(narrow.Scale(), Vec2(2, 2));
@@ -607,6 +609,24 @@ TEST_F(SkillTest, TheConesLookFollowsTheHeroAndAimsAtTheSpotOfTheCast) {
     LogCapture log;
     cone("").Show({.origin = {}, .cachedEnemyPos = {6, 0}, .arc = 90, .range = 9, .lifetime = 1});
     EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("The flames for Star2 are not assigned")));
+}
+
+// The cone's glow is a plain fan: its centre, one corner on the rim for each end of a part of the arc, and a
+// triangle for each part, however few parts it is given.
+TEST(ConeFan, IsACentreAndOneTriangleForEachPartOfTheArc) {
+    for (const auto& [segments, parts] : {std::pair{0, 1}, {1, 1}, {24, 24}}) {
+        const FanMesh::Shape fan = FanMesh{.arc = 60, .segments = segments}.Build();
+        ASSERT_EQ(fan.vertices.size(), static_cast<std::size_t>(parts + 2)) << segments;
+        EXPECT_EQ(fan.vertices[0].position, Vec2(0, 0));
+        EXPECT_NEAR(AngleOf(fan.vertices[1].position), -30, 0.01f);
+        EXPECT_NEAR(AngleOf(fan.vertices.back().position), 30, 0.01f);
+        for (const MeshVertex& vertex : fan.vertices) EXPECT_EQ(vertex.color, Colors::White);
+        std::vector<std::uint16_t> triangles;
+        for (int part = 0; part < parts; ++part)
+            triangles.insert(triangles.end(),
+                             {0, static_cast<std::uint16_t>(part + 1), static_cast<std::uint16_t>(part + 2)});
+        EXPECT_EQ(fan.indices, triangles) << segments;
+    }
 }
 
 TEST_F(SkillTest, ArchersFollowShootAndLeaveWhenTheirTimeIsUp) {
