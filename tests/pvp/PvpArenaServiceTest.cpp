@@ -360,6 +360,11 @@ TEST_F(PvpArenaServiceTest, TheRewardTablesOpenOnThePlayersLeagueAndDaySwitching
     // 59.2 s left reads as a whole minute.
     EXPECT_EQ(TextOf("eventTimerText"),
               FormatCooldown(TimeSpan::FromSeconds(60), Loc::Get("PvpArena/TodaySRewardsResetIn")));
+    // The countdown goes by the time spent in the popup, not by the calendar, which a player may set forward.
+    SetClock(Clock().GetUtcNow() + TimeSpan::FromHours(1));
+    RunFrames(1);
+    EXPECT_EQ(TextOf("eventTimerText"),
+              FormatCooldown(TimeSpan::FromSeconds(60), Loc::Get("PvpArena/TodaySRewardsResetIn")));
     Settle();
     const auto selected = [this](std::string_view tab) {
         return TryFindShown(fmt::format("{}/selected", tab)) != nullptr;

@@ -1,14 +1,17 @@
 #include "pvp/arena_ui/PvpArenaRewardsPopup.h"
 
+#include "base/tasks/Scheduler.h"
 #include "core/text/Loc.h"
-#include "core/time/ITimestampProvider.h"
+#include "core/text/TimeSpanExtensions.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RecyclingList.h"
 #include "meta/kit/rewards/RewardItemView.h"
-#include "pvp/arena_ui/ArenaPopupKit.h"
 #include "ui/widgets/EnumTabController.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace vg {
 namespace {
@@ -51,7 +54,9 @@ void PvpArenaRewardAdapter::SetItems(std::vector<PvpArenaRewardViewItemData> tie
 void PvpArenaRewardAdapter::ScrollToTop() { _list.ScrollToItem(0); }
 
 PvpArenaRewardsPopup::PvpArenaRewardsPopup(Node& node)
-    : PopupBase(node), _rewardAdapter(Find<RecyclingList>("rewardAdapter")) {
+    : PopupBase(node),
+      _rewardAdapter(Find<RecyclingList>("rewardAdapter")),
+      _eventTimerText(Find<Label>("eventTimerText")) {
     OnTap("backgroundButton", [this] { OnClosePressed(); });
     auto& leagues = Find("leagueTabs").Add<EnumTabController<LeagueType>>();
     for (int league = 0; league < LeagueTabs; ++league)
@@ -64,8 +69,9 @@ PvpArenaRewardsPopup::PvpArenaRewardsPopup(Node& node)
     boards.AddTab(LeaderboardType::Daily, "dailyTab").AddTab(LeaderboardType::Event, "weeklyTab");
     Listen(boards.OnTabSelected, [this](LeaderboardType board) {
         _board = board;
-        ShowCountdown();
+        _shownTimerSeconds = -1;
         UpdateUI();
+        ShowCountdown();
     });
 }
 
@@ -78,12 +84,13 @@ void PvpArenaRewardsPopup::OnShow(const PvpArenaRewardsPopupData& data) {
             fill->SetActive(static_cast<int>(data.CurrentLeague) >= league);
     _board = LeaderboardType::Daily;
     Find("boardTabs").Get<EnumTabController<LeaderboardType>>().Select(_board);
-    const DateTime now = Service<ITimestampProvider>().GetUtcNow();
-    _dailyEnds = now + data.DailyTimeRemaining;
-    _seasonEnds = now + data.SeasonTimeRemaining;
-    ShowCountdown();
+    _shownTimerSeconds = -1;
+    _openUnscaledTime = GetScheduler().UnscaledTime();
     UpdateUI();
+    ShowCountdown();
 }
+
+void PvpArenaRewardsPopup::OnUpdate() { ShowCountdown(); }
 
 const std::vector<PvpArenaRewardViewItemData>& PvpArenaRewardsPopup::Tiers() const {
     static const std::vector<PvpArenaRewardViewItemData> none;
@@ -102,10 +109,16 @@ void PvpArenaRewardsPopup::UpdateUI() {
 
 void PvpArenaRewardsPopup::ShowCountdown() {
     const bool daily = _board == LeaderboardType::Daily;
-    const TimeSpan left = (daily ? _dailyEnds : _seasonEnds) - Service<ITimestampProvider>().GetUtcNow();
-    vg::ShowCountdown(Find("eventTimerText"), left,
-                      Loc::Get(daily ? "PvpArena/TodaySRewardsResetIn" : "Common/SeasonEndsIn"),
-                      Loc::Get("Common/Finished"));
+    const TimeSpan period = daily ? Data().DailyTimeRemaining : Data().SeasonTimeRemaining;
+    const double elapsed = GetScheduler().UnscaledTime() - _openUnscaledTime;
+    const int left = static_cast<int>(std::ceil(period.TotalSeconds() - elapsed));
+    const int shown = std::max(left, 0);
+    if (shown == _shownTimerSeconds) return;
+    _shownTimerSeconds = shown;
+    _eventTimerText.SetText(
+        left < 1 ? Loc::Get("Common/Finished")
+                 : FormatCooldown(TimeSpan::FromSeconds(shown),
+                                  Loc::Get(daily ? "PvpArena/TodaySRewardsResetIn" : "Common/SeasonEndsIn")));
 }
 
 } // namespace vg

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/time/DateTime.h"
 #include "base/time/TimeSpan.h"
 #include "core/enums/LeaderboardType.h"
 #include "core/enums/LeagueType.h"
@@ -15,6 +14,7 @@
 
 namespace vg {
 
+class Label;
 class RecyclingList;
 
 /// One band of ranks, both ends included, and what it pays.
@@ -79,15 +79,19 @@ public:
 
 private:
     void OnShow(const PvpArenaRewardsPopupData& data) override;
+    void OnUpdate() override;
     void UpdateUI();
     void ShowCountdown();
     const std::vector<PvpArenaRewardViewItemData>& Tiers() const;
 
     PvpArenaRewardAdapter _rewardAdapter;
+    Label& _eventTimerText;
     LeagueType _league = LeagueType::League_0;
     LeaderboardType _board = LeaderboardType::Daily;
-    DateTime _dailyEnds;
-    DateTime _seasonEnds;
+    /// The whole seconds last shown; -1 has the countdown written anew.
+    int _shownTimerSeconds = -1;
+    /// The real time at opening: the record's time spans count down from it, whatever the calendar does meanwhile.
+    float _openUnscaledTime = 0;
 };
 
 } // namespace vg
