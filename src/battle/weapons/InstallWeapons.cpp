@@ -26,7 +26,6 @@ class HeroWeaponLooks final : public IGameplayListener {
 public:
     struct Deps {
         World& world;
-        Router& router;
     };
     explicit HeroWeaponLooks(Deps deps) : _deps(deps) {}
 
@@ -35,8 +34,7 @@ public:
             body.transform->Instantiate("battle/melee_indicator").Add<MeleeArcVisualizer>(hero);
             // The cone follows where the hero moves, not how its body turns or sways.
             Node& world = body.transform->Parent() ? *body.transform->Parent() : *body.transform;
-            auto& cone = world.Instantiate("battle/incinerate_cone").Add<IncinerateConeView>(_deps.world, hero);
-            cone.Keep(_deps.router.Subscribe<IncinerateCastEvent>(&cone, &IncinerateConeView::Show));
+            world.Instantiate("battle/incinerate_cone").Add<IncinerateConeView>(_deps.world);
         }
     }
 

@@ -1,6 +1,7 @@
 #include "combat/skills/IncinerateConeView.h"
 
 #include "base/log/GameLogger.h"
+#include "base/signals/Router.h"
 #include "combat/components/HeroEvents.h"
 #include "combat/components/Movement.h"
 #include "combat/views/FanMesh.h"
@@ -23,15 +24,18 @@ constexpr float ShortestLifetime = 0.0001f;
 
 } // namespace
 
-IncinerateConeView::IncinerateConeView(Node& node, World& world, Entity hero)
+IncinerateConeView::IncinerateConeView(Node& node, World& world)
     : Behaviour(node),
-      _world(world),
-      _hero(hero),
+      _heroes(world, With<PlayerTagComponent>),
       _originOffset(node.Source()->Vector("data-origin-offset")),
       _star2ArcThresholdDegrees(node.Source()->Float("data-star2-arc", 75)),
       _showFan(node.Source()->Bool("data-show-fan", true)),
       _arcSegments(node.Source()->Int("data-arc-segments", 24)) {
     _fan.SetActive(false);
+}
+
+void IncinerateConeView::OnStart() {
+    _casts = Service<Router>().Subscribe<IncinerateCastEvent>(this, &IncinerateConeView::Show);
 }
 
 void IncinerateConeView::Show(const IncinerateCastEvent& cast) {
@@ -92,8 +96,7 @@ void IncinerateConeView::OnUpdate() {
 }
 
 Vec2 IncinerateConeView::HeroPosition() const {
-    if (const auto* movement = _world.IsAlive(_hero) ? _world.Find<MovementComponent>(_hero) : nullptr)
-        return movement->worldPosition;
+    if (const MovementComponent* movement = _heroes.Single()) return movement->worldPosition;
     if (_shown) return _shown->root->WorldPosition();
     if (_showFan) return _fan.WorldPosition();
     return GetNode().WorldPosition();

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "engine/ecs/Entity.h"
+#include "base/Subscription.h"
+#include "combat/components/Hero.h"
+#include "combat/components/Movement.h"
+#include "engine/ecs/Filter.h"
 #include "engine/scene/Behaviour.h"
 
 #include <optional>
@@ -9,7 +12,6 @@
 namespace vg {
 
 class ParticleEmitter;
-class World;
 struct IncinerateCastEvent;
 
 /// The flames of the hero's cone, over a glow that marks exactly what it burns. Both stand where the hero stands, for
@@ -17,12 +19,11 @@ struct IncinerateCastEvent;
 ///
 /// The root names the flames' prefabs with `data-star1` (an ordinary cone) and `data-star2` (a cone of at least
 /// `data-star2-arc` degrees), and may set `data-origin-offset`, `data-show-fan` and `data-arc-segments`. The child
-/// "fan" is the glow, drawn for a length of 1; its tint is the glow's colour.
+/// "fan" is the glow, drawn for a length of 1; its tint is the glow's colour. Once started it answers every cast that
+/// the router carries, and stands on the world's hero.
 class IncinerateConeView final : public Behaviour {
 public:
-    IncinerateConeView(Node& node, World& world, Entity hero);
-
-    void Show(const IncinerateCastEvent& cast);
+    explicit IncinerateConeView(Node& node, World& world);
 
 private:
     /// One kind of flames, made the first time it is needed.
@@ -31,14 +32,16 @@ private:
         ParticleEmitter* particles = nullptr;
     };
 
+    void OnStart() override;
     void OnUpdate() override;
+    void Show(const IncinerateCastEvent& cast);
     Flames* FlamesOf(bool isWide);
     /// Stands `part` at `origin`, turned to the spot of the cast, at `scale`.
     void Aim(Node& part, Vec2 origin, float scale) const;
     Vec2 HeroPosition() const;
 
-    World& _world;
-    Entity _hero;
+    Filter<MovementComponent> _heroes;
+    Subscription _casts;
     Node& _fan = Find("fan");
     Vec2 _originOffset;
     float _star2ArcThresholdDegrees = 75;

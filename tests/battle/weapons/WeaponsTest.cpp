@@ -1,4 +1,5 @@
 #include "base/files/AssetFiles.h"
+#include "base/signals/Router.h"
 #include "battle/projectiles/ProjectileDirectionSystem.h"
 #include "battle/weapons/DualWeaponSystem.h"
 #include "battle/weapons/MeleeAttackSystem.h"
@@ -575,7 +576,8 @@ TEST_F(SkillTest, TheConeTicksFromItsStartToItsEndAndASecondChargeKeepsTheGateOp
 }
 
 // The flames stand where the hero walks at their own size and keep facing the spot of the cast; the fan takes the
-// cone's reach. A cone of another kind puts the other flames out at once, and a kind without flames says so.
+// cone's reach. A cone of another kind puts the other flames out at once, and a kind without flames says so. The view
+// hears the casts on the router once it has started.
 TEST_F(SkillTest, TheConesLookFollowsTheHeroAndAimsAtTheSpotOfTheCast) {
     AddAsset("prefabs/test/flames.xml", R"(<node scale="2"><particles src="fx/spark" loop="true" rate="50"/></node>)");
     const auto cone = [&](std::string_view wide) -> IncinerateConeView& {
@@ -583,13 +585,17 @@ TEST_F(SkillTest, TheConesLookFollowsTheHeroAndAimsAtTheSpotOfTheCast) {
                                       <mesh name="fan"/></node>)",
                                  wide),
                      Get<Scene>().Root())
-            .Add<IncinerateConeView>(world, hero);
+            .Add<IncinerateConeView>(world);
     };
+    const auto cast = [&](const IncinerateCastEvent& event) { Get<Router>().Publish(event); };
     IncinerateConeView& view = cone("test/flames");
     const auto flames = [&](int kind) -> Node& { return *view.GetNode().Children()[1 + kind]; };
     Vec2& walked = OfHero<MovementComponent>().worldPosition;
 
-    view.Show({.origin = {}, .cachedEnemyPos = {6, 0}, .arc = 74.9f, .range = 9, .lifetime = 1});
+    cast({.origin = {}, .cachedEnemyPos = {6, 0}, .arc = 74.9f, .range = 9, .lifetime = 1});
+    EXPECT_EQ(view.GetNode().Children().size(), 1u) << "a view that hasn't started hears nothing";
+    Play(0.1f);
+    cast({.origin = {}, .cachedEnemyPos = {6, 0}, .arc = 74.9f, .range = 9, .lifetime = 1});
     walked = {3, 3};
     Play(0.5f);
     Node& narrow = flames(0);
@@ -600,14 +606,16 @@ TEST_F(SkillTest, TheConesLookFollowsTheHeroAndAimsAtTheSpotOfTheCast) {
     EXPECT_EQ(view.GetNode().Find("fan").Scale(), Vec2(9, 9));
     EXPECT_TRUE(view.GetNode().Find("fan").IsActiveSelf());
 
-    view.Show({.origin = {3, 3}, .cachedEnemyPos = {3, 9}, .arc = 75, .range = 9, .lifetime = 0});
+    cast({.origin = {3, 3}, .cachedEnemyPos = {3, 9}, .arc = 75, .range = 9, .lifetime = 0});
     EXPECT_FALSE(narrow.IsActiveSelf());
     EXPECT_TRUE(flames(1).IsActiveSelf());
     Play(0.1f);
     EXPECT_FALSE(view.GetNode().Find("fan").IsActiveSelf());
 
+    cone("");
+    Play(0.1f);
     LogCapture log;
-    cone("").Show({.origin = {}, .cachedEnemyPos = {6, 0}, .arc = 90, .range = 9, .lifetime = 1});
+    cast({.origin = {}, .cachedEnemyPos = {6, 0}, .arc = 90, .range = 9, .lifetime = 1});
     EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("The flames for Star2 are not assigned")));
 }
 
