@@ -16,7 +16,7 @@
 #include "combat/melee/MeleeSwings.h"
 #include "combat/orbitals/OrbitalHits.h"
 #include "combat/orbitals/OrbitalSpawner.h"
-#include "combat/skills/IncinerateConeView.h"
+#include "combat/skills/IncinerateDebugConeView.h"
 
 namespace vg {
 namespace {
@@ -34,7 +34,7 @@ public:
             body.transform->Instantiate("battle/melee_indicator").Add<MeleeArcVisualizer>(hero);
             // The cone follows where the hero moves, not how its body turns or sways.
             Node& world = body.transform->Parent() ? *body.transform->Parent() : *body.transform;
-            world.Instantiate("battle/incinerate_cone").Add<IncinerateConeView>(_deps.world);
+            world.Instantiate("battle/incinerate_cone").Add<IncinerateDebugConeView>(_deps.world);
         }
     }
 

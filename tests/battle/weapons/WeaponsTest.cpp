@@ -21,7 +21,7 @@
 #include "combat/orbitals/OrbitalHits.h"
 #include "combat/orbitals/OrbitalMotion.h"
 #include "combat/orbitals/OrbitalSpawner.h"
-#include "combat/skills/IncinerateConeView.h"
+#include "combat/skills/IncinerateDebugConeView.h"
 #include "combat/views/EntityViewSystem.h"
 #include "combat/views/FanMesh.h"
 #include "config/loading/DesignerAsset.h"
@@ -580,15 +580,15 @@ TEST_F(SkillTest, TheConeTicksFromItsStartToItsEndAndASecondChargeKeepsTheGateOp
 // hears the casts on the router once it has started.
 TEST_F(SkillTest, TheConesLookFollowsTheHeroAndAimsAtTheSpotOfTheCast) {
     AddAsset("prefabs/test/flames.xml", R"(<node scale="2"><particles src="fx/spark" loop="true" rate="50"/></node>)");
-    const auto cone = [&](std::string_view wide) -> IncinerateConeView& {
+    const auto cone = [&](std::string_view wide) -> IncinerateDebugConeView& {
         return Build(fmt::format(R"(<node data-star1="test/flames" data-star2="{}" data-arc-segments="0">
-                                      <mesh name="fan"/></node>)",
+                                      <mesh name="IncinerateDebugCone"/></node>)",
                                  wide),
                      Get<Scene>().Root())
-            .Add<IncinerateConeView>(world);
+            .Add<IncinerateDebugConeView>(world);
     };
     const auto cast = [&](const IncinerateCastEvent& event) { Get<Router>().Publish(event); };
-    IncinerateConeView& view = cone("test/flames");
+    IncinerateDebugConeView& view = cone("test/flames");
     const auto flames = [&](int kind) -> Node& { return *view.GetNode().Children()[1 + kind]; };
     Vec2& walked = OfHero<MovementComponent>().worldPosition;
 
@@ -603,14 +603,14 @@ TEST_F(SkillTest, TheConesLookFollowsTheHeroAndAimsAtTheSpotOfTheCast) {
     EXPECT_EQ(narrow.WorldPosition(), Vec2(3, 3));
     EXPECT_NEAR(narrow.Rotation(), -45, 0.01f);
     EXPECT_EQ(narrow.Scale(), Vec2(2, 2));
-    EXPECT_EQ(view.GetNode().Find("fan").Scale(), Vec2(9, 9));
-    EXPECT_TRUE(view.GetNode().Find("fan").IsActiveSelf());
+    EXPECT_EQ(view.GetNode().Find("IncinerateDebugCone").Scale(), Vec2(9, 9));
+    EXPECT_TRUE(view.GetNode().Find("IncinerateDebugCone").IsActiveSelf());
 
     cast({.origin = {3, 3}, .cachedEnemyPos = {3, 9}, .arc = 75, .range = 9, .lifetime = 0});
     EXPECT_FALSE(narrow.IsActiveSelf());
     EXPECT_TRUE(flames(1).IsActiveSelf());
     Play(0.1f);
-    EXPECT_FALSE(view.GetNode().Find("fan").IsActiveSelf());
+    EXPECT_FALSE(view.GetNode().Find("IncinerateDebugCone").IsActiveSelf());
 
     cone("");
     Play(0.1f);

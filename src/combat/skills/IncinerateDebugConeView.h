@@ -19,37 +19,37 @@ struct IncinerateCastEvent;
 ///
 /// The root names the flames' prefabs with `data-star1` (an ordinary cone) and `data-star2` (a cone of at least
 /// `data-star2-arc` degrees), and may set `data-origin-offset`, `data-show-fan` and `data-arc-segments`. The child
-/// "fan" is the glow, drawn for a length of 1; its tint is the glow's colour. Once started it answers every cast that
-/// the router carries, and stands on the world's hero.
-class IncinerateConeView final : public Behaviour {
+/// "IncinerateDebugCone" is the glow, drawn for a length of 1; its tint is the glow's colour. Once started it answers
+/// every cast that the router carries, and stands on the world's hero.
+class IncinerateDebugConeView final : public Behaviour {
 public:
-    explicit IncinerateConeView(Node& node, World& world);
+    explicit IncinerateDebugConeView(Node& node, World& world);
 
 private:
     /// One kind of flames, made the first time it is needed.
-    struct Flames {
+    struct VfxInstance {
         Node* root = nullptr;
-        ParticleEmitter* particles = nullptr;
+        ParticleEmitter* rootPs = nullptr;
     };
 
     void OnStart() override;
     void OnUpdate() override;
     void Show(const IncinerateCastEvent& cast);
-    Flames* FlamesOf(bool isWide);
+    VfxInstance* FlamesOf(bool isWide);
     /// Stands `part` at `origin`, turned to the spot of the cast, at `scale`.
     void Aim(Node& part, Vec2 origin, float scale) const;
     Vec2 HeroPosition() const;
 
     Filter<MovementComponent> _heroes;
     Subscription _casts;
-    Node& _fan = Find("fan");
+    Node& _fan = Find("IncinerateDebugCone");
     Vec2 _originOffset;
     float _star2ArcThresholdDegrees = 75;
     bool _showFan = true;
     int _arcSegments = 24;
-    std::optional<Flames> _narrow;
-    std::optional<Flames> _wide;
-    Flames* _shown = nullptr;
+    std::optional<VfxInstance> _narrow;
+    std::optional<VfxInstance> _wide;
+    VfxInstance* _shown = nullptr;
     Vec2 _cachedEnemyPos;
     float _elapsed = 0;
     float _lifetime = 0;

@@ -1,4 +1,4 @@
-#include "combat/skills/IncinerateConeView.h"
+#include "combat/skills/IncinerateDebugConeView.h"
 
 #include "base/log/GameLogger.h"
 #include "base/signals/Router.h"
@@ -24,7 +24,7 @@ constexpr float ShortestLifetime = 0.0001f;
 
 } // namespace
 
-IncinerateConeView::IncinerateConeView(Node& node, World& world)
+IncinerateDebugConeView::IncinerateDebugConeView(Node& node, World& world)
     : Behaviour(node),
       _heroes(world, With<PlayerTagComponent>),
       _originOffset(node.Source()->Vector("data-origin-offset")),
@@ -34,11 +34,11 @@ IncinerateConeView::IncinerateConeView(Node& node, World& world)
     _fan.SetActive(false);
 }
 
-void IncinerateConeView::OnStart() {
-    _casts = Service<Router>().Subscribe<IncinerateCastEvent>(this, &IncinerateConeView::Show);
+void IncinerateDebugConeView::OnStart() {
+    _casts = Service<Router>().Subscribe<IncinerateCastEvent>(this, &IncinerateDebugConeView::Show);
 }
 
-void IncinerateConeView::Show(const IncinerateCastEvent& cast) {
+void IncinerateDebugConeView::Show(const IncinerateCastEvent& cast) {
     _cachedEnemyPos = cast.cachedEnemyPos;
     _range = cast.range;
     _elapsed = 0;
@@ -46,14 +46,14 @@ void IncinerateConeView::Show(const IncinerateCastEvent& cast) {
     _lifetime = std::max(cast.lifetime, ShortestLifetime);
     const Vec2 origin = cast.origin + _originOffset;
 
-    if (Flames* flames = FlamesOf(cast.arc >= _star2ArcThresholdDegrees)) {
+    if (VfxInstance* flames = FlamesOf(cast.arc >= _star2ArcThresholdDegrees)) {
         if (_shown && _shown != flames) _shown->root->SetActive(false);
         _shown = flames;
         flames->root->SetActive(true);
         Aim(*flames->root, origin, 1);
-        if (flames->particles) {
-            flames->particles->Clear();
-            flames->particles->Play();
+        if (flames->rootPs) {
+            flames->rootPs->Clear();
+            flames->rootPs->Play();
         }
     }
     if (_showFan) {
@@ -63,8 +63,8 @@ void IncinerateConeView::Show(const IncinerateCastEvent& cast) {
     }
 }
 
-IncinerateConeView::Flames* IncinerateConeView::FlamesOf(bool isWide) {
-    std::optional<Flames>& flames = isWide ? _wide : _narrow;
+IncinerateDebugConeView::VfxInstance* IncinerateDebugConeView::FlamesOf(bool isWide) {
+    std::optional<VfxInstance>& flames = isWide ? _wide : _narrow;
     const std::string_view name = isWide ? "Star2" : "Star1";
     if (!flames) {
         const std::string_view prefab = GetNode().Source()->Text(isWide ? "data-star2" : "data-star1");
@@ -77,12 +77,12 @@ IncinerateConeView::Flames* IncinerateConeView::FlamesOf(bool isWide) {
         }
         Node& root = GetNode().Instantiate(prefab, false);
         root.SetName(fmt::format("{} (runtime)", prefab));
-        flames = Flames{&root, root.TryGetInChildren<ParticleEmitter>()};
+        flames = VfxInstance{&root, root.TryGetInChildren<ParticleEmitter>()};
     }
     return &*flames;
 }
 
-void IncinerateConeView::OnUpdate() {
+void IncinerateDebugConeView::OnUpdate() {
     if (!_active) return;
     _elapsed += DeltaTime();
     const Vec2 origin = HeroPosition() + _originOffset;
@@ -91,18 +91,18 @@ void IncinerateConeView::OnUpdate() {
     if (_elapsed < _lifetime) return;
 
     _active = false;
-    if (_shown && _shown->particles) _shown->particles->Stop();
+    if (_shown && _shown->rootPs) _shown->rootPs->Stop();
     _fan.SetActive(false);
 }
 
-Vec2 IncinerateConeView::HeroPosition() const {
+Vec2 IncinerateDebugConeView::HeroPosition() const {
     if (const MovementComponent* movement = _heroes.Single()) return movement->worldPosition;
     if (_shown) return _shown->root->WorldPosition();
     if (_showFan) return _fan.WorldPosition();
     return GetNode().WorldPosition();
 }
 
-void IncinerateConeView::Aim(Node& part, Vec2 origin, float scale) const {
+void IncinerateDebugConeView::Aim(Node& part, Vec2 origin, float scale) const {
     part.SetWorldPosition(origin);
     if (const Vec2 toAim = _cachedEnemyPos - origin; SqrLength(toAim) > LeastAimSqr) part.SetRotation(AngleOf(toAim));
     if (scale != 1) part.SetScale(scale);
