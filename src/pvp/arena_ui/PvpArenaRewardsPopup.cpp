@@ -17,6 +17,9 @@ namespace vg {
 namespace {
 
 constexpr int LeagueTabs = 5;
+constexpr std::string_view DailyTimerFormat = "PvpArena/TodaySRewardsResetIn";
+constexpr std::string_view SeasonTimerFormat = "Common/SeasonEndsIn";
+constexpr std::string_view FinishedLabel = "Common/Finished";
 
 std::string RangeText(int from, int to) {
     return from == to ? fmt::format("{}", from) : fmt::format("{} - {}", from, to);
@@ -58,26 +61,30 @@ PvpArenaRewardsPopup::PvpArenaRewardsPopup(Node& node)
       _rewardAdapter(Find<RecyclingList>("rewardAdapter")),
       _eventTimerText(Find<Label>("eventTimerText")) {
     OnTap("backgroundButton", [this] { OnClosePressed(); });
-    auto& leagues = Find("leagueTabs").Add<EnumTabController<LeagueType>>();
+    auto& leagues = Find("leagueTabs").Add<PvpLeagueTabController>();
     for (int league = 0; league < LeagueTabs; ++league)
         leagues.AddTab(static_cast<LeagueType>(league), fmt::format("leagueTab{}", league));
-    Listen(leagues.OnTabSelected, [this](LeagueType league) {
-        _league = league;
-        UpdateUI();
-    });
+    Listen(leagues.OnTabSelected, [this](LeagueType league) { OnLeagueChanged(league); });
     auto& boards = Find("boardTabs").Add<EnumTabController<LeaderboardType>>();
     boards.AddTab(LeaderboardType::Daily, "dailyTab").AddTab(LeaderboardType::Event, "weeklyTab");
-    Listen(boards.OnTabSelected, [this](LeaderboardType board) {
-        _board = board;
-        _shownTimerSeconds = -1;
-        UpdateUI();
-        ShowCountdown();
-    });
+    Listen(boards.OnTabSelected, [this](LeaderboardType board) { OnBoardChanged(board); });
+}
+
+void PvpArenaRewardsPopup::OnLeagueChanged(LeagueType league) {
+    _league = league;
+    UpdateUI();
+}
+
+void PvpArenaRewardsPopup::OnBoardChanged(LeaderboardType board) {
+    _board = board;
+    _shownTimerSeconds = -1;
+    UpdateUI();
+    ShowCountdown();
 }
 
 void PvpArenaRewardsPopup::OnShow(const PvpArenaRewardsPopupData& data) {
     _league = data.CurrentLeague;
-    Find("leagueTabs").Get<EnumTabController<LeagueType>>().Select(_league);
+    Find("leagueTabs").Get<PvpLeagueTabController>().Select(_league);
     // The leagues climbed so far, the player's own included.
     for (int league = 0; league < LeagueTabs; ++league)
         if (Node* fill = GetNode().TryFind(fmt::format("leagueFill{}", league)))
@@ -115,10 +122,9 @@ void PvpArenaRewardsPopup::ShowCountdown() {
     const int shown = std::max(left, 0);
     if (shown == _shownTimerSeconds) return;
     _shownTimerSeconds = shown;
-    _eventTimerText.SetText(
-        left < 1 ? Loc::Get("Common/Finished")
-                 : FormatCooldown(TimeSpan::FromSeconds(shown),
-                                  Loc::Get(daily ? "PvpArena/TodaySRewardsResetIn" : "Common/SeasonEndsIn")));
+    _eventTimerText.SetText(left < 1 ? Loc::Get(FinishedLabel)
+                                     : FormatCooldown(TimeSpan::FromSeconds(shown),
+                                                      Loc::Get(daily ? DailyTimerFormat : SeasonTimerFormat)));
 }
 
 } // namespace vg

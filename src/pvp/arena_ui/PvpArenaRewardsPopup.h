@@ -16,6 +16,10 @@ namespace vg {
 
 class Label;
 class RecyclingList;
+template <class T> class EnumTabController;
+
+/// The rewards popup's tab bar over the leagues.
+using PvpLeagueTabController = EnumTabController<LeagueType>;
 
 /// One band of ranks, both ends included, and what it pays.
 struct PvpArenaRewardViewItemData {
@@ -80,6 +84,8 @@ public:
 private:
     void OnShow(const PvpArenaRewardsPopupData& data) override;
     void OnUpdate() override;
+    void OnLeagueChanged(LeagueType league);
+    void OnBoardChanged(LeaderboardType board);
     void UpdateUI();
     void ShowCountdown();
     const std::vector<PvpArenaRewardViewItemData>& Tiers() const;
