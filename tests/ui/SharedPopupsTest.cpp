@@ -352,5 +352,19 @@ TEST_F(SharedPopupsTest, ALanguageWithAFlagShowsItAndOneWithoutShowsItsNameAlone
     EXPECT_EQ(TextOf("languageDropdown/mainButton/label"), "日本語");
 }
 
+TEST_F(SharedPopupsTest, TheLanguageListLeavesOutOnlyLanguagesWithoutTexts) {
+    OpenSettings();
+    auto& dropdown = Shown("languageDropdown").Get<LanguageDropdown>();
+    EXPECT_EQ(dropdown.OptionCount(), std::ssize(LanguageDropdown::Supported));
+    const LanguageOption languages[]{{"en", "English"}, {"xx", "Nowhere"}, {"ja", "日本語"}};
+    dropdown.SetLanguages(languages);
+    EXPECT_EQ(dropdown.OptionCount(), 2);
+    EXPECT_FALSE(dropdown.SelectSilent("xx"));
+    dropdown.hideUnavailableLanguages = false;
+    dropdown.ApplyLanguages();
+    EXPECT_EQ(dropdown.OptionCount(), 3);
+    EXPECT_TRUE(dropdown.SelectSilent("xx"));
+}
+
 } // namespace
 } // namespace vg

@@ -21,10 +21,7 @@ namespace {
 constexpr std::string_view Tag = "LOC";
 constexpr std::string_view LocaleKey = LocalizationService::LocaleSetting;
 
-constexpr LanguageOption Supported[] = {
-    {"en", "English"}, {"ja", "日本語"},  {"ko", "한국어"},   {"zh-Hans", "简体中文"}, {"zh-Hant", "繁體中文"},
-    {"es", "Español"}, {"de", "Deutsch"}, {"fr", "Français"}, {"tr", "Türkçe"},        {"pt", "Português"},
-};
+constexpr std::span<const LanguageOption> Supported = SupportedLanguages;
 
 } // namespace
 
@@ -82,8 +79,8 @@ std::optional<std::string_view> LocalizationService::SupportedCodeOf(std::string
             if (std::ranges::find(parts, region) != parts.end()) return "zh-Hant";
         return "zh-Hans";
     }
-    const auto* language = std::ranges::find(Supported, parts[0], &LanguageOption::code);
-    if (language == std::end(Supported)) return std::nullopt;
+    const auto language = std::ranges::find(Supported, parts[0], &LanguageOption::code);
+    if (language == Supported.end()) return std::nullopt;
     return language->code;
 }
 
@@ -104,8 +101,8 @@ std::vector<LanguageOption> LocalizationService::AvailableLanguages() const {
 }
 
 std::optional<std::string_view> LocalizationService::DisplayName(std::string_view code) const {
-    const auto* language = std::ranges::find(Supported, code, &LanguageOption::code);
-    if (language == std::end(Supported) || !IsAvailable(code)) return std::nullopt;
+    const auto language = std::ranges::find(Supported, code, &LanguageOption::code);
+    if (language == Supported.end() || !IsAvailable(code)) return std::nullopt;
     return language->displayName;
 }
 

@@ -27,6 +27,12 @@ struct LanguageOption {
     const Sprite* flag = nullptr;
 };
 
+/// Every language the game can speak, in the order the settings offer them. None of them has a flag.
+inline constexpr LanguageOption SupportedLanguages[] = {
+    {"en", "English"}, {"ja", "日本語"},  {"ko", "한국어"},   {"zh-Hans", "简体中文"}, {"zh-Hant", "繁體中文"},
+    {"es", "Español"}, {"de", "Deutsch"}, {"fr", "Français"}, {"tr", "Türkçe"},        {"pt", "Português"},
+};
+
 /// Holds the texts that `Loc` answers from, remembers the player's language, and changes it. Until the player has
 /// chosen one, the game speaks the first of the device's languages that it supports, else English. Its texts are
 /// loaded when `Loc` is initialized.
