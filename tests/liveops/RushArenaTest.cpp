@@ -116,7 +116,9 @@ struct RushArenaTest : SideModesFixture {
         SpendEveryTicket(Race());
     }
     Future<> OpenPopup() {
-        Future<> opening = Factory<RushArenaHandler>(scope).Execute();
+        const std::unique_ptr<RushArenaStateBase> snapshot = Race().GetStateSnapshot();
+        Future<> opening =
+            Factory<RushArenaHandler>(scope).Execute(dynamic_cast<const RushArenaActiveState&>(*snapshot));
         Settle();
         return opening;
     }

@@ -27,7 +27,7 @@
 
 namespace vg {
 
-Task<> RushArenaHandler::Execute() {
+Task<> RushArenaHandler::Execute(RushArenaActiveState state) {
     // Others who open this player's row from the boards see the loadout as it is now.
     Spawn(ShareProfile());
     _popup = _deps.popups.GetOrLoad<RushArenaPopup>();
@@ -35,13 +35,13 @@ Task<> RushArenaHandler::Execute() {
     const Guard open = Guard::Raise(_isOpen);
     // A way to the shop closes the popup.
     const Subscription shop = CloseForShop(_deps.router, *_popup);
-    const Subscription boards = _deps.race.ScoreSubmitted.Subscribe(Bind(this, &RushArenaHandler::Redraw));
+    const Subscription boards = _deps.race.ScoreSubmitted.Subscribe(Bind(this, &RushArenaHandler::RefreshFromSnapshot));
     // One opening for the visit, however many runs it steps aside for.
     _deps.funnel.LogOpen();
     // The player opens the race: with no ticket left, the price of an entry counts as seen for the day. The popup's
     // return after a run is the same visit.
     _deps.race.OnNotificationSeen();
-    _data = BuildPopupData();
+    _data = BuildPopupData(state);
     for (bool again = false;; again = true) {
         _isLeavingForRun = false;
         {
@@ -52,7 +52,7 @@ Task<> RushArenaHandler::Execute() {
         if (!_isLeavingForRun) break;
         // The popup steps aside for the battle, and comes back with the menu, showing the boards as the run left them.
         co_await MenuShownAgain();
-        Redraw();
+        RefreshFromSnapshot();
     }
     _data.reset();
     // A window may have ended meanwhile, and left mail.
@@ -72,12 +72,12 @@ Task<> RushArenaHandler::MenuShownAgain() {
     co_await shown.GetFuture();
 }
 
-RushArenaPopupData RushArenaHandler::BuildPopupData() {
+RushArenaPopupData RushArenaHandler::BuildPopupData(const RushArenaActiveState& state) {
     RushArenaService& race = _deps.race;
-    return {.dailyRows = race.BoardRows(LeaderboardType::Daily),
-            .eventRows = race.BoardRows(LeaderboardType::Event),
-            .dailyRemaining = race.TryGetRemainingDailyTime().value_or(TimeSpan{}),
-            .eventRemaining = race.TryGetRemainingEventTime().value_or(TimeSpan{}),
+    return {.dailyRows = race.BoardRows(state.DailyBoard()),
+            .eventRows = race.BoardRows(state.EventBoard()),
+            .dailyRemaining = state.DailyTime(),
+            .eventRemaining = state.EventTime(),
             .tickets = race.GetTicketCount(),
             .gemCost = race.GetEntryGemCost(),
             .hasRewardedAd = race.HasRewardedAd(),
@@ -88,13 +88,16 @@ RushArenaPopupData RushArenaHandler::BuildPopupData() {
             .onRowTapped = Bind([this](const RushArenaLeaderboardViewItemData& row) { return ShowPlayer(row); })};
 }
 
-void RushArenaHandler::Redraw() {
+void RushArenaHandler::RefreshFromSnapshot() {
     RushArenaService& race = _deps.race;
-    if (!_data || !dynamic_cast<const RushArenaActiveState*>(&race.GetState())) return;
+    if (!_data) return;
+    const std::unique_ptr<RushArenaStateBase> snapshot = race.GetStateSnapshot();
+    const auto* active = dynamic_cast<const RushArenaActiveState*>(snapshot.get());
+    if (!active) return;
     // The boards and the ways in as they are now; the times left stay those of the opening, which the popup counts
     // down from.
-    _data->dailyRows = race.BoardRows(LeaderboardType::Daily);
-    _data->eventRows = race.BoardRows(LeaderboardType::Event);
+    _data->dailyRows = race.BoardRows(active->DailyBoard());
+    _data->eventRows = race.BoardRows(active->EventBoard());
     _data->tickets = race.GetTicketCount();
     _data->gemCost = race.GetEntryGemCost();
     _data->hasRewardedAd = race.HasRewardedAd();

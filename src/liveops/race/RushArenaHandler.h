@@ -2,6 +2,7 @@
 
 #include "base/container/Handler.h"
 #include "liveops/race/RushArenaPopup.h"
+#include "liveops/race/RushArenaStates.h"
 
 #include <optional>
 
@@ -41,12 +42,14 @@ public:
     };
     explicit RushArenaHandler(Deps deps) : _deps(deps) {}
 
-    Task<> Execute();
+    /// Shows the popup for the race as the state that opened it stands, and ends once the popup is closed.
+    Task<> Execute(RushArenaActiveState state);
 
 private:
-    RushArenaPopupData BuildPopupData();
-    /// The boards, tickets and price read again, while the arena is active.
-    void Redraw();
+    RushArenaPopupData BuildPopupData(const RushArenaActiveState& state);
+    /// The boards from the service's state as it is now, with the tickets and price read again; only while the race
+    /// is active.
+    void RefreshFromSnapshot();
     void Toast(std::string_view key);
     Task<> Play();
     Task<> MenuShownAgain();

@@ -264,8 +264,7 @@ Task<std::optional<RushArenaRecordList>> RushArenaService::ListBoard(std::string
     co_return board;
 }
 
-std::vector<RushArenaLeaderboardViewItemData> RushArenaService::BoardRows(LeaderboardType type) const {
-    const RushArenaRecordList* board = Board(type);
+std::vector<RushArenaLeaderboardViewItemData> RushArenaService::BoardRows(const RushArenaRecordList* board) const {
     // The forced scenario's boards have their rivals already.
     if (!board) return {};
     std::vector<RushArenaLeaderboardViewItemData> rows = RowsOf(*board);

@@ -145,7 +145,11 @@ public:
     /// Null while its window is missing or it wasn't listed yet.
     const RushArenaRecordList* Board(LeaderboardType type) const { return SharedBoard(type).get(); }
     /// The board's rows for the screens, the player's own marked.
-    std::vector<RushArenaLeaderboardViewItemData> BoardRows(LeaderboardType type) const;
+    std::vector<RushArenaLeaderboardViewItemData> BoardRows(LeaderboardType type) const {
+        return BoardRows(Board(type));
+    }
+    /// The same for a board kept elsewhere, such as a state's copy; none gives no rows.
+    std::vector<RushArenaLeaderboardViewItemData> BoardRows(const RushArenaRecordList* board) const;
 
     Future<std::optional<RushArenaState>> RefreshStateAsync();
     Future<> RefreshLeaderboardsAsync();

@@ -33,8 +33,8 @@ void RushArenaCard::OnTapped() {
     _deps.funnel.LogOpenAttempt();
     // The state as it stood at the tap, whatever the service's next frames make of it.
     const std::unique_ptr<RushArenaStateBase> snapshot = _deps.race.GetStateSnapshot();
-    if (dynamic_cast<const RushArenaActiveState*>(snapshot.get()) && snapshot->CanOpen()) {
-        _deps.popup.Execute();
+    if (const auto* active = dynamic_cast<const RushArenaActiveState*>(snapshot.get()); active && active->CanOpen()) {
+        _deps.popup.Execute(*active);
         return;
     }
     _deps.router.Publish(ShowGlobalInfoCommand{snapshot->BlockedMessage()});
