@@ -397,6 +397,9 @@ TEST_F(ChoicesTest, TheTrainPaysOnceByHandAndOnAutoPlay) {
     EventBus::Publish(TriggerLuckyTrainEvent{});
     TapWhenReady("startButton");
     TapWhenReady("claimButton");
+    RunFrames(1);
+    EXPECT_FALSE(IsPaused()) << "a claim ends the encounter at once";
+    EXPECT_TRUE(Get<PopupLoader>().GetOrLoad<LuckyTrainResultPopup>()->GetNode().IsActiveSelf()) << "still fading out";
     ASSERT_TRUE(RunUntil([this] { return !IsPaused(); }, 1));
     EXPECT_GT(Shown("popupContainer").Scale().x, 0.5f) << "the battle goes on while the train scales away";
     ASSERT_TRUE(PlaysOnWithin(1));
@@ -404,6 +407,7 @@ TEST_F(ChoicesTest, TheTrainPaysOnceByHandAndOnAutoPlay) {
     const int coins = Own<GameDataComponent>().coinsCollected;
     EXPECT_TRUE(coins >= 800 && coins <= 1200) << coins;
 
+    ASSERT_TRUE(RunUntil([this] { return TryFindShown("claimButton") == nullptr; }, 1));
     SwitchAutoPlayOn();
     int clicks = 0;
     const auto click = EventBus::Subscribe<PlaySfxEvent>(

@@ -20,6 +20,8 @@
 #include "engine/tween/Tweens.h"
 #include "ui/popups/PopupLoader.h"
 
+#include <utility>
+
 namespace vg {
 
 namespace {
@@ -71,12 +73,20 @@ void LuckyTrainAction::OnSpinCompleted() { Spawn(ShowResult()); }
 /// The prizes are won whether or not they can be shown.
 Task<> LuckyTrainAction::ShowResult() {
     co_await GetScheduler().DelayUnscaled(SecondsToAdmire);
-    const LuckyTrainResultPopupData result = _popup->GenerateResultData();
+    LuckyTrainResultPopupData result = _popup->GenerateResultData();
+    _resultSettled = false;
+    // A claim pays and ends the encounter at once, while the popup fades out.
+    result.onClose = [this, prizes = result] { SettleResult(prizes); };
     try {
         co_await _deps.popups.ShowUntilClosed<LuckyTrainResultPopup>(result);
     } catch (const std::exception& error) {
         GameLogger::LogError(Tag, "Failed to show Lucky Train result popup: {0}", error.what());
     }
+    SettleResult(result);
+}
+
+void LuckyTrainAction::SettleResult(const LuckyTrainResultPopupData& result) {
+    if (std::exchange(_resultSettled, true)) return;
     GrantPrizes(result);
     OnResultPopupClosed();
 }

@@ -37,6 +37,8 @@ private:
     Task<> Run() override;
     Task<> ShowResult();
     void GrantPrizes(const LuckyTrainResultPopupData& result);
+    /// Pays the prizes and ends the encounter, once a showing.
+    void SettleResult(const LuckyTrainResultPopupData& result);
     void Report(std::string_view type) const;
 
     Deps _deps;
@@ -46,6 +48,7 @@ private:
     int _coinCount = 0;
     std::vector<std::string> _itemIds;
     TaskSource<> _closed;
+    bool _resultSettled = false;
 };
 
 } // namespace vg

@@ -24,7 +24,12 @@ constexpr std::string_view Tag = "LUCKTRAIN";
 
 LuckyTrainResultPopup::LuckyTrainResultPopup(Node& node) : PopupBase(node) {
     for (Node* card : _cards.Children()) card->Add<ItemCardFace>();
-    OnTap("claimButton", [this] { Hide(); });
+    OnTap("claimButton", [this] { OnClosePressed(); });
+}
+
+void LuckyTrainResultPopup::OnClosePressed() {
+    if (Data().onClose) Data().onClose();
+    Hide();
 }
 
 void LuckyTrainResultPopup::OnShow(const LuckyTrainResultPopupData& data) {
@@ -75,7 +80,7 @@ Task<> LuckyTrainResultPopup::DealCards(std::size_t itemCount) {
 
     if (!Data().autoClaimDelaySeconds) co_return;
     co_await DelayUnscaled(*Data().autoClaimDelaySeconds);
-    Hide();
+    OnClosePressed();
 }
 
 void LuckyTrainResultPopup::AnimateAppear(Node& card) const {

@@ -4,6 +4,10 @@
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 namespace vg {
 
 /// What the lucky train has won, and how soon auto-play claims it.
@@ -12,6 +16,8 @@ struct LuckyTrainResultPopupData {
     int coinsEarned = 0;
     /// Set while auto-play is on.
     std::optional<float> autoClaimDelaySeconds;
+    /// Called as the claim closes the popup, before it fades out.
+    std::function<void()> onClose{};
 };
 
 /// Deals out the cards that the lucky train has won, one by one, and closes when they are claimed. The prefab's root
@@ -21,6 +27,9 @@ public:
     static constexpr PopupKey Key = "Popup_LuckyTrainResult";
 
     explicit LuckyTrainResultPopup(Node& node);
+
+    /// Hands the claim to the record's callback at once, then fades out.
+    void OnClosePressed() override;
 
 private:
     void OnShow(const LuckyTrainResultPopupData& data) override;
