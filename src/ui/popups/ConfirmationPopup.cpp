@@ -25,15 +25,15 @@ ConfirmationPopupData ConfirmationPopupData::Confirm(std::string title, std::str
                                                      std::string confirmText, std::string cancelText) {
     return {std::move(title),
             std::move(description),
-            {{OrText(std::move(cancelText), "RuneSwap/Cancel"), ButtonColorPreset::Red, std::move(onCancel)},
-             {OrText(std::move(confirmText), "Common/Confirm"), ButtonColorPreset::Green, std::move(onConfirm)}}};
+            {ConfirmationButton::Reject(std::move(onCancel), OrText(std::move(cancelText), "RuneSwap/Cancel")),
+             ConfirmationButton::Confirm(std::move(onConfirm), OrText(std::move(confirmText), "Common/Confirm"))}};
 }
 
 ConfirmationPopupData ConfirmationPopupData::Alert(std::string title, std::string description,
                                                    std::function<void()> onOk, std::string okText) {
     return {.title = std::move(title),
             .description = std::move(description),
-            .buttons = {{OrText(std::move(okText), "Confirmation/OK"), ButtonColorPreset::Green, std::move(onOk)}},
+            .buttons = {ConfirmationButton::Confirm(std::move(onOk), OrText(std::move(okText), "Confirmation/OK"))},
             .showCloseButton = true};
 }
 

@@ -16,7 +16,14 @@ struct ConfirmationButton {
 
     /// The green answer that goes ahead.
     static ConfirmationButton Confirm(std::function<void()> onClick, std::string text) {
-        return {.text = std::move(text), .color = ButtonColorPreset::Green, .onClick = std::move(onClick)};
+        return Custom(std::move(text), ButtonColorPreset::Green, std::move(onClick));
+    }
+    /// The red answer that turns it down.
+    static ConfirmationButton Reject(std::function<void()> onClick, std::string text) {
+        return Custom(std::move(text), ButtonColorPreset::Red, std::move(onClick));
+    }
+    static ConfirmationButton Custom(std::string text, ButtonColorPreset color, std::function<void()> onClick) {
+        return {.text = std::move(text), .color = color, .onClick = std::move(onClick)};
     }
 };
 
