@@ -107,7 +107,8 @@ void CardSelectionAction::OnRerollPressed() {
 Task<> CardSelectionAction::OnAdRerollPressed() {
     if (_adRerollBusy || !_deps.reroll->CanAdReroll()) co_return;
     TrackTap(ItemRerollTap);
-    const Guard hold = _popup->Countdown().Hold();
+    SetAutoSelectHold(true);
+    const Guard release(Bind([this] { SetAutoSelectHold(false); }));
     const Guard whenOver(Bind([this] {
         _adRerollBusy = false;
         RefreshRerolls();
@@ -121,8 +122,15 @@ Task<> CardSelectionAction::OnAdRerollPressed() {
 
 Task<> CardSelectionAction::OnViewItemsPressed() {
     TrackTap(ItemListTap);
-    const Guard hold = _popup->Countdown().Hold();
+    SetAutoSelectHold(true);
+    const Guard release(Bind([this] { SetAutoSelectHold(false); }));
     co_await ShowObtainedItems(_deps.popups, _deps.log, _deps.tables);
+}
+
+void CardSelectionAction::SetAutoSelectHold(bool held) {
+    if (held == _autoSelectHeld) return;
+    _autoSelectHeld = held;
+    _autoSelectHold = held ? _popup->Countdown().Hold() : Guard();
 }
 
 } // namespace vg

@@ -42,6 +42,9 @@ private:
     void OnRerollPressed();
     Task<> OnAdRerollPressed();
     Task<> OnViewItemsPressed();
+    /// Stops the countdown while the choice shows something over the cards; letting go gives the player the time
+    /// they get after stepping in.
+    void SetAutoSelectHold(bool held);
 
     Deps _deps;
     std::string _forcedQuality;
@@ -52,6 +55,8 @@ private:
     int _rerollsUsed = 0;
     int _rerollsAvailable = 0;
     bool _adRerollBusy = false;
+    bool _autoSelectHeld = false;
+    Guard _autoSelectHold;
 };
 
 } // namespace vg
