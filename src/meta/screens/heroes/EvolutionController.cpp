@@ -89,9 +89,14 @@ Task<> EvolutionController::CelebratePurchase(EvolutionUpdateEvent purchase) {
     if (!_isShown) co_return;
     _clickBlocker.SetActive(true);
     Guard blocking([this] { _clickBlocker.SetActive(false); });
-    co_await _list.PlayUpgradeAnimation(_deps.progression.BuildTrack(), purchase.IsMajor);
+    _track = _deps.progression.BuildTrack();
+    _canBuyAny = _track.CanBuyAny();
+    co_await _list.PlayUpgradeAnimation(_track, purchase.IsMajor);
+    // Only the step bought and the one now for sale are bound again; the other rows keep what they show until the tab
+    // opens again.
+    if (purchase.IsMajor) blocking.Release();
+    _list.RefreshUnlockedCells(purchase.IsMajor);
     blocking.Release();
-    UpdateEvolutionList();
 }
 
 } // namespace vg

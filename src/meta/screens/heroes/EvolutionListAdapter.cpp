@@ -50,6 +50,20 @@ Task<> EvolutionListAdapter::PlayUpgradeAnimation(EvolutionTrack track, bool isM
     if (EvolutionCellView* cell = CellAt(bought)) co_await cell->PlayUpgradeAnimation(isMajor);
 }
 
+void EvolutionListAdapter::RefreshUnlockedCells(bool isMajor) {
+    const auto rebind = [this](std::optional<int> position) {
+        if (!position || *position < 0 || *position >= static_cast<int>(_track.cells.size())) return;
+        if (Node* row = _list.RowNode(Flipped(*position))) BindRow(*row, Flipped(*position));
+    };
+    if (isMajor) {
+        rebind(_track.lastUnlockedMajor);
+        rebind(_track.availableMajor);
+    } else {
+        rebind(_track.BoughtSteps() - 1);
+        rebind(_track.BoughtSteps());
+    }
+}
+
 void EvolutionListAdapter::ScrollToNextStep() { _list.ScrollToItem(Flipped(_track.BoughtSteps()), 0.5f, 0.5f); }
 
 void EvolutionListAdapter::ScrollTooltipIfNeeded(int position) {

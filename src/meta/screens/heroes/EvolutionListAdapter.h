@@ -16,6 +16,9 @@ public:
     void Show(EvolutionTrack track);
     /// Grows the lines up to the step that `track` has gained, and pops that step.
     Task<> PlayUpgradeAnimation(EvolutionTrack track, bool isMajor);
+    /// Binds again the two rows that a purchase changed, where they are in sight: the step just bought and the one now
+    /// for sale.
+    void RefreshUnlockedCells(bool isMajor);
     void ScrollToNextStep();
     /// Scrolls down to a step whose tooltip would not fit above it.
     void ScrollTooltipIfNeeded(int position);
