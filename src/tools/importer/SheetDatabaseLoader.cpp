@@ -98,13 +98,6 @@ Task<> SheetDatabaseLoader::ReadLayoutAsync(const TableLayout* layout, SheetData
     co_return;
 }
 
-Task<> SheetDatabaseLoader::ReadBattleTableAsync(std::string_view name, SheetDatabase* database) const {
-    const auto layouts = BattleLayouts();
-    const auto layout = std::ranges::find(layouts, name, &TableLayout::name);
-    if (layout == layouts.end()) throw Error("there is no battle table \"{}\"", name);
-    return ReadLayoutAsync(&*layout, database);
-}
-
 Task<> SheetDatabaseLoader::ReadNamedTableAsync(std::string_view name, SheetDatabase* database) const {
     for (const auto layouts : AllLayouts())
         if (const auto layout = std::ranges::find(layouts, name, &TableLayout::name); layout != layouts.end())

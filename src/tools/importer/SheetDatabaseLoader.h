@@ -41,41 +41,41 @@ public:
     /// keeps what the table held; a name that `TableNames` lacks throws.
     [[nodiscard]] bool ReadTable(std::string_view name, SheetDatabase& database) const;
 
-    // The battle tables, one range each. Each completes once its table is stored, or ends with the error of the cell
+    // The tables, one range each. Each completes once its table is stored, or ends with the error of the cell
     // that stopped it and leaves the table as it was; it writes no other table. `ReadAll` and `ReadTable` read them
     // through these, and log what ends one.
-    Task<> ReadEnemiesAsync(SheetDatabase& database) const { return ReadBattleTableAsync("enemies", &database); }
-    Task<> ReadSkillsAsync(SheetDatabase& database) const { return ReadBattleTableAsync("skills", &database); }
-    Task<> ReadChaptersAsync(SheetDatabase& database) const { return ReadBattleTableAsync("chapters", &database); }
-    Task<> ReadItemsAsync(SheetDatabase& database) const { return ReadBattleTableAsync("items", &database); }
-    Task<> ReadLevelXpAsync(SheetDatabase& database) const { return ReadBattleTableAsync("level xp", &database); }
+    Task<> ReadEnemiesAsync(SheetDatabase& database) const { return ReadNamedTableAsync("enemies", &database); }
+    Task<> ReadSkillsAsync(SheetDatabase& database) const { return ReadNamedTableAsync("skills", &database); }
+    Task<> ReadChaptersAsync(SheetDatabase& database) const { return ReadNamedTableAsync("chapters", &database); }
+    Task<> ReadItemsAsync(SheetDatabase& database) const { return ReadNamedTableAsync("items", &database); }
+    Task<> ReadLevelXpAsync(SheetDatabase& database) const { return ReadNamedTableAsync("level xp", &database); }
     Task<> ReadChapterItemWeightsAsync(SheetDatabase& database) const {
-        return ReadBattleTableAsync("chapter item weights", &database);
+        return ReadNamedTableAsync("chapter item weights", &database);
     }
     Task<> ReadWavesAsync(SheetDatabase& database) const {
-        return ReadBattleTableAsync("waves configuration", &database);
+        return ReadNamedTableAsync("waves configuration", &database);
     }
     Task<> ReadWavesV3Async(SheetDatabase& database) const {
-        return ReadBattleTableAsync("waves V3 configuration", &database);
+        return ReadNamedTableAsync("waves V3 configuration", &database);
     }
     Task<> ReadHeroPreviewWavesAsync(SheetDatabase& database) const {
-        return ReadBattleTableAsync("Hero Preview waves", &database);
+        return ReadNamedTableAsync("Hero Preview waves", &database);
     }
     Task<> ReadCoinCaveDifficultiesAsync(SheetDatabase& database) const {
-        return ReadBattleTableAsync("Coin Cave difficulties", &database);
+        return ReadNamedTableAsync("Coin Cave difficulties", &database);
     }
     Task<> ReadCoinCaveWavesAsync(SheetDatabase& database) const {
-        return ReadBattleTableAsync("Coin Cave waves", &database);
+        return ReadNamedTableAsync("Coin Cave waves", &database);
     }
     Task<> ReadTriggerEventsAsync(SheetDatabase& database) const {
-        return ReadBattleTableAsync("trigger events", &database);
+        return ReadNamedTableAsync("trigger events", &database);
     }
-    Task<> ReadBargainsAsync(SheetDatabase& database) const { return ReadBattleTableAsync("bargains", &database); }
+    Task<> ReadBargainsAsync(SheetDatabase& database) const { return ReadNamedTableAsync("bargains", &database); }
     Task<> ReadBargainImpossiblePairsAsync(SheetDatabase& database) const {
-        return ReadBattleTableAsync("bargain impossible pairs", &database);
+        return ReadNamedTableAsync("bargain impossible pairs", &database);
     }
 
-    // The equipment, reward and quest tables, one range each, in the same way.
+    // The equipment, reward and quest tables.
     Task<> ReadEquipmentAsync(SheetDatabase& database) const { return ReadNamedTableAsync("equipment", &database); }
     Task<> ReadEquipmentStatsAsync(SheetDatabase& database) const {
         return ReadNamedTableAsync("equipment stats", &database);
@@ -154,7 +154,6 @@ private:
     /// Throws what stops the read.
     void ReadTableRows(const TableLayout& layout, SheetDatabase& database) const;
     Task<> ReadLayoutAsync(const TableLayout* layout, SheetDatabase* database) const;
-    Task<> ReadBattleTableAsync(std::string_view name, SheetDatabase* database) const;
     /// A table of any of the layouts, by its name.
     Task<> ReadNamedTableAsync(std::string_view name, SheetDatabase* database) const;
     /// A table of a document of its own, read by `read`, which throws where a required cell doesn't read.

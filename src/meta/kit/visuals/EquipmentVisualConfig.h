@@ -2,6 +2,7 @@
 
 #include "base/math/Color.h"
 #include "config/tables/FindRow.h"
+#include "config/visuals/RarityVisuals.h"
 #include "config/visuals/SpriteName.h"
 #include "meta/model/items/EquipmentUtil.h"
 
@@ -11,26 +12,17 @@
 
 namespace vg {
 
+using EquipmentRarityBackground = RarityBackground<EquipmentRarity>;
+using EquipmentBaseRarityBackground = RarityBackground<EquipmentBaseRarity>;
+using EquipmentAbilityRarityIcon = AbilityRarityIcon<EquipmentBaseRarity>;
+using EquipmentRarityTextColor = RarityTextColor<EquipmentBaseRarity>;
+
 /// A picture of one slot of gear.
 struct EquipmentSlotIcon {
     EquipmentType type = EquipmentType::Weapon;
     SpriteName icon;
 };
 BOOST_DESCRIBE_STRUCT(EquipmentSlotIcon, (), (type, icon))
-
-/// A background of one step of the gear ladder.
-struct EquipmentRarityBackground {
-    EquipmentRarity rarity = EquipmentRarity::None;
-    SpriteName background;
-};
-BOOST_DESCRIBE_STRUCT(EquipmentRarityBackground, (), (rarity, background))
-
-/// A background of one base rarity.
-struct EquipmentBaseRarityBackground {
-    EquipmentBaseRarity rarity = EquipmentBaseRarity::None;
-    SpriteName background;
-};
-BOOST_DESCRIBE_STRUCT(EquipmentBaseRarityBackground, (), (rarity, background))
 
 /// The icon of the merge material of one slot and base rarity.
 struct EquipmentMaterialVisual {
@@ -39,14 +31,6 @@ struct EquipmentMaterialVisual {
     SpriteName icon;
 };
 BOOST_DESCRIBE_STRUCT(EquipmentMaterialVisual, (), (type, rarity, icon))
-
-/// The mark of an ability line of one base rarity, as it reads once the piece reaches it and before.
-struct EquipmentAbilityRarityIcon {
-    EquipmentBaseRarity rarity = EquipmentBaseRarity::None;
-    SpriteName unlockedIcon;
-    SpriteName lockedIcon;
-};
-BOOST_DESCRIBE_STRUCT(EquipmentAbilityRarityIcon, (), (rarity, unlockedIcon, lockedIcon))
 
 /// How a chest key looks.
 struct EquipmentKeyTypeIcon {
@@ -62,13 +46,6 @@ struct EquipmentItemIcon {
     SpriteName icon;
 };
 BOOST_DESCRIBE_STRUCT(EquipmentItemIcon, (), (itemId, icon))
-
-/// The colour that a base rarity's name is written in.
-struct EquipmentRarityTextColor {
-    EquipmentBaseRarity rarity = EquipmentBaseRarity::None;
-    Color color;
-};
-BOOST_DESCRIBE_STRUCT(EquipmentRarityTextColor, (), (rarity, color))
 
 /// The pictures and colours of gear. Every lookup takes the first record whose key matches, and gives no picture
 /// where none does.

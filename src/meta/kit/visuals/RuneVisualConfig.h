@@ -2,12 +2,18 @@
 
 #include "base/math/Color.h"
 #include "config/tables/FindRow.h"
+#include "config/visuals/RarityVisuals.h"
 #include "config/visuals/SpriteName.h"
 #include "core/enums/RuneEnums.h"
 
 #include <boost/describe/class.hpp>
 
 namespace vg {
+
+using RuneRaritySprite = RarityBackground<RuneRarity>;
+using RuneBaseRaritySprite = RarityBackground<RuneBaseRarity>;
+using RuneAbilityRarityIcon = AbilityRarityIcon<RuneRarity>;
+using RuneRarityTextColor = RarityTextColor<RuneRarity>;
 
 /// The symbol of one family of runes.
 struct RuneCategoryVisual {
@@ -39,41 +45,12 @@ struct RuneCategoryCase {
 };
 BOOST_DESCRIBE_STRUCT(RuneCategoryCase, (), (category, rarity, icon))
 
-/// A picture of one step of the rune ladder.
-struct RuneRaritySprite {
-    RuneRarity rarity = RuneRarity::None;
-    SpriteName background;
-};
-BOOST_DESCRIBE_STRUCT(RuneRaritySprite, (), (rarity, background))
-
-/// A picture of one base rarity of runes.
-struct RuneBaseRaritySprite {
-    RuneBaseRarity rarity = RuneBaseRarity::None;
-    SpriteName background;
-};
-BOOST_DESCRIBE_STRUCT(RuneBaseRaritySprite, (), (rarity, background))
-
-/// The mark of an ability line of one rarity, as it reads once the rune reaches it and before.
-struct RuneAbilityRarityIcon {
-    RuneRarity rarity = RuneRarity::None;
-    SpriteName unlockedIcon;
-    SpriteName lockedIcon;
-};
-BOOST_DESCRIBE_STRUCT(RuneAbilityRarityIcon, (), (rarity, unlockedIcon, lockedIcon))
-
 /// The icon of a choice chest of runes of one rarity.
 struct RuneChoiceChestIcon {
     RuneRarity rarity = RuneRarity::None;
     SpriteName icon;
 };
 BOOST_DESCRIBE_STRUCT(RuneChoiceChestIcon, (), (rarity, icon))
-
-/// The colour that a rarity's name is written in.
-struct RuneRarityTextColor {
-    RuneRarity rarity = RuneRarity::None;
-    Color color;
-};
-BOOST_DESCRIBE_STRUCT(RuneRarityTextColor, (), (rarity, color))
 
 /// The pictures of runes. What else goes by rarity is in `RarityPalette`.
 struct RuneVisualConfig {
