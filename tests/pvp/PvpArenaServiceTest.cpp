@@ -330,6 +330,27 @@ TEST_F(PvpArenaServiceTest, ARivalsWinReadsWithItsPlusAndALossAsTheServerSendsIt
     }
 }
 
+TEST_F(PvpArenaServiceTest, TheChallengeListSaysItIsClosedOnlyWhenThePlayerClosesIt) {
+    int closed = 0;
+    const auto open = [&] {
+        return &Open<PvpChallengePopup>(PvpChallengePopup::Key, {.onClose = [&closed] { ++closed; }});
+    };
+    const std::function<void()> closings[] = {[this] { TapOn("Popup_PvpChallenge/closeButton"); },
+                                              [this] { TapOn("Popup_PvpChallenge/backgroundButton"); },
+                                              [this] { PressBack(); }};
+    for (const auto& close : closings) {
+        const PvpChallengePopup* popup = open();
+        close();
+        Settle();
+        EXPECT_FALSE(popup->IsShowing());
+    }
+    EXPECT_EQ(closed, 3);
+    // Hidden by its opener, for a match, the list says nothing.
+    open()->Hide();
+    Settle();
+    EXPECT_EQ(closed, 3);
+}
+
 TEST_F(PvpArenaServiceTest, TheRefreshButtonTakesTheFreeLookWhateverItsPriceAndThePaidLookOtherwise) {
     const struct {
         bool free;

@@ -37,7 +37,8 @@ PvpChallengePopupData PvpArenaChallengeFlow::BuildData() {
                                .refreshCost = _deps.arena.GetRefreshCost(),
                                .onChallenge = scope.Bind(this, &PvpArenaChallengeFlow::Challenge),
                                .onAvatar = scope.Bind(this, &PvpArenaChallengeFlow::OpenRivalProfile),
-                               .onRefresh = scope.Bind(this, &PvpArenaChallengeFlow::RefreshCandidates)};
+                               .onRefresh = scope.Bind(this, &PvpArenaChallengeFlow::RefreshCandidates),
+                               .onClose = scope.Bind([this] { _popup = nullptr; })};
     for (const ArenaCandidateRow& row : _deps.league.GetCandidates())
         data.candidates.push_back({row.name, row.avatar_key, row.score, NumberFormatter::ToCompact(row.power),
                                    row.win_points, row.loss_points});

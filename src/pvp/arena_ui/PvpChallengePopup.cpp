@@ -27,6 +27,11 @@ PvpChallengePopup::PvpChallengePopup(Node& node) : PopupBase(node) {
     OnTap("refreshButton", [this] { Invoke(Data().onRefresh); });
 }
 
+void PvpChallengePopup::OnClosePressed() {
+    Invoke(Data().onClose);
+    PopupBase::OnClosePressed();
+}
+
 void PvpChallengePopup::OnShow(const PvpChallengePopupData& data) {
     for (int index = 0; index < 3; ++index) {
         Node& card = Find(fmt::format("candidate{}", index));

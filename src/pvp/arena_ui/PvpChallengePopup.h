@@ -30,6 +30,8 @@ struct PvpChallengePopupData {
     /// A rival's profile.
     std::function<void(int)> onAvatar;
     std::function<void()> onRefresh;
+    /// The player closes the list; not called when the list is hidden for a match.
+    std::function<void()> onClose;
 };
 
 /// The rivals to challenge, with what each fight puts at stake, and a way to draw others.
@@ -38,6 +40,8 @@ public:
     static constexpr PopupKey Key = "Popup_PvpChallenge";
 
     explicit PvpChallengePopup(Node& node);
+
+    void OnClosePressed() override;
 
 private:
     void OnShow(const PvpChallengePopupData& data) override;
