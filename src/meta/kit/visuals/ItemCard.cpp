@@ -27,7 +27,7 @@ void ItemCard::Show(const ItemFace& face) {
     Find("topRightLevelText").SetActive(false);
 }
 
-void ItemCard::SetLevel(int level) { SetCaption(Loc::Format("Rewards/CardLevel", level)); }
+void ItemCard::SetLevel(int level) { SetCaption(Loc::Format("Common/Lvl", level)); }
 void ItemCard::SetAmount(int amount) { SetCaption("x " + NumberFormatter::ToCompact(amount)); }
 
 void ItemCard::ShowTopRightLevel(int level) {
