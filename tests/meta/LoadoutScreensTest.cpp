@@ -378,6 +378,18 @@ TEST_F(LoadoutScreensTest, EachStageBringsTheHeroOnFromItsRestPose) {
     EXPECT_EQ(hero.CurrentClip(), "PlayerX_Phase_Rune_eqp");
 }
 
+// The gear stage needs no section event to bring its hero on: the first frame of the section does it.
+TEST_F(LoadoutScreensTest, TheGearStageBringsTheHeroOnAsTheSectionFirstComesUp) {
+    Node& canvas = Build("<canvas/>");
+    canvas.Instantiate("equipment/tab").Add<EquipmentTab>();
+    RunFrames(1);
+    const HeroPreview& preview = Shown("gearSection/heroStage").Get<HeroPreview>();
+    ASSERT_NE(preview.ActiveAnimator(), nullptr);
+    EXPECT_EQ(preview.ActiveAnimator()->CurrentClip(), "Reset");
+    RunSeconds(0.1f);
+    EXPECT_EQ(preview.ActiveAnimator()->CurrentClip(), "PlayerX_Spawn");
+}
+
 TEST_F(LoadoutScreensTest, APrimalRuneGoingOnShinesEveryPrimalSlotAgainAndOtherRunesLeaveTheShineBe) {
     RuneDataRepo& runes = Get<RuneDataRepo>();
     runes.GetData().items.clear();

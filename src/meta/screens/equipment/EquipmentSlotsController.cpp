@@ -59,6 +59,10 @@ void EquipmentSlotsController::UpdateSlots() {
     }
 }
 
+void EquipmentSlotsController::OnStart() {
+    _hero.PlaySpawnThen(_deps.heroes.GetSelectedOrDefaultHeroId(), WeaponClip());
+}
+
 void EquipmentSlotsController::OnSectionShown(const EquipmentSectionShownEvent& event) {
     // Out of sight, the hero stops where it is.
     if (event.Section == EquipmentSection::Equipment)

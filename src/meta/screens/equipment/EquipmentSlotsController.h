@@ -36,6 +36,8 @@ public:
 
 private:
     void OnEnable() override { UpdateSlots(); }
+    /// The hero arrives on the stage as soon as the gear section first comes up.
+    void OnStart() override;
     void UpdateSlots();
     void OnSectionShown(const EquipmentSectionShownEvent& event);
     Task<> OnEquipped(EquipmentEquippedEvent event);
