@@ -381,7 +381,7 @@ TEST_F(DiceBoardTest, TheSeasonsEndPaysItsMilestonesAndLetsTheSeasonGoOnlyOnceTh
     };
     EXPECT_TRUE(settled.IsPending());
     EXPECT_FALSE(let()) << "not while the rewards show";
-    TapOn("Popup_Reward/hintText");
+    TapOn("Popup_Reward/closeButton");
     RunSeconds(1);
     EXPECT_FALSE(settled.IsPending());
     EXPECT_TRUE(let());
@@ -1622,7 +1622,7 @@ TEST_F(DiceBoardTest, TheBoardsPanelsFollowTheRollAsItPlays) {
     for (float waited = 0; waited < 15 && !TryFindShown("Popup_Reward/closeButton"); waited += 0.1f) RunSeconds(0.1f);
     EXPECT_EQ(fragments(), ": 0/1") << "while what it found is shown";
     RunSeconds(1);
-    TapOn("Popup_Reward/hintText");
+    TapOn("Popup_Reward/closeButton");
     RunSeconds(3);
     EXPECT_EQ(fragments(), ": 1/1") << "once the roll has played";
 }

@@ -97,9 +97,9 @@ TEST_F(PiggyBank, ABreakEndsTheVisitAtTheCloseAndItsPopupStillClosesOnATapBeside
     Tap("LocalStore/button1");
     ASSERT_TRUE(RunUntil([&] { return !first.IsPending(); }));
     EXPECT_FALSE(Screen().TryFindShown("Popup_PiggyBank"));
-    ASSERT_TRUE(RunUntil([&] { return Screen().TryFindShown("Popup_Reward/hintText") != nullptr; }));
+    ASSERT_TRUE(RunUntil([&] { return Screen().TryFindShown("Popup_Reward/closeButton") != nullptr; }));
     RunSeconds(3);
-    Tap("Popup_Reward/hintText");
+    Tap("Popup_Reward/closeButton");
     ASSERT_TRUE(RunUntil([&] { return !Screen().TryFindShown("Popup_Reward"); }));
 
     const Future<> second = Factory<PiggyBankHandler>(app->Root()).Execute();

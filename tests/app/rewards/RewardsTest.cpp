@@ -16,6 +16,7 @@
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
 #include "data/pvp/PvpArenaDataRepo.h"
+#include "engine/input/Input.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
@@ -72,7 +73,7 @@ protected:
 
     void CloseRewardPopup() {
         RunSeconds(1.5f);
-        Tap("Popup_Reward/hintText");
+        Tap("Popup_Reward/closeButton");
     }
 };
 
@@ -422,6 +423,29 @@ TEST_F(Rewards, ASecondShowWaitsItsTurnAndNothingStaysHeldBack) {
     EXPECT_TRUE(second.IsCompleted());
     RunSeconds(3);
     EXPECT_EQ(Wallet().GetDisplayCoins(), before + 100);
+}
+
+// The close button waits, greyed, for a second from the show; nothing else on the popup closes it.
+TEST_F(Rewards, OnlyTheCloseButtonClosesThePopupAndOnlyOnceItsWaitIsOver) {
+    const auto shown = Make<BasicRewardHandler>().Execute(Grant({Reward::Coin(10), Reward::Gem(3)}));
+    RunSeconds(0.6f);
+    Node& close = Screen().Shown("Popup_Reward/closeButton");
+    EXPECT_TRUE(AnyGroup(close, &PanelGroup::IsGreyed, true));
+    Screen().ExpectTapRefused("Popup_Reward/closeButton");
+    Screen().TypeKey(Key::Escape);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(shown.IsPending()) << "before its second";
+
+    RunSeconds(0.3f);
+    EXPECT_FALSE(AnyGroup(close, &PanelGroup::IsGreyed, true));
+    Tap("Popup_Reward/scroll");
+    Screen().PressAt(ScreenRect(Screen().Shown("Popup_Reward")).min + Vec2{40, 40});
+    Screen().ReleasePointer();
+    RunSeconds(0.6f);
+    EXPECT_TRUE(shown.IsPending()) << "a tap beside the button";
+
+    Tap("Popup_Reward/closeButton");
+    EXPECT_TRUE(shown.IsCompleted());
 }
 
 TEST_F(Rewards, AnAutoClosingShowKeepsItsRewardsAsGivenAndPutsItselfAway) {

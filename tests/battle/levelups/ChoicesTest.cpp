@@ -540,7 +540,7 @@ TEST_F(ChoicesTest, TheWheelLandsOnItsStepAndOffersASkipFromTheSecondSpin) {
     // The winning step's glow stays full for the first half of each blink.
     EXPECT_FLOAT_EQ(Shown("steps").Children()[3]->Find("stepGlow").Alpha(), 1);
     RunSeconds(1);
-    TapWhenReady("Popup_Reward");
+    TapWhenReady("Popup_Reward/closeButton");
     ASSERT_TRUE(PlaysOnWithin(2));
     EXPECT_EQ(Own<GameDataComponent>().coinsCollected, 12);
 
@@ -555,7 +555,7 @@ TEST_F(ChoicesTest, TheWheelLandsOnItsStepAndOffersASkipFromTheSecondSpin) {
     EXPECT_TRUE(TryFindShown("continueButton/tapToContinueText"));
     RunSeconds(2.1f);
     EXPECT_TRUE(TryFindShown("continueButton/tapToContinueText"));
-    TapWhenReady("Popup_Reward");
+    TapWhenReady("Popup_Reward/closeButton");
     ASSERT_TRUE(PlaysOnWithin(2));
 
     SwitchAutoPlayOn();

@@ -425,7 +425,7 @@ TEST_F(ForestTrailTest, TheSeasonsEndGrantsEachUnitBoughtAsTheTrailsOwnAndWaitsF
     EXPECT_EQ(order, "fefefefefefe");
     EXPECT_TRUE(settled.IsPending()) << "until the rewards are seen";
     RunSeconds(1.5f);
-    TapOn("Popup_Reward/hintText");
+    TapOn("Popup_Reward/closeButton");
     RunSeconds(1);
     EXPECT_FALSE(settled.IsPending());
 }

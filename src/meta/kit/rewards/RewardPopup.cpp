@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/PanelGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "meta/kit/rewards/RewardCollectionService.h"
 #include "meta/kit/rewards/RewardItemView.h"
@@ -16,12 +17,10 @@ constexpr float ScrollSeconds = 0.35f;
 }
 
 RewardPopup::RewardPopup(Node& node, Deps deps)
-    : PopupBase(node), _config(deps.config), _router(deps.router), _scroll(Find<ScrollView>("scroll")) {
-    Listen(_scroll.OnBackgroundClick, this, &Popup::OnBackPressed);
-}
+    : PopupBase(node), _config(deps.config), _router(deps.router), _scroll(Find<ScrollView>("scroll")) {}
 
 void RewardPopup::OnShow(const RewardPopupData&) {
-    // A tap anywhere closes this popup, so its tiles explain nothing.
+    // Tiles here only show what came; none opens its explanation.
     for (RewardItemData& item : Data().items) item.onClick = nullptr;
 
     // The tiles wait out of the grid, which grows by one as each comes in.
@@ -77,12 +76,13 @@ Task<> RewardPopup::Reveal(std::vector<Handle<Node>> tiles) {
 
 Task<> RewardPopup::AllowClosing() {
     Button& close = Find<Button>("closeButton");
-    Node& hint = Find("hintText");
+    // Greyed while it can't be pressed yet, so that it reads as waiting rather than broken.
+    PanelGroup& look = close.GetNode().GetOrAdd<PanelGroup>();
     close.SetInteractable(false);
-    hint.SetActive(false);
+    look.SetGreyed(true);
     co_await DelayUnscaled(_config.closeButtonDelay);
     close.SetInteractable(true);
-    hint.SetActive(true);
+    look.SetGreyed(false);
 }
 
 } // namespace vg
