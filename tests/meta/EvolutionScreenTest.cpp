@@ -1,8 +1,11 @@
+#include "config/tables/EvolutionConfig.h"
+#include "config/tables/SheetDatabaseSo.h"
 #include "core/messages/MenuMessages.h"
 #include "data/loadout/EvolutionRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScreenSpace.h"
 #include "meta/InstallHeroScreens.h"
 #include "meta/model/rewards/TooltipMessages.h"
@@ -105,6 +108,19 @@ TEST_F(EvolutionScreenTest, TheTracksLinesRunFromRowCentreToRowCentre) {
     EXPECT_NEAR(bottom("leftProgressOverlay"), centre(1), 0.5f);
     const Rect view = ScreenRect(_canvas->Find("track"));
     EXPECT_NEAR(centre(5), view.Center().y, 0.5f) << "the fifth step is the next to buy";
+}
+
+// With a single step there is no second centre to reach: the track's line stands one row's pitch tall, from the
+// step's centre up.
+TEST_F(EvolutionScreenTest, ATrackOfOneStepStillDrawsItsLine) {
+    Get<SheetDatabaseSo>().database.evolutionConfigsV2.resize(1);
+    Get<InventoryDataRepo>().AddCoins(1);
+    Settle();
+
+    const RecyclingList& list = _canvas->Find("track").Get<RecyclingList>();
+    const Node& line = _canvas->Find("leftProgressOverlay");
+    EXPECT_FLOAT_EQ(line.Size().y, list.DefaultRowSize() + list.GetSettings().gap);
+    EXPECT_NEAR(ScreenRect(line).min.y, ScreenRect(_canvas->Find("step1")).Center().y, 0.5f);
 }
 
 } // namespace

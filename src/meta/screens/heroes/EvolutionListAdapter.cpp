@@ -5,6 +5,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RecyclingList.h"
 
+#include <algorithm>
+
 namespace vg {
 namespace {
 
@@ -97,7 +99,10 @@ float EvolutionListAdapter::LineBetween(std::optional<int> from, std::optional<i
 void EvolutionListAdapter::UpdateViews() {
     SetHeight(_boughtSpan, SpanOf(_track.BoughtSteps()));
     SetHeight(Find("levelSpanOverlay"), SpanOf(_track.reachedRows));
-    PlaceLine(Find("leftProgressOverlay"), LevelOf(0), LineBetween(0, Flipped(0)));
+    // The track's line runs from the first row's centre to the last's, and is one row's pitch long with a single row.
+    const float pitch = _list.DefaultRowSize() + _list.GetSettings().gap;
+    const int rows = static_cast<int>(_track.cells.size());
+    PlaceLine(Find("leftProgressOverlay"), LevelOf(0), static_cast<float>(std::max(1, rows - 1)) * pitch);
     const int firstMajor = _track.firstMajor.value_or(0);
     const float rightInset = LevelOf(firstMajor);
     PlaceLine(Find("rightProgressOverlay"), rightInset, LineBetween(_track.firstMajor, _track.lastMajor));
