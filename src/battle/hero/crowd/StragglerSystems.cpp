@@ -23,15 +23,20 @@ void Rigidbody2DSimulationSystem::OnUpdate(float) {
     if (!hero) return;
     for (auto [flyer, physics] : _flyers) SetSimulated(physics, true);
 
-    const float radius = _zoom.Scaled(_config.rigidbodySimMult, _config.rigidbodySimRadius);
+    const float radiusSquared = CalculateSimulationRadiusSquared();
     const float now = _world.Time();
     int checksLeft = _config.rigidbodySimCheckBatchSize;
     for (auto [enemy, physics, movement] : _chasers) {
         if (now - physics.lastCheckTime < _config.rigidbodySimCheckInterval) continue;
         if (checksLeft-- <= 0) break;
-        SetSimulated(physics, SqrDistance(hero->worldPosition, movement.worldPosition) <= radius * radius);
+        SetSimulated(physics, SqrDistance(hero->worldPosition, movement.worldPosition) <= radiusSquared);
         physics.lastCheckTime = now;
     }
+}
+
+float Rigidbody2DSimulationSystem::CalculateSimulationRadiusSquared() const {
+    const float radius = _zoom.Scaled(_config.rigidbodySimMult, _config.rigidbodySimRadius);
+    return radius * radius;
 }
 
 // Only a batch is looked at in an update, and its teleports are taken before the next one's.
@@ -44,7 +49,8 @@ void EnemyDespawnSystem::OnUpdate(float) {
     const int count = _enemies.Count();
     if (!hero || count == 0) return;
 
-    const float distance = _zoom.Scaled(_config.despawnDistanceMult, _config.enemyDespawnDistance);
+    const float distanceSquared = CalculateDespawnDistanceSquared();
+    const float now = _world.Time();
     const int batchSize = Clamp(_config.despawnBatchSize, 0, count);
     const int batchStart = _batchIndex % count;
     _batchIndex = (batchStart + batchSize) % count;
@@ -52,22 +58,32 @@ void EnemyDespawnSystem::OnUpdate(float) {
     int index = 0;
     for (auto [enemy, despawnable, movement] : _enemies) {
         const int placeInBatch = (index++ - batchStart + count) % count;
-        if (placeInBatch >= batchSize || !IsDue(enemy, despawnable)) continue;
-        despawnable.lastCheckTime = _world.Time();
-        if (SqrDistance(hero->worldPosition, movement.worldPosition) > distance * distance) Despawn(enemy);
+        if (placeInBatch >= batchSize) continue;
+        if (now - despawnable.lastCheckTime < _config.despawnCheckInterval || IsEnemyImmobilized(enemy)) continue;
+        despawnable.lastCheckTime = now;
+        if (SqrDistance(hero->worldPosition, movement.worldPosition) > distanceSquared) {
+            // A straight flyer would only fly off again: it goes, whatever wave it belongs to.
+            if (!_world.Has<DirectionalMovementComponent>(enemy) && _world.Has<WaveEnemyComponent>(enemy))
+                TeleportEnemy(enemy);
+            else
+                KillEnemy(enemy);
+        }
     }
 }
 
-bool EnemyDespawnSystem::IsDue(Entity enemy, const DespawnableComponent& despawnable) const {
-    return _world.Time() - despawnable.lastCheckTime >= _config.despawnCheckInterval && !IsFrozen(_world, enemy) &&
-           !IsStunned(_world, enemy);
+float EnemyDespawnSystem::CalculateDespawnDistanceSquared() const {
+    const float distance = _zoom.Scaled(_config.despawnDistanceMult, _config.enemyDespawnDistance);
+    return distance * distance;
 }
 
-void EnemyDespawnSystem::Despawn(Entity enemy) {
-    if (_world.Has<WaveEnemyComponent>(enemy) && !_world.Has<DirectionalMovementComponent>(enemy))
-        _world.Publish(TeleportEnemyRequest{enemy});
-    else
-        _world.Add<IsDestroyedComponent>(enemy);
+bool EnemyDespawnSystem::IsEnemyImmobilized(Entity enemy) const {
+    return IsFrozen(_world, enemy) || IsStunned(_world, enemy);
 }
+
+void EnemyDespawnSystem::KillEnemy(Entity enemy) {
+    if (!_world.Has<IsDestroyedComponent>(enemy)) _world.Add<IsDestroyedComponent>(enemy);
+}
+
+void EnemyDespawnSystem::TeleportEnemy(Entity enemy) { _world.Publish(TeleportEnemyRequest{enemy}); }
 
 } // namespace vg

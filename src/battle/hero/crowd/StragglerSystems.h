@@ -22,6 +22,9 @@ public:
     explicit Rigidbody2DSimulationSystem(Deps deps) : System(deps.world), _config(deps.config) {}
     void OnUpdate(float deltaTime) override;
 
+    /// Squared: the active wave's zoom times the tuning's factor, or the tuning's radius between waves.
+    [[nodiscard]] float CalculateSimulationRadiusSquared() const;
+
 private:
     const GameplayConfig& _config;
     ActiveZoom _zoom{_world};
@@ -44,9 +47,16 @@ public:
     void OnAwake() override;
     void OnUpdate(float deltaTime) override;
 
+    /// Squared: the active wave's zoom times the tuning's factor, or the tuning's distance between waves.
+    [[nodiscard]] float CalculateDespawnDistanceSquared() const;
+    /// Frozen or shocked for a while yet.
+    [[nodiscard]] bool IsEnemyImmobilized(Entity enemy) const;
+
 private:
-    [[nodiscard]] bool IsDue(Entity enemy, const DespawnableComponent& despawnable) const;
-    void Despawn(Entity enemy);
+    /// Removed with no death: no effects, no loot and no kill.
+    void KillEnemy(Entity enemy);
+    /// Asks the waves to bring it back on the hero's other side.
+    void TeleportEnemy(Entity enemy);
 
     const GameplayConfig& _config;
     ActiveZoom _zoom{_world};
