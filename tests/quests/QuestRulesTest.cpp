@@ -33,6 +33,7 @@
 #include <limits>
 #include <random>
 #include <set>
+#include <tuple>
 
 namespace vg {
 namespace {
@@ -152,6 +153,17 @@ TEST_F(QuestRulesTest, TheLoginCalendarTakesOneClaimEachGameDay) {
     EXPECT_EQ(rewards.ClaimVisitedDaysReward(4).error, DailyRewardError::NotEnoughVisitedDays);
     EXPECT_TRUE(rewards.ClaimVisitedDaysReward(2).success);
     EXPECT_EQ(rewards.ClaimVisitedDaysReward(2).error, DailyRewardError::AlreadyClaimed);
+}
+
+TEST_F(QuestRulesTest, TheLoginCalendarStoresNothingBeforeItsTablesHaveCome) {
+    BootAt(Monday.AddHours(17));
+    DailyRewardsService early({Get<DailyRewardsDataRepo>(), Get<ITimestampProvider>()});
+    EXPECT_FALSE(early.ClaimDailyReward().success);
+    EXPECT_EQ(early.ClaimVisitedDaysReward(2).error, DailyRewardError::NotEnoughVisitedDays);
+    const DailyRewardsData& data = Get<DailyRewardsDataRepo>().GetData();
+    EXPECT_EQ(std::tuple(data.currentRewardDay, data.totalVisitedDays, data.lastClaimTimestamp), std::tuple(1, 0, 0));
+    // The day is still to be claimed, with its reward, once they have.
+    EXPECT_EQ(Get<DailyRewardsService>().ClaimDailyReward().value, (std::vector<RewardItem>{{"gem", 10}}));
 }
 
 TEST_F(QuestRulesTest, VisitedDayChestsRepeatAndShowTheOldestOpenBlock) {

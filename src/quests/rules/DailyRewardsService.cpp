@@ -52,6 +52,8 @@ DailyRewardClaim DailyRewardsService::ClaimDailyReward() {
     const auto now = _deps.clock.TryGetUtcNow();
     if (!now) return DailyRewardClaim::Fail(DailyRewardError::TimeUnavailable);
     if (ClaimedToday(_deps.repo.GetData(), *now)) return DailyRewardClaim::Fail(DailyRewardError::AlreadyClaimedToday);
+    // Before the tables have come, a claim would move the calendar on and pay nothing.
+    if (!_tables) return DailyRewardClaim::Fail(DailyRewardError::TimeUnavailable);
     const int day = GetCurrentRewardDay();
     std::vector<RewardItem> rewards;
     for (const DailyRewardEntry& row : GetRewardsForDay(day)) rewards.push_back({row.type, row.amount});
