@@ -1,3 +1,7 @@
+#include "config/visuals/ConfirmationButtonSpriteConfig.h"
+#include "core/text/Loc.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "tests/ui/support/UiFixture.h"
 #include "ui/popups/ConfirmationPopup.h"
 #include "ui/popups/PopupKeys.h"
@@ -6,7 +10,18 @@ namespace vg {
 namespace {
 
 struct PopupTest : UiFixture {
-    PopupTest() { scope.Start(); }
+    PopupTest() {
+        // Each colour in another colour's skin, so that a skin taken from anywhere but this config shows.
+        scope.AddMade<ConfirmationButtonSpriteConfig>([](Resolver&) {
+            return std::make_unique<ConfirmationButtonSpriteConfig>(
+                ConfirmationButtonSpriteConfig{.greenSprite = "ui/button_blue",
+                                               .redSprite = "ui/button_yellow",
+                                               .yellowSprite = "ui/button_gray",
+                                               .blueSprite = "ui/button_green",
+                                               .graySprite = "ui/button_red"});
+        });
+        scope.Start();
+    }
 
     ConfirmationPopup& Box() { return *Popups().GetOrLoad<ConfirmationPopup>(PopupKeys::ConfirmationPopup); }
     static ConfirmationPopupData Notice() { return ConfirmationPopupData::Alert("Title", "Text"); }
@@ -29,6 +44,28 @@ TEST_F(PopupTest, TakesOneAnswerAndOnlyOnceItIsFullyShown) {
     EXPECT_FALSE(Popups().HasAnyActivePopup());
 }
 
+TEST_F(PopupTest, AQuestionAndANoticeShowTheirAnswersInTheSkinsOfTheSpriteConfig) {
+    const auto skinOf = [this](std::string_view button) {
+        const Sprite* sprite = Shown(button).Get<Image>().GetSprite();
+        return sprite ? sprite->name : std::string("none");
+    };
+    Open<ConfirmationPopup>(PopupKeys::ConfirmationPopup, ConfirmationPopupData::Confirm("Title", "Text", {}));
+    EXPECT_EQ(TextOf("button0/label"), Loc::Get("RuneSwap/Cancel"));
+    EXPECT_EQ(skinOf("button0"), "ui/button_yellow");
+    EXPECT_EQ(TextOf("button1/label"), Loc::Get("Common/Confirm"));
+    EXPECT_EQ(skinOf("button1"), "ui/button_blue");
+    EXPECT_FALSE(TryFindShown("Popup_Confirmation/closeButton"));
+    Box().Hide();
+    Settle();
+
+    auto notice = Notice();
+    notice.buttons.front().color = ButtonColorPreset::Gray;
+    Open<ConfirmationPopup>(PopupKeys::ConfirmationPopup, std::move(notice));
+    EXPECT_EQ(skinOf("button0"), "ui/button_red");
+    EXPECT_FALSE(TryFindShown("button1"));
+    EXPECT_TRUE(TryFindShown("Popup_Confirmation/closeButton"));
+}
+
 TEST_F(PopupTest, TheBackKeyClosesFromTheFirstFrameAndLeavesAQuestionUnanswered) {
     // A notice, before its fade-in lets taps through.
     auto closed = Box().ShowUntilClosed(Notice());
@@ -39,9 +76,8 @@ TEST_F(PopupTest, TheBackKeyClosesFromTheFirstFrameAndLeavesAQuestionUnanswered)
     // A question, which shows no close button: it closes as by the close button, and nothing is confirmed.
     int confirmed = 0;
     int shut = 0;
-    auto question = ConfirmationPopupData::Confirm("Title", "Text", [&] { ++confirmed; });
-    question.onClose = [&] { ++shut; };
-    closed = Box().ShowUntilClosed(std::move(question));
+    closed = Box().ShowUntilClosed(
+        ConfirmationPopupData::Confirm("Title", "Text", [&] { ++confirmed; }, {}, [&] { ++shut; }));
     RunSeconds(0.5f);
     PressBack();
     EXPECT_TRUE(closed.IsCompleted());

@@ -2,6 +2,7 @@
 
 #include "config/tables/FindRow.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 

@@ -364,7 +364,7 @@ Task<bool> TreasureTowerGameHandler::Confirm(std::string title, std::string desc
     co_await _deps.popups.ShowUntilClosed<ConfirmationPopup>(
         PopupKeys::ConfirmationPopup, ConfirmationPopupData::Confirm(
                                           std::move(title), std::move(description), [confirmed] { *confirmed = true; },
-                                          {}, std::move(confirmText), Loc::Get("RuneSwap/Cancel")));
+                                          {}, {}, std::move(confirmText), Loc::Get("RuneSwap/Cancel")));
     co_return *confirmed;
 }
 

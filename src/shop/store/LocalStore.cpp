@@ -87,7 +87,7 @@ Task<bool> LocalStore::Ask(std::string priceText) {
     auto& question = layer->Find("question").Add<ConfirmationPopup>();
     co_await question.ShowUntilClosed(ConfirmationPopupData::Confirm(
         Loc::Get("Shop/PretendPurchase"), Loc::Format("Shop/NoMoneyIsCharged", priceText), [&buys] { buys = true; }, {},
-        Loc::Get("Shop/Buy")));
+        {}, Loc::Get("Shop/Buy")));
     co_return buys;
 }
 

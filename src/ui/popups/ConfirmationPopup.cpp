@@ -1,10 +1,11 @@
 #include "ui/popups/ConfirmationPopup.h"
 
+#include "config/visuals/ConfirmationButtonSpriteConfig.h"
 #include "core/text/Loc.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/popups/PopupKeys.h"
 #include "ui/popups/PopupLoader.h"
-#include "ui/widgets/Skins.h"
 
 namespace vg {
 namespace {
@@ -22,11 +23,16 @@ Task<bool> AnswerOnceClosed(Task<bool> showing, std::shared_ptr<bool> confirmed)
 
 ConfirmationPopupData ConfirmationPopupData::Confirm(std::string title, std::string description,
                                                      std::function<void()> onConfirm, std::function<void()> onCancel,
-                                                     std::string confirmText, std::string cancelText) {
-    return {std::move(title),
-            std::move(description),
-            {ConfirmationButton::Reject(std::move(onCancel), OrText(std::move(cancelText), "RuneSwap/Cancel")),
-             ConfirmationButton::Confirm(std::move(onConfirm), OrText(std::move(confirmText), "Common/Confirm"))}};
+                                                     std::function<void()> onClose, std::string confirmText,
+                                                     std::string cancelText) {
+    return {
+        .title = std::move(title),
+        .description = std::move(description),
+        .buttons = {ConfirmationButton::Reject(std::move(onCancel), OrText(std::move(cancelText), "RuneSwap/Cancel")),
+                    ConfirmationButton::Confirm(std::move(onConfirm),
+                                                OrText(std::move(confirmText), "Common/Confirm"))},
+        .showCloseButton = false,
+        .onClose = std::move(onClose)};
 }
 
 ConfirmationPopupData ConfirmationPopupData::Alert(std::string title, std::string description,
@@ -37,7 +43,7 @@ ConfirmationPopupData ConfirmationPopupData::Alert(std::string title, std::strin
             .showCloseButton = true};
 }
 
-ConfirmationPopup::ConfirmationPopup(Node& node) : PopupBase(node) {
+ConfirmationPopup::ConfirmationPopup(Node& node, Deps deps) : PopupBase(node), _deps(deps) {
     for (std::size_t slot = 0; slot < std::size(ButtonSlots); ++slot)
         OnTap(ButtonSlots[slot], [this, slot] { Answer(Data().buttons[slot].onClick); });
 }
@@ -52,7 +58,7 @@ void ConfirmationPopup::OnShow(const ConfirmationPopupData& data) {
         button.SetActive(slot < data.buttons.size());
         if (!button.IsActiveSelf()) continue;
         button.Find<Label>("label").SetText(data.buttons[slot].text);
-        SetButtonSkin(button, data.buttons[slot].color);
+        button.Get<Image>().SetSprite(_deps.spriteConfig.GetSprite(data.buttons[slot].color));
     }
 }
 
@@ -60,7 +66,7 @@ Task<bool> AskToConfirm(PopupLoader& popups, std::string title, std::string desc
                         std::string cancelText) {
     const auto confirmed = std::make_shared<bool>(false);
     auto question = ConfirmationPopupData::Confirm(
-        std::move(title), std::move(description), [confirmed] { *confirmed = true; }, {}, std::move(confirmText),
+        std::move(title), std::move(description), [confirmed] { *confirmed = true; }, {}, {}, std::move(confirmText),
         std::move(cancelText));
     return AnswerOnceClosed(
         popups.ShowUntilClosed<ConfirmationPopup>(PopupKeys::ConfirmationPopup, std::move(question)), confirmed);

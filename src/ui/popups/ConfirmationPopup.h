@@ -7,6 +7,7 @@ namespace vg {
 
 class Label;
 class PopupLoader;
+struct ConfirmationButtonSpriteConfig;
 
 /// One answer that the popup offers: its words, its colour and what it does.
 struct ConfirmationButton {
@@ -37,10 +38,11 @@ struct ConfirmationPopupData {
     /// Only for the close button.
     std::function<void()> onClose;
 
-    /// A question that must be answered. An empty button text gives the usual one.
+    /// A question that must be answered. An empty button text gives the usual one. It shows no close button, so
+    /// `onClose` runs only when the question is closed some other way.
     static ConfirmationPopupData Confirm(std::string title, std::string description, std::function<void()> onConfirm,
-                                         std::function<void()> onCancel = {}, std::string confirmText = {},
-                                         std::string cancelText = {});
+                                         std::function<void()> onCancel = {}, std::function<void()> onClose = {},
+                                         std::string confirmText = {}, std::string cancelText = {});
     /// A notice with one button.
     static ConfirmationPopupData Alert(std::string title, std::string description, std::function<void()> onOk = {},
                                        std::string okText = {});
@@ -49,7 +51,10 @@ struct ConfirmationPopupData {
 /// The game's one question and notice box.
 class ConfirmationPopup final : public PopupBase<ConfirmationPopupData> {
 public:
-    explicit ConfirmationPopup(Node& node);
+    struct Deps {
+        const ConfirmationButtonSpriteConfig& spriteConfig;
+    };
+    ConfirmationPopup(Node& node, Deps deps);
 
     void OnClosePressed() override { Answer(Data().onClose); }
     /// Closes a question too, which the close button doesn't show for: it goes unanswered, as by the close button.
@@ -58,6 +63,7 @@ public:
 private:
     void OnShow(const ConfirmationPopupData& data) override;
 
+    Deps _deps;
     Label& _title = Find<Label>("titleText");
     Label& _description = Find<Label>("descriptionText");
 };
