@@ -152,6 +152,13 @@ TEST_F(WidgetTest, TabsReportOnlyThePlayersChanges) {
     std::vector<Page> chosen;
     const Subscription choosing = tabs.OnTabSelected.Subscribe([&](Page page) { chosen.push_back(page); });
 
+    // Before any choice the bar stands at the first value, and every tab keeps its asset's unselected look.
+    TapOn("first");
+    EXPECT_TRUE(chosen.empty());
+    EXPECT_TRUE(TryFindShown("first/unselected") && TryFindShown("second/unselected"));
+    EXPECT_FALSE(TryFindShown("first/selected"));
+    Settle();
+
     tabs.Select(Page::Second);
     TapOn("second");
     TapOn("first");

@@ -15,8 +15,8 @@ public:
 
     EnumTabController& AddTab(T value, std::string_view name) { return AddTab(value, Find(name)); }
     EnumTabController& AddTab(T value, Node& tab) {
+        // The tab keeps the look its asset gives it until the first `Select`.
         _tabs.push_back({value, &tab});
-        ShowSelected(tab, value == _current);
         Listen(tab.GetInChildren<Button>().OnClick, [this, value] { HandleClicked(value); });
         return *this;
     }
