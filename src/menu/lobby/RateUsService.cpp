@@ -40,16 +40,27 @@ Task<> RateUsService::ShowPrompt() {
     _deps.settings.SetBool(RateUsShownKey, true);
     LogAnalytics("appear");
 
-    const auto rate = [this] {
+    // The lobby moves on as the player answers, while the prompt still fades; a prompt put away by other means
+    // counts as closed.
+    const TaskSource<> answered;
+    const auto rate = [this, answered] {
         GameLogger::Log("RATING", "[RateUsLobbyAction] User pressed Rate");
         LogAnalytics("tap_rate_me");
         _deps.store.RequestReview();
+        answered.Complete();
     };
-    const auto close = [this] {
+    const auto close = [this, answered] {
         GameLogger::Log("RATING", "[RateUsLobbyAction] User pressed Close");
         LogAnalytics("tap_close");
+        answered.Complete();
     };
-    co_await popup->ShowUntilClosed({_deps.tasks.Bind(rate), _deps.tasks.Bind(close)});
+    const Future<bool> shown =
+        _deps.tasks.Spawn(popup->ShowUntilClosed({_deps.tasks.Bind(rate), _deps.tasks.Bind(close)}));
+    _deps.tasks.Spawn([](Future<bool> hidden, TaskSource<> answer) -> Task<> {
+        co_await hidden;
+        answer.Complete();
+    }(shown, answered));
+    co_await answered;
 }
 
 void RateUsService::LogAnalytics(std::string_view type) { _deps.analytics.LogEvent("rate_me", {{"type", type}}); }

@@ -473,7 +473,12 @@ TEST_F(MainMenu, TheRatingIsAskedForOnceAndOnlyAfterAWin) {
     ComeBackFromBattle(false);
     EXPECT_FALSE(Shows("Popup_RateUs"));
     ComeBackFromBattle(true);
-    Tap("Popup_RateUs/rateButton");
+    // The lobby is free again as the player answers, while the prompt fades out.
+    Screen().TapOn("Popup_RateUs/rateButton");
+    RunFrames(2);
+    EXPECT_TRUE(Shows("Popup_RateUs"));
+    EXPECT_FALSE(Lobby().HasPendingSteps());
+    RunSeconds(0.6f);
     EXPECT_EQ(Get<FakeRating>().requests, 1);
     ComeBackFromBattle(true);
     EXPECT_FALSE(Shows("Popup_RateUs"));
