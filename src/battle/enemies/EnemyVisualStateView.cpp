@@ -144,6 +144,12 @@ void EnemyVisualStateView::UpdateFacing() {
     if (heading != 0) Face(heading > 0);
 }
 
+bool EnemyVisualStateView::IsUntouched() const {
+    if (Strongest() < EnemyStatus::Slow) return false;
+    const auto* slow = _enemy->Find<SlowEffectComponent>();
+    return !slow || slow->remainingDuration <= 0;
+}
+
 bool EnemyVisualStateView::IsHeldStill() const {
     return _status.Strongest() == EnemyStatus::Freeze || _status.Strongest() == EnemyStatus::Shock;
 }
@@ -157,7 +163,6 @@ void EnemyVisualStateView::Appear(float deltaTime) {
 
 void EnemyVisualStateView::HoldAttackPose() {
     if (_isAnimationPaused) return;
-    const WorkSample sample("AttackState.Update");
     Show(_attackPose);
 }
 
@@ -171,7 +176,6 @@ void EnemyVisualStateView::UpdateWalkSpeed() {
 
 void EnemyVisualStateView::AdvanceWalk() {
     if (_isAnimationPaused) return;
-    const WorkSample sample("WalkState.Update");
     _walkFrame = Repeat(_walkFrame + _walkFrameRate * _walkPace * _deltaTime, static_cast<float>(_walkCycle.size()));
     Show(_walkCycle[static_cast<std::size_t>(_walkFrame) % _walkCycle.size()]);
 }

@@ -75,8 +75,9 @@ public:
     [[nodiscard]] bool IsAttacking() const;
     /// Shows the colour of what ails it.
     [[nodiscard]] bool ShowsAnAilment() const { return Strongest() < EnemyStatus::Slow; }
-    /// Nothing ails it, not even what has only an icon.
-    [[nodiscard]] bool IsUntouched() const { return Strongest() == EnemyStatus::None; }
+    /// Nothing ails it that its looks answer: a link and the chill of frozen ground show only their icons, and only a
+    /// timed slow holds the looks in their suffering.
+    [[nodiscard]] bool IsUntouched() const;
     [[nodiscard]] bool IsFrozen() const { return Strongest() == EnemyStatus::Freeze; }
     [[nodiscard]] const DamageContext& CachedDamageContext() const { return _cachedDamageContext; }
     /// A hit is being handed to the states now, rather than an ailment having come without one.

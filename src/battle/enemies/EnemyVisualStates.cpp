@@ -1,6 +1,7 @@
 #include "battle/enemies/EnemyVisualStates.h"
 
 #include "battle/enemies/EnemyVisualStateView.h"
+#include "engine/scene/WorkSamples.h"
 
 namespace vg {
 
@@ -13,6 +14,7 @@ void EnemyIdleState::OnDamage(EnemyVisualStateView& view, const DamageContext&) 
 
 // What ails it without a hit reaching this view, such as a freeze from the ground it stands on, shows as a hit's would.
 IEnemyVisualState& WalkState::Update(EnemyVisualStateView& view) {
+    const WorkSample sample("WalkState.Update");
     if (view.IsDead()) return view.Dying();
     if (view.ShowsAnAilment()) return view.Suffering();
     if (view.IsAttacking()) return view.Attacking();
@@ -27,6 +29,7 @@ void WalkState::Exit(EnemyVisualStateView& view) { view.WalkNormal(); }
 void WalkState::OnDamage(EnemyVisualStateView& view, const DamageContext&) { view.TransitionTo(view.Suffering()); }
 
 IEnemyVisualState& AttackState::Update(EnemyVisualStateView& view) {
+    const WorkSample sample("AttackState.Update");
     if (view.IsDead()) return view.Dying();
     if (view.ShowsAnAilment()) return view.Suffering();
     if (!view.IsAttacking()) return view.Walking();
@@ -43,6 +46,7 @@ void DamageState::Enter(EnemyVisualStateView& view) {
 }
 
 IEnemyVisualState& DamageState::Update(EnemyVisualStateView& view) {
+    const WorkSample sample("DamageState.Update");
     if (view.IsDead()) return view.Dying();
     if (view.IsHeldStill())
         view.PauseAnimation();

@@ -4,6 +4,7 @@
 #include "battle/enemies/EnemyVisualStateView.h"
 #include "battle/enemies/rigs/JumpViews.h"
 #include "combat/components/Areas.h"
+#include "combat/components/Debuffs.h"
 #include "combat/components/Elements.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Shooters.h"
@@ -235,6 +236,24 @@ TEST_F(EnemyViewTest, ItsLooksSufferWhileSomethingAilsItAndStayDeadOnceDead) {
     EXPECT_TRUE(isIn(looks.Dying()));
     looks.Reset();
     EXPECT_TRUE(isIn(looks.Idle()));
+}
+
+// Once a hit's glow is over, only a timed slow keeps the looks suffering: a link and the chill of frozen ground have
+// their icons, and the walk goes on at its own pace.
+TEST_F(EnemyViewTest, OnlyATimedSlowKeepsTheLooksSufferingOnceAHitsGlowIsOver) {
+    const Entity charger = SpawnEnemy("enemy_mini_charger");
+    auto& looks = dynamic_cast<EnemyVisualStateView&>(*world.Get<DamageViewComponent>(charger).damageViewRef);
+    world.Set(charger, LinkedComponent{.timeRemaining = 30});
+    world.Set(charger, PermafrostSlowComponent{.slowFraction = 0.3f});
+    Step();
+    Hit(charger);
+    RunSeconds(0.2f);
+    EXPECT_EQ(&looks.CurrentState(), &looks.Walking());
+
+    world.Set(charger, SlowEffectComponent{.remainingDuration = 30, .speedMultiplier = 0.5f});
+    Hit(charger);
+    RunSeconds(0.2f);
+    EXPECT_EQ(&looks.CurrentState(), &looks.Suffering());
 }
 
 // The look shows the fall, and the rules end the enemy when the prefab's death time has run out.

@@ -9,7 +9,6 @@
 #include "combat/components/Movement.h"
 #include "engine/ecs/World.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/WorkSamples.h"
 #include "engine/world/SpriteRenderer.h"
 
 #include <algorithm>
@@ -156,7 +155,6 @@ void StatusDisplay::AdvanceSquash(float deltaTime) {
     _sinceSquash += deltaTime;
     if (!_isSquashing) return;
 
-    const WorkSample sample("DamageState.Update");
     // Tall, wide and back, each in a sixth of the duration.
     const DamageAnimConfigSo& squash = _config.squash;
     const Vec2 poses[] = {
