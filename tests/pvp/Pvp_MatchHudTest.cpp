@@ -106,12 +106,18 @@ TEST_F(Pvp_MatchHudTest, TheResultCountsRatingsAtTheLimitsOfAnIntOnByTheirChange
 
 TEST_F(Pvp_MatchHudTest, ThePauseAndTheLearnedSkillsPairEachSlotsHeroesWithTheItemsTheyShare) {
     const std::vector<std::string> learned = {"item_hit_harder", "no_such_item", "item_scope"};
-    controller.Initialize({.playerHeroes = {{"hero_joe", learned}},
-                           .opponentHeroes = {{"hero_bolt", learned}, {"hero_mia", {"item_push"}}}},
-                          Tables(), StartMatch(LoadRecord()));
+    const Pvp_MatchIntroModel model{.playerHeroes = {{"hero_joe", learned}},
+                                    .opponentHeroes = {{"hero_bolt", learned}, {"hero_mia", {"item_push"}}}};
+    controller.Initialize(model, Tables(), StartMatch(LoadRecord()));
     const auto row = [this](std::string_view holder, int slot) -> Node& {
         return hud.Find(fmt::format("{}/pauseRow{}", holder, slot));
     };
+    // The learned skills show nobody until the match's end gives them its heroes.
+    Press("learnedSkillsButton");
+    for (int slot = 0; slot < 3; ++slot) EXPECT_FALSE(row("learnedSkills", slot).IsActiveSelf()) << slot;
+    Press("learnedSkills/closeButton");
+    controller.PrimeLearnedSkills(model.playerHeroes, model.opponentHeroes);
+
     for (const std::string_view holder : {"pauseOverlay", "learnedSkills"}) {
         if (holder == "learnedSkills") Press("learnedSkillsButton");
         SCOPED_TRACE(holder);

@@ -134,6 +134,7 @@ Task<> PvpContext::CoveredRespawn() {
 
 void PvpContext::OnMatchEnded(bool victory) {
     const PvpMatchDto& record = _deps.match.Record();
+    _deps.hud.PrimeLearnedSkills(HeroDisplays(*record.playerSide), HeroDisplays(*record.opponentSide));
     _deps.router.Publish(SetMusicVolumeEvent{0.3f});
     _deps.router.Publish(PlaySfxEvent{victory ? SfxId::Win : SfxId::Death, 1});
     _deps.hud.ShowMatchResult({victory, record.league, Identity(*record.playerSide), Identity(*record.opponentSide)},

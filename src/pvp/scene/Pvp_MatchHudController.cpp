@@ -189,11 +189,15 @@ void Pvp_MatchHudController::ToggleSound() {
 
 void Pvp_MatchHudController::RefreshSkillRows(std::span<const Pvp_HeroDisplay> player,
                                               std::span<const Pvp_HeroDisplay> opponent) {
-    _playerHeroes.assign(player.begin(), player.end());
-    _opponentHeroes.assign(opponent.begin(), opponent.end());
     PopulatePanel("bluePanel", player);
     PopulatePanel("redPanel", opponent);
     Pvp_PauseScreenRowView::PopulatePairs(Find("pauseOverlay"), player, opponent, _tables);
+}
+
+void Pvp_MatchHudController::PrimeLearnedSkills(std::span<const Pvp_HeroDisplay> player,
+                                                std::span<const Pvp_HeroDisplay> opponent) {
+    _playerHeroes.assign(player.begin(), player.end());
+    _opponentHeroes.assign(opponent.begin(), opponent.end());
     _learnedSkills.Refresh({_playerHeroes, _opponentHeroes, _tables});
 }
 

@@ -44,7 +44,10 @@ public:
     Task<> PlayRoundStartAsync(int roundNumber, std::function<Task<>()> coveredRespawn);
     void SetPauseAvailable(bool available);
     void SetPauseOverlayVisible(bool visible);
+    /// The team panels and the pause rows.
     void RefreshSkillRows(std::span<const Pvp_HeroDisplay> player, std::span<const Pvp_HeroDisplay> opponent);
+    /// What the learned skills show once the match is over; until then they show nobody.
+    void PrimeLearnedSkills(std::span<const Pvp_HeroDisplay> player, std::span<const Pvp_HeroDisplay> opponent);
     /// Opens the result panel, plays the win or the loss, and has the panel count the ratings once it is open.
     void ShowMatchResult(const Pvp_MatchResultModel& model, std::function<void()> onConfirm);
     /// The result panel's dialog for a result that could not be sent.
