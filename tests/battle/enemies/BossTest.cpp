@@ -994,6 +994,25 @@ TEST_F(BossTest, AWormInACorridorTurnsBackAndDashesAtTheHero) {
     EXPECT_TRUE(seen.contains({true, 1}) || seen.contains({true, -1}));
 }
 
+// A worm faces the way it moves, not the hero: while it rises it keeps the side it faced, and it turns as it crawls.
+TEST_F(BossTest, AWormRisesFacingTheSideItFacedAndTurnsOnlyWithItsCrawl) {
+    auto& config = Defaults<BouncerWormConfig>();
+    config.usePlayableAreaService = false;
+    config.rectangleWidth = config.rectangleHeight = 60;
+    world.Get<MovementComponent>(hero).worldPosition = {6, 0};
+    const Entity worm = SpawnEnemy("enemy_bouncer_minion");
+    const Node& flip = ViewOf(worm).Find("flipTransform");
+    const float risen = flip.Scale().x;
+    Play(0.4f);
+    EXPECT_EQ(flip.Scale().x, risen) << "the hero on its right turns no rising worm";
+    Play(0.3f);
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        const float heading = world.Get<BouncerWormComponent>(worm).currentDirection.x;
+        if (heading != 0) EXPECT_EQ(flip.Scale().x, heading > 0 ? -1.f : 1.f) << "it faces its crawl";
+    }
+}
+
 // The hero is held at one offset from the worm as it crawls: the worm notices it only on its row or column, beyond
 // half a unit and within reach, and dashes along the row whenever the hero is within the tolerance of it.
 TEST_F(BossTest, AWormDashesOnlyAtAHeroLinedUpWithinReach) {

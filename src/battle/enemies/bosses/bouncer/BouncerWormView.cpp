@@ -30,6 +30,8 @@ void BouncerWormView::OnDamage(const DamageContext& damage) {
 }
 
 Task<> BouncerWormView::Fight() {
+    // A worm turns only with its own moves: it rises facing the side it faced before.
+    Face({});
     AcquireColliderLock(ColliderLockType::Spawning);
     co_await PlayThrough("Bouncer_Minion_Spawn");
     ReleaseColliderLock(ColliderLockType::Spawning);
