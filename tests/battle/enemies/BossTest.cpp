@@ -701,6 +701,38 @@ TEST_F(BossTest, ASlugsChaseLeavesSlimeThatOutlastsTheRotInItByASecond) {
     }
 }
 
+TEST_F(BossTest, AFrozenSlugsAttackGoesOnWhereItStoppedOnceItThaws) {
+    // Each attack lasts as long again as the ice held it, and no longer: the ice neither ends it nor starts it over.
+    auto& config = Defaults<SlugBossConfig>();
+    for (const SlugInitialState attack : {SlugInitialState::Chase, SlugInitialState::Spit, SlugInitialState::Birth}) {
+        config.initialState = attack;
+        std::vector<int> lengths;
+        for (const int frozenFrames : {0, 40}) {
+            const Entity slug = SpawnEnemy("boss_slug", {0, -10});
+            LogCapture log;
+            std::optional<int> began;
+            int frame = 0;
+            for (; frame < 900; ++frame) {
+                if (began && frame == *began + 10) world.Set(slug, FreezingComponent{.timeRemaining = 100});
+                if (began && frame == *began + 10 + frozenFrames) world.Remove<FreezingComponent>(slug);
+                const std::size_t seen = log.lines.size();
+                Play(FrameTime);
+                const bool enters =
+                    std::any_of(log.lines.begin() + static_cast<std::ptrdiff_t>(seen), log.lines.end(),
+                                [](const std::string& line) { return line.find("STATE ENTERED") != line.npos; });
+                if (!enters) continue;
+                if (began) break;
+                began = frame;
+            }
+            ASSERT_TRUE(began);
+            lengths.push_back(frame - *began);
+            Hurt(slug, FullHealth);
+            Play(4);
+        }
+        EXPECT_EQ(lengths[1] - lengths[0], 40) << static_cast<int>(attack);
+    }
+}
+
 TEST_F(BossTest, ASlugsNextAttackBeginsInTheFrameInWhichTheLastOneEnds) {
     // Chase, spit and birth in turn, each tuned to end in the middle of a frame: a chase of 4 frames and an end delay
     // of 2; a spit whose wind-up and end, of 1.5 and 2.25 frames, run on one clock, 4 in all; a birth of 4 in all.

@@ -10,6 +10,7 @@
 #include "engine/scene/PrefabElement.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace vg {
 namespace {
@@ -35,6 +36,7 @@ void Boss::Initialize() {
     BossView::Initialize();
     Set(DamageViewComponent{this});
     _act = Act::Waiting;
+    _isFrozen = false;
     _status.Reset();
     _visuals.SetActive(true);
     _deathBurst.SetActive(false);
@@ -53,6 +55,7 @@ void Boss::OnUpdate() {
     _status.Update(_world, GetEntity(), DeltaTime());
     // Ice holds the boss whole: until it thaws it neither acts, nor falls, nor goes on with a fall.
     const bool isFrozen = IsFrozenSolid(_world, GetEntity());
+    if (std::exchange(_isFrozen, isFrozen) != isFrozen) isFrozen ? Pause() : Resume();
     if (!isFrozen && _act == Act::Fighting && IsDefeated()) {
         _act = Act::Dying;
         Interrupt();

@@ -60,6 +60,9 @@ protected:
     [[nodiscard]] virtual NoHero WithoutHero() const { return NoHero::LastSeen; }
     /// In each frame of the fight, before the script goes on: the place to `Interrupt` it.
     virtual void Review() {}
+    /// As the ice takes hold of the boss, and as it thaws. Its clock stands still in between whatever these do.
+    virtual void Pause() {}
+    virtual void Resume() {}
     /// Undoes whatever an attack may have left. An override calls this one too.
     virtual void StandDown();
 
@@ -108,6 +111,8 @@ protected:
     void FlashHit(const DamageContext& damage) { _status.Flash(damage); }
     void SquashHit() { _status.Squash(); }
     void SetLinkIconSuppressed(bool isSuppressed) { _status.SetLinkIconSuppressed(isSuppressed); }
+    /// Shows or hides the boss's drawings, as its entrance does.
+    void SetBossVisualsActive(bool isActive) { _visuals.SetActive(isActive); }
     /// Makes a warning from a prefab. It is hidden until shown, and whenever the boss stands down.
     template <class T> T& AddMarker(std::string_view prefab) { return _markers.Instantiate(prefab, false).Add<T>(); }
 
@@ -155,6 +160,7 @@ private:
     Vec2 _heroPosition;
     float _clipSpeed = 1;
     bool _isWatchingHero = true;
+    bool _isFrozen = false;
 };
 
 } // namespace vg
