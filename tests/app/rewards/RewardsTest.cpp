@@ -29,6 +29,7 @@
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/kit/rewards/RewardPopup.h"
 #include "meta/kit/rewards/RewardTargets.h"
+#include "meta/kit/visuals/EquipmentVisualConfig.h"
 #include "meta/kit/visuals/ItemFaces.h"
 #include "meta/kit/visuals/RuneVisualConfig.h"
 #include "meta/model/rewards/IPatrolService.h"
@@ -638,6 +639,38 @@ TEST_F(Rewards, ARewardThatTheTablesDontDescribeIsExplainedByItsKind) {
     RunSeconds(0.3f);
     EXPECT_EQ(Screen().TextOf("infoTooltip/titleText"), "HeroShard");
     EXPECT_EQ(Screen().TextOf("infoTooltip/descriptionText"), "HeroShard");
+}
+
+// Scrolls, keys, draws and chests stand on the squares that the gear's and the runes' pictures give them, not on the
+// colour of the rarity that the reward pictures name.
+TEST_F(Rewards, ScrollsKeysDrawsAndChestsTakeTheirSquareFromTheGearsAndRunesPictures) {
+    auto& gear = Get<EquipmentVisualConfig>();
+    gear.scrollBackground = "ui/tile_red";
+    gear.keyTypeIcons = {{KeyType::Basic, "icons/key_basic", "ui/tile_gold"},
+                         {KeyType::Better, "icons/key_better", "ui/tile_gray"},
+                         {KeyType::SGrade, "icons/key_s_grade", "ui/tile_green"},
+                         {KeyType::Rune, "icons/key_rune", "ui/tile_blue"}};
+    gear.itemRarityBackgrounds = {{Rarity::Epic, "ui/tile_green"}, {Rarity::Rare, "ui/tile_red"}};
+    Get<RuneVisualConfig>().runeRarityBackgrounds = {{RuneRarity::Rare, "ui/tile_gold"}};
+    const std::pair<Reward, const char*> cases[] = {
+        {Reward::Scroll(EquipmentType::Belt, 3), "ui/tile_red"},
+        {Reward::RandomScroll(2), "ui/tile_red"},
+        {Reward::BasicKey(1), "ui/tile_gold"},
+        {Reward::BetterKey(1), "ui/tile_gray"},
+        {Reward::SGradeKey(1), "ui/tile_green"},
+        {Reward::RuneKey(1), "ui/tile_blue"},
+        {Reward::ChoiceChest(Rarity::Epic, 1), "ui/tile_green"},
+        {Reward::SgradeChoiceChest(Rarity::Epic, 1), "ui/tile_green"},
+        {Reward::RandomEquipment(Rarity::Epic, EquipmentType::Boots, 1), "ui/tile_green"},
+        {Reward::HeroXp(1), "ui/tile_red"},
+        {Reward::RuneChoiceChest(RuneRarity::Rare, 1), "ui/tile_gold"},
+        {Reward::RandomAnyRune(RuneRarity::Rare, 1), "ui/tile_gold"},
+        // Its own picture's colour: the coin's.
+        {Reward::Coin(5), "ui/tile_green"},
+    };
+    for (const auto& [reward, background] : cases)
+        EXPECT_EQ(Get<RewardDisplayService>().ToRewardItemData(reward).face.background, background)
+            << EnumName(reward.kind);
 }
 
 TEST_F(Rewards, KindsThatShareABackgroundShowTheSame) {

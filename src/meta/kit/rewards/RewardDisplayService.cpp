@@ -8,8 +8,10 @@
 #include "config/tables/RuneRows.h"
 #include "config/tables/SheetDatabaseSo.h"
 #include "core/text/NumberFormatter.h"
+#include "meta/kit/visuals/EquipmentVisualConfig.h"
 #include "meta/kit/visuals/ItemFaces.h"
 #include "meta/kit/visuals/RewardIconDatabase.h"
+#include "meta/kit/visuals/RuneVisualConfig.h"
 #include "meta/model/rewards/IPatrolService.h"
 #include "meta/model/rewards/RewardKinds.h"
 #include "meta/model/rewards/TooltipMessages.h"
@@ -96,17 +98,49 @@ ItemFace RewardDisplayService::FaceOf(const Reward& reward) const {
     if (reward.kind == RewardKind::Equipment) return _deps.faces.Gear(reward.itemId, reward.rarity);
     if (reward.kind == RewardKind::Rune) return _deps.faces.Rune(reward.itemId, reward.runeRarity);
     if (reward.kind == RewardKind::HeroShard) return _deps.faces.HeroShard(reward.itemId);
-    if (reward.kind == RewardKind::RandomRune) return _deps.faces.RandomRune(reward.runeCategory, reward.runeRarity);
-    if (reward.kind == RewardKind::RandomAnyRune) return _deps.faces.RandomRune(RuneCategory::None, reward.runeRarity);
-    if (reward.kind == RewardKind::RandomPrimalRune)
-        return _deps.faces.RandomRune(RuneCategory::Primal, reward.runeRarity);
 
-    const RewardIcon look = _deps.icons.Find(reward);
-    const EquipmentRarity rarity = LadderRarity(reward);
-    ItemFace face = _deps.faces.Plain(_iconOverrides.ValueOr(std::string(EnumName(reward.kind)) + "Icon", look.icon),
-                                      rarity == EquipmentRarity::None ? look.rarity : rarity);
-    face.caseIcon = look.caseIcon;
+    ItemFace face;
+    if (reward.kind == RewardKind::RandomRune) {
+        face = _deps.faces.RandomRune(reward.runeCategory, reward.runeRarity);
+    } else if (reward.kind == RewardKind::RandomAnyRune) {
+        face = _deps.faces.RandomRune(RuneCategory::None, reward.runeRarity);
+    } else if (reward.kind == RewardKind::RandomPrimalRune) {
+        face = _deps.faces.RandomRune(RuneCategory::Primal, reward.runeRarity);
+    } else {
+        const RewardIcon look = _deps.icons.Find(reward);
+        const EquipmentRarity rarity = LadderRarity(reward);
+        face = _deps.faces.Plain(_iconOverrides.ValueOr(std::string(EnumName(reward.kind)) + "Icon", look.icon),
+                                 rarity == EquipmentRarity::None ? look.rarity : rarity);
+        face.caseIcon = look.caseIcon;
+    }
+    if (const auto background = ConfiguredBackground(reward)) face.background = *background;
     return face;
+}
+
+std::optional<std::string_view> RewardDisplayService::ConfiguredBackground(const Reward& reward) const {
+    const EquipmentVisualConfig& gear = _deps.gear;
+    switch (reward.kind) {
+    case RewardKind::Scroll:
+    case RewardKind::RandomScroll: return gear.ScrollBackground();
+    case RewardKind::BasicKey: return gear.GetKeyBackground(KeyType::Basic);
+    case RewardKind::BetterKey: return gear.GetKeyBackground(KeyType::Better);
+    case RewardKind::SGradeKey: return gear.GetKeyBackground(KeyType::SGrade);
+    case RewardKind::RuneKey: return gear.GetKeyBackground(KeyType::Rune);
+    case RewardKind::RandomEquipment:
+    case RewardKind::RandomAnyEquipmentWithRarity:
+    case RewardKind::RandomSgradeEquipment:
+    case RewardKind::ChoiceChest:
+    case RewardKind::SgradeChoiceChest: return gear.GetBackground(reward.rarity);
+    case RewardKind::RandomHeroShard:
+    case RewardKind::HeroShardChoiceChest:
+    case RewardKind::HeroXp: return gear.GetBackground(EquipmentRarity::Rare);
+    case RewardKind::RandomRune:
+    case RewardKind::RandomAnyRune:
+    case RewardKind::RandomPrimalRune:
+    case RewardKind::RuneChoiceChest:
+    case RewardKind::PrimalRuneChoiceChest: return _deps.runes.GetRarityBackground(reward.runeRarity);
+    default: return std::nullopt;
+    }
 }
 
 } // namespace vg

@@ -20,7 +20,9 @@ class IPatrolService;
 class ItemFaces;
 class Router;
 class SheetDatabaseSo;
+struct EquipmentVisualConfig;
 struct RewardIconDatabase;
+struct RuneVisualConfig;
 
 /// Turns rewards into tiles, and into the icons that fly to their counters.
 class RewardDisplayService final {
@@ -28,6 +30,8 @@ public:
     struct Deps {
         const ItemFaces& faces;
         const RewardIconDatabase& icons;
+        const EquipmentVisualConfig& gear;
+        const RuneVisualConfig& runes;
         const SheetDatabaseSo& tables;
         IPatrolService& patrol;
         Router& router;
@@ -51,6 +55,8 @@ public:
 
 private:
     ItemFace FaceOf(const Reward& reward) const;
+    /// The square that the gear's or the runes' pictures give a kind; none for the kinds whose square is their own.
+    std::optional<std::string_view> ConfiguredBackground(const Reward& reward) const;
 
     Deps _deps;
     OrderedMap<std::string, std::string> _iconOverrides;
