@@ -321,19 +321,26 @@ TEST_F(PvpArenaServiceTest, AFightsScoreChangeReadsInTheGainColourOnlyWhenItGain
 
 TEST_F(PvpArenaServiceTest, ARivalsWinReadsWithItsPlusAndALossAsTheServerSendsIt) {
     PvpChallengePopupData data;
-    data.candidates = {{.winPoints = 0, .lossPoints = 4}, {.winPoints = 6, .lossPoints = -4}, {.winPoints = -2}};
+    data.OwnLineupPower = 12'345;
+    data.Opponents = {{.Medals = 12'345, .WinDelta = 0, .LoseDelta = 4},
+                      {.Medals = 9'999, .WinDelta = 6, .LoseDelta = -4},
+                      {.WinDelta = -2}};
     Open<PvpChallengePopup>(PvpChallengePopup::Key, data);
     const std::pair<std::string, std::string> expected[] = {{"+0", "4"}, {"+6", "-4"}, {"-2", "0"}};
     for (int index = 0; index < 3; ++index) {
         EXPECT_EQ(TextOf(fmt::format("candidate{}/winText", index)), expected[index].first) << index;
         EXPECT_EQ(TextOf(fmt::format("candidate{}/lossText", index)), expected[index].second) << index;
     }
+    // Powers read compact from five digits on.
+    EXPECT_EQ(TextOf("medalCountText"), "12.3K");
+    EXPECT_EQ(TextOf("candidate0/powerText"), "12.3K");
+    EXPECT_EQ(TextOf("candidate1/powerText"), "9999");
 }
 
 TEST_F(PvpArenaServiceTest, TheChallengeListSaysItIsClosedOnlyWhenThePlayerClosesIt) {
     int closed = 0;
     const auto open = [&] {
-        return &Open<PvpChallengePopup>(PvpChallengePopup::Key, {.onClose = [&closed] { ++closed; }});
+        return &Open<PvpChallengePopup>(PvpChallengePopup::Key, {.OnClose = [&closed] { ++closed; }});
     };
     const std::function<void()> closings[] = {[this] { TapOn("Popup_PvpChallenge/closeButton"); },
                                               [this] { TapOn("Popup_PvpChallenge/backgroundButton"); },
@@ -358,7 +365,7 @@ TEST_F(PvpArenaServiceTest, TheRefreshButtonTakesTheFreeLookWhateverItsPriceAndT
         std::string_view label;
     } cases[] = {{true, "ui/button_green", "Free Refresh"}, {false, "ui/button_blue", "Refresh 40"}};
     for (const auto& [free, sprite, label] : cases) {
-        Open<PvpChallengePopup>(PvpChallengePopup::Key, {.refreshFree = free, .refreshCost = 40});
+        Open<PvpChallengePopup>(PvpChallengePopup::Key, {.IsRefreshFree = free, .RefreshCost = 40});
         EXPECT_EQ(Shown("refreshButton").Get<Image>().GetSprite()->name, sprite) << free;
         EXPECT_EQ(TextOf(free ? "refreshFree" : "refreshPriceText"), label);
         EXPECT_EQ(TryFindShown(free ? "refreshPrice" : "refreshFree"), nullptr) << free;

@@ -8,7 +8,6 @@
 #include "core/messages/SceneMessages.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/scenes/SceneTransitionController.h"
-#include "core/text/NumberFormatter.h"
 #include "meta/screens/profile/IPlayerProfiles.h"
 #include "pvp/arena/ArenaLeagueService.h"
 #include "pvp/arena/PvpArenaAnalyticsService.h"
@@ -32,16 +31,20 @@ constexpr int SceneStartFrames = 600;
 
 PvpChallengePopupData PvpArenaChallengeFlow::BuildData() {
     TaskScope& scope = _visit.scope;
-    PvpChallengePopupData data{.ownLineupPower = _deps.lineup.GetLineupPower(_deps.lineup.GetLineup()),
-                               .refreshFree = _deps.arena.HasFreeRefresh(),
-                               .refreshCost = _deps.arena.GetRefreshCost(),
-                               .onChallenge = scope.Bind(this, &PvpArenaChallengeFlow::Challenge),
-                               .onAvatar = scope.Bind(this, &PvpArenaChallengeFlow::OpenRivalProfile),
-                               .onRefresh = scope.Bind(this, &PvpArenaChallengeFlow::RefreshCandidates),
-                               .onClose = scope.Bind([this] { _popup = nullptr; })};
+    PvpChallengePopupData data{.OwnLineupPower = _deps.lineup.GetLineupPower(_deps.lineup.GetLineup()),
+                               .IsRefreshFree = _deps.arena.HasFreeRefresh(),
+                               .RefreshCost = _deps.arena.GetRefreshCost(),
+                               .OnChallengeOpponent = scope.Bind(this, &PvpArenaChallengeFlow::Challenge),
+                               .OnAvatarClicked = scope.Bind(this, &PvpArenaChallengeFlow::OpenRivalProfile),
+                               .OnRefresh = scope.Bind(this, &PvpArenaChallengeFlow::RefreshCandidates),
+                               .OnClose = scope.Bind([this] { _popup = nullptr; })};
     for (const ArenaCandidateRow& row : _deps.league.GetCandidates())
-        data.candidates.push_back({row.name, row.avatar_key, row.score, NumberFormatter::ToCompact(row.power),
-                                   row.win_points, row.loss_points});
+        data.Opponents.push_back({.Username = row.name,
+                                  .AvatarKey = row.avatar_key,
+                                  .Score = row.score,
+                                  .Medals = row.power,
+                                  .WinDelta = row.win_points,
+                                  .LoseDelta = row.loss_points});
     return data;
 }
 

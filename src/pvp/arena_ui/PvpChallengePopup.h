@@ -10,28 +10,56 @@
 
 namespace vg {
 
-struct PvpChallengeCandidateData {
-    std::string name;
-    std::string avatarKey;
-    int score = 0;
-    std::string powerText;
-    int winPoints = 0;
-    int lossPoints = 0;
+class AvatarUI;
+class Label;
+
+/// One rival on offer, with the points that a fight against them puts at stake.
+struct PvpChallengeOpponentViewData {
+    std::string Username;
+    std::string AvatarKey;
+    int Score = 0;           ///< This week's arena score.
+    std::int64_t Medals = 0; ///< The power of their lineup.
+    int WinDelta = 0;        ///< What a win gains.
+    int LoseDelta = 0;       ///< What a loss changes, as the server sends it, sign and all.
 };
 
 struct PvpChallengePopupData {
-    std::vector<PvpChallengeCandidateData> candidates;
     /// The power of the player's own saved lineup, to set against the rivals'.
-    std::int64_t ownLineupPower = 0;
-    bool refreshFree = false;
+    std::int64_t OwnLineupPower = 0;
+    /// In the order the server offers them; a row's index is its rival's there.
+    std::vector<PvpChallengeOpponentViewData> Opponents;
+    bool IsRefreshFree = false;
     /// Gems for the next refresh, when none is free.
-    int refreshCost = 0;
-    std::function<void(int)> onChallenge;
+    int RefreshCost = 0;
+    std::function<void(int)> OnChallengeOpponent;
     /// A rival's profile.
-    std::function<void(int)> onAvatar;
-    std::function<void()> onRefresh;
+    std::function<void(int)> OnAvatarClicked;
+    std::function<void()> OnRefresh;
     /// The player closes the list; not called when the list is hidden for a match.
-    std::function<void()> onClose;
+    std::function<void()> OnClose;
+};
+
+/// One row of the list: a rival's avatar, name, score and power, and what a win and a loss bring.
+class PvpChallengeOpponentRowView final {
+public:
+    /// The row of that place in the layout.
+    PvpChallengeOpponentRowView(Node& row, int index);
+
+    void Bind(const PvpChallengeOpponentViewData& data);
+    [[nodiscard]] Node& Root() const { return _row; }
+    [[nodiscard]] const Node& ChallengeButton() const { return _challengeButton; }
+    [[nodiscard]] const Node& AvatarButton() const { return _avatarButton; }
+
+private:
+    Node& _row;
+    AvatarUI& _avatar;
+    Node& _avatarButton;
+    Label& _usernameText;
+    Label& _scoreText;
+    Label& _medalsText;
+    Label& _winDeltaText;
+    Label& _loseDeltaText;
+    Node& _challengeButton;
 };
 
 /// The rivals to challenge, with what each fight puts at stake, and a way to draw others.
@@ -42,9 +70,13 @@ public:
     explicit PvpChallengePopup(Node& node);
 
     void OnClosePressed() override;
+    /// Writes the record into the popup again, once its opener has filled it anew.
+    void UpdateUI();
 
 private:
     void OnShow(const PvpChallengePopupData& data) override;
+
+    std::vector<PvpChallengeOpponentRowView> _rows;
 };
 
 } // namespace vg
