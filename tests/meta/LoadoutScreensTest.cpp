@@ -272,6 +272,54 @@ TEST_F(LoadoutScreensTest, ARunesPopupSwapsATwinByItsSlotTakesAWornRuneOffAndNam
     EXPECT_FALSE(isShown());
 }
 
+// A twin's slot that the section has no place for gives no flight: the rune goes in, and is announced, at once.
+TEST_F(LoadoutScreensTest, ASwapWithATwinWhoseSlotIsNotShownEquipsAtOnce) {
+    RuneDataRepo& runes = Get<RuneDataRepo>();
+    runes.GetData().items.clear();
+    Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
+    ASSERT_EQ(Get<RuneService>().TryEquip(runes.AddRune("rune_ankh", RuneRarity::Rare)), RuneEquipResult::Success);
+    const std::string spare = runes.AddRune("rune_ankh", RuneRarity::Epic);
+    OpenTab();
+    Tap("runesTab");
+    const auto& equipped = Record<RuneEquippedEvent>();
+    Get<Router>().Publish(RuneAnimatedSwapRequestEvent{spare, RuneCategory::Iron, 7});
+    EXPECT_TRUE(runes.TryGetRuneByGuid(spare)->IsEquipped);
+    ASSERT_EQ(equipped.size(), 1u);
+    EXPECT_EQ(equipped[0].RuneGuid, spare);
+}
+
+// However a confirmed replacement ends, the section leaves its replace mode: a rune gone meanwhile replaces nothing,
+// and a tap in the grid opens a rune's popup again.
+TEST_F(LoadoutScreensTest, AReplacementWhoseRuneWentMeanwhileLeavesReplaceModeAndKeepsTheOldRune) {
+    RuneDataRepo& runes = Get<RuneDataRepo>();
+    RuneService& service = Get<RuneService>();
+    runes.GetData().items.clear();
+    Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
+    std::string old;
+    for (const std::string id : {"rune_stoneskin", "rune_ankh"}) {
+        const std::string guid = runes.AddRune(id, RuneRarity::Rare);
+        service.TryEquip(guid);
+        if (runes.TryGetRuneByGuid(guid)->EquippedSlotIndex == 1) old = guid;
+    }
+    ASSERT_FALSE(old.empty());
+    const std::string pending = runes.AddRune("rune_scholar", RuneRarity::Epic);
+    runes.AddRune("rune_clover", RuneRarity::Rare);
+    OpenTab();
+    Tap("runesTab");
+    const auto& completions = Record<RuneReplaceCompletedEvent>();
+    Tap("inventory/rune_scholar");
+    Tap("equipButton");
+    Tap("slotsIron/slot1/replaceModeButton");
+    runes.RemoveRuneByGuid(pending);
+    Tap("confirmButton");
+    RunSeconds(1);
+    ASSERT_EQ(completions.size(), 1u);
+    EXPECT_TRUE(completions[0].Cancelled);
+    EXPECT_TRUE(runes.TryGetRuneByGuid(old)->IsEquipped);
+    Tap("inventory/rune_clover");
+    EXPECT_TRUE(Popups().FindCached("Popup_RuneItemDetailPopup")->IsShowing());
+}
+
 TEST_F(LoadoutScreensTest, WhileASlotIsChosenATapOnAnotherRuneOfTheFullCategoryMakesItTheOneToGoIn) {
     RuneDataRepo& runes = Get<RuneDataRepo>();
     RuneService& service = Get<RuneService>();

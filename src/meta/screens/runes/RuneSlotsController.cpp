@@ -41,6 +41,7 @@ void ForEachSlot(const auto& visit) {
 }
 
 std::string GroupName(RuneCategory category) { return fmt::format("slots{}", EnumName(category)); }
+std::string SlotPath(RuneCategory category, int index) { return fmt::format("{}/slot{}", GroupName(category), index); }
 
 } // namespace
 
@@ -102,10 +103,11 @@ void RuneSlotsController::ExplainLock(int primalSlot) const {
 Task<> RuneSlotsController::SwapWithTwin(RuneAnimatedSwapRequestEvent request) {
     // The save changes as the twin takes off, so that nothing is lost if the section goes away meanwhile; the slot
     // keeps showing the twin until its flight is over.
-    ItemSlot& slot = SlotNode(request.Category, request.SlotIndex).Get<ItemSlot>();
-    Future<> flight = slot.PlayUnequipAnimation(_inventory);
+    // A slot that the section doesn't show takes the rune at once, with no flight.
+    Node* node = GetNode().TryFind(SlotPath(request.Category, request.SlotIndex));
+    Future<> flight = node ? node->Get<ItemSlot>().PlayUnequipAnimation(_inventory) : Future<>();
     if (_deps.service.TryEquip(request.PendingRuneGuid) != RuneEquipResult::Swapped) co_return;
-    co_await flight;
+    if (node) co_await flight;
     _deps.router.Publish(RuneEquippedEvent{request.PendingRuneGuid, request.Category});
 }
 
@@ -170,21 +172,20 @@ Task<> RuneSlotsController::OnReplaceSlotPicked(RuneCategory category, int index
 }
 
 Task<> RuneSlotsController::Replace(RuneItemData oldRune, std::string newGuid, RuneCategory category) {
-    if (!_deps.repo.TryGetRuneByGuid(newGuid)) co_return;
+    // A rune gone meanwhile replaces nothing, and the old one stays; the grid still leaves its replace mode.
+    if (!_deps.repo.TryGetRuneByGuid(newGuid))
+        co_return _deps.router.Publish(RuneReplaceCompletedEvent{.Cancelled = true});
     // As with a twin, the save changes as the old rune takes off, and the news waits for its flight.
     ItemSlot& slot = SlotNode(category, oldRune.EquippedSlotIndex).Get<ItemSlot>();
     Future<> flight = slot.PlayUnequipAnimation(_inventory);
     _deps.service.TryUnequip(oldRune.RuneGuid);
     const bool equipped = _deps.service.TryEquip(newGuid) == RuneEquipResult::Success;
     co_await flight;
-    if (!equipped) co_return;
     _deps.router.Publish(RuneReplaceCompletedEvent{.Cancelled = false});
-    _deps.router.Publish(RuneEquippedEvent{newGuid, category});
+    if (equipped) _deps.router.Publish(RuneEquippedEvent{newGuid, category});
 }
 
-Node& RuneSlotsController::SlotNode(RuneCategory category, int index) const {
-    return Find(fmt::format("{}/slot{}", GroupName(category), index));
-}
+Node& RuneSlotsController::SlotNode(RuneCategory category, int index) const { return Find(SlotPath(category, index)); }
 
 RuneCategory RuneSlotsController::CategoryOf(const RuneItemData& rune) const {
     return RuneUtil::GetCategoryForRune(_deps.tables.database.runes, rune.RuneId);
