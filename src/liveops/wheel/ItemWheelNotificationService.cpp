@@ -16,8 +16,9 @@ constexpr EventNotice LastChance{4008, "ItemWheel/Notification/DefaultLastChance
 std::string Themed(const ItemWheelFeatureConfig* config, std::string_view field, const std::string& recorded,
                    std::string_view defaultKey) {
     const std::string fallback = recorded.empty() ? Loc::Get(defaultKey) : recorded;
-    return Loc::Get(ItemWheelText(config ? std::string_view(config->themeKey) : ItemWheelThemeKeys::Default, field),
-                    fallback);
+    return Loc::Get(
+        LocKeys::ItemWheelText(config ? std::string_view(config->themeKey) : ItemWheelThemeKeys::Default, field),
+        fallback);
 }
 
 } // namespace

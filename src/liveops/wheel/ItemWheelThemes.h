@@ -49,15 +49,17 @@ struct ItemWheelThemeRegistry {
 };
 BOOST_DESCRIBE_STRUCT(ItemWheelThemeRegistry, (), (themes, defaultTheme))
 
+namespace LocKeys {
 /// The key of a text of the wheel's theme: "ItemWheel/<theme>/<field>".
 inline std::string ItemWheelText(std::string_view theme, std::string_view field) {
-    return LocKeys::Path({"ItemWheel", theme, field});
+    return Path({"ItemWheel", theme, field});
 }
+} // namespace LocKeys
 
 /// A text of the wheel's theme, such as "IntroTitle"; the record's own text when the theme has none. An empty theme
 /// key names no theme, so the record's text shows.
 inline std::string ItemWheelThemeText(std::string_view theme, std::string_view field, std::string_view fallback) {
-    const std::string key = ItemWheelText(theme, field);
+    const std::string key = LocKeys::ItemWheelText(theme, field);
     return Loc::Has(key) ? Loc::Get(key) : std::string(fallback);
 }
 
