@@ -2,7 +2,10 @@
 #include "battle/analytics/PerformanceReportingService.h"
 #include "battle/context/IGameplayAnalytics.h"
 #include "battle/context/RunHandlers.h"
+#include "combat/components/Hero.h"
 #include "config/tables/ItemRows.h"
+#include "engine/ecs/Filter.h"
+#include "engine/ecs/World.h"
 #include "tests/battle/support/BattleFixture.h"
 #include "tests/platform/support/PlatformFakes.h"
 
@@ -50,6 +53,20 @@ TEST_F(RunAnalyticsTest, ARunLeavesItsStartItsWavesAndItsEndUnderOneId) {
     EXPECT_EQ(end.TextOf("type"), "fail");
     for (const auto& event : {wave, end, analytics.Named("perf_wave").at(0), analytics.Named("perf_endgame").at(0)})
         EXPECT_EQ(event.TextOf("game_id"), start.TextOf("game_id"));
+}
+
+TEST_F(RunAnalyticsTest, NeitherAWaveNorTheRunEndIsReportedWithoutTheExperienceToReadItsLevelFrom) {
+    StartBattle();
+    RunSeconds(1.2f);
+    World& world = Get<World>();
+    world.Remove<XPLevelsComponent>(Filter<XPLevelsComponent>(world).First());
+    world.Commit();
+    auto& analytics = Get<IGameplayAnalytics>();
+    analytics.LogWave(WaveEventType::Start, 5);
+    analytics.LogWave(WaveEventType::End, 5);
+    analytics.LogGameEnd("fail");
+    EXPECT_TRUE(Get<FakeAnalytics>().Named("endwave").empty());
+    EXPECT_TRUE(Get<FakeAnalytics>().Named("endgame").empty());
 }
 
 // An offered item without an id leaves its place out, and the next keeps its number; a reroll reports the old offer.

@@ -153,19 +153,23 @@ void GameplayAnalytics::WriteEnemiesOf(AnalyticsEventBuffer& event, int wave) co
 }
 
 void GameplayAnalytics::LogWave(WaveEventType type, int wave) {
+    if (_progress.IsEmpty() || _experience.IsEmpty()) return;
     if (type == WaveEventType::Start) {
         // A fresh run's first group has no start on record, so that its end goes unreported.
         if (!std::exchange(_hasSeenWaveStart, true) && !_deps.session.isRestored) return;
         _waveStartElapsedTimes[wave] = Elapsed();
         return;
     }
-    if (!_waveStartElapsedTimes.contains(wave) || _hero.IsEmpty()) return;
+    if (!_waveStartElapsedTimes.contains(wave)) return;
+    const float startTime = _waveStartElapsedTimes[wave];
+    _waveStartElapsedTimes.erase(wave);
+    if (_hero.IsEmpty()) return;
 
     AnalyticsEventBuffer& event = _waveEvent;
     WriteRunIdentity(event, _deps.session, _deps.mode);
     event.Add("wave", wave);
     event.Add("ig_level", InRunLevel());
-    event.Add("start_time", FloorToInt(_waveStartElapsedTimes[wave]));
+    event.Add("start_time", FloorToInt(startTime));
     event.Add("end_time", FloorToInt(Elapsed()));
     WriteEnemiesOf(event, wave);
     WritePerformance(event, _lastSent);
@@ -174,14 +178,14 @@ void GameplayAnalytics::LogWave(WaveEventType type, int wave) {
     if (_deps.heroFeature.IsUnlocked())
         event.Add("hero_skill_used", now.heroSkillUseCount - _lastSent.heroSkillUseCount);
 
-    _waveStartElapsedTimes.erase(wave);
     _lastSent = now;
     _deps.analytics.LogBufferedEvent("endwave", event);
 }
 
 void GameplayAnalytics::LogGameEnd(std::string_view type) {
     const auto* progress = _progress.Single();
-    if (!progress || _hero.IsEmpty() || (progress->allWavesComplete && type == "leave")) return;
+    if (!progress || _experience.IsEmpty() || _hero.IsEmpty() || (progress->allWavesComplete && type == "leave"))
+        return;
 
     const auto* revivals = _deps.world.Find<RevivalComponent>(_hero.First());
     AnalyticsEventBuffer event;
