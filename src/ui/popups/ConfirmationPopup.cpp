@@ -45,20 +45,29 @@ ConfirmationPopupData ConfirmationPopupData::Alert(std::string title, std::strin
 
 ConfirmationPopup::ConfirmationPopup(Node& node, Deps deps) : PopupBase(node), _deps(deps) {
     for (std::size_t slot = 0; slot < std::size(ButtonSlots); ++slot)
-        OnTap(ButtonSlots[slot], [this, slot] { Answer(Data().buttons[slot].onClick); });
+        OnTap(ButtonSlots[slot], [this, slot] { OnButtonPressed(static_cast<int>(slot)); });
+}
+
+void ConfirmationPopup::OnButtonPressed(int index) {
+    const std::vector<ConfirmationButton>& buttons = Data().buttons;
+    Answer(index >= 0 && index < std::ssize(buttons) ? buttons[static_cast<std::size_t>(index)].onClick : nullptr);
 }
 
 void ConfirmationPopup::OnShow(const ConfirmationPopupData& data) {
     _title.SetText(data.title);
     _description.SetText(data.description);
     Find("closeButton").SetActive(data.showCloseButton);
+    ConfigureButtons();
+}
 
+void ConfirmationPopup::ConfigureButtons() {
+    const std::vector<ConfirmationButton>& buttons = Data().buttons;
     for (std::size_t slot = 0; slot < std::size(ButtonSlots); ++slot) {
         Node& button = Find(ButtonSlots[slot]);
-        button.SetActive(slot < data.buttons.size());
+        button.SetActive(slot < buttons.size());
         if (!button.IsActiveSelf()) continue;
-        button.Find<Label>("label").SetText(data.buttons[slot].text);
-        button.Get<Image>().SetSprite(_deps.spriteConfig.GetSprite(data.buttons[slot].color));
+        button.Find<Label>("label").SetText(buttons[slot].text);
+        button.Get<Image>().SetSprite(_deps.spriteConfig.GetSprite(buttons[slot].color));
     }
 }
 

@@ -56,12 +56,16 @@ public:
     };
     ConfirmationPopup(Node& node, Deps deps);
 
+    /// The answer in that place runs, if there is one, and then the popup hides.
+    void OnButtonPressed(int index);
     void OnClosePressed() override { Answer(Data().onClose); }
     /// Closes a question too, which the close button doesn't show for: it goes unanswered, as by the close button.
     void OnBackPressed() override { OnClosePressed(); }
 
 private:
     void OnShow(const ConfirmationPopupData& data) override;
+    /// Fills the slots from the record shown; a slot without an answer is hidden.
+    void ConfigureButtons();
 
     Deps _deps;
     Label& _title = Find<Label>("titleText");
