@@ -927,6 +927,35 @@ TEST_F(BossTest, TheShootersTurretKeepsItsGestureUntilAnotherAttackTakesOver) {
     }
 }
 
+TEST_F(BossTest, AFrozenShootersFireGoesOnWhereItStoppedOnceItThaws) {
+    // Each attack followed by itself: the ice that holds the first one puts off every later shot by as long as it held.
+    auto& config = Defaults<ShooterBossConfig>();
+    config.bouncyWaveToRingOfDeath = config.bouncyWaveToWavyTurret = config.ringToBouncyWave = 0;
+    config.ringToWavyTurret = config.wavyTurretToBouncyWave = config.wavyTurretToRingOfDeath = 0;
+    for (const ShooterInitialState attack :
+         {ShooterInitialState::BouncyWave, ShooterInitialState::RingOfDeath, ShooterInitialState::WavyTurret}) {
+        config.initialState = attack;
+        std::vector<int> twelfthShot;
+        for (const int frozenFrames : {0, 40}) {
+            const Entity shooter = SpawnEnemy("boss_shooter");
+            std::vector<int> shots;
+            for (int frame = 0; frame < 3000 && shots.size() < 12; ++frame) {
+                if (!shots.empty() && frame == shots.front() + 20)
+                    world.Set(shooter, FreezingComponent{.timeRemaining = 100});
+                if (!shots.empty() && frame == shots.front() + 20 + frozenFrames)
+                    world.Remove<FreezingComponent>(shooter);
+                Play(FrameTime);
+                if (!Take<SpawnRigidbodyBulletRequest>().empty()) shots.push_back(frame);
+            }
+            ASSERT_EQ(shots.size(), 12u);
+            twelfthShot.push_back(shots.back());
+            Hurt(shooter, FullHealth);
+            Play(4);
+        }
+        EXPECT_EQ(twelfthShot[1] - twelfthShot[0], 40) << static_cast<int>(attack);
+    }
+}
+
 TEST_F(BossTest, TheRobotsHeadAndBodyShareTheSecondPool) {
     const Entity body = SpawnEnemy("boss_robot", {4, 4});
     Play(2);
