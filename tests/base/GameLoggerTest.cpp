@@ -18,6 +18,7 @@ struct FailingSink final : LogSink {
 struct FailingReport final : CrashReportSink {
     void RecordLine(std::string_view) override { throw std::runtime_error("disk gone"); }
     void RecordNonFatal(std::string_view) override { throw std::runtime_error("disk gone"); }
+    void SetUserId(std::string_view) override { throw std::runtime_error("disk gone"); }
 };
 
 /// What the crash report keeps: its lines, and "non-fatal: " before each report of an error.
@@ -26,6 +27,7 @@ struct Report final : CrashReportSink {
 
     void RecordLine(std::string_view line) override { kept.emplace_back(line); }
     void RecordNonFatal(std::string_view message) override { kept.push_back("non-fatal: " + std::string(message)); }
+    void SetUserId(std::string_view userId) override { kept.push_back("user: " + std::string(userId)); }
 };
 
 /// Crash reporting as the test asks, and as it was afterwards.
@@ -52,6 +54,7 @@ struct GameLoggerTest : testing::Test {
 TEST_F(GameLoggerTest, WhileReportingIsOffNothingIsRecordedAndTheLinesAreGoneForGood) {
     GameLogger::DisableCrashReporting();
     LogOneOfEach();
+    GameLogger::SetCrashReportUserId("player");
     EXPECT_TRUE(report.kept.empty());
     EXPECT_EQ(log.lines.size(), 5u) << "those who watch see every line";
     GameLogger::EnableCrashReporting();
@@ -74,7 +77,9 @@ TEST_F(GameLoggerTest, ASinkOrAReportThatThrowsNeverReachesTheCaller) {
     FailingSink failingSink;
     FailingReport failingReport;
     EXPECT_NO_THROW(LogOneOfEach());
-    EXPECT_EQ(report.kept.size(), 5u);
+    EXPECT_NO_THROW(GameLogger::SetCrashReportUserId("player"));
+    EXPECT_EQ(report.kept.size(), 6u);
+    EXPECT_EQ(report.kept.back(), "user: player");
     EXPECT_EQ(log.lines.size(), 5u);
 }
 

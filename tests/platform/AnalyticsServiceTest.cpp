@@ -1,6 +1,7 @@
 #include "platform/analytics/AnalyticsService.h"
 
 #include "base/files/KeyValueSettings.h"
+#include "base/log/GameLogger.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/SheetDatabase.h"
 #include "core/device/UniqueIdentifierService.h"
@@ -32,6 +33,15 @@ struct KeptBackend final : IAnalyticsBackend {
     void SetConsent(const ConsentData&) override {}
 
     long Count(std::string_view name) const { return std::ranges::count(events, name); }
+};
+
+/// The user ids that the crash report is told.
+struct UserIds final : CrashReportSink {
+    std::vector<std::string> told;
+
+    void RecordLine(std::string_view) override {}
+    void RecordNonFatal(std::string_view) override {}
+    void SetUserId(std::string_view userId) override { told.emplace_back(userId); }
 };
 
 /// The service over the saves of one data folder, started again as often as the test likes.
@@ -82,6 +92,17 @@ TEST_F(AnalyticsServiceTest, TheInstallIsSentOnceWhenTheAnswerAllowsIt) {
     Answer(true);
     EXPECT_EQ(backend.Count("install"), 1);
     EXPECT_EQ(backend.Count("login"), 2);
+}
+
+// The login names the player to the crash report too, as it comes: a failed login's empty id as well.
+TEST_F(AnalyticsServiceTest, TheLoginTellsTheCrashReportWhoseGameItIs) {
+    const bool wasEnabled = GameLogger::IsCrashReportingEnabled();
+    GameLogger::EnableCrashReporting();
+    UserIds report;
+    Login();
+    service->OnBootstrapLoginCompleted("");
+    if (!wasEnabled) GameLogger::DisableCrashReporting();
+    EXPECT_EQ(report.told, (std::vector<std::string>{"player", ""}));
 }
 
 // A whitelist without it drops the install for good, as though it had gone.

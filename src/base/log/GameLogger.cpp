@@ -80,6 +80,17 @@ void GameLogger::ReportExceptionToCrashReporter(const std::exception& error, std
     RecordNonFatal(message);
 }
 
+void GameLogger::SetCrashReportUserId(std::string_view userId) {
+    if (!isCrashReportingEnabled) return;
+    const std::scoped_lock lock(TheSinks().mutex);
+    for (CrashReportSink* report : TheSinks().reports) {
+        try {
+            report->SetUserId(userId);
+        } catch (...) {
+        }
+    }
+}
+
 void GameLogger::EnableCrashReporting() { isCrashReportingEnabled = true; }
 
 void GameLogger::DisableCrashReporting() { isCrashReportingEnabled = false; }

@@ -34,6 +34,8 @@ public:
     virtual void RecordLine(std::string_view line) = 0;
     /// A report of an error that the game lived through: the message alone, with no tag.
     virtual void RecordNonFatal(std::string_view message) = 0;
+    /// The player whose reports follow: empty when the login named nobody.
+    virtual void SetUserId(std::string_view userId) = 0;
 };
 
 /// The one way to log. A tag is a short upper-case word for the feature, such as "DATA".
@@ -62,6 +64,8 @@ public:
     static void ReportToCrashReporter(std::string_view message, std::string_view tag);
     /// Records the exception as a non-fatal report of its message. The tag goes only to those who watch.
     static void ReportExceptionToCrashReporter(const std::exception& error, std::string_view tag);
+    /// Tells the crash report whose game it is, while crash reporting is on.
+    static void SetCrashReportUserId(std::string_view userId);
 
     static void EnableCrashReporting();
     static void DisableCrashReporting();

@@ -9,7 +9,7 @@ namespace vg {
 class DataFolder;
 
 /// Keeps the crash report in the data folder, so that there is something to read after a crash: each line of it, and
-/// each non-fatal report as "non-fatal: " and its message. Nothing leaves the machine.
+/// each non-fatal report as "non-fatal: " and its message, and whose game it is. Nothing leaves the machine.
 class CrashReporter final : public CrashReportSink {
 public:
     /// With `echo`, what it keeps also goes to the terminal.
@@ -17,6 +17,8 @@ public:
 
     void RecordLine(std::string_view line) override { Keep({}, line); }
     void RecordNonFatal(std::string_view message) override { Keep("non-fatal: ", message); }
+    /// Noted as "user: " and the id, so that what follows reads as that player's.
+    void SetUserId(std::string_view userId) override { Keep("user: ", userId); }
 
 private:
     void Keep(std::string_view mark, std::string_view text);

@@ -24,12 +24,20 @@ constexpr std::string_view Tag = "ANALYTICS";
 /// The boot sends a handful before the player has answered; a banner left open for long can't make this grow.
 constexpr std::size_t MostWaiting = 256;
 
+} // namespace
+
 // A desktop tells neither of the last two in any portable way.
-AnalyticsParameters GetSystemMemoryParameters() {
+AnalyticsParameters AnalyticsService::GetSystemMemoryParameters() {
     return {{"system_memory_size_mb", SystemMemoryMb()}, {"graphics_memory_size_mb", 0}, {"screen_dpi", 0}};
 }
 
-} // namespace
+std::array<AnalyticsParameter, 4> AnalyticsService::GetCommonParameters() const {
+    const InventoryData& inventory = _deps.inventory.GetData();
+    return {{{"xp_level", GetLevelFromXp(_deps.tables, inventory.exp)},
+             {"coin_count", inventory.coins},
+             {"gem_count", inventory.gems},
+             {"energy_count", _deps.energy.GetData().currentEnergy}}};
+}
 
 int SystemMemoryMb() { return static_cast<int>(std::max(sysconf(_SC_PHYS_PAGES), 0L) * sysconf(_SC_PAGESIZE) >> 20); }
 
@@ -54,17 +62,13 @@ void AnalyticsService::Send(Text eventName, std::span<const AnalyticsParameter> 
                             Text eventId) {
     if (!IsEventAllowed(eventName)) return;
     try {
-        const InventoryData& inventory = _deps.inventory.GetData();
         _sent.Clear();
         // Every event draws an id, its own or not, so that the draws of the guids, which seed the game's random
         // sequences too, stay where they were.
         std::string& id = _sent.Text("event_id");
         _deps.guids.NewGuid(id);
         if (!eventId.empty()) id.assign(eventId);
-        _sent.Add("xp_level", GetLevelFromXp(_deps.tables, inventory.exp));
-        _sent.Add("coin_count", inventory.coins);
-        _sent.Add("gem_count", inventory.gems);
-        _sent.Add("energy_count", _deps.energy.GetData().currentEnergy);
+        _sent.Add(GetCommonParameters());
         _sent.Add(parameters);
         if (_consented.value_or(false)) {
             _deps.backend.LogEvent(eventName, _sent.Parameters());
@@ -103,10 +107,13 @@ void AnalyticsService::OnBootstrapApploaded() {
 
 void AnalyticsService::OnBootstrapLoginCompleted(const std::string& userId) {
     Deliver([this, userId] { _deps.backend.SetUserProperty("user_id", userId); });
+    GameLogger::SetCrashReportUserId(userId);
     if (!_deps.device.HasInstallEventBeenSent()) LogInstall();
-    LogEvent("login", GetSystemMemoryParameters());
+    LoginEvent();
     LogFunnelStep("analytics_user", 7, 0, 0);
 }
+
+void AnalyticsService::LoginEvent() { LogEvent("login", GetSystemMemoryParameters()); }
 
 // The install is marked as sent once it reaches the backend: one that waited for an answer that never came, the game
 // being closed at the question, or that a 'no' dropped, goes at a later start that is allowed to send it. One that the

@@ -4,6 +4,7 @@
 #include "core/boot/BootListeners.h"
 #include "platform/analytics/IAnalyticsService.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -54,10 +55,15 @@ private:
     using AfterSent = void (AnalyticsService::*)();
 
     bool IsEventAllowed(Text eventName) const;
+    /// The player's standing, read afresh: "xp_level", "coin_count", "gem_count" and "energy_count".
+    std::array<AnalyticsParameter, 4> GetCommonParameters() const;
+    /// The device's memory and screen, for the install and the logins.
+    static AnalyticsParameters GetSystemMemoryParameters();
     /// Under a new id, unless it is given one.
     void Send(Text eventName, std::span<const AnalyticsParameter> parameters, AfterSent afterSent = nullptr,
               Text eventId = {});
     void LogInstall();
+    void LoginEvent();
     void MarkInstallSent();
     /// Delivers now, keeps until consent is known, or drops.
     void Deliver(std::function<void()> delivery);
