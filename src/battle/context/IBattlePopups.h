@@ -31,8 +31,8 @@ struct RevivalPopupData : RevivalCoinOption {
     /// Call before showing the advert.
     std::function<void()> onAttemptRevival;
     /// Takes the gems. False, with a toast, when there are too few: the popup then stays.
-    std::function<bool()> onGemRevival; /// An advert that rewards only after the player chose otherwise: that choice
-                                        /// stands, and the advert still counts
+    std::function<bool()> onGemRevival;
+    /// An advert that rewards only after the player chose otherwise: that choice stands, and the advert still counts
     /// against today's.
     std::function<void()> onLateAdRevival;
 };

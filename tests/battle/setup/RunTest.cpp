@@ -12,6 +12,7 @@
 #include "battle/context/RunHandlers.h"
 #include "battle/context/WaveGameModeSessionData.h"
 #include "battle/setup/modes/HeroPreviewGameMode.h"
+#include "battle/setup/revival/RevivalCoinFlowHandler.h"
 #include "battle/setup/revival/RevivalService.h"
 #include "battle/setup/run/SessionRestoreController.h"
 #include "combat/components/Damage.h"
@@ -407,6 +408,21 @@ TEST_F(RunTest, NoFailureStrandsThePlayerInTheBattle) {
     popups.confirmation.Fail(failure);
     EXPECT_TRUE(ReturnsToMenu());
     log.errors.clear();
+}
+
+// A paid revival gives the battle and its music back; a refusal leaves both as the death left them, for the loss.
+TEST_F(RunTest, OnlyAPaidRevivalLiftsTheDeathsPause) {
+    StartRunAlone();
+    IPauseController& pause = Get<IPauseController>();
+    for (const RevivalMethod choice : {RevivalMethod::None, RevivalMethod::GemBased}) {
+        popups.revivalChoice = {};
+        Task<bool> answer = Get<RevivalCoinFlowHandler>().TryRevive();
+        EXPECT_TRUE(pause.HasPauseReason(PauseReason::PlayerDeath));
+        popups.revivalChoice.Complete(choice);
+        ASSERT_FALSE(answer.IsPending());
+        EXPECT_EQ(answer.Result(), choice != RevivalMethod::None);
+        EXPECT_EQ(pause.HasPauseReason(PauseReason::PlayerDeath), choice == RevivalMethod::None);
+    }
 }
 
 TEST_F(RunTest, AdvertRevivalsComeBackAtTheStartOfTheGameDay) {

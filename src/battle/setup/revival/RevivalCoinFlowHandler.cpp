@@ -12,8 +12,9 @@
 
 namespace vg {
 
+// A refusal leaves the battle paused for the death and the music low: the loss that follows takes them over.
 Task<bool> RevivalCoinFlowHandler::TryRevive() {
-    const Guard pause = _deps.pause.Hold(PauseReason::PlayerDeath);
+    _deps.pause.AddPause(PauseReason::PlayerDeath);
     _deps.router.Publish(SetMusicVolumeEvent{AudioConstants::MusicDucked});
 
     const RevivalMethod method = co_await ShowRevivalPopups();
@@ -21,6 +22,7 @@ Task<bool> RevivalCoinFlowHandler::TryRevive() {
 
     if (method == RevivalMethod::AdBased) _deps.revival.ConsumeAdRevival(_deps.clock.GetUtcNow());
     _deps.router.Publish(RestoreMusicVolumeEvent{});
+    _deps.pause.RemovePause(PauseReason::PlayerDeath);
     _deps.analytics.LogRevivalSuccess();
     co_return true;
 }

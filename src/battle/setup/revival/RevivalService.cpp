@@ -42,6 +42,8 @@ int RevivalService::MaxDailyRevivals() const {
 
 int RevivalService::GemRevivalCost() const { return GemCostPerRevival; }
 
+bool RevivalService::CanReviveWithGems() const { return _deps.inventory.GetData().gems >= GemCostPerRevival; }
+
 bool RevivalService::ConsumeGemRevival() {
     if (!_deps.inventory.RemoveGems(GemCostPerRevival)) return false;
     _deps.analytics.LogSpendEvent("gem", "revival", GemCostPerRevival);

@@ -30,6 +30,7 @@ public:
     [[nodiscard]] int MaxDailyRevivals() const;
 
     int GemRevivalCost() const override;
+    [[nodiscard]] bool CanReviveWithGems() const;
     bool ConsumeGemRevival();
 
     [[nodiscard]] bool CanReviveWithRevivalCoin() const { return GetRevivalCoinCount() > 0; }
