@@ -15,6 +15,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/PrefabElement.h"
+#include "engine/ui/FillBar.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PanelGroup.h"
@@ -143,6 +144,23 @@ TEST_F(BattlePopupsTest, TheResultsButtonsComeOnceThePiggyBankHasCounted) {
     RunSeconds(3);
     EXPECT_EQ(TextOf("piggyBubbleText"), "945");
     EXPECT_EQ(Shown("confirmButton").Parent()->Scale(), Vec2(1, 1));
+}
+
+// A run that fills the bank past full fills the bar to its end on the way, while the payout still counts up.
+TEST_F(BattlePopupsTest, APiggyBankFilledPastFullFillsItsBarWhileThePayoutCounts) {
+    WinLosePopupData win{GameResult::Win, {.coinsEarned = 120}, {}, 3, 20, 0, false, {}, [] {}};
+    win.piggyBank = {.isActive = true, .fromFill = 0.5f, .toFill = 3, .fromPayout = 700, .toPayout = 2000};
+    std::optional<bool> wasShown;
+    Open(Popups().ShowWinLose(win), wasShown, 0.1f);
+    const std::string full = Loc::Get("PiggyBank/FULL");
+    float fullestWhileCounting = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        RunFrames();
+        if (TextOf("piggyBubbleText") != full)
+            fullestWhileCounting = std::max(fullestWhileCounting, Shown("piggyFillBar").Get<FillBar>().Value());
+    }
+    EXPECT_EQ(fullestWhileCounting, 1.f);
+    EXPECT_EQ(TextOf("piggyBubbleText"), full);
 }
 
 TEST_F(BattlePopupsTest, GemsThatBounceOffAFullPiggyBankLeavePastTheWindowsLeftEdge) {

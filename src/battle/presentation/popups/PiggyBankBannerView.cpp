@@ -51,14 +51,17 @@ Task<> PiggyBankBannerView::Animate(PiggyBankBannerData data, int killCount) {
 }
 
 Task<> PiggyBankBannerView::PlayFill(PiggyBankBannerData data) {
-    co_await Tweens::Value(GetNode(), 0.f, 1.f, _deps.config.piggyFillDuration,
-                           [this, data](float progress) {
-                               const float t = std::clamp(progress, 0.f, 1.f);
-                               const float payout = static_cast<float>(data.fromPayout) +
-                                                    t * static_cast<float>(data.toPayout - data.fromPayout);
-                               ShowBubble(std::min(data.fromFill + t * (data.toFill - data.fromFill), 0.999f),
-                                          static_cast<int>(payout));
-                           })
+    co_await Tweens::Value(
+        GetNode(), 0.f, 1.f, _deps.config.piggyFillDuration,
+        [this, data](float progress) {
+            const float t = std::clamp(progress, 0.f, 1.f);
+            const float payout =
+                static_cast<float>(data.fromPayout) + t * static_cast<float>(data.toPayout - data.fromPayout);
+            // The bubble counts up the whole way, and says the bank is full only at the end.
+            Find<FillBar>("piggyFillBar")
+                .SetValue(PiggyBankFillBar::ToBarSize(data.fromFill + t * (data.toFill - data.fromFill)));
+            Find<Label>("piggyBubbleText").SetText(NumberFormatter::ToGrouped(static_cast<int>(payout)));
+        })
         .Eased(_deps.config.piggyFillEase)
         .Unscaled()
         .Done();
