@@ -12,11 +12,17 @@ namespace vg {
 
 CoinCavePopup::CoinCavePopup(Node& node) : PopupBase(node), _adFreeCard(Find("adFreeCard").Add<AdFreeCardView>()) {
     OnTap("backgroundButton", [this] { OnClosePressed(); });
-    OnTap("increaseDifficultyButton", [this] { Data().onIncrease(); });
-    OnTap("decreaseDifficultyButton", [this] { Data().onDecrease(); });
-    OnTap("raidButton", [this] { Data().onRaid(); });
-    OnTap("playButton", [this] { Data().onPlay(); });
-    OnTap("rewardedAdButton", [this] { Data().onWatchAd(); });
+    // A record without a reaction leaves its button silent.
+    const auto raise = [this](std::function<void()> CoinCavePopupData::* event) {
+        return [this, event] {
+            if (Data().*event) (Data().*event)();
+        };
+    };
+    OnTap("increaseDifficultyButton", raise(&CoinCavePopupData::onIncrease));
+    OnTap("decreaseDifficultyButton", raise(&CoinCavePopupData::onDecrease));
+    OnTap("raidButton", raise(&CoinCavePopupData::onRaid));
+    OnTap("playButton", raise(&CoinCavePopupData::onPlay));
+    OnTap("rewardedAdButton", raise(&CoinCavePopupData::onWatchAd));
     Listen(_adFreeCard.OnPurchaseClicked, this, &CoinCavePopup::OnAdFreePurchaseClicked);
 }
 
