@@ -37,7 +37,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <set>
 
@@ -657,6 +659,56 @@ TEST_F(SkillTest, ArchersFollowShootAndLeaveWhenTheirTimeIsUp) {
 
     Play(3);
     EXPECT_EQ(CountOf<CompanionComponent>(), 0);
+}
+
+// A cast fills the band up from its first missing archer and puts every archer on a new ring; with the band full it
+// only re-forms it. Either way its time starts again, and when the time is up the band dies once.
+TEST_F(SkillTest, ACastRefillsTheBandFromItsFirstGapAndReformsEveryArcher) {
+    ability.elvenArchersEnabled = true;
+    ability.elvenArchersCount = 3;
+    ability.elvenArchersDuration = 6;
+    Press();
+    Press();
+    const Filter<CompanionComponent> living(world, Without<IsDeadTagComponent, IsDestroyedComponent>);
+    ASSERT_EQ(living.Count(), 3);
+    world.Add<IsDeadTagComponent>(living.First());
+    world.Commit();
+    Play(1);
+    std::map<std::uint64_t, Vec2> before;
+    for (auto [archer, companion] : living) before[archer.Key()] = companion.position;
+    ASSERT_EQ(before.size(), 2u);
+
+    LogCapture log;
+    Press();
+    ASSERT_EQ(living.Count(), 3);
+    for (auto [archer, companion] : living) {
+        EXPECT_EQ(companion.sectorCount, 3);
+        if (before.contains(archer.Key())) {
+            EXPECT_NE(companion.position, before[archer.Key()]);
+            EXPECT_LT(companion.sectorIndex, 2);
+        } else {
+            EXPECT_EQ(companion.sectorIndex, 2);
+        }
+    }
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("[ElvenArchers] Summoned 2 -> 3")));
+    EXPECT_NEAR(ability.elvenArchersTimer, 6, 0.1f);
+
+    Play(2);
+    log.lines.clear();
+    std::map<std::uint64_t, Vec2> full;
+    for (auto [archer, companion] : living) full[archer.Key()] = companion.position;
+    Press();
+    EXPECT_THAT(log.lines, testing::Not(testing::Contains(testing::HasSubstr("Summoned"))));
+    EXPECT_NEAR(ability.elvenArchersTimer, 6, 0.1f);
+    for (auto [archer, companion] : living) EXPECT_NE(companion.position, full.at(archer.Key()));
+
+    Play(8);
+    EXPECT_EQ(living.Count(), 0);
+    EXPECT_EQ(std::ranges::count_if(log.lines,
+                                    [](const std::string& line) {
+                                        return line.find("Duration ended; archers dying.") != std::string::npos;
+                                    }),
+              1);
 }
 
 // The rules aim arrows from the tuning, which was measured off the archers' rig: the two agree once a bow has come

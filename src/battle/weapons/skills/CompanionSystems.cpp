@@ -7,7 +7,6 @@
 #include "battle/projectiles/IProjectileDirectionProvider.h"
 #include "combat/components/HeroEvents.h"
 #include "combat/shots/Aim.h"
-#include "combat/shots/Cadence.h"
 #include "combat/skills/Companions.h"
 #include "combat/skills/Summons.h"
 #include "combat/views/IViewSpawner.h"
@@ -35,7 +34,9 @@ void ElvenArcherSummonSystem::OnUpdate(float deltaTime) {
     }
 
     if (ability.elvenArchersPermanent || _archers.IsEmpty()) return;
-    if (TickTimer(ability.elvenArchersTimer, deltaTime, 0)) DespawnAllArchers();
+    // The timer is left where it ran out: only the next cast sets it again.
+    ability.elvenArchersTimer -= deltaTime;
+    if (ability.elvenArchersTimer <= 0) DespawnAllArchers();
 }
 
 void ElvenArcherSummonSystem::SummonToFull(const SkillCaster& hero) {
