@@ -100,8 +100,13 @@ void WeaponTrigger::FireBullet(std::size_t gun, const Muzzle& muzzle) {
 void WeaponTrigger::FireDoubleTap(std::size_t gun, Muzzle muzzle) {
     if (const float spread = _weapon.doubleTapSpreadAngle; spread > 0)
         muzzle.aim = PortableMath::Rotated(muzzle.aim, _random.Range(-spread, spread));
+    // One of two guns draws its speed before its aim goes astray, a single gun after.
+    const auto drawSpeed = [&] {
+        return _random.Range(_weapon.doubleTapSpeedBonusMin, _weapon.doubleTapSpeedBonusMax);
+    };
+    const float dualSpeedBonus = _dualWield ? drawSpeed() : 0;
     const Vec2 aim = Deviate(muzzle.aim);
-    const float speedBonus = _random.Range(_weapon.doubleTapSpeedBonusMin, _weapon.doubleTapSpeedBonusMax);
+    const float speedBonus = _dualWield ? dualSpeedBonus : drawSpeed();
     // It rolls no diagonals of its own, but repeats those of the gun's last shot.
     const DoubleTapComponent::Shot& last = _doubleTaps.guns[gun];
     ShootWithDiagonals(muzzle.position, aim, {last.diagonalAngle, last.diagonalDamageBonus}, speedBonus);

@@ -1,3 +1,4 @@
+#include "base/math/Random.h"
 #include "battle/projectiles/AutoFireSystem.h"
 #include "battle/projectiles/BulletFlightSystems.h"
 #include "battle/projectiles/BurstSystem.h"
@@ -95,6 +96,30 @@ TEST_F(AutoFireTest, TwoGunsTakeTurnsAndEveryThirdShotEarnsAnother) {
     std::vector<float> sides;
     for (const auto& shot : TakeShots()) sides.push_back(shot.direction.x);
     EXPECT_EQ(sides, (std::vector<float>{1, -1, 1, 1, -1}));
+}
+
+// A follow-up draws its speed after its aim's deviation from a single gun, and before it from one of two.
+TEST_F(AutoFireTest, AFollowUpDrawsItsSpeedWhereItsKindOfGunDoes) {
+    AddTarget({4, 0});
+    SetStats<FireRateStatComponent>(1 / (10 * FrameTime));
+    auto& weapon = OfHero<WeaponComponent>();
+    weapon = {.weaponType = WeaponType::SMG,
+              .smgBurstShotInterval = 1,
+              .smgBurstDelay = FrameTime / 2,
+              .doubleTapSpeedBonusMin = 0,
+              .doubleTapSpeedBonusMax = 1};
+    for (const bool isDual : {false, true}) {
+        if (isDual) OfHero<DualWieldComponent>().weapons = {{{.direction = {1, 0}}, {.direction = {-1, 0}}}};
+        TakeShots();
+        OfHero<AutoFireComponent>().timer = 0;
+        Random expected = Get<Random>();
+        Step();
+        const auto shots = TakeShots();
+        ASSERT_EQ(shots.size(), 2u);
+        (void)expected.Value();              // the shot's own aim
+        if (!isDual) (void)expected.Value(); // the follow-up's aim, first
+        EXPECT_EQ(shots[1].speedBonus, expected.Range(0.f, 1.f)) << (isDual ? "two guns" : "one gun");
+    }
 }
 
 TEST_F(AutoFireTest, AnEnemyShootsAtTheHeroUnlessItIsFrozen) {
