@@ -9,6 +9,7 @@
 #include "battle/context/IHeroPresenter.h"
 #include "battle/context/IPauseController.h"
 #include "battle/context/RunHandlers.h"
+#include "battle/enemies/bosses/bouncer/BouncerWormView.h"
 #include "battle/setup/run/WaveGameModeCoordinator.h"
 #include "combat/components/Areas.h"
 #include "combat/components/Bullets.h"
@@ -47,8 +48,6 @@ constexpr std::size_t CrowdLeftovers = 960;
 constexpr std::size_t CrowdBlasts = 448;
 /// Bombs that dying carriers leave at once.
 constexpr std::size_t CrowdBombs = 64;
-/// The worms that the bouncer's last blobs leave.
-constexpr std::size_t CrowdWorms = 32;
 /// The enemies that the blasts of one frame catch.
 constexpr std::size_t CrowdBlastHits = 1024;
 /// The hits of one update on a crowd, each of which may carry a status.
@@ -105,7 +104,7 @@ void Context::Start() {
     _deps.world.ReserveComponents<AreaOfEffectComponent, AreaOfEffectDamageComponent, TimedDeathComponent,
                                   DamageDealerCooldownComponent, AreaOfEffectHitOnceTagComponent>(CrowdBlasts);
     _deps.world.ReserveComponents<TimedBombComponent>(CrowdBombs);
-    _deps.world.ReserveComponents<BouncerWormComponent>(CrowdWorms);
+    BouncerWormView::ConfigureStashSizes(_deps.world);
     _deps.world.ReserveComponents<AttackComponent, RotTagComponent, RotBurstComponent>();
     // An item picked in the middle of a fight gives the hero its component at once, its shots theirs, and its status
     // may spread over the whole crowd within seconds.

@@ -1074,6 +1074,34 @@ TEST_F(BossTest, AWormRisesFacingTheSideItFacedAndTurnsOnlyWithItsCrawl) {
     }
 }
 
+// Ice stops a crawling worm dead and gives it its speed back as it thaws; a worm killed in the ice begins its death
+// only then, and goes back to its pool a death's length later.
+TEST_F(BossTest, AFrozenWormStandsStillAndDiesOnlyOnceItThaws) {
+    auto& config = Defaults<BouncerWormConfig>();
+    config.usePlayableAreaService = false;
+    config.rectangleWidth = config.rectangleHeight = 60;
+    const Entity worm = SpawnEnemy("enemy_bouncer_minion");
+    Play(1.5f);
+    const auto& motion = world.Get<BouncerWormComponent>(worm);
+    const float speed = motion.currentSpeed;
+    ASSERT_GT(speed, 0);
+    world.Set(worm, FreezingComponent{.timeRemaining = 100});
+    Play(0.5f);
+    EXPECT_EQ(motion.currentSpeed, 0);
+    const Vec2 held = PositionOf(worm);
+    Hurt(worm, FullHealth);
+    Play(2);
+    EXPECT_EQ(PositionOf(worm), held);
+    EXPECT_FALSE(world.Has<IsDestroyedComponent>(worm)) << "no death in the ice";
+
+    world.Remove<FreezingComponent>(worm);
+    Step();
+    EXPECT_EQ(ViewOf(worm).Find<Animator>("puppet").CurrentClip(), "Bouncer_Minion_Death");
+    EXPECT_EQ(motion.currentSpeed, 0);
+    Play(config.deathDuration + 0.1f);
+    EXPECT_FALSE(world.IsAlive(worm));
+}
+
 // The hero is held at one offset from the worm as it crawls: the worm notices it only on its row or column, beyond
 // half a unit and within reach, and dashes along the row whenever the hero is within the tolerance of it.
 TEST_F(BossTest, AWormDashesOnlyAtAHeroLinedUpWithinReach) {
