@@ -854,6 +854,7 @@ TEST_F(PvpArenaServiceTest, AResultThatTheServerRefusesIsGivenUpOnlyWhenTheRunIs
         {GameServerError::Internal, "Try again", false, false},
         {GameServerError::FailedPrecondition, "ENVELOPE REQUIRED", false, true},
         {GameServerError::NotFound, "INVALID ENVELOPE: it was taken already", false, true},
+        {GameServerError::InvalidArgument, "Invalid envelope: sealed with another pair", false, true},
     };
     for (const auto& refused : cases) {
         SCOPED_TRACE(refused.message);
@@ -865,7 +866,13 @@ TEST_F(PvpArenaServiceTest, AResultThatTheServerRefusesIsGivenUpOnlyWhenTheRunIs
         refusal = GameServerError(400, refused.code, refused.message);
         EXPECT_EQ(Await(Arena().SubmitResultAsync(won)), refused.spent);
         EXPECT_EQ(League().PendingRun().has_value(), !refused.spent);
-        EXPECT_EQ(std::exchange(log.errors, {}).size(), refused.envelope ? 1u : 0u);
+        const std::vector<std::string> errors = std::exchange(log.errors, {});
+        ASSERT_EQ(errors.size(), refused.envelope ? 1u : 0u);
+        // The server's words, as it gave them.
+        if (refused.envelope)
+            EXPECT_THAT(errors.front(),
+                        testing::EndsWith(
+                            fmt::format("(http 400, grpc {}): {}", static_cast<int>(refused.code), refused.message)));
         refusal.reset();
         EXPECT_TRUE(Await(Arena().SubmitResultAsync(won)));
         EXPECT_FALSE(League().PendingRun());

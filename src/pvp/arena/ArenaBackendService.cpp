@@ -1,6 +1,7 @@
 #include "pvp/arena/ArenaBackendService.h"
 
 #include "backend/server/IGameServer.h"
+#include "backend/server/RushArenaEnvelope.h"
 #include "backend/session/GameServerService.h"
 #include "base/log/GameLogger.h"
 #include "base/records/Records.h"
@@ -85,10 +86,14 @@ Task<std::pair<std::optional<T>, int>> ArenaBackendService::CallSealed(std::stri
     const ServerReply reply = co_await _deps.server.CallSealedAsync(procedure, procedure, std::move(innerJson),
                                                                     _deps.keys.ActivePvpArena(), std::move(lateReply));
     // A refusal of the envelope is no verdict on the run: its reason code says nothing of it.
-    const bool refused = reply.outcome == Refused || (reply.outcome == BrokenEnvelope && reply.code != 0);
-    if (refused && RefusesTheEnvelope(reply.text)) {
+    const bool envelopeRefused = reply.outcome == BrokenEnvelope && reply.code != 0;
+    if ((reply.outcome == Refused || envelopeRefused) && RefusesTheEnvelope(reply.text)) {
+        // The line gives the server's own words, without the reason that the session put before them.
+        std::string_view message = reply.text;
+        const std::string reason = RushArenaEnvelope::Refused(procedure, "").what();
+        if (envelopeRefused && message.starts_with(reason)) message.remove_prefix(reason.size());
         GameLogger::LogError(Tag, "[ArenaBackend] ✗ {0} ENVELOPE REJECTED after {1} ms (http {2}, grpc {3}): {4}",
-                             procedure, MillisecondsSince(start), reply.httpStatus, reply.code, reply.text);
+                             procedure, MillisecondsSince(start), reply.httpStatus, reply.code, message);
         co_return std::pair{std::nullopt, -1};
     }
     if (reply.outcome == BrokenEnvelope) {
