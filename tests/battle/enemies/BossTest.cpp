@@ -406,6 +406,22 @@ TEST_F(BossTest, ABlobFlinchesAtEveryHitInFlightAndAtNoneAsItComes) {
     EXPECT_TRUE(squashesAt(burn)) << "in flight";
 }
 
+TEST_F(BossTest, AChargerStruckDownBeforeItsEntranceIsShownFallingAndAShooterIsNot) {
+    // The charger's entrance shows it as it ends, the fall included; the shooter's only as it rises.
+    for (const auto& [id, isShown] : {std::pair{"boss_charger", true}, {"boss_shooter", false}}) {
+        const Entity boss = SpawnEnemy(id);
+        RunSeconds(0.5f);
+        ASSERT_FALSE(ViewOf(boss).Find("bossVisualsContainer").IsActiveSelf()) << id;
+        Hurt(boss, FullHealth);
+        RunSeconds(0.2f);
+        EXPECT_TRUE(ViewOf(boss).Find("deathBurst").IsActiveSelf()) << id;
+        EXPECT_EQ(ViewOf(boss).Find("bossVisualsContainer").IsActiveSelf(), isShown) << id;
+        EXPECT_FALSE(IsTouchable(boss)) << id;
+        RunSeconds(3);
+        EXPECT_TRUE(enemies.IsEmpty()) << id;
+    }
+}
+
 TEST_F(BossTest, ABossIsDrawnInTheOrderOfItsEntity) {
     for (const char* id : {"boss_shooter", "boss_charger"}) {
         const Entity boss = SpawnEnemy(id);
