@@ -1,5 +1,6 @@
 #include "base/records/EnumNames.h"
 #include "config/tables/EquipmentRows.h"
+#include "config/tables/SheetDatabase.h"
 #include "config/visuals/MergeAnimationColors.h"
 #include "core/flow/GameModeSelector.h"
 #include "core/messages/MenuMessages.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/UiSystem.h"
 #include "meta/InstallLoadoutScreens.h"
 #include "meta/kit/items/ItemDescriber.h"
+#include "meta/kit/items/ItemInfoService.h"
 #include "meta/kit/rewards/RewardTargets.h"
 #include "meta/kit/rewards/RewardTooltipController.h"
 #include "meta/kit/visuals/EquipmentVisualConfig.h"
@@ -1942,6 +1944,21 @@ TEST_F(LoadoutScreensTest, ARuneTheTablesLackMergesByHandWithNoRequirement) {
     ASSERT_EQ(runes.GetData().items.size(), 1U);
     EXPECT_EQ(runes.GetData().items[0].RuneId, "rune_retired");
     EXPECT_EQ(runes.GetData().items[0].Rarity, RuneRarity::Good);
+}
+
+// The rune chest's prizes show as Epic runes, each card without a kind, and the first one picked.
+TEST_F(LoadoutScreensTest, TheRuneChestsPrizesShowAtEpicWithNoKindLine) {
+    OpenTab();
+    Get<ItemInfoService>().ShowPrizes(
+        {Reward::Rune("rune_marksman", RuneRarity::Epic, 1), Reward::Rune("rune_quake", RuneRarity::Epic, 1)});
+    Settle();
+    ASSERT_NE(TryFindShown("Popup_RuneShopDetail"), nullptr);
+    EXPECT_EQ(TryFindShown("Popup_RuneShopDetail/kindText"), nullptr);
+    EXPECT_EQ(TextOf("Popup_RuneShopDetail/ribbon"),
+              RuneUtil::GetName(*RuneUtil::FindRuneConfig(Get<SheetDatabase>().runes, "rune_marksman")));
+    Tap("itemButtons/rune_quake");
+    EXPECT_EQ(TextOf("Popup_RuneShopDetail/ribbon"),
+              RuneUtil::GetName(*RuneUtil::FindRuneConfig(Get<SheetDatabase>().runes, "rune_quake")));
 }
 
 // A rune reward's tooltip is the runes' own detail popup, to look at only; a rune the tables don't have opens nothing.

@@ -35,6 +35,7 @@ void ItemDetailBody::Show(const ItemDetails& details) {
     Find("itemCard").GetOrAdd<ItemCard>().Show(details.face);
     ShowRarity(Find("rarityChip"), details.rarity);
     Find<Label>("kindText").SetText(details.kind);
+    Find("kindText").SetActive(!details.kind.empty());
     Find<Label>("descriptionText").SetText(details.description);
     Find("descriptionText").SetActive(!details.description.empty());
     ShowLevel(details.level);

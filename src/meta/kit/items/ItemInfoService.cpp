@@ -74,8 +74,13 @@ Future<> ItemInfoService::ShowGearPrizes(std::vector<Reward> prizes) const {
 
 Future<> ItemInfoService::ShowRunePrizes(const std::vector<Reward>& prizes) const {
     std::vector<ItemDetails> items;
-    for (const Reward& prize : prizes)
-        if (auto details = _deps.describer.Rune(prize.itemId, prize.runeRarity)) items.push_back(std::move(*details));
+    for (const Reward& prize : prizes) {
+        auto details = _deps.describer.Rune(prize.itemId, prize.runeRarity);
+        if (!details) continue;
+        // The chest shows only primal runes, and says so once below; each one's card names no kind.
+        details->kind.clear();
+        items.push_back(std::move(*details));
+    }
     return Open(_deps.tasks, _deps.popups, RuneShopDetailPopup, {std::move(items), true});
 }
 
