@@ -57,11 +57,11 @@ struct RevivalPackPopupData : RevivalCoinOption {
 struct BossResumePopupData {
     std::string title;
     std::string description;
+    /// Once a showing: as the player presses resume, or as the popup hides some other way.
+    std::function<void()> onResume;
     bool showAdFreeCard = false;
     AdFreeSection adFree;
     std::function<Future<bool>()> onAdFreePurchase;
-    /// Once a showing: as the player presses resume, or as the popup hides some other way.
-    std::function<void()> onResume;
 };
 
 struct WinLosePopupData {

@@ -270,7 +270,7 @@ TEST_F(BattlePopupsTest, ClosingAfterBuyingThePackRevivesAndStaysOpenWhileNoCoin
 
 TEST_F(BattlePopupsTest, BossResumeWaitsForThePlayerAndReportsOnceAShowing) {
     int resumes = 0;
-    const BossResumePopupData data{"Boss defeated!", "Get ready.", true, {.price = "$4.99"}, {}, [&] { ++resumes; }};
+    const BossResumePopupData data{"Boss defeated!", "Get ready.", [&] { ++resumes; }, true, {.price = "$4.99"}, {}};
     const Future<> closed = Open(Popups().ShowBossResume(data));
     EXPECT_EQ(resumes, 0);
     // The run hears it as the button is pressed, before the popup has faded out.
@@ -285,6 +285,45 @@ TEST_F(BattlePopupsTest, BossResumeWaitsForThePlayerAndReportsOnceAShowing) {
     Get<PopupLoader>().GetOrLoad<BossResumePopup>()->Hide();
     RunSeconds(0.5f);
     EXPECT_EQ(resumes, 2);
+}
+
+// The content rises to make room for the card below it, and comes down once the pass is bought; buying it is no
+// answer, and going on still works while the purchase runs.
+TEST_F(BattlePopupsTest, BossResumeContentStandsAboveTheAdFreeCardUntilThePassIsBought) {
+    int resumes = 0;
+    const TaskSource<bool> purchase;
+    BossResumePopupData data{"Boss defeated!",   "Get ready.",
+                             [&] { ++resumes; }, true,
+                             {.price = "$4.99"}, [&] { return purchase.GetFuture(); }};
+    Open(Popups().ShowBossResume(data));
+    const auto contentY = [this] {
+        return Get<PopupLoader>().GetOrLoad<BossResumePopup>()->GetNode().Find("content").Position().y;
+    };
+    EXPECT_TRUE(TryFindShown("adFreeCard"));
+    EXPECT_EQ(contentY(), BossResumePopup::ContentYWithAdFree);
+    Tap("buyButton");
+    purchase.Complete(true);
+    RunFrames();
+    EXPECT_FALSE(TryFindShown("adFreeCard"));
+    EXPECT_EQ(contentY(), BossResumePopup::ContentYWithoutAdFree);
+    EXPECT_EQ(resumes, 0);
+    Tap("resumeButton");
+    EXPECT_EQ(resumes, 1);
+
+    const TaskSource<bool> declined;
+    data.onAdFreePurchase = [&] { return declined.GetFuture(); };
+    Open(Popups().ShowBossResume(data));
+    EXPECT_EQ(contentY(), BossResumePopup::ContentYWithAdFree);
+    Tap("buyButton");
+    Tap("resumeButton");
+    EXPECT_EQ(resumes, 2);
+    declined.Complete(false);
+    RunFrames();
+
+    data.showAdFreeCard = false;
+    Open(Popups().ShowBossResume(data));
+    EXPECT_FALSE(TryFindShown("adFreeCard"));
+    EXPECT_EQ(contentY(), BossResumePopup::ContentYWithoutAdFree);
 }
 
 TEST_F(BattlePopupsTest, PauseSwitchesAllSoundAndOffersNoWayOutOfTheTutorial) {

@@ -1,7 +1,6 @@
 #include "battle/presentation/popups/BossResumePopup.h"
 
 #include "engine/ui/Label.h"
-#include "engine/ui/PanelGroup.h"
 #include "shop/offers/AdFreeCardView.h"
 
 #include <utility>
@@ -9,10 +8,7 @@
 namespace vg {
 
 BossResumePopup::BossResumePopup(Node& node) : PopupBase(node), _adFreeCard(Find("adFreeCard").Add<AdFreeCardView>()) {
-    OnTap("resumeButton", [this] {
-        FireResume();
-        Hide();
-    });
+    OnTap("resumeButton", [this] { OnResumeClicked(); });
     Listen(_adFreeCard.OnPurchaseClicked, this, &BossResumePopup::OnAdFreePurchaseClicked);
 }
 
@@ -21,7 +17,18 @@ void BossResumePopup::OnShow(const BossResumePopupData& data) {
     Find<Label>("titleText").SetText(data.title);
     Find<Label>("descriptionText").SetText(data.description);
     _adFreeCard.GetNode().SetActive(data.showAdFreeCard);
+    SetContentY(data.showAdFreeCard ? ContentYWithAdFree : ContentYWithoutAdFree);
     if (data.showAdFreeCard) _adFreeCard.Refresh(data.adFree);
+}
+
+void BossResumePopup::SetContentY(float y) {
+    Node& content = Find("content");
+    content.SetPosition({content.Position().x, y});
+}
+
+void BossResumePopup::OnResumeClicked() {
+    FireResume();
+    Hide();
 }
 
 // However the popup went away, the run hears once that it may go on.
@@ -34,10 +41,9 @@ void BossResumePopup::FireResume() {
 
 Task<> BossResumePopup::OnAdFreePurchaseClicked() {
     if (!Data().onAdFreePurchase) co_return;
-    auto& buttons = Find("content").GetOrAdd<PanelGroup>();
-    buttons.SetInteractable(false);
-    const Guard unlock(Bind([&buttons] { buttons.SetInteractable(true); }));
-    if (co_await Data().onAdFreePurchase()) _adFreeCard.GetNode().SetActive(false);
+    if (!co_await Data().onAdFreePurchase()) co_return;
+    _adFreeCard.GetNode().SetActive(false);
+    SetContentY(ContentYWithoutAdFree);
 }
 
 } // namespace vg

@@ -12,12 +12,19 @@ class AdFreeCardView;
 class BossResumePopup final : public PopupBase<BossResumePopupData> {
 public:
     static constexpr PopupKey Key = "Popup_BossResume";
+    /// Where the content stands, up from the middle, while the ad-free card shows below it, and while it doesn't.
+    static constexpr float ContentYWithAdFree = 225;
+    static constexpr float ContentYWithoutAdFree = 0;
 
     explicit BossResumePopup(Node& node);
+
+    /// Moves the content up or down, keeping it where it is across.
+    void SetContentY(float y);
 
 private:
     void OnShow(const BossResumePopupData& data) override;
     void OnHide() override;
+    void OnResumeClicked();
     Task<> OnAdFreePurchaseClicked();
     void FireResume();
 

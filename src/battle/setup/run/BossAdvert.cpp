@@ -12,6 +12,8 @@
 #include "core/text/Loc.h"
 #include "platform/ads/IInterstitialGate.h"
 
+#include <utility>
+
 namespace vg {
 
 Task<> BossAdvert::RunBossInterstitialAsync() {
@@ -29,10 +31,14 @@ Task<> BossAdvert::RunBossInterstitialAsync() {
 // it, while the popup still fades out.
 Task<> BossAdvert::ShowBossResumePopupAsync() {
     const TaskSource<> resumed;
-    Task<> showing = _deps.popups.ShowBossResume(
-        {Loc::Get("Gameplay/BossDefeated"), Loc::Get("Gameplay/GetReadyToContinueYour"), _deps.adFree.ShouldShowPopup(),
-         _deps.adFree.BuildAdFreeSection(), [&offer = _deps.adFree] { return offer.HandlePurchase(); },
-         [resumed] { resumed.Complete(); }});
+    BossResumePopupData data;
+    data.title = Loc::Get("Gameplay/BossDefeated");
+    data.description = Loc::Get("Gameplay/GetReadyToContinueYour");
+    data.onResume = [resumed] { resumed.Complete(); };
+    data.showAdFreeCard = _deps.adFree.ShouldShowPopup();
+    data.adFree = _deps.adFree.BuildAdFreeSection();
+    data.onAdFreePurchase = [&offer = _deps.adFree] { return offer.HandlePurchase(); };
+    Task<> showing = _deps.popups.ShowBossResume(std::move(data));
     co_await WhenAny(_deps.tasks, resumed.GetFuture(), std::move(showing));
 }
 
