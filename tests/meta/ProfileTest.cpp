@@ -201,6 +201,20 @@ TEST_F(ProfileTest, TheAvatarWornIsOfferedLikeAnyOtherAndPuttingItOnAgainStoresI
     EXPECT_FALSE(Popups().HasAnyActivePopup());
 }
 
+// The id goes to the clipboard with a toast that says so, and the popup stays.
+TEST_F(ProfileTest, TheCopyButtonPutsThePlayersIdOnTheClipboard) {
+    const std::string& id = Get<ProfileService>().GetPlayerId();
+    ASSERT_FALSE(id.empty());
+    const auto& toasts = Record<ShowGlobalInfoCommand>();
+    OpenWith<LocalPlayerProfileHandler>();
+    EXPECT_EQ(TextOf("playerIdText"), id);
+    Tap("copyPlayerIdButton");
+    EXPECT_EQ(host.Clipboard(), id);
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].text, Loc::Get("LocalPlayerProfile/PlayerIDCopiedToClipboard"));
+    EXPECT_TRUE(Popups().HasAnyActivePopup());
+}
+
 TEST_F(ProfileTest, AHeroAvatarNeedsItsFirstHeroAndIsReportedWithTheNextQuestChange) {
     auto& avatars = Get<AvatarUnlockService>();
     const auto unlocks = [&] { return std::ssize(Analytics().Named("player_profile")); };

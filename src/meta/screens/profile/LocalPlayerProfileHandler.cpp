@@ -2,9 +2,9 @@
 
 #include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
-#include "engine/input/IDesktop.h"
 #include "meta/screens/profile/LocalPlayerProfilePopup.h"
 #include "meta/screens/profile/PlayerNameChangeHandler.h"
+#include "meta/services/profile/AvatarUnlockService.h"
 #include "meta/services/profile/ProfileAnalytics.h"
 #include "meta/services/profile/ProfileService.h"
 #include "ui/popups/CloseForShop.h"
@@ -13,57 +13,61 @@
 namespace vg {
 
 Task<> LocalPlayerProfileHandler::Execute() {
-    using Self = LocalPlayerProfileHandler;
     _popup = _deps.popups.GetOrLoad<LocalPlayerProfilePopup>();
     if (!_popup || _popup->IsShowing()) co_return;
     const Subscription shop = CloseForShop(_deps.router, *_popup);
-    const Subscription changes = _deps.profile.OnProfileChanged.Subscribe(Bind(this, &Self::Refresh));
-
-    _selectedKey = _deps.profile.GetAvatarKey();
-    co_await _popup->ShowUntilClosed({.view = BuildView(),
-                                      .onAvatarClicked = Bind(this, &Self::SelectAvatar),
-                                      .onUseClicked = Bind(this, &Self::UseSelectedAvatar),
-                                      .onChangeNameClicked = Bind(this, &Self::ChangeName),
-                                      .onCopyIdClicked = Bind(this, &Self::CopyPlayerId)},
-                                     [this] { _deps.analytics.LogOpen(); });
+    // A new name shows as soon as it is taken.
+    const Subscription changes =
+        _deps.profile.OnProfileChanged.Subscribe(Bind([this] { _popup->RefreshName(_deps.profile.GetDisplayName()); }));
+    co_await _popup->ShowUntilClosed(BuildData(_deps.profile.GetAvatarKey()), [this] { _deps.analytics.LogOpen(); });
+    _popup = nullptr;
 }
 
-ProfileView LocalPlayerProfileHandler::BuildView() const {
-    return {.displayName = _deps.profile.GetDisplayName(),
-            .playerId = _deps.profile.GetPlayerId(),
-            .avatars = _deps.avatars.GetProgress(),
-            .avatarInUse = _deps.profile.GetAvatarKey(),
-            .selectedAvatar = _deps.avatars.GetProgress(_selectedKey)};
+LocalPlayerProfilePopupData LocalPlayerProfileHandler::BuildData(const std::string& selectedKey) {
+    LocalPlayerProfilePopupData data{
+        .DisplayName = _deps.profile.GetDisplayName(),
+        .PlayerId = _deps.profile.GetPlayerId(),
+        .SelectedAvatar = BuildItem(_deps.avatars.GetProgress(selectedKey), selectedKey),
+        .OnAvatarClicked = Bind([this](const std::string& key) { OnAvatarClicked(key); }),
+        .OnUseClicked = Bind([this](const std::string& key) { OnUseClicked(key); }),
+        .OnChangeNameClicked = Bind([this] { OnChangeNameClicked(); }),
+    };
+    for (const AvatarUnlockProgress& progress : _deps.avatars.GetProgress())
+        data.Avatars.push_back(BuildItem(progress, selectedKey));
+    return data;
 }
 
-void LocalPlayerProfileHandler::Refresh() { _popup->SetView(BuildView()); }
-
-void LocalPlayerProfileHandler::SelectAvatar(std::string avatarKey) {
-    _selectedKey = std::move(avatarKey);
-    _deps.analytics.LogViewAvatar(_selectedKey);
-    _deps.avatars.MarkSeen(_selectedKey);
-    Refresh();
+AvatarSelectionItemViewData LocalPlayerProfileHandler::BuildItem(const AvatarUnlockProgress& progress,
+                                                                 const std::string& selectedKey) const {
+    return {.AvatarKey = progress.avatarKey,
+            .Current = progress.current,
+            .Target = progress.target,
+            .Selected = progress.avatarKey == selectedKey,
+            .InUse = progress.avatarKey == _deps.profile.GetAvatarKey(),
+            .IsLocked = progress.locked,
+            .HasNotification = _deps.avatars.HasNotification(progress.avatarKey),
+            .Description = progress.description};
 }
 
-void LocalPlayerProfileHandler::UseSelectedAvatar() {
-    if (_deps.avatars.IsLocked(_selectedKey)) {
+void LocalPlayerProfileHandler::OnAvatarClicked(const std::string& avatarKey) {
+    _deps.analytics.LogViewAvatar(avatarKey);
+    _deps.avatars.MarkSeen(avatarKey);
+    if (_popup) _popup->SetData(BuildData(avatarKey));
+}
+
+void LocalPlayerProfileHandler::OnUseClicked(const std::string& avatarKey) {
+    if (_deps.avatars.IsLocked(avatarKey)) {
         _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("LocalPlayerProfile/AvatarLocked")});
         return;
     }
-    _deps.analytics.LogUse(_selectedKey);
-    _deps.profile.SetAvatarKey(_selectedKey);
-    _popup->Hide();
+    _deps.analytics.LogUse(avatarKey);
+    _deps.profile.SetAvatarKey(avatarKey);
+    if (_popup) _popup->Hide();
 }
 
-void LocalPlayerProfileHandler::ChangeName() {
+void LocalPlayerProfileHandler::OnChangeNameClicked() {
     _deps.analytics.LogEdit();
     _deps.nameChange.Execute();
-}
-
-void LocalPlayerProfileHandler::CopyPlayerId() {
-    if (_deps.profile.GetPlayerId().empty()) return;
-    _deps.desktop.SetClipboard(_deps.profile.GetPlayerId());
-    _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("LocalPlayerProfile/PlayerIDCopiedToClipboard")});
 }
 
 } // namespace vg

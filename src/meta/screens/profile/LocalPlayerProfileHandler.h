@@ -7,14 +7,15 @@
 namespace vg {
 
 class AvatarUnlockService;
-class IDesktop;
 class LocalPlayerProfilePopup;
 class PlayerNameChangeHandler;
 class PopupLoader;
 class ProfileAnalytics;
 class ProfileService;
 class Router;
-struct ProfileView;
+struct AvatarSelectionItemViewData;
+struct AvatarUnlockProgress;
+struct LocalPlayerProfilePopupData;
 
 /// One opening of the player's own profile. Choosing an avatar closes it.
 class LocalPlayerProfileHandler final : public Handler {
@@ -25,7 +26,6 @@ public:
         AvatarUnlockService& avatars;
         ProfileAnalytics& analytics;
         Factory<PlayerNameChangeHandler> nameChange;
-        IDesktop& desktop;
         Router& router;
     };
     explicit LocalPlayerProfileHandler(Deps deps) : _deps(deps) {}
@@ -33,16 +33,15 @@ public:
     Task<> Execute();
 
 private:
-    ProfileView BuildView() const;
-    void Refresh();
-    void SelectAvatar(std::string avatarKey);
-    void UseSelectedAvatar();
-    void ChangeName();
-    void CopyPlayerId();
+    /// The record of the profile with `selectedKey` as the avatar looked at.
+    LocalPlayerProfilePopupData BuildData(const std::string& selectedKey);
+    AvatarSelectionItemViewData BuildItem(const AvatarUnlockProgress& progress, const std::string& selectedKey) const;
+    void OnAvatarClicked(const std::string& avatarKey);
+    void OnUseClicked(const std::string& avatarKey);
+    void OnChangeNameClicked();
 
     Deps _deps;
     LocalPlayerProfilePopup* _popup = nullptr;
-    std::string _selectedKey;
 };
 
 } // namespace vg

@@ -1,7 +1,11 @@
 #include "meta/screens/profile/LocalPlayerProfilePopup.h"
 
+#include "base/signals/Router.h"
 #include "core/enums/ButtonColorPreset.h"
+#include "core/messages/OverlayMessages.h"
+#include "core/text/Loc.h"
 #include "core/text/NumberFormatter.h"
+#include "engine/input/IDesktop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
@@ -10,56 +14,81 @@
 
 namespace vg {
 
-LocalPlayerProfilePopup::LocalPlayerProfilePopup(Node& node) : PopupBase(node) {
+AvatarSelectionItemView::AvatarSelectionItemView(Node& node) : Behaviour(node) {
+    Listen(node.Get<Button>().OnClick, [this] {
+        if (_onSelected) _onSelected(_avatarKey);
+    });
+}
+
+void AvatarSelectionItemView::Setup(const AvatarSelectionItemViewData& data,
+                                    std::function<void(const std::string&)> onSelected) {
+    _avatarKey = data.AvatarKey;
+    _onSelected = std::move(onSelected);
+    Find("avatar").GetOrAdd<AvatarUI>().SetAvatar(data.AvatarKey);
+    ApplySelected(data.Selected);
+    SetInUse(data.InUse);
+    SetLocked(data.IsLocked);
+    Find("redDot").SetActive(data.HasNotification);
+}
+
+void AvatarSelectionItemView::ApplySelected(bool selected) { Find("selected").SetActive(selected); }
+void AvatarSelectionItemView::SetInUse(bool inUse) { Find("inUsePanel").SetActive(inUse); }
+void AvatarSelectionItemView::SetLocked(bool locked) { Find("lock").SetActive(locked); }
+
+LocalPlayerProfilePopup::LocalPlayerProfilePopup(Node& node, Deps deps) : PopupBase(node), _deps(deps) {
     OnTap("backgroundButton", [this] { Hide(); });
-    OnTap("selectAvatarButton", [this] { Data().onUseClicked(); });
-    OnTap("changeNameButton", [this] { Data().onChangeNameClicked(); });
-    OnTap("copyPlayerIdButton", [this] { Data().onCopyIdClicked(); });
+    OnTap("selectAvatarButton", [this] { Data().OnUseClicked(_selectedKey); });
+    OnTap("changeNameButton", [this] { Data().OnChangeNameClicked(); });
+    OnTap("copyPlayerIdButton", [this] { CopyPlayerId(); });
 }
 
-void LocalPlayerProfilePopup::SetView(ProfileView view) {
-    Find<Label>("playerNameText").SetText(view.displayName);
-    Find<Label>("playerIdText").SetText(view.playerId);
-    ShowGrid(view);
-    ShowSelection(view.selectedAvatar);
-    Data().view = std::move(view);
+void LocalPlayerProfilePopup::SetData(LocalPlayerProfilePopupData data) {
+    SetGrid(data.Avatars);
+    RefreshName(data.DisplayName);
+    _playerId = data.PlayerId;
+    Find<Label>("playerIdText").SetText(_playerId);
+    if (data.SelectedAvatar) SetSelection(*data.SelectedAvatar);
+    Data() = std::move(data);
 }
 
-void LocalPlayerProfilePopup::ShowGrid(const ProfileView& view) {
-    while (_cells.size() < view.avatars.size()) AddCell();
-    for (std::size_t index = 0; index < _cells.size(); ++index) {
-        Node& cell = *_cells[index];
-        cell.SetActive(index < view.avatars.size());
-        if (!cell.IsActiveSelf()) continue;
+void LocalPlayerProfilePopup::RefreshName(const std::string& displayName) {
+    Find<Label>("playerNameText").SetText(displayName);
+}
 
-        const AvatarUnlockProgress& avatar = view.avatars[index];
-        cell.Find("avatar").GetOrAdd<AvatarUI>().SetAvatar(avatar.avatarKey);
-        cell.Find("selected").SetActive(avatar.avatarKey == view.selectedAvatar.avatarKey);
-        cell.Find("inUsePanel").SetActive(avatar.avatarKey == view.avatarInUse);
-        cell.Find("lock").SetActive(avatar.locked);
-        cell.Find("redDot").SetActive(avatar.hasNotification);
+void LocalPlayerProfilePopup::SetGrid(const std::vector<AvatarSelectionItemViewData>& avatars) {
+    while (_items.size() > avatars.size()) {
+        _items.back()->GetNode().Destroy();
+        _items.pop_back();
     }
+    while (_items.size() < avatars.size()) {
+        Node& cell = Find("cellTemplate").Clone(Find("avatarGrid"));
+        cell.SetName("avatarCell");
+        cell.SetActive(true);
+        _items.push_back(&cell.Add<AvatarSelectionItemView>());
+    }
+    for (std::size_t index = 0; index < avatars.size(); ++index)
+        _items[index]->Setup(avatars[index], [this](const std::string& key) { Data().OnAvatarClicked(key); });
 }
 
-void LocalPlayerProfilePopup::ShowSelection(const AvatarUnlockProgress& avatar) {
-    Find("selectedAvatar").GetOrAdd<AvatarUI>().SetAvatar(avatar.avatarKey);
-    Find<Label>("avatarDescriptionText").SetText(avatar.description);
+void LocalPlayerProfilePopup::SetSelection(const AvatarSelectionItemViewData& avatar) {
+    _selectedKey = avatar.AvatarKey;
+    Find("selectedAvatar").GetOrAdd<AvatarUI>().SetAvatar(avatar.AvatarKey);
+    Find<Label>("avatarDescriptionText").SetText(avatar.Description);
     // Only a locked avatar's button looks refused; the one worn can be put on again.
-    SetButtonSkin(Find("selectAvatarButton"), avatar.locked ? ButtonColorPreset::Gray : ButtonColorPreset::Yellow);
+    SetButtonSkin(Find("selectAvatarButton"), avatar.IsLocked ? ButtonColorPreset::Gray : ButtonColorPreset::Yellow);
 
     Node& bar = Find("progressBar");
-    bar.SetActive(avatar.locked && avatar.target > 0);
-    bar.Get<FillBar>().SetProgress(avatar.current, avatar.target);
-    bar.Find<Label>("label").SetText(NumberFormatter::ToCompact(avatar.current) + "/" +
-                                     NumberFormatter::ToCompact(avatar.target));
+    bar.SetActive(avatar.Target >= 1 && avatar.IsLocked);
+    if (!bar.IsActiveSelf()) return;
+    bar.Get<FillBar>().SetProgress(avatar.Current, avatar.Target);
+    bar.Find<Label>("label").SetText(NumberFormatter::ToCompact(avatar.Current) + "/" +
+                                     NumberFormatter::ToCompact(avatar.Target));
 }
 
-void LocalPlayerProfilePopup::AddCell() {
-    Node& cell = Find("cellTemplate").Clone(Find("avatarGrid"));
-    cell.SetName("avatarCell");
-    Listen(cell.Get<Button>().OnClick,
-           [this, index = _cells.size()] { Data().onAvatarClicked(Data().view.avatars[index].avatarKey); });
-    _cells.push_back(&cell);
+void LocalPlayerProfilePopup::CopyPlayerId() const {
+    if (_playerId.empty()) return;
+    _deps.desktop.SetClipboard(_playerId);
+    _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("LocalPlayerProfile/PlayerIDCopiedToClipboard")});
 }
 
 } // namespace vg
