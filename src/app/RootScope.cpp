@@ -7,6 +7,7 @@
 #include "base/container/Scope.h"
 #include "battle/InstallBattle.h"
 #include "battle/levelups/train/LuckyTrainAssetProvider.h"
+#include "battle/setup/revival/RevivalService.h"
 #include "config/InstallConfig.h"
 #include "config/visuals/ChapterDatabaseProvider.h"
 #include "core/InstallCore.h"
@@ -16,9 +17,13 @@
 #include "inbox/InstallInbox.h"
 #include "liveops/InstallLiveops.h"
 #include "liveops/bounty/VeilgateBountyService.h"
+#include "liveops/coincave/CoinCaveService.h"
+#include "liveops/core/LiveopsService.h"
 #include "liveops/diceboard/InstallDiceBoard.h"
+#include "liveops/diceboard/ZadireduAssetProvider.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
 #include "liveops/race/InstallRushArena.h"
+#include "liveops/race/RushArenaInboxService.h"
 #include "liveops/race/RushArenaService.h"
 #include "liveops/race/RushArenaUnlockProvider.h"
 #include "liveops/tower/TreasureTowerPackPurchaseService.h"
@@ -34,14 +39,27 @@
 #include "meta/InstallLoadoutScreens.h"
 #include "meta/InstallPlayer.h"
 #include "meta/InstallRewards.h"
+#include "meta/model/loadout/LoadoutDecorator.h"
+#include "meta/services/energy/EnergyService.h"
 #include "meta/services/equipment/EquipmentMigrationService.h"
+#include "meta/services/profile/AvatarUnlockService.h"
+#include "meta/services/profile/PlayerBagService.h"
 #include "meta/services/profile/ProfileService.h"
+#include "meta/services/rewards/ChapterRewardService.h"
 #include "meta/services/rewards/ChapterRewardsService.h"
+#include "meta/services/rewards/ChestRewardService.h"
+#include "meta/services/rewards/RewardFactory.h"
+#include "meta/services/rewards/RewardGrantService.h"
+#include "meta/services/stats/EvolutionMultiplierService.h"
+#include "meta/tutorial/ArenaUnlockProvider.h"
+#include "meta/tutorial/FtueTriggerService.h"
 #include "meta/tutorial/UnlockProviders.h"
 #include "platform/InstallPlatform.h"
 #include "platform/ads/AdMediationService.h"
+#include "platform/ads/InterstitialGateService.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/attribution/AttributionService.h"
+#include "platform/notifications/RetentionNotificationService.h"
 #include "platform/version/BuildInfoService.h"
 #include "pvp/InstallPvp.h"
 #include "pvp/arena/ArenaFightReferee.h"
@@ -50,7 +68,12 @@
 #include "pvp/arena/PvpArenaUnlockProvider.h"
 #include "pvp/profiles/InstallPlayerProfiles.h"
 #include "quests/InstallQuests.h"
+#include "quests/rules/AchievementsService.h"
+#include "quests/rules/DailyRewardsService.h"
+#include "quests/rules/PeriodicQuestService.h"
+#include "quests/rules/QuestsSyncService.h"
 #include "quests/rules/SeasonPassPurchaseService.h"
+#include "quests/rules/SeasonPassService.h"
 #include "quests/screens/MissionNotificationService.h"
 #include "shop/InstallShop.h"
 #include "shop/offers/chapter/ChapterPackService.h"
@@ -112,6 +135,57 @@ void BootListeners(Scope& scope) {
     scope.Registered<AttributionService>().As<IBootstrapConsentListener>();
 }
 
+// The boot hands the final configuration to its listeners in this order, one after another.
+void ConfigurationListeners(Scope& scope) {
+    using Listener = IBootstrapConfigurationCompleted;
+    scope.Registered<AchievementsService>().AsLast<Listener>();
+    scope.Registered<DailyQuestService>().AsLast<Listener>();
+    scope.Registered<WeeklyQuestService>().AsLast<Listener>();
+    scope.Registered<CoinCaveService>().AsLast<Listener>();
+    scope.Registered<EnergyService>().AsLast<Listener>();
+    scope.Registered<AnalyticsService>().AsLast<Listener>();
+    scope.Registered<PvpArenaService>().AsLast<Listener>();
+    scope.Registered<RushArenaService>().AsLast<Listener>();
+    scope.Registered<RushArenaInboxService>().AsLast<Listener>();
+    scope.Registered<AvatarUnlockService>().AsLast<Listener>();
+    scope.Registered<RetentionNotificationService>().AsLast<Listener>();
+    scope.Registered<QuestsSyncService>().AsLast<Listener>();
+    scope.Registered<EvolutionMultiplierService>().AsLast<Listener>();
+    scope.Registered<FtueTriggerService>().AsLast<Listener>();
+    scope.Registered<LoadoutDecorator>().AsLast<Listener>();
+    scope.Registered<ChestRewardService>().AsLast<Listener>();
+    scope.Registered<ChapterRewardService>().AsLast<Listener>();
+    scope.Registered<RevivalService>().AsLast<Listener>();
+    scope.Registered<RevivalPackPurchaseService>().AsLast<Listener>();
+    scope.Registered<RevivalPackPurchaseListener>().AsLast<Listener>();
+    scope.Registered<DailyRewardsService>().AsLast<Listener>();
+    scope.Registered<MissionNotificationService>().AsLast<Listener>();
+    scope.Registered<StarterPackPurchaseService>().AsLast<Listener>();
+    scope.Registered<StarterPackService>().AsLast<Listener>();
+    scope.Registered<MonthlyCardPurchaseService>().AsLast<Listener>();
+    scope.Registered<ChapterPackService>().AsLast<Listener>();
+    scope.Registered<ChapterPackPurchaseService>().AsLast<Listener>();
+    scope.Registered<AdMediationService>().AsLast<Listener>();
+    scope.Registered<InterstitialGateService>().AsLast<Listener>();
+    scope.Registered<IapService>().AsLast<Listener>();
+    scope.Registered<RewardFactory>().AsLast<Listener>();
+    scope.Registered<RewardGrantService>().AsLast<Listener>();
+    scope.Registered<PlayerBagService>().AsLast<Listener>();
+    scope.Registered<LiveopsService>().AsLast<Listener>();
+    scope.Registered<TreasureTowerService>().AsLast<Listener>();
+    scope.Registered<ArenaUnlockProvider>().AsLast<Listener>();
+    scope.Registered<TreasureTowerPackPurchaseService>().AsLast<Listener>();
+    scope.Registered<SeasonPassService>().AsLast<Listener>();
+    scope.Registered<ItemWheelLiveopsService>().AsLast<Listener>();
+    scope.Registered<TreasureHuntLiveopsService>().AsLast<Listener>();
+    scope.Registered<ZadireduLiveopsService>().AsLast<Listener>();
+    scope.Registered<LimitedTimeOfferPurchaseListener>().AsLast<Listener>();
+    scope.Registered<VeilgateBountyService>().AsLast<Listener>();
+    scope.Registered<PiggyBankPurchaseListener>().AsLast<Listener>();
+    scope.Registered<PiggyBankService>().AsLast<Listener>();
+    scope.Registered<ZadireduAssetProvider>().AsLast<Listener>();
+}
+
 // Told last that the game is ready, after the tours, the combat power and the events: the chapter's milestones.
 void GameReadyListeners(Scope& scope) { scope.Registered<ChapterRewardsService>().As<IBootstrapGameReady>(); }
 
@@ -162,6 +236,7 @@ void RootScope::Configure(Scope& scope, bool withMenu) {
     InstallPlayerProfiles(scope);
     if (withMenu) InstallMenu(scope);
     BootListeners(scope);
+    ConfigurationListeners(scope);
     OfferDeliveries(scope);
     UnlockProviders(scope);
     GameReadyListeners(scope);

@@ -1,6 +1,7 @@
 #include "backend/cloud/RemoteSaveTriggerService.h"
 #include "base/Error.h"
 #include "battle/levelups/train/LuckyTrainAssetProvider.h"
+#include "battle/setup/revival/RevivalService.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/visuals/ChapterDatabaseProvider.h"
 #include "core/boot/BootListeners.h"
@@ -15,18 +16,53 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PanelGroup.h"
 #include "inbox/InboxService.h"
+#include "liveops/bounty/VeilgateBountyService.h"
+#include "liveops/coincave/CoinCaveService.h"
+#include "liveops/core/LiveopsService.h"
+#include "liveops/diceboard/ZadireduAssetProvider.h"
+#include "liveops/diceboard/ZadireduLiveopsService.h"
+#include "liveops/race/RushArenaInboxService.h"
 #include "liveops/race/RushArenaService.h"
+#include "liveops/tower/TreasureTowerPackPurchaseService.h"
+#include "liveops/tower/TreasureTowerService.h"
+#include "liveops/trail/TreasureHuntLiveopsService.h"
+#include "liveops/wheel/ItemWheelLiveopsService.h"
 #include "menu/start/IntroCutsceneController.h"
 #include "menu/start/SessionRestoreService.h"
 #include "menu/start/UpdateRequiredHandler.h"
+#include "meta/model/loadout/LoadoutDecorator.h"
+#include "meta/services/energy/EnergyService.h"
 #include "meta/services/equipment/EquipmentMigrationService.h"
+#include "meta/services/profile/AvatarUnlockService.h"
+#include "meta/services/profile/PlayerBagService.h"
 #include "meta/services/profile/ProfileService.h"
+#include "meta/services/rewards/ChapterRewardService.h"
+#include "meta/services/rewards/ChestRewardService.h"
+#include "meta/services/rewards/RewardFactory.h"
+#include "meta/services/rewards/RewardGrantService.h"
+#include "meta/services/stats/EvolutionMultiplierService.h"
+#include "meta/tutorial/ArenaUnlockProvider.h"
+#include "meta/tutorial/FtueTriggerService.h"
 #include "platform/ads/AdMediationService.h"
+#include "platform/ads/InterstitialGateService.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/attribution/AttributionService.h"
+#include "platform/notifications/RetentionNotificationService.h"
 #include "platform/version/BuildInfoService.h"
 #include "pvp/arena/ArenaLeagueService.h"
 #include "pvp/arena/PvpArenaService.h"
+#include "quests/rules/AchievementsService.h"
+#include "quests/rules/DailyRewardsService.h"
+#include "quests/rules/PeriodicQuestService.h"
+#include "quests/rules/QuestsSyncService.h"
+#include "quests/rules/SeasonPassService.h"
+#include "quests/screens/MissionNotificationService.h"
+#include "shop/offers/chapter/ChapterPackService.h"
+#include "shop/offers/limited/LimitedTimeOfferService.h"
+#include "shop/offers/monthly/MonthlyCardPurchaseService.h"
+#include "shop/offers/piggy/PiggyBankService.h"
+#include "shop/offers/revival/RevivalPackPurchaseService.h"
+#include "shop/offers/starter/StarterPackService.h"
 #include "shop/store/IapService.h"
 #include "tests/app/support/AppFixture.h"
 #include "ui/popups/ConfirmationPopup.h"
@@ -164,6 +200,25 @@ TEST_F(StartSteps, TheBootTellsItsListenersInTheOrderOfTheRoot) {
                        ChapterDatabaseProvider, LuckyTrainAssetProvider>(root)));
     EXPECT_EQ(root.GetAll<IBootstrapConsentListener>(),
               (InOrder<IBootstrapConsentListener, AnalyticsService, AdMediationService, AttributionService>(root)));
+}
+
+TEST_F(StartSteps, TheBootHandsTheConfigurationToItsListenersInTheOrderOfTheRoot) {
+    Launch();
+    Scope& root = app->Root();
+    using Listener = IBootstrapConfigurationCompleted;
+    EXPECT_EQ(
+        root.GetAll<Listener>(),
+        (InOrder<Listener, AchievementsService, DailyQuestService, WeeklyQuestService, CoinCaveService, EnergyService,
+                 AnalyticsService, PvpArenaService, RushArenaService, RushArenaInboxService, AvatarUnlockService,
+                 RetentionNotificationService, QuestsSyncService, EvolutionMultiplierService, FtueTriggerService,
+                 LoadoutDecorator, ChestRewardService, ChapterRewardService, RevivalService, RevivalPackPurchaseService,
+                 RevivalPackPurchaseListener, DailyRewardsService, MissionNotificationService,
+                 StarterPackPurchaseService, StarterPackService, MonthlyCardPurchaseService, ChapterPackService,
+                 ChapterPackPurchaseService, AdMediationService, InterstitialGateService, IapService, RewardFactory,
+                 RewardGrantService, PlayerBagService, LiveopsService, TreasureTowerService, ArenaUnlockProvider,
+                 TreasureTowerPackPurchaseService, SeasonPassService, ItemWheelLiveopsService,
+                 TreasureHuntLiveopsService, ZadireduLiveopsService, LimitedTimeOfferPurchaseListener,
+                 VeilgateBountyService, PiggyBankPurchaseListener, PiggyBankService, ZadireduAssetProvider>(root)));
 }
 
 TEST_F(StartSteps, OnlyACheckpointOfTheSelectedChapterIsOfferedAndNotInTheTutorial) {

@@ -123,6 +123,12 @@ void Scope::Expose(Entry& entry, TypeId type, void* (*cast)(void*)) {
     if (std::ranges::find(offers, &entry, &State::Offer::entry) == offers.end()) offers.push_back({&entry, cast});
 }
 
+void Scope::ExposeLast(Entry& entry, TypeId type, void* (*cast)(void*)) {
+    auto& offers = _state->offers[type];
+    std::erase_if(offers, [&entry](const State::Offer& offer) { return offer.entry == &entry; });
+    offers.push_back({&entry, cast});
+}
+
 void Scope::MarkEager(Entry& entry) { entry.eager = true; }
 
 void* Scope::Instantiate(Entry& entry) {

@@ -30,6 +30,16 @@ public:
             return *this;
         }
 
+        /// As `As`, and moves it behind every service offered under these interfaces so far: a list that must come in
+        /// an order of its own is built by naming its services in that order.
+        template <class... Interfaces> Registration AsLast() const {
+            (_scope.ExposeLast(
+                 _entry, TypeIdOf<Interfaces>(),
+                 [](void* service) -> void* { return static_cast<Interfaces*>(static_cast<T*>(service)); }),
+             ...);
+            return *this;
+        }
+
         /// Creates it at the start even though nobody asks for it: for a service that only listens.
         Registration Eager() const {
             _scope.MarkEager(_entry);
@@ -102,6 +112,7 @@ private:
     Entry& AddEntry(TypeId type, std::function<Instance(Resolver&)> make);
     Entry& FindEntry(TypeId type);
     void Expose(Entry& entry, TypeId type, void* (*cast)(void*));
+    void ExposeLast(Entry& entry, TypeId type, void* (*cast)(void*));
     void MarkEager(Entry& entry);
     void* Instantiate(Entry& entry);
     void DisposeCreated();
