@@ -6,6 +6,7 @@
 #include "battle/context/RunLoadout.h"
 #include "battle/levelups/acquired/ItemCardFace.h"
 #include "battle/levelups/bargain/BargainPopup.h"
+#include "battle/levelups/choice/AutoPlayCountdown.h"
 #include "battle/levelups/choice/ItemSelectionPopup.h"
 #include "battle/levelups/train/LuckyTrainPopup.h"
 #include "battle/levelups/train/LuckyTrainResultPopup.h"
@@ -216,6 +217,41 @@ TEST_F(ChoicesTest, AutoPlayWaitsForAFingerAndForTheItemList) {
     ReleasePointer();
     EXPECT_TRUE(PlaysOnWithin(2.6f));
     EXPECT_EQ(ItemsGained(), 1u);
+}
+
+// Setting the choice's clock back leaves it counting with the time it has; a touch while the press is already being
+// shown calls the press off, and letting go starts nothing: unlike the bargain's, this clock isn't set back by a touch.
+TEST_F(ChoicesTest, TheAutoSelectClockCountsOnThroughARerollAndAPressTouchedAwayWaits) {
+    const auto running = [this](std::string_view reason) {
+        return std::ranges::count_if(log.lines, [reason](const std::string& line) {
+            return line.find("[CardSelectionAction] Auto-select timer running") != std::string::npos &&
+                   line.find(fmt::format("({})", reason)) != std::string::npos;
+        });
+    };
+    Get<AutoPlayConfigSo>().autoSelectDelaySeconds = 3;
+    Get<AutoPlayConfigSo>().autoSelectInteractedDelaySeconds = 2.5f;
+    SwitchAutoPlayOn();
+    ReachLevel(1);
+    ASSERT_TRUE(RunUntil([&] { return running("shown") == 1; }));
+    RunSeconds(1);
+    Get<PopupLoader>().GetOrLoad<ItemSelectionPopup>()->Countdown().Restart("reroll");
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("Auto-select timer running: 1.9")));
+    EXPECT_FALSE(PlaysOnWithin(2));
+    EXPECT_TRUE(PlaysOnWithin(0.6f));
+    EXPECT_EQ(ItemsGained(), 1u);
+
+    ReachLevel(2);
+    ASSERT_TRUE(RunUntil([&] { return running("shown") == 2; }));
+    RunSeconds(3.1f);
+    PressAt({20, 20});
+    RunFrames(2);
+    ReleasePointer();
+    EXPECT_FALSE(PlaysOnWithin(5));
+    EXPECT_EQ(running("released"), 0);
+    Get<PopupLoader>().GetOrLoad<ItemSelectionPopup>()->Countdown().Restart("reroll");
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("Auto-select timer running: 2.50s left (reroll)")));
+    EXPECT_TRUE(PlaysOnWithin(3.5f));
+    EXPECT_EQ(ItemsGained(), 2u);
 }
 
 TEST_F(ChoicesTest, TheItemListsCloseHintStartsInFullSightAtEachOpening) {

@@ -64,7 +64,8 @@ void BargainPopup::BeginCountdown() {
                       .delay = _deps.autoPlay.bargainOptOutDelaySeconds,
                       .interactedDelay = _deps.autoPlay.bargainInteractedDelaySeconds,
                       .target = [this]() -> Node& { return Find("declineButton"); },
-                      .press = [this] { Decline(); }});
+                      .press = [this] { Decline(); },
+                      .setBackAfterTouch = true});
 }
 
 void BargainPopup::Decline() {

@@ -29,8 +29,16 @@ void AutoPlayCountdown::Cancel() {
 }
 
 void AutoPlayCountdown::Restart(std::string_view reason) {
-    SetClockBack();
+    if (_stopped || _isWaiting)
+        SetClockBack();
+    else if (_remaining < 0)
+        CallOffPress();
     if (!_stopped && !_isWaiting && GetNode().IsActiveSelf()) LogRunning(reason);
+}
+
+void AutoPlayCountdown::CallOffPress() {
+    _remaining = 0;
+    _isWaiting = true;
 }
 
 Guard AutoPlayCountdown::Hold() {
@@ -61,10 +69,13 @@ void AutoPlayCountdown::LogRunning(std::string_view reason) const {
 void AutoPlayCountdown::OnUpdate() {
     if (IsStopped()) {
         _stopped = true;
-        // A clock that has run out, or never had time to count, is set back for when the finger goes.
         if (_remaining < 0 || _isWaiting) {
-            SetClockBack();
-            _setBack = true;
+            if (_plan.setBackAfterTouch) {
+                SetClockBack();
+                _setBack = true;
+            } else {
+                CallOffPress();
+            }
         }
         return;
     }

@@ -27,12 +27,16 @@ public:
         /// Asked when time is up: what is seen to be pressed.
         std::function<Node&()> target;
         std::function<void()> press;
+        /// A clock that ran out, or had no time to count, while a finger was down is set back when the finger goes.
+        /// Otherwise it stays at nought, and nothing is pressed, until something else sets it back.
+        bool setBackAfterTouch = false;
     };
     AutoPlayCountdown(Node& node, Deps deps);
 
     void Begin(Plan plan);
     void Cancel();
-    /// Sets the clock back, for this reason.
+    /// Sets the clock back, for this reason, unless it is counting: then it counts on with the time it has. The press
+    /// that is being shown is called off, and the clock stays at nought.
     void Restart(std::string_view reason);
     /// Stops the clock, and sets it back when the guard goes.
     Guard Hold();
@@ -41,6 +45,8 @@ private:
     void OnUpdate() override;
     /// To the time the player gets after stepping in.
     void SetClockBack();
+    /// Nothing is left to count, and nothing is pressed.
+    void CallOffPress();
     bool IsStopped() const;
     void ShowSeconds();
     /// The clock runs on from here.
@@ -57,8 +63,7 @@ private:
     bool _stopped = false;
     /// The time ran out while it was stopped, so it was set back.
     bool _setBack = false;
-    /// Given no time to count, the clock doesn't run, and nothing is pressed, until the player has stepped in and it
-    /// is set back.
+    /// With no time to count, the clock doesn't run, and nothing is pressed, until it is set back.
     bool _isWaiting = false;
 };
 
