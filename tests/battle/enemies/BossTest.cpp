@@ -406,9 +406,11 @@ TEST_F(BossTest, ABlobFlinchesAtEveryHitInFlightAndAtNoneAsItComes) {
     EXPECT_TRUE(squashesAt(burn)) << "in flight";
 }
 
-TEST_F(BossTest, AChargerStruckDownBeforeItsEntranceIsShownFallingAndAShooterIsNot) {
-    // The charger's entrance shows it as it ends, the fall included; the shooter's only as it rises.
-    for (const auto& [id, isShown] : {std::pair{"boss_charger", true}, {"boss_shooter", false}}) {
+TEST_F(BossTest, AChargerOrJumperStruckDownBeforeItsEntranceIsShownFallingAndAShooterIsNot) {
+    // The charger's and the jumper's entrances show them as they end, the fall included; the shooter's only as it
+    // rises.
+    for (const auto& [id, isShown] :
+         {std::pair{"boss_charger", true}, {"boss_jumper", true}, {"boss_shooter", false}}) {
         const Entity boss = SpawnEnemy(id);
         RunSeconds(0.5f);
         ASSERT_FALSE(ViewOf(boss).Find("bossVisualsContainer").IsActiveSelf()) << id;
