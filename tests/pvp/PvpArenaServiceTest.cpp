@@ -152,6 +152,15 @@ TEST_F(PvpArenaServiceTest, TheArenasPopupsCloseOnATapBesideThem) {
     tapBeside(Open<PvpArenaInfoPopup>(PvpArenaInfoPopup::Key), PvpArenaInfoPopup::Key);
 }
 
+TEST_F(PvpArenaServiceTest, TheInfoPopupKeepsALabelsWordsWhenItsValueIsEmpty) {
+    auto& info = Open<PvpArenaInfoPopup>(PvpArenaInfoPopup::Key, {"How it works", "First rules."});
+    info.Hide();
+    Settle();
+    Open<PvpArenaInfoPopup>(PvpArenaInfoPopup::Key, {"", "Second rules."});
+    EXPECT_EQ(info.GetNode().Find("titleText").Get<Label>().Text(), "How it works");
+    EXPECT_EQ(info.GetNode().Find("bodyText").Get<Label>().Text(), "Second rules.");
+}
+
 TEST_F(PvpArenaServiceTest, TheShopShowsItsCouponsCompactAndStaysOpenOnATapBesideIt) {
     const auto& shop = Open<PvpArenaShopPopup>(PvpArenaShopPopup::Key, {.currencyBalance = 12345});
     EXPECT_EQ(Shown("couponText").Get<Label>().Text(), "12.3K");

@@ -9,9 +9,10 @@ PvpArenaInfoPopup::PvpArenaInfoPopup(Node& node) : PopupBase(node) {
     OnTap("okButton", [this] { OnClosePressed(); });
 }
 
-void PvpArenaInfoPopup::OnShow(const PvpArenaInfoData& data) {
-    Find<Label>("titleText").SetText(data.title);
-    Find<Label>("bodyText").SetText(data.text);
+void PvpArenaInfoPopup::OnShow(const PvpArenaInfoPopupData& data) {
+    // A missing value leaves the words the label already had, from the layout or the last showing.
+    if (!data.title.empty()) Find<Label>("titleText").SetText(data.title);
+    if (!data.text.empty()) Find<Label>("bodyText").SetText(data.text);
 }
 
 } // namespace vg

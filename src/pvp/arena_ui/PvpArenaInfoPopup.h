@@ -7,19 +7,19 @@
 
 namespace vg {
 
-struct PvpArenaInfoData {
+struct PvpArenaInfoPopupData {
     std::string title;
     std::string text;
 };
 
-class PvpArenaInfoPopup final : public PopupBase<PvpArenaInfoData> {
+class PvpArenaInfoPopup final : public PopupBase<PvpArenaInfoPopupData> {
 public:
     static constexpr PopupKey Key = "Popup_PvpArenaInfo";
 
     explicit PvpArenaInfoPopup(Node& node);
 
 private:
-    void OnShow(const PvpArenaInfoData& data) override;
+    void OnShow(const PvpArenaInfoPopupData& data) override;
 };
 
 } // namespace vg
