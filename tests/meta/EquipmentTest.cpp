@@ -1,5 +1,6 @@
 #include "base/records/EnumNames.h"
 #include "config/tables/EquipmentRows.h"
+#include "core/enums/RewardType.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "meta/screens/loadout/LoadoutNotices.h"
@@ -104,6 +105,8 @@ TEST(EquipmentUtilTest, ALookupOfNoSlotOrNoRowFindsNothingAndThrowsNothing) {
     EXPECT_EQ(EquipmentUtil::GetRarityStatsForType(nullptr, EquipmentType::Boots), nullptr);
     EXPECT_EQ(EquipmentUtil::GetMaxLevel(EquipmentType::Boots, Normal, table), 3);
     EXPECT_EQ(EquipmentUtil::GetMaxLevel(EquipmentType{6}, Normal, table), 1);
+    EXPECT_EQ(EquipmentUtil::GetScrollRewardType(EquipmentType::Boots), RewardType::ScrollBoots);
+    EXPECT_EQ(EquipmentUtil::GetScrollRewardType(EquipmentType{6}), RewardType::ScrollWeapon);
 }
 
 TEST(EquipmentUtilTest, GroupingByIdReusesTheListsAndKeepsTheOrderOfFirstSight) {

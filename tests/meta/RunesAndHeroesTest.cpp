@@ -192,6 +192,16 @@ TEST_F(RuneTest, PrimalSlotsOpenWithTheWeakestRuneAndStayOpen) {
     EXPECT_EQ(primal.UnlockedSlotCount(), 3);
 }
 
+// Merge-all takes exactly the rarities that merge, from the lowest up, so that every product is merged again in turn.
+TEST(RuneUtilTest, TheMergeableRaritiesAreThoseThatMergeInAscendingOrder) {
+    std::vector<RuneRarity> merging;
+    for (int value = 0; value <= 12; ++value)
+        if (RuneUtil::TryGetMergeRequirement(RuneRarity{value})) merging.push_back(RuneRarity{value});
+    EXPECT_THAT(RuneUtil::MergeableRarities, testing::ElementsAreArray(merging));
+    EXPECT_EQ(RuneUtil::MergeableRarities.front(), Normal);
+    EXPECT_EQ(RuneUtil::MergeableRarities.back(), LegendaryPlus3);
+}
+
 TEST_F(RuneTest, MergesLeaveTheProductInTheSlotOfTheWornRune) {
     Wear("rune_toxin", Normal);
     Wear("rune_comet", Epic);

@@ -12,6 +12,7 @@
 #include "meta/kit/visuals/ItemFaces.h"
 #include "meta/kit/visuals/RewardIconDatabase.h"
 #include "meta/kit/visuals/RuneVisualConfig.h"
+#include "meta/model/items/EquipmentUtil.h"
 #include "meta/model/rewards/IPatrolService.h"
 #include "meta/model/rewards/RewardKinds.h"
 #include "meta/model/rewards/TooltipMessages.h"
@@ -86,8 +87,8 @@ std::vector<CollectableData> RewardDisplayService::ToCollectableDataList(const s
 }
 
 RewardType RewardDisplayService::GetScrollRewardType(EquipmentType slot) {
-    const int value = static_cast<int>(slot);
-    return value > static_cast<int>(EquipmentType::Boots) ? RewardType::None : static_cast<RewardType>(value + 2);
+    // A tile of no known slot is marked as nothing, where gear's own rule falls back to the weapon's scrolls.
+    return slot > EquipmentType::Boots ? RewardType::None : EquipmentUtil::GetScrollRewardType(slot);
 }
 
 CollectableIconType RewardDisplayService::GetScrollCollectableIconType(EquipmentType slot) {

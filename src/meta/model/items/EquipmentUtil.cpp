@@ -7,6 +7,7 @@
 #include "config/tables/EquipmentRows.h"
 #include "config/tables/FindRow.h"
 #include "config/tables/SheetDatabase.h"
+#include "core/enums/RewardType.h"
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
 #include "data/loadout/EquipmentData.h"
@@ -44,6 +45,13 @@ bool IsInSlot(const EquipmentItemData& item, const Configs& equipments, Equipmen
 
 EquipmentType ParseEquipmentType(std::string_view slotName) {
     return ParseEnum<EquipmentType>(slotName).value_or(EquipmentType::Weapon);
+}
+
+RewardType GetScrollRewardType(EquipmentType slot) {
+    const bool isSlot = std::ranges::find(ScrollEquipmentTypes, slot) != ScrollEquipmentTypes.end();
+    // The six scroll marks follow the slots in their order.
+    return isSlot ? static_cast<RewardType>(static_cast<int>(RewardType::ScrollWeapon) + static_cast<int>(slot))
+                  : RewardType::ScrollWeapon;
 }
 
 std::string ScrollCurrencyType(EquipmentType slot) { return "sc_" + StringUtils::ToLower(EnumName(slot)); }

@@ -18,6 +18,7 @@ struct EquipmentCpBonus;
 struct EquipmentStats;
 struct RarityStats;
 struct SheetDatabase;
+enum class RewardType;
 
 /// The kinds of merge, each of which lifts a piece to a rarity of its own.
 enum class MergeType { None, BasicMerge, PlusMerge, LegendaryMerge, MythicMerge };
@@ -70,6 +71,8 @@ constexpr std::string_view GetStatLabel(EquipmentType slot) {
 }
 /// Weapon for any text that names no slot.
 EquipmentType ParseEquipmentType(std::string_view slotName);
+/// The tile mark of a slot's scrolls; the weapon's for a value that is no slot.
+RewardType GetScrollRewardType(EquipmentType slot);
 /// A slot's scrolls in analytics: "sc_boots".
 std::string ScrollCurrencyType(EquipmentType slot);
 

@@ -133,7 +133,7 @@ template <class Piece> bool MergeService<Piece>::MergeableCheck::operator()(cons
 }
 
 template <class Piece> bool MergeService<Piece>::CanMergeAny() const {
-    for (Rarity rarity = Rarity::Normal; rarity < _mergeAllLimit; rarity = GetNextRarity(rarity))
+    for (const Rarity rarity : _mergeAllRarities)
         if (HasMergeableItems(rarity, RequiredCount(rarity))) return true;
     return false;
 }
@@ -155,7 +155,7 @@ template <class Piece> auto MergeService<Piece>::MergeAll() -> MergeAllResult {
     MergeAllResult result;
     std::unordered_set<std::string> made;
     // Products only ever climb, so one pass up the ladder leaves nothing to merge.
-    for (Rarity rarity = Rarity::Normal; rarity < _mergeAllLimit; rarity = GetNextRarity(rarity))
+    for (const Rarity rarity : _mergeAllRarities)
         for (const std::vector<Piece>& consumed : FindAutomaticMerges(rarity)) {
             const Merge merge{.consumed = consumed, .mergeType = "auto"};
             const std::optional<std::string> guid = Combine(merge);

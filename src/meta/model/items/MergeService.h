@@ -127,8 +127,10 @@ protected:
     };
     static bool IsMergeAll(const Merge& merge) { return merge.mergeType == "auto"; }
 
-    /// Merge-all leaves pieces of `mergeAllLimit` and above alone.
-    MergeService(std::string_view logTag, Rarity mergeAllLimit) : _logTag(logTag), _mergeAllLimit(mergeAllLimit) {}
+    /// Merge-all merges pieces of `mergeAllRarities` only, in that order, and leaves the others alone. Products only
+    /// ever climb, so the list goes up the ladder.
+    MergeService(std::string_view logTag, std::span<const Rarity> mergeAllRarities)
+        : _logTag(logTag), _mergeAllRarities(mergeAllRarities) {}
 
     bool IsSelectionFull() const { return GetSelectedCount() >= GetMaxSelections(); }
     const Piece* FindOwned(std::string_view guid) const;
@@ -176,7 +178,7 @@ private:
     void ReplaceEaten(const Piece& eaten);
 
     std::string_view _logTag;
-    Rarity _mergeAllLimit;
+    std::span<const Rarity> _mergeAllRarities;
     /// Scratch for `HasMergeableItems`: pieces counted by id, emptied at each call and keeping its room.
     mutable std::vector<std::pair<std::string_view, int>> _countsById;
     std::optional<Piece> _base;

@@ -2,6 +2,7 @@
 
 #include "meta/model/items/RarityLadder.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -62,6 +63,13 @@ const RuneItemData* TryFindEquippedSameId(std::span<const RuneItemData> items, c
 /// rune in its category is enough.
 bool IsRuneBetterThanEquipped(const RuneItemData& rune, std::span<const RuneItemData> items, const Configs& runes,
                               int openPrimalSlots = PrimalSlotCount);
+
+/// Every rarity that merges into another, from the lowest up: all but None and Mythic. Merge-all walks it in this
+/// order.
+inline constexpr std::array MergeableRarities{
+    RuneRarity::Normal,         RuneRarity::Good,          RuneRarity::Rare,      RuneRarity::Epic,
+    RuneRarity::EpicPlus1,      RuneRarity::EpicPlus2,     RuneRarity::Legendary, RuneRarity::LegendaryPlus1,
+    RuneRarity::LegendaryPlus2, RuneRarity::LegendaryPlus3};
 
 /// None at the top of the ladder.
 constexpr std::optional<RuneMergeRequirement> TryGetMergeRequirement(RuneRarity rarity) {

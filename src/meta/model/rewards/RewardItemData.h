@@ -1,27 +1,12 @@
 #pragma once
 
 #include "base/math/Vec2.h"
+#include "core/enums/RewardType.h"
 #include "meta/model/rewards/ItemFace.h"
-
-#include <boost/describe/enum.hpp>
 
 #include <functional>
 
 namespace vg {
-
-/// Marks the tiles whose contents fly to their counter once the popup showing them closes.
-enum class RewardType {
-    None,
-    Coin,
-    ScrollWeapon,
-    ScrollBodyArmour,
-    ScrollAmulet,
-    ScrollBelt,
-    ScrollGloves,
-    ScrollBoots,
-};
-BOOST_DESCRIBE_ENUM(RewardType, None, Coin, ScrollWeapon, ScrollBodyArmour, ScrollAmulet, ScrollBelt, ScrollGloves,
-                    ScrollBoots)
 
 /// What one reward tile shows, and what a tap on it does.
 struct RewardItemData {

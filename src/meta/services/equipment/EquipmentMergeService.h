@@ -16,6 +16,8 @@ class SheetDatabaseSo;
 /// choice begins. The merge screens' shared machinery drives it as a `MergeService`; everything else reaches it as the
 /// gear merge.
 class EquipmentMergeService final : public MergeService<EquipmentItemData>, public IEquipmentMergeService {
+    static constexpr std::array MergeAllRarities{EquipmentRarity::Normal, EquipmentRarity::Good, EquipmentRarity::Rare};
+
 public:
     struct Deps {
         EquipmentDataRepo& equipment;
@@ -24,7 +26,7 @@ public:
         EquipmentAnalytics& analytics;
         Router& router;
     };
-    explicit EquipmentMergeService(Deps deps) : MergeService("MERGE", EquipmentRarity::Epic), _deps(deps) {}
+    explicit EquipmentMergeService(Deps deps) : MergeService("MERGE", MergeAllRarities), _deps(deps) {}
 
     using MergeService::CanItemBeMerged;
     using MergeService::ExecuteMerge;

@@ -10,7 +10,8 @@ class RuneAnalytics;
 class RuneDataRepo;
 class SheetDatabaseSo;
 
-/// Merges runes, which only ever take their equals. So there is nothing to choose, and merge-all goes up to Mythic.
+/// Merges runes, which only ever take their equals. So there is nothing to choose, and merge-all takes every rarity
+/// that merges.
 /// The merge screens' shared machinery drives it as a `MergeService`; everything else reaches it as the rune merge.
 class RuneMergeService final : public MergeService<RuneItemData>, public IRuneMergeService {
 public:
@@ -20,7 +21,7 @@ public:
         Router& router;
         SheetDatabaseSo& tables;
     };
-    explicit RuneMergeService(Deps deps) : MergeService("RUNE_MERGE", RuneRarity::Mythic), _deps(deps) {}
+    explicit RuneMergeService(Deps deps) : MergeService("RUNE_MERGE", RuneUtil::MergeableRarities), _deps(deps) {}
 
     using MergeService::ExecuteMerge;
     using MergeService::RestoreWorn;
