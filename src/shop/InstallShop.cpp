@@ -18,7 +18,6 @@
 #include "shop/offers/monthly/AdFreeHandler.h"
 #include "shop/offers/monthly/MonthlyCardBadge.h"
 #include "shop/offers/monthly/MonthlyCardConfig.h"
-#include "shop/offers/monthly/MonthlyCardOffer.h"
 #include "shop/offers/monthly/MonthlyCardPurchaseService.h"
 #include "shop/offers/monthly/MonthlyCardService.h"
 #include "shop/offers/piggy/PiggyBankAnalytics.h"
@@ -71,7 +70,6 @@ void InstallOffers(Scope& scope) {
     scope.Add<MonthlyCardService>()
         .As<IFreeRerollProvider, IVeilgateBoosterProvider, IMaxEnergyOverride, IAdFreePass>();
     scope.Add<MonthlyCardPurchaseService>().As<IBootstrapConfigurationCompleted>();
-    scope.Add<MonthlyCardOffer>();
     scope.Add<AdFreeHandler>().As<IAdFreeOffer>();
     scope.Add<VeilgateBoosterHandler>().As<IVeilgateBoosterOffer>();
     scope.Add<MonthlyCardBadge>().As<ILobbyBadge>();

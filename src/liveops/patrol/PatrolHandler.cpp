@@ -13,7 +13,7 @@
 #include "meta/screens/profile/PlayerLevelUpService.h"
 #include "platform/ads/IAdmonService.h"
 #include "platform/analytics/UIAnalytics.h"
-#include "shop/offers/monthly/MonthlyCardOffer.h"
+#include "shop/offers/monthly/MonthlyCardsHandler.h"
 #include "ui/popups/CloseForShop.h"
 #include "ui/popups/PopupLoader.h"
 
@@ -54,10 +54,11 @@ Task<> PatrolHandler::HandleQuickEarn() {
     auto* popup = _deps.popups.GetOrLoad<PatrolQuickEarningPopup>();
     if (!popup) co_return;
     const Subscription shop = CloseForShop(_deps.router, *popup);
+    _cards = _deps.cards.Create();
     co_await popup->ShowUntilClosed({.onEnergyClaim = Bind(this, &PatrolHandler::HandleEnergyClaim),
                                      .onAdClaim = Bind(this, &PatrolHandler::HandleAdClaim),
-                                     .booster = _deps.booster.BuildVeilgateBoosterSection(),
-                                     .shouldShowBooster = _deps.booster.ShouldShow(MonthlyPackType::VeilgateBooster),
+                                     .booster = _cards->BuildVeilgateBoosterSection(),
+                                     .shouldShowBooster = _cards->ShouldShowPopup(MonthlyPackType::VeilgateBooster),
                                      .onBoosterPurchase = [this] { return Spawn(BuyBooster()); }});
 }
 
@@ -85,9 +86,7 @@ Task<> PatrolHandler::HandleAdClaim() {
     co_await _deps.levelUps.TryShowLevelUpPopup();
 }
 
-Task<bool> PatrolHandler::BuyBooster() {
-    co_return static_cast<bool>(co_await _deps.booster.Buy(MonthlyPackType::VeilgateBooster));
-}
+Task<bool> PatrolHandler::BuyBooster() { co_return co_await _cards->HandlePurchase(MonthlyPackType::VeilgateBooster); }
 
 Task<> PatrolHandler::ShowRewards(PatrolClaimResult claim) {
     std::vector<Reward> shown;

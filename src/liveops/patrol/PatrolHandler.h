@@ -8,7 +8,7 @@ namespace vg {
 class BasicRewardHandler;
 class EnergyHandler;
 class IAdmonService;
-class MonthlyCardOffer;
+class MonthlyCardsHandler;
 class PatrolPopup;
 class PatrolRewardService;
 class PatrolQuickEarningService;
@@ -24,11 +24,11 @@ public:
         PatrolService& patrol;
         PatrolRewardService& patrolRewards;
         PatrolQuickEarningService& quickEarning;
-        MonthlyCardOffer& booster;
         IAdmonService& ads;
         PlayerLevelUpService& levelUps;
         Factory<BasicRewardHandler> rewards;
         Factory<EnergyHandler> energyPopup;
+        Factory<MonthlyCardsHandler> cards;
         Router& router;
     };
     explicit PatrolHandler(Deps deps) : _deps(deps) {}
@@ -47,6 +47,8 @@ private:
     void Toast(std::string_view key);
 
     Deps _deps;
+    /// Made for the quick earning's booster card.
+    std::shared_ptr<MonthlyCardsHandler> _cards;
     /// From a claim until its rewards and any level-up have been shown.
     bool _isBusy = false;
 };

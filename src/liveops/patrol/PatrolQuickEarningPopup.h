@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shop/offers/monthly/MonthlyCardOffer.h"
+#include "meta/model/rewards/IVeilgateBoosterProvider.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
 

@@ -1,6 +1,7 @@
 #include "shop/offers/monthly/MonthlyCardsPopup.h"
 
 #include "engine/ui/Button.h"
+#include "meta/kit/rewards/RewardDisplayService.h"
 #include "tests/app/support/PlayerFixture.h"
 #include "ui/popups/PopupLoader.h"
 
@@ -18,6 +19,8 @@ protected:
         return popup;
     }
 
+    RewardItemData Tile(const Reward& reward) { return Get<RewardDisplayService>().ToRewardItemData(reward); }
+
     int claims = 0;
 };
 
@@ -26,19 +29,23 @@ protected:
 TEST_F(MonthlyCardsPopupTest, TheClaimButtonIsThereAlwaysAndUsableOnlyWhileTheCardRuns) {
     const struct {
         SubscriptionState state;
-        bool canClaim;
+        ClaimButtonState claim;
         bool usable;
         bool dot;
     } cases[] = {
-        {SubscriptionState::NotPurchased, false, false, false},
-        {SubscriptionState::Expired, false, false, false},
-        {SubscriptionState::Active, true, true, true},
-        {SubscriptionState::Active, false, true, false},
+        {SubscriptionState::NotPurchased, ClaimButtonState::NotPurchased, false, false},
+        {SubscriptionState::Expired, ClaimButtonState::Expired, false, false},
+        {SubscriptionState::Active, ClaimButtonState::Claimable, true, true},
+        {SubscriptionState::Active, ClaimButtonState::Cooldown, true, false},
     };
     for (const auto& card : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(card.state) << " " << card.canClaim);
-        MonthlyCardsPopup& popup =
-            Open({.state = card.state, .canClaim = card.canClaim, .dailyGems = 200, .dailyBetterKeys = 1});
+        SCOPED_TRACE(testing::Message() << static_cast<int>(card.state) << " " << static_cast<int>(card.claim));
+        MonthlyCardsPopup& popup = Open({.state = card.state,
+                                         .claimState = card.claim,
+                                         .dailyGems = 200,
+                                         .dailyBetterKeys = 1,
+                                         .dailyGemRewardItem = Tile(Reward::Gem(200)),
+                                         .dailyBetterKeyRewardItem = Tile(Reward::BetterKey(1))});
         Node& claim = popup.GetNode().Find("monthlyCardCard/claimButton");
         EXPECT_TRUE(claim.IsActiveInHierarchy());
         EXPECT_EQ(claim.Get<Button>().IsInteractable(), card.usable);
@@ -58,7 +65,9 @@ TEST_F(MonthlyCardsPopupTest, TheClaimButtonIsThereAlwaysAndUsableOnlyWhileTheCa
 // The day's free gems wait behind a plain Free button: only the monthly card's claim carries a dot.
 TEST_F(MonthlyCardsPopupTest, TheDailyGiftsFreeButtonCarriesNoDot) {
     auto& popup = *Get<PopupLoader>().GetOrLoad<MonthlyCardsPopup>();
-    popup.Show({.dailyGifts = {.isTimerAvailable = true, .isFreeClaimed = false, .gemAmount = 200}});
+    popup.Show({.dailyGifts = {.buttonState = DailyGemsButtonState::Free,
+                               .gemRewardData = Tile(Reward::Gem(20)),
+                               .isTimerAvailable = true}});
     RunSeconds(0.6f);
     const Node& free = popup.GetNode().Find("dailyGifts/claimButton");
     ASSERT_TRUE(free.IsActiveInHierarchy());

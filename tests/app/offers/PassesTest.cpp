@@ -11,8 +11,8 @@
 #include "platform/ads/WrapperAdmonService.h"
 #include "shop/offers/RevivalOffers.h"
 #include "shop/offers/monthly/MonthlyCardConfig.h"
-#include "shop/offers/monthly/MonthlyCardOffer.h"
 #include "shop/offers/monthly/MonthlyCardService.h"
+#include "shop/offers/monthly/MonthlyCardsHandler.h"
 #include "tests/app/offers/OfferFixture.h"
 #include "tests/meta/support/RewardFields.h"
 #include "tests/platform/support/PlatformFakes.h"
@@ -100,6 +100,31 @@ TEST_F(Passes, ATimedPassBoughtWithoutATrustedTimeStartsWhenTheTimeAnswers) {
     EXPECT_TRUE(Cards().IsActive(VeilgateBooster));
     EXPECT_EQ(Gems(), gems + 300);
     EXPECT_TRUE(Get<IapDataRepo>().GetPendingDeliveries().empty());
+}
+
+// A pass bought from a menu's card tells its attempt first and shows what came with it; without a trusted time the
+// purchase asks for the connection instead and tells nothing. Either way the caller hears the outcome.
+TEST_F(Passes, AMenuPurchaseTellsItsAttemptAndCallsBackWithItsOutcome) {
+    const std::shared_ptr<MonthlyCardsHandler> cards = Factory<MonthlyCardsHandler>(app->Root()).Create();
+    std::vector<bool> heard;
+    Clock().isTrusted = false;
+    cards->HandlePurchase(VeilgateBooster, [&](bool bought) { heard.push_back(bought); });
+    RunSeconds(0.5f);
+    EXPECT_THAT(heard, testing::ElementsAre(false));
+    EXPECT_TRUE(Get<FakeAnalytics>().Named("monthly_card").empty());
+
+    Clock().isTrusted = true;
+    const Future<bool> bought = cards->HandlePurchase(VeilgateBooster, [&](bool outcome) { heard.push_back(outcome); });
+    RunSeconds(0.5f);
+    Tap("LocalStore/button1");
+    ASSERT_TRUE(RunUntil([&] { return !bought.IsPending(); }));
+    EXPECT_TRUE(bought.Result());
+    EXPECT_THAT(heard, testing::ElementsAre(false, true));
+    std::vector<std::string> told;
+    for (const auto& event : Get<FakeAnalytics>().Named("monthly_card"))
+        told.push_back(event.TextOf("card_id") + " " + event.TextOf("type"));
+    EXPECT_THAT(told, testing::ElementsAre("veilgate_booster attempt", "veilgate_booster purchase"));
+    EXPECT_TRUE(RunUntil([&] { return Screen().TryFindShown("Popup_Reward/closeButton") != nullptr; }));
 }
 
 TEST_F(Passes, AdFreePaysAdvertsWithoutThemAndOnlyWhileTheFeatureIsOn) {

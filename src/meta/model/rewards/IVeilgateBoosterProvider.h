@@ -23,7 +23,7 @@ enum class SubscriptionState { NotPurchased, Active, Expired };
 /// The booster pass as its card shows it, wherever it is sold.
 struct VeilgateBoosterSection {
     SubscriptionState state = SubscriptionState::NotPurchased;
-    TimeSpan timeLeft;
+    TimeSpan expiryRemaining;
     std::string price;
     int purchaseRewardGems = 0;
     int extraEnergy = 0;

@@ -26,7 +26,7 @@ void VeilgateBoosterCardView::Refresh(const VeilgateBoosterSection& section) {
     Find<Label>("rewardText").SetText(Loc::Format("Common/PurchaseAndGetX", section.purchaseRewardGems));
     Find<Label>("energyText").SetText(Loc::Format("MonthlyCards/MaxEnergy", section.extraEnergy));
     Find<Label>("patrolText").SetText(Loc::Format("MonthlyCards/VeilgateWatchXPAndCoins", section.extraPatrolPercent));
-    Find<Label>("daysText").SetText(PassDaysText(section.state, section.timeLeft));
+    Find<Label>("daysText").SetText(PassDaysText(section.state, section.expiryRemaining));
     Find("buyButton").SetActive(!isActive);
     Find<Label>("buyButton/label").SetText(section.price);
     // An active booster keeps its price in sight, beside its marker, where the others drop theirs with the button.

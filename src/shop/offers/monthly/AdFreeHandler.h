@@ -5,15 +5,18 @@
 
 namespace vg {
 
-class BasicRewardHandler;
 class GameplayRewardHandler;
-class MonthlyCardOffer;
+class IapService;
+class MonthlyCardService;
+class MonthlyCardsHandler;
 
 /// Sells the ad-free pass on the battle's popups, and shows the gems that come with it there.
 class AdFreeHandler final : public IAdFreeOffer {
 public:
     struct Deps {
-        MonthlyCardOffer& offer;
+        Factory<MonthlyCardsHandler> cards;
+        MonthlyCardService& service;
+        IapService& store;
         TaskScope& tasks;
         Factory<GameplayRewardHandler> rewards;
     };
@@ -33,9 +36,7 @@ private:
 class VeilgateBoosterHandler final : public IVeilgateBoosterOffer {
 public:
     struct Deps {
-        MonthlyCardOffer& offer;
-        TaskScope& tasks;
-        Factory<BasicRewardHandler> rewards;
+        Factory<MonthlyCardsHandler> cards;
     };
     explicit VeilgateBoosterHandler(Deps deps) : _deps(deps) {}
 
@@ -44,8 +45,6 @@ public:
     Future<bool> HandlePurchase() override;
 
 private:
-    Task<bool> Buy();
-
     Deps _deps;
 };
 

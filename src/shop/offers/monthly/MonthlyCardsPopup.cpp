@@ -5,12 +5,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
-#include "meta/kit/rewards/RewardDisplayService.h"
 #include "meta/kit/rewards/RewardItemView.h"
 #include "meta/screens/energy/VeilgateBoosterCardView.h"
 #include "shop/offers/AdFreeCardView.h"
 
 #include <fmt/format.h>
+
+#include <array>
 
 namespace vg {
 
@@ -19,18 +20,14 @@ MonthlyCardCardView::MonthlyCardCardView(Node& node) : Behaviour(node) {
     Listen(Find<Button>("claimButton").OnClick, [this] { OnClaimClicked.Emit(); });
 }
 
-void MonthlyCardCardView::Refresh(const MonthlyCardSection& section, const RewardDisplayService& display) {
+void MonthlyCardCardView::Refresh(const MonthlyCardSection& section) {
     const bool isActive = section.state == SubscriptionState::Active;
     Find<Label>("statusText").SetText(PassStatusText(section.state));
     Find<Label>("rewardText").SetText(Loc::Format("Common/PurchaseAndGetX", section.purchaseRewardGems));
     Find<Label>("dailyGemsText").SetText(Loc::Format("MonthlyCards/DailyGems", section.dailyGems));
     Find<Label>("dailyKeyText").SetText(Loc::Format("MonthlyCards/DailyEpicSuppliesKey", section.dailyBetterKeys));
-    std::vector<RewardItemData> daily =
-        display.ToRewardItemDataList({Reward::Gem(section.dailyGems), Reward::BetterKey(section.dailyBetterKeys)});
-    if (isActive)
-        for (RewardItemData& item : daily) item.onClick = {};
-    ShowRewardTiles(Find("dailyRewards"), daily);
-    Find<Label>("daysText").SetText(PassDaysText(section.state, section.timeLeft));
+    ShowRewardTiles(Find("dailyRewards"), std::array{section.dailyGemRewardItem, section.dailyBetterKeyRewardItem});
+    Find<Label>("daysText").SetText(PassDaysText(section.state, section.expiryRemaining));
     Find("buyButton").SetActive(!isActive);
     Find<Label>("buyButton/label").SetText(section.price);
     // The claim button is always there and takes taps while the card runs: a red dot while a claim waits, and once
@@ -39,13 +36,12 @@ void MonthlyCardCardView::Refresh(const MonthlyCardSection& section, const Rewar
     auto& claim = Find<Button>("claimButton");
     claim.SetInteractable(isActive);
     claim.SetGreyed(!isActive);
-    Find("claimButton/redDot").SetActive(isActive && section.canClaim);
-    Find("claimedMarker").SetActive(isActive && !section.canClaim);
+    Find("claimButton/redDot").SetActive(section.claimState == ClaimButtonState::Claimable);
+    Find("claimedMarker").SetActive(section.claimState == ClaimButtonState::Cooldown);
 }
 
-MonthlyCardsPopup::MonthlyCardsPopup(Node& node, Deps deps)
+MonthlyCardsPopup::MonthlyCardsPopup(Node& node)
     : PopupBase(node),
-      _deps(deps),
       _adFree(Find("adFreeCard").GetOrAdd<AdFreeCardView>()),
       _monthlyCard(Find("monthlyCardCard").GetOrAdd<MonthlyCardCardView>()),
       _booster(Find("boosterCard").GetOrAdd<VeilgateBoosterCardView>()) {
@@ -70,19 +66,19 @@ void MonthlyCardsPopup::Refresh(MonthlyCardsPopupData data) {
 void MonthlyCardsPopup::Redraw() {
     const MonthlyCardsPopupData& data = Data();
     _adFree.Refresh(data.adFree);
-    _monthlyCard.Refresh(data.monthlyCard, _deps.display);
+    _monthlyCard.Refresh(data.monthlyCard);
     _booster.Refresh(data.booster);
 
     const DailyGiftsSection& gifts = data.dailyGifts;
     Node& row = Find("dailyGifts");
-    ShowRewardTiles(row.Find("giftTile"), _deps.display.ToRewardItemDataList({Reward::Gem(gifts.gemAmount)}));
-    const bool isDone = gifts.isTimerAvailable && gifts.isFreeClaimed;
-    row.Find("claimButton").SetActive(gifts.isTimerAvailable && !gifts.isFreeClaimed);
+    ShowRewardTiles(row.Find("giftTile"), std::span(&gifts.gemRewardData, 1));
+    const bool isDone = gifts.buttonState == DailyGemsButtonState::Completed;
+    row.Find("claimButton").SetActive(gifts.buttonState == DailyGemsButtonState::Free);
     row.Find("adButton").SetActive(isDone && gifts.adClaimsRemaining > 0);
     row.Find<Label>("adButton/countText").SetText(fmt::format("{}", gifts.adClaimsRemaining));
-    row.Find("cooldownText").SetActive(isDone && gifts.adClaimsRemaining < 1 && gifts.untilNextDay > TimeSpan());
+    row.Find("cooldownText").SetActive(isDone && gifts.adClaimsRemaining < 1 && gifts.cooldownRemaining > TimeSpan());
     row.Find<Label>("cooldownText")
-        .SetText(Loc::Format("MonthlyCards/NextGiftsIn", FormatCooldown(gifts.untilNextDay)));
+        .SetText(Loc::Format("MonthlyCards/NextGiftsIn", FormatCooldown(gifts.cooldownRemaining)));
 }
 
 } // namespace vg

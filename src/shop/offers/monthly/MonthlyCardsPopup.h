@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/signals/Signal.h"
-#include "shop/offers/monthly/MonthlyCardOffer.h"
+#include "shop/offers/monthly/MonthlyCardsHandler.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
 
@@ -9,18 +9,6 @@ namespace vg {
 
 class AdFreeCardView;
 class VeilgateBoosterCardView;
-class RewardDisplayService;
-
-enum class DailyGemsButtonState;
-
-/// The free gems of the day, and those for watching adverts.
-struct DailyGiftsSection {
-    bool isTimerAvailable = false;
-    bool isFreeClaimed = true;
-    TimeSpan untilNextDay;
-    int gemAmount = 0;
-    int adClaimsRemaining = 0;
-};
 
 struct MonthlyCardsPopupData {
     AdFreeSection adFree;
@@ -37,7 +25,7 @@ struct MonthlyCardsPopupData {
 class MonthlyCardCardView final : public Behaviour {
 public:
     explicit MonthlyCardCardView(Node& node);
-    void Refresh(const MonthlyCardSection& section, const RewardDisplayService& display);
+    void Refresh(const MonthlyCardSection& section);
 
     Signal<> OnPurchaseClicked;
     Signal<> OnClaimClicked;
@@ -48,10 +36,7 @@ class MonthlyCardsPopup final : public PopupBase<MonthlyCardsPopupData> {
 public:
     static constexpr PopupKey Key = "Popup_MonthlyCards";
 
-    struct Deps {
-        const RewardDisplayService& display;
-    };
-    MonthlyCardsPopup(Node& node, Deps deps);
+    explicit MonthlyCardsPopup(Node& node);
 
     void Refresh(MonthlyCardsPopupData data);
 
@@ -59,7 +44,6 @@ private:
     void OnShow(const MonthlyCardsPopupData& data) override;
     void Redraw();
 
-    Deps _deps;
     AdFreeCardView& _adFree;
     MonthlyCardCardView& _monthlyCard;
     VeilgateBoosterCardView& _booster;

@@ -3,39 +3,25 @@
 #include "base/container/Handler.h"
 #include "data/offers/MonthlyCardDataRepo.h"
 
+#include <memory>
+
 namespace vg {
 
-class BasicRewardHandler;
 class DailyGemsDataRepo;
-class DailyGemsService;
 class HeaderOverlay;
-class IAdmonService;
-class ITimestampProvider;
-class MonthlyCardOffer;
-class MonthlyCardService;
-class NotificationPermissionService;
+class MonthlyCardsHandler;
 class PopupLoader;
-class RewardGrantService;
-class Router;
 struct MonthlyCardsPopupData;
 
 /// One visit to the passes: buying one, the monthly card's daily claim, and the daily gems.
 class MonthlyCardsPopupHandler final : public Handler {
 public:
     struct Deps {
+        Factory<MonthlyCardsHandler> handlers;
         PopupLoader& popups;
-        HeaderOverlay& header;
-        MonthlyCardOffer& offer;
-        MonthlyCardService& cards;
         MonthlyCardDataRepo& cardData;
-        DailyGemsService& dailyGems;
         DailyGemsDataRepo& dailyGemsData;
-        RewardGrantService& grants;
-        IAdmonService& ads;
-        NotificationPermissionService& permissions;
-        ITimestampProvider& clock;
-        Router& router;
-        Factory<BasicRewardHandler> rewards;
+        HeaderOverlay& header;
     };
     explicit MonthlyCardsPopupHandler(Deps deps) : _deps(deps) {}
 
@@ -44,13 +30,9 @@ public:
 
 private:
     MonthlyCardsPopupData BuildPopupData();
-    Task<> HandlePurchase(MonthlyPackType type);
-    void HandleClaim();
-    void HandleDailyGiftsClaim();
-    Task<> HandleDailyGemsAdClaim();
-    void Tell(std::string_view key);
 
     Deps _deps;
+    std::shared_ptr<MonthlyCardsHandler> _cards;
 };
 
 } // namespace vg
