@@ -652,6 +652,32 @@ TEST_F(LoadoutScreensTest, TheLevelUpArrowHopsAfreshAtEachRefreshAndAPiecePutInP
     EXPECT_EQ(Shown("slotBoots").TryGetInChildren<ParticleEmitter>(), nullptr) << "a gear slot has no flourish";
 }
 
+// A piece that takes another's place waits for the old one: the old card flies out of the slot and fades, and only
+// then does the slot show the new piece, back in its place, and the hero bring out the new weapon.
+TEST_F(LoadoutScreensTest, AReplacedWeaponFliesOutBeforeItsSlotShowsTheNewOne) {
+    Gear().EquipItem(Gear().AddItem("eqp_pistol", Normal, 1));
+    Gear().AddItem("eqp_shotgun", Rare, 1);
+    OpenTab();
+    const Node& card = Shown("slotWeapon/cell");
+    const Node& holder = Shown("slotWeapon/equippedContainer");
+    const Vec2 rest = holder.Position();
+    const std::string pistol(card.Find<Image>("cardIcon").GetSprite()->name);
+    Tap("inventory/eqp_shotgun");
+    TapOn("equipButton");
+    RunSeconds(0.3f);
+    EXPECT_EQ(card.Find<Image>("cardIcon").GetSprite()->name, pistol) << "the old piece is the one leaving";
+    EXPECT_LT(holder.Alpha(), 1);
+    EXPECT_NE(holder.Position(), rest);
+    RunSeconds(0.3f);
+    EXPECT_NE(card.Find<Image>("cardIcon").GetSprite()->name, pistol);
+    EXPECT_EQ(holder.Alpha(), 1);
+    EXPECT_EQ(holder.Position(), rest);
+    const Animator* hero = Shown("gearSection/heroStage").Get<HeroPreview>().ActiveAnimator();
+    ASSERT_NE(hero, nullptr);
+    RunSeconds(0.5f);
+    EXPECT_EQ(hero->CurrentClip(), EquipmentUtil::GetEquipAnimationName("eqp_shotgun"));
+}
+
 // A plus rarity can always be taken back; levels only from the slot, and by the piece's own level, not the slot's.
 TEST_F(LoadoutScreensTest, TheRecycleButtonShowsForAPlusRarityOrForAWornPieceAboveLevelOne) {
     Gear().AddItem("eqp_smg", Normal, 10);

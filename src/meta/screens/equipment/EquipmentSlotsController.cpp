@@ -5,36 +5,30 @@
 #include "config/tables/SheetDatabaseSo.h"
 #include "data/loadout/EquipmentDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
-#include "meta/kit/items/ItemSlot.h"
 #include "meta/kit/visuals/EquipmentVisualConfig.h"
-#include "meta/kit/visuals/ItemCard.h"
-#include "meta/kit/visuals/ItemFaces.h"
+#include "meta/model/items/EquipmentUtil.h"
+#include "meta/model/items/RarityLadder.h"
+#include "meta/screens/equipment/EquipmentSlotView.h"
 #include "meta/screens/loadout/HeroPreview.h"
 #include "meta/services/equipment/EquipmentService.h"
 #include "meta/services/heroes/SelectedHeroProvider.h"
-#include "platform/analytics/UIAnalytics.h"
 
 namespace vg {
 namespace {
 
-constexpr auto EquipmentSlotWeaponTap = UIAnalytics::Tap::Quiet("equipment_slot_weapon");
-constexpr auto EquipmentSlotBodyArmourTap = UIAnalytics::Tap::Quiet("equipment_slot_body_armour");
-constexpr auto EquipmentSlotAmuletTap = UIAnalytics::Tap::Quiet("equipment_slot_amulet");
-constexpr auto EquipmentSlotBeltTap = UIAnalytics::Tap::Quiet("equipment_slot_belt");
-constexpr auto EquipmentSlotGlovesTap = UIAnalytics::Tap::Quiet("equipment_slot_gloves");
-constexpr auto EquipmentSlotBootsTap = UIAnalytics::Tap::Quiet("equipment_slot_boots");
-
-constexpr std::pair<EquipmentType, UIAnalytics::Tap> SlotTaps[]{
-    {EquipmentType::Weapon, EquipmentSlotWeaponTap}, {EquipmentType::BodyArmour, EquipmentSlotBodyArmourTap},
-    {EquipmentType::Amulet, EquipmentSlotAmuletTap}, {EquipmentType::Belt, EquipmentSlotBeltTap},
-    {EquipmentType::Gloves, EquipmentSlotGlovesTap}, {EquipmentType::Boots, EquipmentSlotBootsTap}};
+constexpr float UnequipAnimationDuration = 0.5f;
 
 } // namespace
 
 EquipmentSlotsController::EquipmentSlotsController(Node& node, Deps deps)
     : Behaviour(node), _deps(deps), _hero(Find("heroStage").Add<HeroPreview>()) {
-    Listen(_deps.repo.OnDataChanged, [this] { UpdateSlots(); });
+    for (std::size_t index = 0; index < _slots.size(); ++index) {
+        const auto type = static_cast<EquipmentType>(index);
+        _slots[index] = &Find("slot" + std::string(EnumName(type))).Add<EquipmentSlotView>(type);
+    }
+    // Coins decide whether a piece can be levelled up now.
     Listen(_deps.inventory.OnDataChanged, [this] { UpdateSlots(); });
+    Listen(_deps.repo.OnDataChanged, [this] { UpdateSlots(true); });
 
     using Self = EquipmentSlotsController;
     Keep(_deps.router.Subscribe<EquipmentSectionShownEvent>(Bind(this, &Self::OnSectionShown)));
@@ -42,25 +36,35 @@ EquipmentSlotsController::EquipmentSlotsController(Node& node, Deps deps)
     Keep(_deps.router.Subscribe<EquipmentUnequippedEvent>(Bind(this, &Self::OnUnequipped)));
 }
 
-void EquipmentSlotsController::UpdateSlots() {
-    for (const auto& [type, tap] : SlotTaps) {
-        const EquipmentItemData* item = WornIn(type);
-        if (!item) {
-            SlotOf(type).SetEmpty(_deps.visuals.EmptySlotBackground(), _deps.visuals.GetEmptySlotIcon(type));
-            continue;
-        }
-        const auto showDetails = [this, tap, model = EquipmentItemModel{*item, type, false}] {
-            UIAnalytics::Track(UIAnalytics::Screen::Equipment, tap);
-            _deps.router.Publish(EquipmentItemClickedEvent{model, true});
-        };
-        SlotOf(type)
-            .SetEquipped(_deps.faces.Gear(item->ItemId, item->Rarity), _deps.service.CanItemLevelUp(*item), showDetails)
-            .SetLevel(item->Level);
-    }
-}
-
 void EquipmentSlotsController::OnStart() {
     _hero.PlaySpawnThen(_deps.heroes.GetSelectedOrDefaultHeroId(), WeaponClip());
+}
+
+void EquipmentSlotsController::UpdateSlots(bool skipAnimating) {
+    StopArrows();
+    for (EquipmentSlotView* slot : _slots)
+        if (!skipAnimating || slot->SlotType() != _animatingSlotType) UpdateSlot(*slot);
+    StartArrows();
+}
+
+void EquipmentSlotsController::UpdateSlot(EquipmentSlotView& slot) {
+    const EquipmentType type = slot.SlotType();
+    const EquipmentItemData* item = WornIn(type);
+    if (!item) return slot.SetEmpty(_deps.visuals.EmptySlotBackground(), _deps.visuals.GetEmptySlotIcon(type));
+    const EquipmentVisualConfig& visuals = _deps.visuals;
+    const EquipmentBaseRarity base = ToBaseRarity(item->Rarity);
+    slot.SetEquipped(*item, visuals.GetBackground(item->Rarity), visuals.GetEquipmentItemIcon(item->ItemId),
+                     visuals.GetMiniItemBackground(base), visuals.GetMiniItemIcon(type),
+                     visuals.GetItemLevelIndicatorBackground(base), EquipmentUtil::IsSTier(item->ItemId),
+                     visuals.STierIcon(), _deps.service.CanItemLevelUp(*item));
+}
+
+void EquipmentSlotsController::StopArrows() {
+    for (EquipmentSlotView* slot : _slots) slot->StopLevelUpArrowAnimation();
+}
+
+void EquipmentSlotsController::StartArrows() {
+    for (EquipmentSlotView* slot : _slots) slot->StartLevelUpArrowAnimation();
 }
 
 void EquipmentSlotsController::OnSectionShown(const EquipmentSectionShownEvent& event) {
@@ -71,19 +75,43 @@ void EquipmentSlotsController::OnSectionShown(const EquipmentSectionShownEvent& 
         _hero.EndSequence();
 }
 
-Task<> EquipmentSlotsController::OnEquipped(EquipmentEquippedEvent event) {
-    ItemSlot& slot = SlotOf(event.SlotType);
-    if (event.IsSwap) co_await slot.PlayUnequipAnimation(_inventory);
+void EquipmentSlotsController::OnEquipped(const EquipmentEquippedEvent& event) {
+    EquipmentSlotView* slot = FindSlot(event.SlotType);
+    if (!slot) return;
+    if (event.IsSwap) return FlyOut(*slot, [this] { PlayWeaponEquipAnimation(); });
+    StopArrows();
+    UpdateSlot(*slot);
+    StartArrows();
+    PlayWeaponEquipAnimation();
+}
+
+void EquipmentSlotsController::OnUnequipped(const EquipmentUnequippedEvent& event) {
+    EquipmentSlotView* slot = FindSlot(event.SlotType);
+    if (!slot) return;
+    FlyOut(*slot, [this] {
+        if (!WornIn(EquipmentType::Weapon)) _hero.PlayAfterReset(WeaponClip());
+    });
+}
+
+void EquipmentSlotsController::FlyOut(EquipmentSlotView& slot, std::function<void()> then) {
+    _animatingSlotType = slot.SlotType();
+    slot.PlayUnequipAnimation(_unequipAnimationTarget, UnequipAnimationDuration, [this, &slot, then = std::move(then)] {
+        _animatingSlotType.reset();
+        StopArrows();
+        UpdateSlot(slot);
+        StartArrows();
+        then();
+    });
+}
+
+void EquipmentSlotsController::PlayWeaponEquipAnimation() {
     if (WornIn(EquipmentType::Weapon)) _hero.PlayAfterReset(WeaponClip());
 }
 
-Task<> EquipmentSlotsController::OnUnequipped(EquipmentUnequippedEvent event) {
-    co_await SlotOf(event.SlotType).PlayUnequipAnimation(_inventory);
-    if (!WornIn(EquipmentType::Weapon)) _hero.PlayAfterReset(WeaponClip());
-}
-
-ItemSlot& EquipmentSlotsController::SlotOf(EquipmentType type) const {
-    return Find("slot" + std::string(EnumName(type))).GetOrAdd<ItemSlot>();
+EquipmentSlotView* EquipmentSlotsController::FindSlot(EquipmentType type) const {
+    for (EquipmentSlotView* slot : _slots)
+        if (slot->SlotType() == type) return slot;
+    return nullptr;
 }
 
 const EquipmentItemData* EquipmentSlotsController::WornIn(EquipmentType type) const {
