@@ -1627,6 +1627,55 @@ TEST_F(DiceBoardTest, TheBoardsPanelsFollowTheRollAsItPlays) {
     EXPECT_EQ(fragments(), ": 1/1") << "once the roll has played";
 }
 
+// The chest stays on the board while it is claimed and its contents show, and leaves once they are collected.
+TEST_F(DiceBoardTest, TheClaimedChestLeavesTheBoardOnceItsContentsAreCollected) {
+    Enter("s1");
+    board.CollectAllFragments();
+    const auto open = OpenBoard();
+    ZadireduPopup* popup = ShownBoard();
+    ASSERT_TRUE(popup);
+    const Node& chest = popup->GetNode().Find("fragmentSection");
+    TapOn("Popup_ZadireduBoard/fragmentButton");
+    RunSeconds(0.1f);
+    EXPECT_TRUE(chest.IsActiveSelf()) << "as it is claimed";
+    for (float waited = 0; waited < 10 && !TryFindShown("Popup_Reward"); waited += 0.05f) RunSeconds(0.05f);
+    ASSERT_TRUE(TryFindShown("Popup_Reward"));
+    EXPECT_TRUE(chest.IsActiveSelf()) << "while what it held shows";
+    CollectRewards();
+    EXPECT_FALSE(chest.IsActiveSelf());
+}
+
+// The jail's flow holds the board from the token's step into the jail to the last throw: a tap on the buy button
+// meanwhile sells nothing.
+TEST_F(DiceBoardTest, TheBoardSellsNoDiceWhileTheJailsFlowPlays) {
+    Enter("s1");
+    StandOn(3);
+    data.SetJailAttempts(3, 0);
+    const auto open = OpenBoard();
+    auto* jailPopup = Popups().GetOrLoad<ZadireduJailPopup>();
+    ASSERT_TRUE(jailPopup && jailPopup->IsShowing());
+    jailPopup->OnClosePressed();
+    Settle();
+    ASSERT_TRUE(board.IsInJail());
+    ZadireduPopup* popup = ShownBoard();
+    ASSERT_TRUE(popup);
+    const EventBoardView& view = popup->Board();
+    const std::optional<Vec2> jail = view.StudioToScreen(view.CellPoint(At(3)));
+    ASSERT_TRUE(jail);
+    PressAt(*jail);
+    ReleasePointer();
+    RunFrames(2);
+    TapOn("Popup_ZadireduBoard/buyButton");
+    for (float waited = 0; waited < 3 && !TryFindShown("Popup_ZadireduJail"); waited += 0.05f) RunSeconds(0.05f);
+    EXPECT_TRUE(TryFindShown("Popup_ZadireduJail"));
+    EXPECT_FALSE(TryFindShown("Popup_BuyDice"));
+    jailPopup->OnClosePressed();
+    Settle();
+    TapOn("Popup_ZadireduBoard/buyButton");
+    Settle();
+    EXPECT_TRUE(TryFindShown("Popup_BuyDice")) << "once the jail's flow is over";
+}
+
 TEST_F(DiceBoardTest, TheAdvertPaysOneMagicDieEvenForTwoTaps) {
     Enter("s1");
     Task<bool> first = board.WatchAdForMagicDie();

@@ -248,7 +248,7 @@ ZadireduPopupData ZadireduBoardHandler::BuildPopupData() {
         .getTimeRemaining = [&feature = _deps.feature] { return feature.GetTimeStatus(); },
         .onRoll = Bind(this, &ZadireduBoardHandler::HandleRoll),
         .onMagicRoll = Bind(this, &ZadireduBoardHandler::HandleMagicRoll),
-        .onBuy = Bind([this] { return BuyDice(false); }),
+        .onBuy = Bind(this, &ZadireduBoardHandler::HandleBuy),
         .onQuests = Bind([this] { return _side->ShowTasks(); }),
         .onInfo = Bind(this, &ZadireduBoardHandler::HandleInfo),
         .onFragments = Bind([this](Vec2 at) { return HandleFragments(at); }),
@@ -318,6 +318,11 @@ Task<> ZadireduBoardHandler::HandleMagicRoll() {
     }
     _deps.boardAnalytics.LogMagicLand(LandingOf(result));
     co_await PlayRoll(std::move(result), pot, _visit);
+}
+
+Task<> ZadireduBoardHandler::HandleBuy() {
+    if (_rolling) co_return;
+    co_await BuyDice(false);
 }
 
 Task<> ZadireduBoardHandler::BuyDice(bool magic) {
@@ -497,10 +502,11 @@ Task<> ZadireduBoardHandler::HandleFragments(Vec2 at) {
     std::optional<std::vector<Reward>> chest = _deps.board.ForceClaimFragmentReward();
     if (!chest || chest->empty()) co_return;
     const int visit = _visit;
-    RefreshPanels();
     co_await _popup->PlayFragmentClaimAnim(_deps.board.IsPrimalFragment());
     if (visit != _visit) co_return;
     co_await _deps.rewards.Create()->Execute(std::move(*chest));
+    // The chest stays in sight until what it held has been collected.
+    if (visit == _visit) RefreshPanels();
 }
 
 // A tap on any milestone that can be claimed claims every one that can, in one reward popup.

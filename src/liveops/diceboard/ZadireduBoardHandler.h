@@ -73,6 +73,8 @@ private:
     void RefreshMilestones();
     Task<> HandleRoll();
     Task<> HandleMagicRoll();
+    /// The buy button: refused while a roll or the jail's throws play.
+    Task<> HandleBuy();
     /// Offers dice or magic dice for gems, and shows what was bought.
     Task<> BuyDice(bool magic);
     Task<> HandleInfo();
