@@ -8,6 +8,7 @@
 #include "data/battle/EnergyRepo.h"
 #include "data/player/DeviceDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
+#include "engine/input/IDesktop.h"
 #include "platform/analytics/IAnalyticsBackend.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/data/support/DataFixture.h"
@@ -26,13 +27,36 @@ using testing::Not;
 /// Keeps what reaches it, over every start.
 struct KeptBackend final : IAnalyticsBackend {
     std::vector<std::string> events;
+    std::vector<AnalyticsParameters> parameters;
     std::vector<std::string> properties;
+    std::vector<std::string> propertyValues;
 
-    void LogEvent(std::string_view name, std::span<const AnalyticsParameter>) override { events.emplace_back(name); }
-    void SetUserProperty(std::string_view key, std::string_view) override { properties.emplace_back(key); }
+    void LogEvent(std::string_view name, std::span<const AnalyticsParameter> values) override {
+        events.emplace_back(name);
+        parameters.emplace_back(values.begin(), values.end());
+    }
+    void SetUserProperty(std::string_view key, std::string_view value) override {
+        properties.emplace_back(key);
+        propertyValues.emplace_back(value);
+    }
     void SetConsent(const ConsentData&) override {}
 
     long Count(std::string_view name) const { return std::ranges::count(events, name); }
+};
+
+/// A device that tells its screen and its graphics.
+struct ToldDesktop final : IDesktop {
+    int dpi = 0;
+    bool astc = false;
+
+    std::string Clipboard() const override { return {}; }
+    void SetClipboard(std::string_view) override {}
+    bool OpenLink(std::string_view) override { return false; }
+    void TrustPages(std::string) override {}
+    void Quit() override {}
+    std::vector<std::string> PreferredLanguages() const override { return {}; }
+    int ScreenDpi() const override { return dpi; }
+    bool SupportsAstc6x6() const override { return astc; }
 };
 
 /// The user ids that the crash report is told.
@@ -54,7 +78,7 @@ struct AnalyticsServiceTest : DataFixture, testing::Test {
         identifiers.emplace(UniqueIdentifierService::Deps{Get<KeyValueSettings>(), guids});
         identifiers->Warmup();
         service.emplace(AnalyticsService::Deps{backend, Get<DeviceDataRepo>(), Get<EnergyRepo>(),
-                                               Get<InventoryDataRepo>(), tables, *identifiers, guids, router});
+                                               Get<InventoryDataRepo>(), tables, *identifiers, guids, router, desktop});
         service->OnBootstrapApploaded();
     }
     /// The boot's login comes before the player's consent is known.
@@ -69,6 +93,7 @@ struct AnalyticsServiceTest : DataFixture, testing::Test {
     void Answer(bool analytics) { service->OnConsentResolved({true, analytics, analytics, analytics}); }
 
     KeptBackend backend;
+    ToldDesktop desktop;
     SheetDatabase tables;
     std::optional<UniqueIdentifierService> identifiers;
     std::optional<AnalyticsService> service;
@@ -103,6 +128,22 @@ TEST_F(AnalyticsServiceTest, TheLoginTellsTheCrashReportWhoseGameItIs) {
     service->OnBootstrapLoginCompleted("");
     if (!wasEnabled) GameLogger::DisableCrashReporting();
     EXPECT_EQ(report.told, (std::vector<std::string>{"player", ""}));
+}
+
+// The logins and the user properties say what the device tells of its screen and its graphics.
+TEST_F(AnalyticsServiceTest, TheDeviceParametersSayWhatTheDeviceTells) {
+    desktop.dpi = 401;
+    desktop.astc = true;
+    StartAgain();
+    Answer(true);
+    Login();
+    const auto login = std::ranges::find(backend.events, "login") - backend.events.begin();
+    ASSERT_LT(login, static_cast<long>(backend.events.size()));
+    const AnalyticsParameters& sent = backend.parameters[static_cast<std::size_t>(login)];
+    EXPECT_THAT(sent, Contains(AnalyticsParameter("screen_dpi", 401)));
+    const auto astc = std::ranges::find(backend.properties, "supports_astc") - backend.properties.begin();
+    ASSERT_LT(astc, static_cast<long>(backend.properties.size()));
+    EXPECT_EQ(backend.propertyValues[static_cast<std::size_t>(astc)], "True");
 }
 
 // A whitelist without it drops the install for good, as though it had gone.

@@ -70,6 +70,19 @@ PixelSize GlWindow::Pixels() const {
 
 void GlWindow::Swap() { SDL_GL_SwapWindow(_window.get()); }
 
+int GlWindow::Dpi() const {
+    const int display = SDL_GetWindowDisplayIndex(_window.get());
+    float dpi = 0;
+    if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0)) return 0;
+    return static_cast<int>(dpi);
+}
+
+// Every block size comes with either extension, 6x6 among them.
+bool GlWindow::SupportsAstc6x6() const {
+    return SDL_GL_ExtensionSupported("GL_KHR_texture_compression_astc_ldr") == SDL_TRUE ||
+           SDL_GL_ExtensionSupported("GL_OES_texture_compression_astc") == SDL_TRUE;
+}
+
 void GlWindow::SetIcon(std::string_view svg) {
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_LoadTyped_RW(stream, SDL_TRUE, "SVG"),

@@ -22,6 +22,10 @@ public:
     PixelSize Size() const;
     PixelSize Pixels() const;
     void Swap();
+    /// Of the display that holds the window, truncated; 0 where the display doesn't tell.
+    int Dpi() const;
+    /// Asks the window's context.
+    bool SupportsAstc6x6() const;
     /// Keeps the desktop's stock icon when the drawing can't be read.
     void SetIcon(std::string_view svg);
 

@@ -32,9 +32,14 @@ public:
     void SetClipboard(std::string_view text) override { _clipboard = text; }
     const std::vector<std::string>& OpenedLinks() const { return _openedLinks; }
     std::vector<std::string> PreferredLanguages() const override { return preferredLanguages; }
+    int ScreenDpi() const override { return screenDpi; }
+    bool SupportsAstc6x6() const override { return supportsAstc6x6; }
 
     /// None unless set: what the machine that runs it is set to must not change a run.
     std::vector<std::string> preferredLanguages;
+    /// As a device that tells neither, unless set.
+    int screenDpi = 0;
+    bool supportsAstc6x6 = false;
     /// False for a device with no program to write mail with: mail links then don't open.
     bool writesMail = true;
     /// False for a device with no browser: pages are handed on, and a frame later found not opened.

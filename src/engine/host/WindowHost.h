@@ -27,6 +27,8 @@ public:
     void SetClipboard(std::string_view text) override;
     /// The system's list, then the environment's.
     std::vector<std::string> PreferredLanguages() const override;
+    int ScreenDpi() const override { return _window.Dpi(); }
+    bool SupportsAstc6x6() const override { return _window.SupportsAstc6x6(); }
 
 private:
     bool Launch(const std::string& url) override;

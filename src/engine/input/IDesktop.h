@@ -8,8 +8,8 @@
 
 namespace vg {
 
-/// The world outside the game's viewport: the clipboard, the browser, the device's languages, and what happens to the
-/// window.
+/// The world outside the game's viewport: the clipboard, the browser, the device's languages, screen and graphics, and
+/// what happens to the window.
 class IDesktop {
 public:
     virtual ~IDesktop() = default;
@@ -25,6 +25,10 @@ public:
     /// The languages that the device's owner reads, best first, as the device writes them ("de-DE", "zh_TW.UTF-8");
     /// empty when it names none.
     virtual std::vector<std::string> PreferredLanguages() const = 0;
+    /// The screen's dots per inch, truncated; 0 where the device doesn't tell.
+    virtual int ScreenDpi() const = 0;
+    /// Whether the graphics driver takes textures compressed as ASTC in blocks of 6x6.
+    virtual bool SupportsAstc6x6() const = 0;
 
     /// A link that `OpenLink` handed on and that nothing on the device opened after all, such as a page on a machine
     /// with no browser. It comes a moment later, when the device has said so.

@@ -10,6 +10,7 @@
 #include "data/battle/EnergyRepo.h"
 #include "data/player/DeviceDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
+#include "engine/input/IDesktop.h"
 #include "platform/analytics/IAnalyticsBackend.h"
 
 #include <fmt/format.h>
@@ -26,9 +27,11 @@ constexpr std::size_t MostWaiting = 256;
 
 } // namespace
 
-// A desktop tells neither of the last two in any portable way.
-AnalyticsParameters AnalyticsService::GetSystemMemoryParameters() {
-    return {{"system_memory_size_mb", SystemMemoryMb()}, {"graphics_memory_size_mb", 0}, {"screen_dpi", 0}};
+// A desktop's driver tells no portable way how much memory the graphics have.
+AnalyticsParameters AnalyticsService::GetSystemMemoryParameters() const {
+    return {{"system_memory_size_mb", SystemMemoryMb()},
+            {"graphics_memory_size_mb", 0},
+            {"screen_dpi", _deps.desktop.ScreenDpi()}};
 }
 
 std::array<AnalyticsParameter, 4> AnalyticsService::GetCommonParameters() const {
@@ -101,7 +104,7 @@ void AnalyticsService::LogFirstLogin() { LogEvent("first_login", GetSystemMemory
 void AnalyticsService::OnBootstrapApploaded() {
     SetCustomUserId("device_id", _deps.identifiers.GetDeviceIdHash());
     SetCustomUserId("install_id", _deps.identifiers.GetInstallId());
-    SetCustomUserId("supports_astc", "False");
+    SetCustomUserId("supports_astc", _deps.desktop.SupportsAstc6x6() ? "True" : "False");
     SetCustomUserId("env", "PROD");
 }
 

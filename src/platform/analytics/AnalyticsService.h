@@ -14,6 +14,7 @@ namespace vg {
 class DeviceDataRepo;
 class EnergyRepo;
 class GuidSource;
+class IDesktop;
 class IAnalyticsBackend;
 class InventoryDataRepo;
 class Router;
@@ -37,6 +38,7 @@ public:
         UniqueIdentifierService& identifiers;
         GuidSource& guids;
         Router& router;
+        const IDesktop& desktop;
     };
     explicit AnalyticsService(Deps deps);
 
@@ -58,7 +60,7 @@ private:
     /// The player's standing, read afresh: "xp_level", "coin_count", "gem_count" and "energy_count".
     std::array<AnalyticsParameter, 4> GetCommonParameters() const;
     /// The device's memory and screen, for the install and the logins.
-    static AnalyticsParameters GetSystemMemoryParameters();
+    AnalyticsParameters GetSystemMemoryParameters() const;
     /// Under a new id, unless it is given one.
     void Send(Text eventName, std::span<const AnalyticsParameter> parameters, AfterSent afterSent = nullptr,
               Text eventId = {});
