@@ -40,15 +40,15 @@ CoinCavePopupData CoinCaveHandler::BuildPopupData() {
             .hasRewardedAd = cave.HasRewardedAd(),
             .adFree = _deps.adFree.BuildAdFreeSection(),
             .shouldShowAdFreePopup = _deps.adFree.ShouldShowPopup(),
-            .onIncrease = Bind(this, &CoinCaveHandler::HandleIncrease),
-            .onDecrease = Bind(this, &CoinCaveHandler::HandleDecrease),
+            .onIncreaseDifficulty = Bind(this, &CoinCaveHandler::HandleIncrease),
+            .onDecreaseDifficulty = Bind(this, &CoinCaveHandler::HandleDecrease),
             .onRaid = Bind(this, &CoinCaveHandler::HandleRaid),
             .onPlay = Bind(this, &CoinCaveHandler::HandlePlay),
             .onWatchAd = Bind(this, &CoinCaveHandler::HandleWatchAd),
             .onAdFreePurchase = [&offer = _deps.adFree] { return offer.HandlePurchase(); }};
 }
 
-void CoinCaveHandler::Redraw() {
+void CoinCaveHandler::RefreshDisplay() {
     if (_isOpen) _popup->Refresh(BuildPopupData());
 }
 
@@ -57,13 +57,13 @@ void CoinCaveHandler::Toast(std::string_view key) { _deps.router.Publish(ShowGlo
 void CoinCaveHandler::HandleIncrease() {
     if (_currentDifficulty >= _maxSelectable) return Toast("CoinCave/FinishCurrentDifficultyToUnlock");
     ++_currentDifficulty;
-    Redraw();
+    RefreshDisplay();
 }
 
 void CoinCaveHandler::HandleDecrease() {
     if (_currentDifficulty <= 1) return Toast("CoinCave/AlreadyAtTheLowestDifficulty");
     --_currentDifficulty;
-    Redraw();
+    RefreshDisplay();
 }
 
 Task<> CoinCaveHandler::HandleRaid() {
@@ -74,7 +74,7 @@ Task<> CoinCaveHandler::HandleRaid() {
     const Guard busy = Guard::Raise(_isBusy);
     // The popup shows the ticket spent once the coins have been shown.
     co_await _deps.rewards.Execute(std::move(granted));
-    Redraw();
+    RefreshDisplay();
 }
 
 void CoinCaveHandler::HandlePlay() {
@@ -89,7 +89,7 @@ void CoinCaveHandler::HandlePlay() {
 }
 
 Task<> CoinCaveHandler::HandleWatchAd() {
-    if (co_await _deps.cave.WatchAdForTicket()) Redraw();
+    if (co_await _deps.cave.WatchAdForTicket()) RefreshDisplay();
 }
 
 } // namespace vg

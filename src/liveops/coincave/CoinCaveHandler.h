@@ -33,7 +33,7 @@ public:
 private:
     CoinCavePopupData BuildPopupData();
     /// Only while this opening of the popup lasts: after a reward display or an advert it may be over.
-    void Redraw();
+    void RefreshDisplay();
     void Toast(std::string_view key);
 
     void HandleIncrease();

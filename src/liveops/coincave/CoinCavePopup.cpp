@@ -18,8 +18,8 @@ CoinCavePopup::CoinCavePopup(Node& node) : PopupBase(node), _adFreeCard(Find("ad
             if (Data().*event) (Data().*event)();
         };
     };
-    OnTap("increaseDifficultyButton", raise(&CoinCavePopupData::onIncrease));
-    OnTap("decreaseDifficultyButton", raise(&CoinCavePopupData::onDecrease));
+    OnTap("increaseDifficultyButton", raise(&CoinCavePopupData::onIncreaseDifficulty));
+    OnTap("decreaseDifficultyButton", raise(&CoinCavePopupData::onDecreaseDifficulty));
     OnTap("raidButton", raise(&CoinCavePopupData::onRaid));
     OnTap("playButton", raise(&CoinCavePopupData::onPlay));
     OnTap("rewardedAdButton", raise(&CoinCavePopupData::onWatchAd));

@@ -21,8 +21,8 @@ struct CoinCavePopupData {
     AdFreeSection adFree{};
     bool shouldShowAdFreePopup = false;
 
-    std::function<void()> onIncrease{};
-    std::function<void()> onDecrease{};
+    std::function<void()> onIncreaseDifficulty{};
+    std::function<void()> onDecreaseDifficulty{};
     std::function<void()> onRaid{};
     std::function<void()> onPlay{};
     std::function<void()> onWatchAd{};

@@ -121,7 +121,7 @@ std::vector<Reward> CoinCaveService::Raid() {
     if (coins < 1 || !TrySpendTicket("coin_cave_raid")) return {};
     _deps.router.Publish(TrackQuestCommand{ChallengeType::BeatCoinCave, 1});
     std::vector<Reward> granted = _deps.grants.Grant({Reward::Coin(coins)}, "coin_cave_raid");
-    GameLogger::Log(Tag, "[CoinCave] Raided difficulty {} for {} coins", GetMaxBeatenDifficulty(), coins);
+    GameLogger::Log(Tag, "[CoinCave] Raided difficulty {0} for {1} coins", GetMaxBeatenDifficulty(), coins);
     return granted;
 }
 
