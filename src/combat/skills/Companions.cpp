@@ -19,7 +19,7 @@ constexpr float SlowestFireRate = 0.01f;
 /// A whole turn in radians, as the rules of the ring write it.
 constexpr float TwoPi = 6.2831855f;
 
-const std::string& ChooseViewId(int index, const ElvenArchersAbility& ability, RandomSource& random) {
+const std::string& ChooseArcherViewId(int index, const ElvenArchersAbility& ability, RandomSource& random) {
     const bool isFirstLook = index < 2 ? index == 0 : random.Chance(0.5f);
     return isFirstLook ? ability.elvenArcherViewId : ability.elvenArcherViewIdB;
 }
@@ -77,7 +77,7 @@ namespace Companions {
 
 Entity SpawnArcher(World& world, IEntitySpawner& views, RandomSource& random, const ElvenArchersAbility& ability,
                    int index, Vec2 at) {
-    const Entity archer = views.SpawnEntity(ChooseViewId(index, ability, random), at);
+    const Entity archer = views.SpawnEntity(ChooseArcherViewId(index, ability, random), at);
     if (!archer) return {};
     world.Set(archer, CompanionComponent{.position = at,
                                          .followRadius = ability.elvenArcherFollowRadius,
