@@ -1,143 +1,71 @@
 #include "battle/enemies/bosses/robot/RobotBossView.h"
 
-#include "base/log/GameLogger.h"
 #include "base/math/Random.h"
-#include "battle/context/IPlayableAreaService.h"
 #include "battle/enemies/bosses/kit/BossPatterns.h"
-#include "core/text/Loc.h"
+
+#include <cmath>
 
 namespace vg {
-namespace {
-
-/// Turns back along each axis on which `position` is outside and heading further out.
-Vec2 KeptInside(Vec2 heading, Vec2 position, const Rect& bounds) {
-    const Vec2 outwards = position - bounds.ClosestPoint(position);
-    return {heading.x * outwards.x > 0 ? -heading.x : heading.x, heading.y * outwards.y > 0 ? -heading.y : heading.y};
-}
-
-} // namespace
 
 Task<> RobotBossView::Fight() {
-    _maySplit = _isReviving = false;
+    _isPaused = false;
     OpenHealthPool(1 - _config.bodyPhase2HealthRatio, false);
-    co_await AwaitEntrance();
-    co_await PlayThrough("Robobot_Spawn");
-    _maySplit = true;
-    const RobotBossConfig& c = _config;
-    co_await Cycle({{[this] { return Chase(); }, {c.chaseToChase, c.chaseToShootSingle, c.chaseToShootMulti}},
-                    {[this] { return ShootSingle(); },
-                     {c.shootSingleToChase, c.shootSingleToShootSingle, c.shootSingleToShootMulti}},
-                    {[this] { return ShootMulti(); },
-                     {c.shootMultiToChase, c.shootMultiToShootSingle, c.shootMultiToShootMulti}}});
+    ChangeState(&_spawnState);
+    // The arena may be ready for it already, as the fight begins.
+    Advance();
+    for (;;) {
+        co_await Tick();
+        Advance();
+    }
 }
 
 Task<> RobotBossView::Die() {
-    Play("Robobot_Body_Death");
-    return Wait(_config.bodyDeathAnimationDuration);
+    ChangeState(&_bodyDeathState);
+    while (!_bodyDeathState.HasGivenUpTheBoss()) {
+        co_await Tick();
+        Advance();
+    }
 }
 
 void RobotBossView::Review() {
-    if (!_maySplit || !_world.Has<IsDeadTagComponent>(_sharedHealthEntity)) return;
-    _maySplit = false;
-    Interrupt();
-    Spawn(Split());
+    const bool isWhole =
+        _currentState == &_chaseState || _currentState == &_shootSingleState || _currentState == &_shootMultiState;
+    if (isWhole && _world.Has<IsDeadTagComponent>(_sharedHealthEntity)) ChangeState(&_deathSplitState);
 }
 
-Task<> RobotBossView::Chase() {
-    Play("Robobot_Walk");
-    return WalkAtHero(_config.chaseSpeed, _config.chaseDuration);
+void RobotBossView::Deinitialize() {
+    if (_currentState) _currentState->Exit(*this);
+    _currentState = nullptr;
+    _world.Destroy(std::exchange(_sharedHealthEntity, {}));
+    Boss::Deinitialize();
 }
 
-Task<> RobotBossView::ShootSingle() {
-    return Shoot({.shot = {.bulletId = _config.singleBulletId,
-                           .damage = Damage(_config.singleDamageMultiplier),
-                           .speed = _config.singleBulletSpeed,
-                           .maxBounces = _config.singleBulletMaxBounces},
-                  .windup = _config.singleWindup,
-                  .endDelay = _config.singleEndDelay,
-                  .lineWidth = _config.indicatorScaleX});
+void RobotBossView::Advance() {
+    if (_isPaused || !_currentState) return;
+    if (IRobotBossState* next = _currentState->Update(*this); next != _currentState) ChangeState(next);
 }
 
-Task<> RobotBossView::ShootMulti() {
-    return Shoot({.shot = {.bulletId = _config.multiBulletId,
-                           .damage = Damage(_config.multiDamageMultiplier),
-                           .speed = _config.multiBulletSpeed,
-                           .maxBounces = _config.multiBulletMaxBounces},
-                  .isFan = true,
-                  .count = _config.multiBulletCount,
-                  .spread = _config.multiBulletSpreadAngle,
-                  .windup = _config.multiWindup,
-                  .endDelay = _config.multiEndDelay,
-                  .lineWidth = _config.multiIndicatorScaleX});
+void RobotBossView::ChangeState(IRobotBossState* newState) {
+    if (_currentState) _currentState->Exit(*this);
+    _currentState = newState;
+    if (_currentState) _currentState->Enter(*this);
 }
 
-Task<> RobotBossView::Shoot(Volley volley) {
-    PlayStretched("Robobot_Attack", _config.attackAnimationRefLength, volley.windup);
-    // The wind-up and the end delay run on one clock: the boss aims until the shot is due, fires in that frame, and
-    // moves on once the end delay is over, counted from when the shot was due.
-    bool hasFired = false;
-    co_await During(volley.windup + volley.endDelay, [&](Moment now) {
-        if (hasFired) return;
-        const std::vector<Vec2> fan =
-            volley.isFan ? FanDirections(TowardsHero(), volley.count, volley.spread) : std::vector{TowardsHero()};
-        if (now.elapsed < volley.windup) {
-            const float length = Distance(Position(), HeroPosition()) + _config.indicatorEdgeOffset;
-            for (std::size_t index = 0; index < fan.size(); ++index) {
-                LineAt(index).SetWidth(volley.lineWidth);
-                LineAt(index).Aim(_config, now.elapsed, fan[index], length);
-            }
-            return;
-        }
-        hasFired = true;
-        for (const Vec2& direction : fan) Fire(volley.shot, direction);
-        for (AimLine* line : _aimLines) line->FadeOut(_config.indicatorFadingDuration);
-    });
-    // Whatever comes next, this attack's lines go with it, even those still fading.
-    for (AimLine* line : _aimLines) line->Hide();
+IRobotBossState* RobotBossView::GetNextState(float prob1, float prob2, float prob3, IRobotBossState* state1,
+                                             IRobotBossState* state2, IRobotBossState* state3) {
+    const float weights[] = {prob1, prob2, prob3};
+    IRobotBossState* const states[] = {state1, state2, state3};
+    return states[PickByWeight(weights, _random.Value())];
 }
 
-Task<> RobotBossView::Split() {
-    AcquireColliderLock(ColliderLockType::Death);
-    Play("Robobot_Split");
-    GameLogger::Log("BOSS", "[RobotBoss] Phase 2 split started");
-    co_await Wait(ClipLength("Robobot_Split"));
-
-    const std::int64_t health = OpenHealthPool(_config.bodyPhase2HealthRatio, true);
-    _world.Publish(BossBarRenameRequest{GetEntity(), Loc::Get(_config.phase2BossName)});
-    ReleaseColliderLock(ColliderLockType::Death);
-    GameLogger::Log("BOSS", "[RobotBoss] Phase 2 started, pool health: {0}", health);
-    _world.Publish(SpawnEnemyRequest{.enemyId = _config.headEnemyId,
-                                     .position = Area().GetCurrentAreaBounds().Center(),
-                                     .metadata = PieceMetadata()});
-
-    _isReviving = true;
-    co_await PlayThrough("Robobot_Body_Revive");
-    _isReviving = false;
-    co_await Roam();
+void RobotBossView::Pause() {
+    _isPaused = true;
+    if (_currentState) _currentState->Pause(*this);
 }
 
-Task<> RobotBossView::Roam() {
-    Play("Robobot_Body_Walk 1");
-    const Rect bounds = Area().GetCurrentAreaBounds().Expanded(-Radius());
-    float sinceShot = 0;
-    for (;;) {
-        Vec2 heading = _random.Direction();
-        const float seconds = _random.Range(_config.bodyMoveDirChangeMinTime, _config.bodyMoveDirChangeMaxTime);
-        co_await During(seconds, [&](Moment now) {
-            heading = KeptInside(heading, Position(), bounds);
-            SetPosition(Position() + heading * (_config.bodyMoveSpeed * now.delta));
-            Face(heading);
-
-            sinceShot += now.delta;
-            if (sinceShot < _config.bodyShootCooldown) return;
-            sinceShot = 0;
-            Fire({.bulletId = _config.bodyBulletId,
-                  .damage = Damage(_config.bodyDamageMultiplier),
-                  .speed = _config.bodyBulletSpeed,
-                  .maxBounces = _config.bodyBulletMaxBounces},
-                 _random.Direction());
-        });
-    }
+void RobotBossView::Resume() {
+    _isPaused = false;
+    if (_currentState) _currentState->Resume(*this);
 }
 
 std::int64_t RobotBossView::OpenHealthPool(float share, bool isLast) {
@@ -149,16 +77,24 @@ std::int64_t RobotBossView::OpenHealthPool(float share, bool isLast) {
     return health;
 }
 
+AimLine& RobotBossView::LineAt(std::size_t index) {
+    while (_aimLines.size() <= index) _aimLines.push_back(&AddMarker<AimLine>("views/parts/aim_line"));
+    return *_aimLines[index];
+}
+
+void RobotBossView::HideAimLines() {
+    for (AimLine* line : _aimLines) line->Hide();
+}
+
+void RobotBossView::FadeOutAimLines(float seconds) {
+    for (AimLine* line : _aimLines) line->FadeOut(seconds);
+}
+
 void RobotBossView::Fire(SpawnRigidbodyBulletRequest shot, Vec2 direction) {
     shot.position = Position();
     shot.direction = direction;
     shot.ownerEntityId = GetEntity();
     _world.Publish(std::move(shot));
-}
-
-AimLine& RobotBossView::LineAt(std::size_t index) {
-    while (_aimLines.size() <= index) _aimLines.push_back(&AddMarker<AimLine>("views/parts/aim_line"));
-    return *_aimLines[index];
 }
 
 } // namespace vg

@@ -1,19 +1,28 @@
 #include "battle/enemies/bosses/robot/RobotHeadView.h"
 
+#include "base/math/Random.h"
+#include "battle/enemies/bosses/kit/BossPatterns.h"
+
 namespace vg {
 
 Task<> RobotHeadView::Fight() {
-    _isOutOfSight = false;
+    _isPaused = false;
     AdoptHealthPool();
-    co_await PlayThrough("Robobot_Head_Spawn");
-    co_await Cycle({{[this] { return Chase(); }, {_config.headChaseToChase, _config.headChaseToCrush}},
-                    {[this] { return Crush(); }, {1, 0}}});
+    ChangeState(&_spawnState);
+    for (;;) {
+        co_await Tick();
+        Advance();
+    }
 }
 
 Task<> RobotHeadView::Die() {
-    if (_isOutOfSight) return {};
-    Play("Robobot_Head_Death");
-    return Wait(_config.headDeathAnimationDuration);
+    // A head that falls while out of sight is gone at once.
+    if (_currentState == &_crushState && !_crushState.HasImpactFired()) _deathState.PrepareInstant();
+    ChangeState(&_deathState);
+    while (!_deathState.HasGivenUpTheHead()) {
+        co_await Tick();
+        Advance();
+    }
 }
 
 bool RobotHeadView::IsDefeated() const {
@@ -31,36 +40,43 @@ void RobotHeadView::SetAirborne(bool isAirborne) {
         _world.Remove<IsSpawningTag>(GetEntity());
 }
 
+void RobotHeadView::Deinitialize() {
+    if (_currentState) _currentState->Exit(*this);
+    _currentState = nullptr;
+    CrushingBoss::Deinitialize();
+}
+
 void RobotHeadView::AdoptHealthPool() {
     const auto* fresh = TryGet<FreshlySpawnedComponent>();
     const auto* body = fresh ? _world.Find<DamageRedirectComponent>(fresh->metadata.spawnerEntity) : nullptr;
     if (body) Set(DamageRedirectComponent{.target = body->target});
 }
 
-Task<> RobotHeadView::Chase() {
-    Play("Robobot_Head_Walk");
-    return WalkAtHero(_config.headChaseSpeed, _config.headChaseDuration);
+void RobotHeadView::Advance() {
+    if (_isPaused || !_currentState) return;
+    if (IRobotHeadState* next = _currentState->Update(*this); next != _currentState) ChangeState(next);
 }
 
-Task<> RobotHeadView::Crush() {
-    const CrushPlan plan{.clip = "Robobot_Head_Crush",
-                         .referenceLength = _config.headCrushAnimationRefLength,
-                         .length = _config.headCrushAnimationLength,
-                         .totalFrames = _config.headCrushAnimationTotalFrames,
-                         .indicationFrame = _config.headCrushIndicationTrigger,
-                         .translateFrame = _config.headCrushTranslateTrigger,
-                         .lockFrame = _config.headCrushLockTrigger,
-                         .impactFrame = _config.headCrushImpactTrigger,
-                         .settleTime = _config.headCrushSettleTime,
-                         .inset = _config.headCrushRectInset,
-                         .rotId = _config.headCrushRotBulletId,
-                         .rotRadius = _config.headCrushRotRadius,
-                         .rotDuration = _config.headCrushRotDuration,
-                         .rotDamageMultiplier = _config.headCrushRotDamageMultiplier};
-    _isOutOfSight = true;
-    const float late = co_await Leap(plan);
-    _isOutOfSight = false;
-    co_await Recover(plan, late);
+void RobotHeadView::ChangeState(IRobotHeadState* newState) {
+    if (_currentState) _currentState->Exit(*this);
+    _currentState = newState;
+    if (_currentState) _currentState->Enter(*this);
+}
+
+IRobotHeadState* RobotHeadView::GetNextState(float prob1, float prob2, IRobotHeadState* state1,
+                                             IRobotHeadState* state2) {
+    const float weights[] = {prob1, prob2};
+    return PickByWeight(weights, _random.Value()) == 0 ? state1 : state2;
+}
+
+void RobotHeadView::Pause() {
+    _isPaused = true;
+    if (_currentState) _currentState->Pause(*this);
+}
+
+void RobotHeadView::Resume() {
+    _isPaused = false;
+    if (_currentState) _currentState->Resume(*this);
 }
 
 } // namespace vg
