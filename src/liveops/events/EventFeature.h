@@ -17,6 +17,7 @@
 #include "data/player/PlayerDataRepo.h"
 #include "liveops/events/EventTaskTrack.h"
 #include "liveops/events/EventTimeStatus.h"
+#include "meta/kit/visuals/RewardIconDatabase.h"
 #include "meta/model/rewards/TooltipMessages.h"
 
 #include <cstdint>
@@ -30,11 +31,11 @@
 
 namespace vg {
 
-/// A themed season's sprite for one kind of reward.
+/// A themed season's sprite for one kind of reward: the reward-icon database's picture under `iconKey`.
 struct EventThemeIcon {
     std::string_view theme;
     std::string_view rewardKey;
-    std::string_view sprite;
+    std::string_view iconKey;
 };
 
 /// What tells one timed event from another, for the feature that links it to the timed-event engine.
@@ -60,6 +61,8 @@ template <class Repo, class Config> struct EventFeatureDescriptor {
     /// True while something reached in the active record is left to collect.
     std::function<bool(const Repo&, const Config&)> hasUnclaimed;
     std::vector<EventThemeIcon> themeIcons;
+    /// Where the sprites of `themeIcons` are kept; null for an event without themed icons.
+    const RewardIconDatabase* icons = nullptr;
 };
 
 /// One timed event's link to the engine: whether it runs, which record is in force, how long is left and whether
@@ -254,9 +257,11 @@ private:
         ClearThemeIcons();
         const Config* config = GetActiveConfig();
         if (!config) return;
-        for (const EventThemeIcon& icon : _descriptor.themeIcons)
-            if (icon.theme == config->themeKey)
-                _deps.router.Publish(ReplaceRewardIconCommand{std::string(icon.rewardKey), std::string(icon.sprite)});
+        for (const EventThemeIcon& icon : _descriptor.themeIcons) {
+            if (icon.theme != config->themeKey || !_descriptor.icons) continue;
+            if (const RewardIcon* picture = _descriptor.icons->rewards.Find(icon.iconKey))
+                _deps.router.Publish(ReplaceRewardIconCommand{std::string(icon.rewardKey), picture->icon});
+        }
     }
     void ClearThemeIcons() {
         for (const EventThemeIcon& icon : _descriptor.themeIcons)

@@ -9,7 +9,8 @@ namespace vg {
 namespace {
 
 EventFeatureDescriptor<TreasureHuntDataRepo, TreasureHuntEventConfig>
-Describe(const TreasureHuntEventRemoteConfig*& remote, const TreasureHuntEventRemoteConfig& section) {
+Describe(const TreasureHuntEventRemoteConfig*& remote, const TreasureHuntEventRemoteConfig& section,
+         const RewardIconDatabase& icons) {
     return {
         .type = TreasureHuntLiveopsService::Type,
         .tag = "FOREST_TRAIL",
@@ -31,11 +32,12 @@ Describe(const TreasureHuntEventRemoteConfig*& remote, const TreasureHuntEventRe
             },
         .themeIcons =
             {
-                {TreasureHuntThemeKeys::Default, "EventForestCurrencyIcon", "icons/event_shears"},
-                {TreasureHuntThemeKeys::Default, "EventForestPointIcon", "icons/event_forest_point"},
-                {TreasureHuntThemeKeys::Underwater, "EventForestCurrencyIcon", "trail/underwater/shears"},
-                {TreasureHuntThemeKeys::Underwater, "EventForestPointIcon", "trail/underwater/points"},
+                {TreasureHuntThemeKeys::Default, "EventForestCurrencyIcon", "EventForestCurrency"},
+                {TreasureHuntThemeKeys::Default, "EventForestPointIcon", "EventForestPoint"},
+                {TreasureHuntThemeKeys::Underwater, "EventForestCurrencyIcon", "EventForestCurrency/Underwater"},
+                {TreasureHuntThemeKeys::Underwater, "EventForestPointIcon", "EventForestPoint/Underwater"},
             },
+        .icons = &icons,
     };
 }
 
@@ -46,7 +48,7 @@ Task<> RunIntro(Factory<TreasureHuntIntroHandler> intro) { co_await intro.Execut
 
 TreasureHuntLiveopsService::TreasureHuntLiveopsService(Deps deps)
     : EventFeature({deps.data, deps.player, deps.quests, deps.clock, deps.settings, deps.router},
-                   Describe(_remote, deps.section)) {
+                   Describe(_remote, deps.section, deps.icons)) {
     SetIntroAction([intro = deps.intro](PanelGroup& blocker) {
         return MakeLobbyAction(
             blocker, {"ForestTrailIntroLobbyAction", LobbyPriority::Later, [intro] { return RunIntro(intro); }});

@@ -26,6 +26,7 @@ public:
         ITimestampProvider& clock;
         KeyValueSettings& settings;
         Router& router;
+        const RewardIconDatabase& icons;
         Factory<TreasureHuntIntroHandler> intro;
     };
     explicit TreasureHuntLiveopsService(Deps deps);

@@ -6,7 +6,8 @@
 namespace vg {
 namespace {
 
-EventFeatureDescriptor<ItemWheelDataRepo, ItemWheelFeatureConfig> Describe(const ItemWheelRemoteConfig& section) {
+EventFeatureDescriptor<ItemWheelDataRepo, ItemWheelFeatureConfig> Describe(const ItemWheelRemoteConfig& section,
+                                                                           const RewardIconDatabase& icons) {
     return {
         .type = ItemWheelLiveopsService::Type,
         .tag = "ITEM_WHEEL",
@@ -22,7 +23,8 @@ EventFeatureDescriptor<ItemWheelDataRepo, ItemWheelFeatureConfig> Describe(const
             [](const ItemWheelDataRepo& data, const ItemWheelFeatureConfig& config) {
                 return data.HasUnclaimedMilestoneRewards(config.milestones);
             },
-        .themeIcons = {{ItemWheelThemeKeys::Hero, "EventWheelChipIcon", "icons/event_wheel_chip_hero"}},
+        .themeIcons = {{ItemWheelThemeKeys::Hero, "EventWheelChipIcon", "EventWheelChip/Hero"}},
+        .icons = &icons,
     };
 }
 
@@ -33,7 +35,7 @@ Task<> RunIntro(Factory<ItemWheelIntroHandler> intro) { co_await intro.Execute()
 
 ItemWheelLiveopsService::ItemWheelLiveopsService(Deps deps)
     : EventFeature({deps.data, deps.player, deps.quests, deps.clock, deps.settings, deps.router},
-                   Describe(deps.section)) {
+                   Describe(deps.section, deps.icons)) {
     SetIntroAction([intro = deps.intro](PanelGroup& blocker) {
         return MakeLobbyAction(
             blocker, {"ItemWheelIntroLobbyAction", LobbyPriority::Later, [intro] { return RunIntro(intro); }});

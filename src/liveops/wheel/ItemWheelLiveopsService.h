@@ -29,6 +29,7 @@ public:
         ITimestampProvider& clock;
         KeyValueSettings& settings;
         Router& router;
+        const RewardIconDatabase& icons;
         Factory<ItemWheelIntroHandler> intro;
     };
     explicit ItemWheelLiveopsService(Deps deps);

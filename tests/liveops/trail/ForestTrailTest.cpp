@@ -39,6 +39,7 @@
 #include "liveops/trail/TreasureHuntThemes.h"
 #include "liveops/trail/TreasureHuntVisit.h"
 #include "meta/kit/rewards/RewardDisplayService.h"
+#include "meta/kit/visuals/RewardIconDatabase.h"
 #include "meta/model/rewards/TooltipMessages.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "tests/base/support/LogCapture.h"
@@ -194,13 +195,15 @@ TEST_F(WithForestTrail, AnUnderwaterSeasonDressesTheCurrenciesFromItsStart) {
     TreasureHuntEventConfig sea = Trail();
     sea.themeKey = "underwater";
     Get<TreasureHuntEventRemoteConfig>().features = {sea};
+    // The season's sprites are the reward pictures' own, as their database gives them.
+    Get<RewardIconDatabase>().rewards["EventForestPoint/Underwater"].icon = "icons/event_point";
     Boot();
     auto& feature = Get<TreasureHuntLiveopsService>();
     feature.OnSessionReady({}, 0);
     feature.OnStateChanged(LiveOpState::None, LiveOpState::Active, SeasonOne());
     const auto& display = Get<RewardDisplayService>();
     EXPECT_EQ(display.ToRewardItemData(Reward::EventForestCurrency(1)).face.icon, "trail/underwater/shears");
-    EXPECT_EQ(display.ToRewardItemData(Reward::EventForestPoint(1)).face.icon, "trail/underwater/points");
+    EXPECT_EQ(display.ToRewardItemData(Reward::EventForestPoint(1)).face.icon, "icons/event_point");
     EXPECT_EQ(display.ToRewardItemData(Reward::EventMagicForestCurrency(1)).face.icon, "icons/event_magic_shears")
         << "the magic shears keep their own icon in every season";
 }

@@ -24,7 +24,8 @@ BOOST_DESCRIBE_STRUCT(RewardIcon, (), (icon, rarity, caseIcon))
 
 /// The pictures of the rewards that are no piece of gear, rune or hero.
 struct RewardIconDatabase {
-    /// By kind, or more exactly by kind and slot, category or rarity: "Gem", "Scroll/Boots", "ChoiceChest/Epic".
+    /// By kind, or more exactly by kind and slot, category or rarity: "Gem", "Scroll/Boots", "ChoiceChest/Epic". A
+    /// themed season's picture of a kind is under the kind and the theme, as "EventWheelChip/Hero".
     OrderedMap<std::string, RewardIcon> rewards;
     /// By `CollectableIconType`.
     OrderedMap<std::string, SpriteName> flyingIcons;
