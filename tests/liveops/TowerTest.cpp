@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/world/Camera.h"
 #include "liveops/tower/TreasureTowerBackgroundView.h"
+#include "liveops/tower/TreasureTowerCardView.h"
 #include "liveops/tower/TreasureTowerGamePopup.h"
 #include "liveops/tower/TreasureTowerPackPurchaseService.h"
 #include "liveops/tower/TreasureTowerPopup.h"
@@ -201,6 +202,8 @@ protected:
         }
         config.roomConfigs.push_back({"Danger", 0, 2, 0});
         config.roomCategoryWeights.push_back({"Danger", "a", 1});
+        config.roomConfigs.push_back({"Mixed", 1, 1, 0});
+        config.roomCategoryWeights.push_back({"Mixed", "a", 1});
         config.rewardEntries = {{"a", {"coin", 100}, 1}};
         config.reviveConfigs = {{99, 10}};
         config.unlockWinLevel = 1;
@@ -360,6 +363,44 @@ TEST_F(TowerRunTest, TheGatheredBarShowsItsNewestRewardAsItArrives) {
     popup->SetViewData(data);
     popup->RefreshView();
     EXPECT_FLOAT_EQ(bar.Offset(), 0);
+}
+
+class TowerMixedFloorTest : public TowerRunTest {
+protected:
+    TowerMixedFloorTest() : TowerRunTest({"Mixed", "Regular", "TopFloor"}) {}
+};
+
+// A goblin's crate left over from a pick shows its goblin once it lies face up; closed, it shows none.
+TEST_F(TowerMixedFloorTest, AGoblinsCrateLeftOverShowsItsGoblinOnceOpen) {
+    const std::span<Node* const> crates = Shown("crateGrid").ActiveChildren();
+    ASSERT_EQ(crates.size(), 2U);
+    const auto isFail = [](const Node* crate) { return crate->Get<TreasureTowerCardView>().Data().isFail; };
+    Node& fail = isFail(crates[0]) ? *crates[0] : *crates[1];
+    Node& reward = isFail(crates[0]) ? *crates[1] : *crates[0];
+    ASSERT_TRUE(isFail(&fail));
+    ASSERT_FALSE(isFail(&reward));
+    const Node& goblin = fail.Find("goblin");
+    EXPECT_FALSE(goblin.IsActiveSelf()) << "closed";
+    TapOn(reward.Find("selectButton"));
+    RunSeconds(3.5f);
+    EXPECT_FALSE(fail.Find("crate").IsActiveSelf()) << "face up";
+    EXPECT_TRUE(goblin.IsActiveSelf());
+}
+
+// The goblin of a crate that the player opened leaves it for the overlay, and stays away however the popup redraws.
+TEST_F(TowerRunTest, TheGoblinOfTheOpenedCrateLeavesItForTheOverlay) {
+    TapOn("selectButton");
+    RunSeconds(7);
+    TapOn("selectButton");
+    RunSeconds(3);
+    ASSERT_TRUE(TryFindShown("failOverlay"));
+    int opened = 0;
+    for (const Node* crate : Shown("crateGrid").ActiveChildren()) {
+        if (crate->Find("crate").IsActiveSelf()) continue;
+        ++opened;
+        EXPECT_FALSE(crate->Find("goblin").IsActiveSelf());
+    }
+    EXPECT_EQ(opened, 1);
 }
 
 class TowerStripTest : public TowerRunTest {

@@ -118,6 +118,18 @@ void TreasureTowerGameHandler::GenerateCardViewDataForFloor(int floorIndex) {
     for (int index = 0; index < std::ssize(cards); ++index)
         _gameState.cardStates.push_back(
             {.index = index, .cardData = std::move(cards[static_cast<std::size_t>(index)])});
+    // A goblin's crate shows its goblin once it lies face up.
+    std::vector<TreasureTowerCardViewData>& views = _viewData->cards;
+    if (views.size() != _gameState.cardStates.size())
+        views = std::vector<TreasureTowerCardViewData>(_gameState.cardStates.size());
+    for (std::size_t i = 0; i < views.size(); ++i)
+        views[i].goblinPanelActive = _gameState.cardStates[i].cardData.cardType == TreasureTowerCardType::Fail;
+}
+
+void TreasureTowerGameHandler::SetCardGoblinActive(int index, bool active) {
+    if (index >= 0 && index < std::ssize(_viewData->cards))
+        _viewData->cards[static_cast<std::size_t>(index)].goblinPanelActive = active;
+    if (_popup) _popup->SetCardGoblinActive(index, active);
 }
 
 void TreasureTowerGameHandler::AdvanceToNextFloor() {

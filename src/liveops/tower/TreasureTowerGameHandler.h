@@ -73,6 +73,8 @@ public:
     void RegisterFailed(int failedCardIndex);
     void RevealAllCards();
     void DisableFailCard();
+    /// Whether a face-up crate shows its goblin, in the run's record and on the popup.
+    void SetCardGoblinActive(int index, bool active);
     int PickRandomEnabledCardIndex();
     TreasureTowerGameCardStateData* FindCardState(int cardIndex);
     bool HasPurchasableCardsRemaining() const;

@@ -238,7 +238,7 @@ public:
         _handler.SetReviveActive(true);
         _handler.StageView();
         _handler.Popup().RefreshActionButtons();
-        _handler.Popup().SetCardGoblinActive(_crateIndex, false);
+        _handler.SetCardGoblinActive(_crateIndex, false);
         co_await _handler.Popup().PlayFail(_crateIndex);
         _handler.RefreshView();
     }
