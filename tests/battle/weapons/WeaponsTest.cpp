@@ -711,6 +711,17 @@ TEST_F(SkillTest, ACastRefillsTheBandFromItsFirstGapAndReformsEveryArcher) {
               1);
 }
 
+// A lasting band comes as soon as the skill is switched on, before any cast, and its time never runs out.
+TEST_F(SkillTest, ALastingBandComesWithTheSkillAndStays) {
+    ability.elvenArchersEnabled = ability.elvenArchersPermanent = true;
+    ability.elvenArchersCount = 2;
+    ability.elvenArchersDuration = 1;
+    Step();
+    EXPECT_EQ(CountOf<CompanionComponent>(), 2);
+    Play(30);
+    EXPECT_EQ(CountOf<CompanionComponent>(), 2);
+}
+
 // The rules aim arrows from the tuning, which was measured off the archers' rig: the two agree once a bow has come
 // round to its target.
 TEST_F(SkillTest, ArrowsLeaveWhereTheDrawnBowsTipIs) {
