@@ -440,6 +440,31 @@ TEST_F(LoadoutScreensTest, TheGearStageBringsTheHeroOnAsTheSectionFirstComesUp) 
     EXPECT_EQ(preview.ActiveAnimator()->CurrentClip(), "PlayerX_Spawn");
 }
 
+// A locked Primal slot shows its lock and tells, for two seconds, the rarity that opens it; one opened but empty
+// shows an empty place, not a lock.
+TEST_F(LoadoutScreensTest, ALockedPrimalSlotNamesTheRarityThatOpensItAndAnOpenOneShowsEmpty) {
+    RuneDataRepo& runes = Get<RuneDataRepo>();
+    runes.GetData().items.clear();
+    Get<PlayerDataRepo>().MarkRuneFeatureUnlocked();
+    OpenTab();
+    Tap("runesTab");
+    const auto& toasts = Record<ShowGlobalInfoCommand>();
+    for (const int slot : {0, 1, 2})
+        ASSERT_NE(TryFindShown(fmt::format("slotsPrimal/slot{}/lockedButton", slot)), nullptr);
+    for (const auto& [slot, rarity] : {std::pair{1, RuneRarity::Legendary}, {2, RuneRarity::LegendaryPlus2}}) {
+        Tap(fmt::format("slotsPrimal/slot{}/lockedButton", slot));
+        ASSERT_FALSE(toasts.empty());
+        EXPECT_EQ(toasts.back().text, Loc::Format("Common/RuneRarityRequirement", RuneRarityColorUtil::GetHex(rarity),
+                                                  ToDisplayName(rarity)));
+        EXPECT_EQ(toasts.back().duration, 2.0f);
+    }
+    runes.UnlockPrimalSlot(0);
+    Settle();
+    EXPECT_EQ(TryFindShown("slotsPrimal/slot0/lockedButton"), nullptr);
+    EXPECT_EQ(TryFindShown("slotsPrimal/slot0/cell"), nullptr);
+    EXPECT_NE(TryFindShown("slotsPrimal/slot1/lockedButton"), nullptr);
+}
+
 TEST_F(LoadoutScreensTest, APrimalRuneGoingOnShinesEveryPrimalSlotAgainAndOtherRunesLeaveTheShineBe) {
     RuneDataRepo& runes = Get<RuneDataRepo>();
     runes.GetData().items.clear();

@@ -10,9 +10,9 @@
 #include "data/loadout/RuneDataRepo.h"
 #include "engine/ui/Button.h"
 #include "meta/kit/items/ItemDescriber.h"
-#include "meta/kit/items/ItemSlot.h"
 #include "meta/kit/visuals/ItemCard.h"
 #include "meta/kit/visuals/ItemFaces.h"
+#include "meta/kit/visuals/RuneVisualConfig.h"
 #include "meta/model/items/EquipmentUtil.h"
 #include "meta/model/items/RarityLadder.h"
 #include "meta/model/items/RuneUtil.h"
@@ -20,6 +20,7 @@
 #include "meta/screens/loadout/HeroPreview.h"
 #include "meta/screens/runes/RuneItemDetailHandler.h"
 #include "meta/screens/runes/RuneSectionMessages.h"
+#include "meta/screens/runes/RuneSlotView.h"
 #include "meta/screens/runes/RuneSwapHandler.h"
 #include "meta/services/heroes/SelectedHeroProvider.h"
 #include "meta/services/runes/IRuneService.h"
@@ -34,6 +35,7 @@ namespace vg {
 namespace {
 
 constexpr float PrimalLockToastDuration = 2;
+constexpr float UnequipAnimationDuration = 0.5f;
 
 void ForEachSlot(const auto& visit) {
     for (const RuneCategory category : EnumValues<RuneCategory>)
@@ -48,11 +50,11 @@ std::string SlotPath(RuneCategory category, int index) { return fmt::format("{}/
 RuneSlotsController::RuneSlotsController(Node& node, Deps deps)
     : Behaviour(node), _deps(deps), _hero(Find("heroStage").Add<HeroPreview>()) {
     ForEachSlot([this](RuneCategory category, int index) {
-        Node& slot = SlotNode(category, index);
-        slot.Add<ItemSlot>();
-        Listen(slot.Find<Button>("lockedButton").OnClick, [this, index] { ExplainLock(index); });
-        Listen(slot.Find<Button>("replaceModeButton").OnClick,
-               [this, category, index] { return OnReplaceSlotPicked(category, index); });
+        RuneSlotView& slot = Find(SlotPath(category, index)).Add<RuneSlotView>(category, index);
+        _slots.push_back(&slot);
+        Listen(slot.OnLockedClicked, [this](RuneSlotView* locked) { ExplainLock(locked->SlotIndex()); });
+        Listen(slot.OnReplaceModeClicked,
+               [this](RuneSlotView* picked) { return OnReplaceSlotPicked(picked->Category(), picked->SlotIndex()); });
     });
     Listen(Find<Button>("cancelReplaceButton").OnClick,
            [this] { _deps.router.Publish(RuneReplaceCompletedEvent{.Cancelled = true}); });
@@ -78,19 +80,27 @@ void RuneSlotsController::ShowDetails(const std::string& runeGuid) {
 }
 
 void RuneSlotsController::UpdateSlots() {
-    ForEachSlot([this](RuneCategory category, int index) { UpdateSlot(category, index); });
+    for (RuneSlotView* slot : _slots) UpdateSlot(*slot);
 }
 
-void RuneSlotsController::UpdateSlot(RuneCategory category, int index) {
-    Node& node = SlotNode(category, index);
-    const RuneItemData* rune = WornIn(category, index);
-    const bool isLocked = category == RuneCategory::Primal && !_deps.primalSlots.IsSlotUnlocked(index);
-    node.Find("lockedButton").SetActive(isLocked && !rune);
-
-    ItemSlot& slot = node.Get<ItemSlot>();
-    if (!rune) return slot.SetEmpty();
-    slot.SetEquipped(_deps.faces.Rune(rune->RuneId, rune->Rarity), false,
+void RuneSlotsController::UpdateSlot(RuneSlotView& slot) {
+    const RuneItemData* rune = WornIn(slot.Category(), slot.SlotIndex());
+    if (!rune) {
+        const bool isLocked =
+            slot.Category() == RuneCategory::Primal && !_deps.primalSlots.IsSlotUnlocked(slot.SlotIndex());
+        return isLocked ? slot.SetLocked() : slot.SetEmpty();
+    }
+    const RuneVisualConfig& visuals = _deps.visuals;
+    slot.SetEquipped(*rune, visuals.GetRarityBackground(rune->Rarity),
+                     visuals.GetRarityFrame(slot.Category(), rune->Rarity), visuals.GetRuneIcon(rune->RuneId),
+                     visuals.GetItemLevelIndicatorBackground(ToBaseRarity(rune->Rarity)), visuals.PTierIcon(),
                      [this, guid = rune->RuneGuid] { ShowDetails(guid); });
+}
+
+RuneSlotView* RuneSlotsController::FindSlot(RuneCategory category, int index) const {
+    for (RuneSlotView* slot : _slots)
+        if (slot->Category() == category && slot->SlotIndex() == index) return slot;
+    return nullptr;
 }
 
 void RuneSlotsController::ExplainLock(int primalSlot) const {
@@ -102,12 +112,14 @@ void RuneSlotsController::ExplainLock(int primalSlot) const {
 
 Task<> RuneSlotsController::SwapWithTwin(RuneAnimatedSwapRequestEvent request) {
     // The save changes as the twin takes off, so that nothing is lost if the section goes away meanwhile; the slot
-    // keeps showing the twin until its flight is over.
-    // A slot that the section doesn't show takes the rune at once, with no flight.
-    Node* node = GetNode().TryFind(SlotPath(request.Category, request.SlotIndex));
-    Future<> flight = node ? node->Get<ItemSlot>().PlayUnequipAnimation(_inventory) : Future<>();
+    // keeps showing the twin until its flight is over. A slot that the section doesn't show takes the rune at once.
+    const TaskSource<> landed;
+    if (RuneSlotView* slot = FindSlot(request.Category, request.SlotIndex))
+        slot->PlayUnequipAnimation(_inventory, UnequipAnimationDuration, [landed] { landed.Complete(); });
+    else
+        landed.Complete();
     if (_deps.service.TryEquip(request.PendingRuneGuid) != RuneEquipResult::Swapped) co_return;
-    if (node) co_await flight;
+    co_await landed;
     _deps.router.Publish(RuneEquippedEvent{request.PendingRuneGuid, request.Category});
 }
 
@@ -115,8 +127,7 @@ void RuneSlotsController::OnRuneEquipped(const RuneEquippedEvent& event) {
     if (event.Category == RuneCategory::None) return;
     _hero.PlayAfterReset(fmt::format("PlayerX_{}_Rune_eqp", EnumName(event.Category)));
     if (event.Category != RuneCategory::Primal) return;
-    for (int index = 0; index < RuneUtil::GetSlotCount(RuneCategory::Primal); ++index)
-        SlotNode(RuneCategory::Primal, index).Get<ItemSlot>().RestartPrimalShine();
+    for (RuneSlotView* slot : _slots) slot->RestartPrimalShine();
 }
 
 void RuneSlotsController::OnReplaceTargetRequested(const RuneReplaceTargetRequestEvent& request) {
@@ -142,9 +153,12 @@ Task<> RuneSlotsController::HideHighlight() {
 
 void RuneSlotsController::ShowReplaceButtons(RuneCategory category) {
     Find("replacePanel").SetActive(category != RuneCategory::None);
-    ForEachSlot([&](RuneCategory each, int index) {
-        SlotNode(each, index).Find("replaceModeButton").SetActive(each == category && WornIn(each, index));
-    });
+    for (RuneSlotView* slot : _slots) {
+        if (slot->Category() == category && slot->EquippedRune())
+            slot->EnableReplaceMode();
+        else
+            slot->DisableReplaceMode();
+    }
 }
 
 Task<> RuneSlotsController::OnReplaceSlotPicked(RuneCategory category, int index) {
@@ -176,16 +190,17 @@ Task<> RuneSlotsController::Replace(RuneItemData oldRune, std::string newGuid, R
     if (!_deps.repo.TryGetRuneByGuid(newGuid))
         co_return _deps.router.Publish(RuneReplaceCompletedEvent{.Cancelled = true});
     // As with a twin, the save changes as the old rune takes off, and the news waits for its flight.
-    ItemSlot& slot = SlotNode(category, oldRune.EquippedSlotIndex).Get<ItemSlot>();
-    Future<> flight = slot.PlayUnequipAnimation(_inventory);
+    const TaskSource<> landed;
+    if (RuneSlotView* slot = FindSlot(category, oldRune.EquippedSlotIndex))
+        slot->PlayUnequipAnimation(_inventory, UnequipAnimationDuration, [landed] { landed.Complete(); });
+    else
+        landed.Complete();
     _deps.service.TryUnequip(oldRune.RuneGuid);
     const bool equipped = _deps.service.TryEquip(newGuid) == RuneEquipResult::Success;
-    co_await flight;
+    co_await landed;
     _deps.router.Publish(RuneReplaceCompletedEvent{.Cancelled = false});
     if (equipped) _deps.router.Publish(RuneEquippedEvent{newGuid, category});
 }
-
-Node& RuneSlotsController::SlotNode(RuneCategory category, int index) const { return Find(SlotPath(category, index)); }
 
 RuneCategory RuneSlotsController::CategoryOf(const RuneItemData& rune) const {
     return RuneUtil::GetCategoryForRune(_deps.tables.database.runes, rune.RuneId);

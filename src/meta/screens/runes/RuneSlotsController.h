@@ -5,6 +5,7 @@
 #include "engine/scene/Behaviour.h"
 
 #include <string>
+#include <vector>
 
 namespace vg {
 
@@ -16,7 +17,9 @@ class PopupLoader;
 class PrimalSlotUnlockService;
 class Router;
 class RuneDataRepo;
+class RuneSlotView;
 class IRuneService;
+struct RuneVisualConfig;
 struct RuneAnimatedSwapRequestEvent;
 struct RuneEquippedEvent;
 class RuneItemDetailHandler;
@@ -34,6 +37,7 @@ public:
         const SelectedHeroProvider& heroes;
         const SheetDatabaseSo& tables;
         const ItemFaces& faces;
+        const RuneVisualConfig& visuals;
         const ItemDescriber& describer;
         PopupLoader& popups;
         Router& router;
@@ -47,7 +51,9 @@ public:
 private:
     void OnEnable() override { UpdateSlots(); }
     void UpdateSlots();
-    void UpdateSlot(RuneCategory category, int index);
+    void UpdateSlot(RuneSlotView& slot);
+    /// The first slot view of that category and index; null when there is none.
+    RuneSlotView* FindSlot(RuneCategory category, int index) const;
     void ExplainLock(int primalSlot) const;
 
     /// The twin leaves its slot, and then the rune takes it.
@@ -64,13 +70,13 @@ private:
     Task<> OnReplaceSlotPicked(RuneCategory category, int index);
     Task<> Replace(RuneItemData oldRune, std::string newGuid, RuneCategory category);
 
-    Node& SlotNode(RuneCategory category, int index) const;
     RuneCategory CategoryOf(const RuneItemData& rune) const;
     const RuneItemData* WornIn(RuneCategory category, int index) const;
 
     Deps _deps;
     HeroPreview& _hero;
     Node& _inventory = Find("inventory");
+    std::vector<RuneSlotView*> _slots;
     std::string _pendingReplaceGuid;
     RuneCategory _pendingReplaceCategory = RuneCategory::None;
 };
