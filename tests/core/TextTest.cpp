@@ -342,7 +342,7 @@ TEST_F(Texts, AChosenLanguageIsToldOnlyOnceItsTextsAreIn) {
     scope.Start();
     auto& languages = Get<LocalizationService>();
     std::vector<std::string> told;
-    const Subscription changed = languages.LocaleChanged.Subscribe([&told] { told.push_back(Loc::Get("T/Play")); });
+    const Subscription changed = Loc::LocaleChanged.Subscribe([&told] { told.push_back(Loc::Get("T/Play")); });
     const Future<> switched = Get<TaskScope>().Spawn(languages.SwitchLocaleAsync("de"));
 
     EXPECT_EQ(Loc::LocaleCode(), "de");

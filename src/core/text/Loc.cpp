@@ -109,6 +109,12 @@ std::string Loc::GetLocaleDisplayName(std::string_view code) {
     return std::string(name.value_or(code));
 }
 
+void Loc::OnLocaleReloaded(const ILocalePackage& package) {
+    if (state.package != &package) return;
+    GameLogger::Log(Tag, "[Loc] Locale changed to {0}", LocaleCode());
+    LocaleChanged.Emit();
+}
+
 void Loc::ClearSavedLocale() {
     if (state.package) state.package->ForgetSelection();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Guard.h"
+#include "base/signals/Signal.h"
 #include "base/tasks/Task.h"
 #include "base/text/TextTemplate.h"
 
@@ -81,6 +82,12 @@ public:
     static std::string GetLocaleDisplayName(std::string_view code);
     /// The next start speaks the device's language again, until the player chooses one.
     static void ClearSavedLocale();
+
+    /// Raised after a change of language, once its texts are loaded: a listener that looks texts up gets the new ones.
+    static inline Signal<> LocaleChanged;
+    /// Told by the package whose texts `Loc` answers from when the chosen language's texts are in. Another package's
+    /// news changes nothing here.
+    static void OnLocaleReloaded(const ILocalePackage& package);
 
     /// Takes the texts from `package`, once initialized, for as long as the guard lives.
     static Guard Attach(ILocalePackage& package);

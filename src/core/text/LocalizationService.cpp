@@ -128,8 +128,7 @@ void LocalizationService::Select(std::string_view code) {
 Task<> LocalizationService::ReloadAsync() {
     co_await _deps.scheduler.NextFrame();
     _texts = StringTables::Load(_deps.assets, _selectedCode);
-    GameLogger::Log(Tag, "[Loc] Locale changed to {0}", _texts.code);
-    LocaleChanged.Emit();
+    Loc::OnLocaleReloaded(*this);
 }
 
 void LocalizationService::ForgetSelection() { _deps.settings.DeleteKey(LocaleKey); }
@@ -137,7 +136,7 @@ void LocalizationService::ForgetSelection() { _deps.settings.DeleteKey(LocaleKey
 // Only for a language that differs from the current one: nothing else completes it.
 Task<> LocalizationService::SwitchLocaleAsync(std::string code) {
     TaskSource<> changed;
-    const Subscription once = LocaleChanged.Subscribe([changed] {
+    const Subscription once = Loc::LocaleChanged.Subscribe([changed] {
         if (changed.IsPending()) changed.Complete();
     });
     Loc::SetLocale(code);

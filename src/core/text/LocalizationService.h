@@ -66,14 +66,11 @@ public:
     /// A battle is going on.
     bool IsRunActive() const;
 
-    /// Chooses an available language that is not the current one, and completes once its texts are loaded.
+    /// Chooses an available language that is not the current one, and completes at the next `Loc::LocaleChanged`.
     Task<> SwitchLocaleAsync(std::string code);
     /// Changes the language behind the splash cover and restarts the app at the end of the frame, since screens keep
     /// the texts they were built with. False for the current language, an unknown one, and during a battle.
     Task<bool> ApplyAndRestartAsync(std::string code);
-
-    /// Raised once the texts of a newly chosen language are loaded.
-    Signal<> LocaleChanged;
 
     Task<> LoadAsync() override;
     void Load() override;

@@ -72,7 +72,7 @@ LocalizedLabel::LocalizedLabel(Node& node, Deps deps, std::string key, float min
       _shownText(_label.Text()) {}
 
 void LocalizedLabel::OnEnable() {
-    _localeChanged = _deps.localization.LocaleChanged.Subscribe(this, &LocalizedLabel::Refresh);
+    _localeChanged = Loc::LocaleChanged.Subscribe(this, &LocalizedLabel::Refresh);
     Refresh();
 }
 
