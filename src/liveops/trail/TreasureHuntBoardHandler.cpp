@@ -207,8 +207,7 @@ Task<> TreasureHuntBoardHandler::PlayMainMove(MoveResult result, bool roll) {
     co_await visit.StepMarker(&main.Board(), &_mainCells, result.ToPosition);
     if (visit.Closed()) co_return;
     if (outcome.ReachedEnd) {
-        co_await visit.Reveal(false, &main.Board(), &_mainCells, outcome.RevealPositions);
-        if (visit.Closed()) co_return;
+        visit.Reveal(false, main.Board(), _mainCells, outcome.RevealPositions);
         co_await visit.ShowRewards(outcome.GrantedRewards, controls.IsAutoMode());
         if (visit.Closed()) co_return;
         _deps.data.DrainQueuesAndNotify();

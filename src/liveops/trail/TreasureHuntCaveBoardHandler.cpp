@@ -59,7 +59,8 @@ Task<> TreasureHuntCaveBoardHandler::Play(bool startInAutoMode) {
     }));
     popup->Controls().ShowMagicCount(_deps.data.GetDisplayMagicShearCount());
     _visit.inCave = true;
-    if (startInAutoMode) popup->Controls().SetAutoMode(true);
+    // Told either way, so that the trail hears the mode the cave starts in.
+    popup->Controls().SetAutoMode(startInAutoMode);
     co_await shown;
     _visit.inCave = false;
     view.Clear();
@@ -119,10 +120,11 @@ Task<> TreasureHuntCaveBoardHandler::PlayMove(MoveResult result, bool roll) {
         // The move is over before the next one starts, which raises the blocker again at once.
         moving.Release();
         unblock.Release();
-        if (controls.IsAutoMode()) _visit.scope.Spawn(MoveCave());
+        // A magic move starts no other; auto play goes on after a rolled one.
+        if (roll && controls.IsAutoMode()) _visit.scope.Spawn(MoveCave());
         co_return;
     }
-    co_await _visit.Reveal(true, &popup.Board(), &_cells, outcome.RevealPositions);
+    _visit.Reveal(true, popup.Board(), _cells, outcome.RevealPositions);
     const bool wasAuto = controls.IsAutoMode();
     co_await _visit.scope.GetScheduler().Delay(0.5f);
     if (gone()) co_return;

@@ -143,11 +143,11 @@ void TreasureHuntVisit::PlayMarkerIdle(EventBoardView& view) {
     if (auto* clips = view.Token().TryGetInChildren<Animator>()) clips->Play(MarkerIdleClip);
 }
 
-Task<> TreasureHuntVisit::Reveal(bool cave, EventBoardView* view, std::vector<BoardCellData>* cells,
-                                 std::vector<CellPosition> positions) {
+void TreasureHuntVisit::Reveal(bool cave, EventBoardView& view, const std::vector<BoardCellData>& cells,
+                               const std::vector<CellPosition>& positions) {
     for (const CellPosition& position : positions) {
-        BoardCellData* cell = FindCell(*cells, position);
-        if (!cell) continue;
+        const auto cell = std::ranges::find(cells, position, &BoardCellData::Position);
+        if (cell == cells.end()) continue;
         const std::optional<RewardItem> reward =
             cave ? _deps.cave.TryGetCaveCellReward(position) : _deps.board.TryGetCellReward(position);
         std::vector<EventBoardCell> shown = ToViewCells({*cell});
@@ -163,10 +163,9 @@ Task<> TreasureHuntVisit::Reveal(bool cave, EventBoardView* view, std::vector<Bo
             if (card && !card->empty() && kind != RewardKind::Rune && kind != RewardKind::HeroShard)
                 opened.tile = *card;
         }
-        view->PlayCellEffect(position, "collectibleVfx");
-        scope.Spawn(view->FlipCell(shown.front(), 0, 0.3f));
+        view.PlayCellEffect(position, "collectibleVfx");
+        scope.Spawn(view.FlipCell(shown.front(), 0, 0.3f));
     }
-    if (!positions.empty()) co_await scope.GetScheduler().Delay(0.4f);
 }
 
 Task<> TreasureHuntVisit::ShowRewards(std::vector<Reward> granted, bool autoClose) {

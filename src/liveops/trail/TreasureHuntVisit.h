@@ -99,9 +99,9 @@ public:
     static void PlaceMarker(EventBoardView& view, CellPosition marker);
     /// The board and its cells belong to the handler whose task this is, and outlive it.
     Task<> StepMarker(EventBoardView* view, std::vector<BoardCellData>* cells, CellPosition to);
-    /// What lay under the berries or the seeds shows, marked as paid.
-    Task<> Reveal(bool cave, EventBoardView* view, std::vector<BoardCellData>* cells,
-                  std::vector<CellPosition> positions);
+    /// What lay under the berries or the seeds shows at once, marked as paid; nothing waits for the cells to turn.
+    void Reveal(bool cave, EventBoardView& view, const std::vector<BoardCellData>& cells,
+                const std::vector<CellPosition>& positions);
     Task<> ShowRewards(std::vector<Reward> granted, bool autoClose);
     /// A cell's tooltip: the berry's, the seed's, or the reward that it holds once it shows.
     void ShowCellInfo(bool cave, const std::vector<BoardCellData>& cells, CellPosition position, Vec2 screen);

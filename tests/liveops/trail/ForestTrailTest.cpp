@@ -685,13 +685,12 @@ TEST_F(ForestTrailTest, TheCellsRevealedAtALapsEndBurstWithLight) {
     const auto light = [&](CellPosition position) {
         return view.FindCell(position)->Find<ParticleEmitter>("collectibleVfx").ParticleCount();
     };
-    const Future<> reveal = owner.Spawn(visit->Reveal(false, &view, &cells, {{1, 0}, {2, 1}}));
+    // Nothing waits for the cells to turn: the rewards come next at once.
+    visit->Reveal(false, view, cells, {{1, 0}, {2, 1}});
     RunSeconds(1 / 60.f);
     EXPECT_GT(light({1, 0}), 0u);
     EXPECT_GT(light({2, 1}), 0u);
     EXPECT_EQ(light({1, 1}), 0u);
-    RunSeconds(1);
-    EXPECT_FALSE(reveal.IsPending());
 }
 
 // A reward cell of a piece or a rune that the tables don't know shows nothing on it.
