@@ -1,6 +1,7 @@
 #include "core/messages/AudioMessages.h"
 #include "core/messages/EventBus.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScreenSpace.h"
 #include "tests/ui/support/UiFixture.h"
@@ -299,6 +300,19 @@ TEST_F(WidgetTest, ScreenFitKeepsContentClearAndBackdropsWhole) {
     EXPECT_NEAR(band.Find("band").WorldRect().max.x, 3280, 0.01f);
     EXPECT_NEAR(band.Find("band").WorldRect().min.y, band.WorldRect().min.y, 0.01f);
     EXPECT_NEAR(band.Find("band").Size().y, 300, 0.01f);
+}
+
+TEST_F(WidgetTest, ADriftingPatternStartsAgainFromItsOriginWhenItsSizeChanges) {
+    Node& node = Show(R"(<image sprite="hud/hazard" size="1000 40"><drift speed="0.5 0"/></image>)");
+    const Image& image = node.Get<Image>();
+    RunSeconds(0.5f);
+    const float drifted = -image.TileOffset().x;
+    ASSERT_GT(drifted, 0);
+
+    node.SetSize({1200, 40});
+    RunFrames();
+    EXPECT_LT(-image.TileOffset().x, drifted / 4) << "the drift goes on from where it was";
+    EXPECT_GE(-image.TileOffset().x, 0);
 }
 
 // A dialog's panel: 1000 wide, a part of `fixed` height, a list-like part that may give way from 900 down to 300, and a

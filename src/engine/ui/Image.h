@@ -37,6 +37,7 @@ public:
     void SetMode(Mode mode) { _mode = mode; }
     /// The size of one pixel of a sliced sprite's borders, or of a tile.
     void SetPixelScale(float scale) { _pixelScale = scale; }
+    Vec2 TileOffset() const { return _tileOffset; }
     void SetTileOffset(Vec2 offset) { _tileOffset = offset; }
 
     float FillAmount() const { return _fillAmount; }

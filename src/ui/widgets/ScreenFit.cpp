@@ -137,7 +137,13 @@ ScrollingBackgroundUI::ScrollingBackgroundUI(Node& node, Vec2 scrollSpeed, float
 void ScrollingBackgroundUI::OnUpdate() {
     const Sprite* tile = _image.GetSprite();
     if (!tile) return;
-    const Vec2 room = (GetNode().Size() - Vec2{_widthOffset, 0}) / tile->size;
+    const Vec2 size = GetNode().Size();
+    // A new size lays the pattern out afresh, from its start.
+    if (!Approximately(size.x, _fittedSize.x) || !Approximately(size.y, _fittedSize.y)) {
+        _fittedSize = size;
+        _drift = {};
+    }
+    const Vec2 room = (size - Vec2{_widthOffset, 0}) / tile->size;
     const float scale = std::fmin(room.x, room.y);
     if (scale <= 0) return;
 

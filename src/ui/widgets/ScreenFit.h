@@ -110,6 +110,7 @@ private:
     Image& _image;
     Vec2 _scrollSpeed;
     float _widthOffset;
+    Vec2 _fittedSize;
     Vec2 _drift;
 };
 
