@@ -8,7 +8,6 @@
 #include "liveops/patrol/PatrolPopup.h"
 #include "liveops/patrol/PatrolQuickEarningPopup.h"
 #include "liveops/patrol/PatrolQuickEarningService.h"
-#include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/screens/energy/EnergyHandler.h"
 #include "meta/screens/profile/PlayerLevelUpService.h"
 #include "platform/ads/IAdmonService.h"
@@ -42,7 +41,7 @@ Task<> PatrolHandler::HandleClaim(PatrolRewardResult seen) {
     UIAnalytics::Track(UIAnalytics::Screen::Battle, ClaimTap);
     if (_isBusy || seen.totalAccumulatedSeconds < PatrolService::IntervalSeconds) co_return;
     const Guard busy = Guard::Raise(_isBusy);
-    co_await ShowRewards(_deps.patrolRewards.Claim(seen));
+    co_await _deps.patrolRewards.ShowRewardPopup(_deps.patrolRewards.Claim(seen), "patrol_claim");
     co_await _deps.levelUps.TryShowLevelUpPopup();
     _deps.router.Publish(PatrolRewardClaimedCommand{});
 }
@@ -70,7 +69,7 @@ Task<> PatrolHandler::HandleEnergyClaim() {
     std::optional<PatrolClaimResult> claim = _deps.quickEarning.ClaimWithEnergy();
     if (!claim) co_return;
     const Guard busy = Guard::Raise(_isBusy);
-    co_await ShowRewards(std::move(*claim));
+    co_await _deps.patrolRewards.ShowRewardPopup(std::move(*claim), "patrol_daily_instant_collect");
     co_await _deps.levelUps.TryShowLevelUpPopup();
 }
 
@@ -82,18 +81,10 @@ Task<> PatrolHandler::HandleAdClaim() {
     const Guard busy = Guard::Raise(_isBusy);
     std::optional<PatrolClaimResult> claim = co_await _deps.quickEarning.ClaimWithAd();
     if (!claim) co_return;
-    co_await ShowRewards(std::move(*claim));
+    co_await _deps.patrolRewards.ShowRewardPopup(std::move(*claim), "rewarded_instant_collect");
     co_await _deps.levelUps.TryShowLevelUpPopup();
 }
 
 Task<bool> PatrolHandler::BuyBooster() { co_return co_await _cards->HandlePurchase(MonthlyPackType::VeilgateBooster); }
-
-Task<> PatrolHandler::ShowRewards(PatrolClaimResult claim) {
-    std::vector<Reward> shown;
-    if (claim.rewards.coins > 0) shown.push_back(Reward::Coin(claim.rewards.coins));
-    if (claim.rewards.xp > 0) shown.push_back(Reward::Xp(claim.rewards.xp));
-    shown.insert(shown.end(), claim.chestRewards.begin(), claim.chestRewards.end());
-    if (!shown.empty()) co_await _deps.rewards.Execute(std::move(shown));
-}
 
 } // namespace vg

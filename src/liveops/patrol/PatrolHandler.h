@@ -5,7 +5,6 @@
 
 namespace vg {
 
-class BasicRewardHandler;
 class EnergyHandler;
 class IAdmonService;
 class MonthlyCardsHandler;
@@ -26,7 +25,6 @@ public:
         PatrolQuickEarningService& quickEarning;
         IAdmonService& ads;
         PlayerLevelUpService& levelUps;
-        Factory<BasicRewardHandler> rewards;
         Factory<EnergyHandler> energyPopup;
         Factory<MonthlyCardsHandler> cards;
         Router& router;
@@ -42,8 +40,6 @@ private:
     Task<> HandleEnergyClaim();
     Task<> HandleAdClaim();
     Task<bool> BuyBooster();
-    /// What the claim paid, which is credited already.
-    Task<> ShowRewards(PatrolClaimResult claim);
     void Toast(std::string_view key);
 
     Deps _deps;

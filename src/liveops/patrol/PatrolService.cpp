@@ -12,6 +12,7 @@
 #include "data/events/PatrolDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
+#include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/model/rewards/IVeilgateBoosterProvider.h"
 #include "meta/services/rewards/ChapterRewardService.h"
 #include "meta/services/rewards/ChestRewardService.h"
@@ -139,6 +140,15 @@ PatrolClaimResult PatrolRewardService::Claim(const PatrolRewardResult& seen) {
 void PatrolRewardService::CreditChests(PatrolClaimResult& claim, std::string_view source) {
     if (claim.chestRewards.empty()) return;
     claim.chestRewards = _deps.grants.Grant(RewardBatcher::Batch(claim.chestRewards), source, claim.batchId);
+}
+
+Task<> PatrolRewardService::ShowRewardPopup(PatrolClaimResult claimResult, std::string /*source*/) {
+    std::vector<Reward> shown;
+    if (claimResult.rewards.coins > 0) shown.push_back(Reward::Coin(claimResult.rewards.coins));
+    if (claimResult.rewards.xp > 0) shown.push_back(Reward::Xp(claimResult.rewards.xp));
+    if (claimResult.rewards.chests > 0)
+        shown.insert(shown.end(), claimResult.chestRewards.begin(), claimResult.chestRewards.end());
+    if (!shown.empty()) co_await _deps.rewards.Execute(std::move(shown));
 }
 
 } // namespace vg

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/container/Handler.h"
+#include "base/tasks/Task.h"
 #include "meta/model/rewards/IPatrolService.h"
 #include "meta/model/rewards/Reward.h"
 
@@ -9,6 +11,7 @@
 
 namespace vg {
 
+class BasicRewardHandler;
 class ChapterRewardService;
 class ChestRewardService;
 class GuidSource;
@@ -75,13 +78,24 @@ private:
     Deps _deps;
 };
 
-/// Credits a patrol payout's chests with the payout itself, under its source and batch, so that a reward popup that
-/// never shows, or a quit, loses none of them. The popup only shows what was paid.
-class PatrolRewardService final {
+/// Shows what a patrol payout brought.
+class IPatrolRewardService {
+public:
+    virtual ~IPatrolRewardService() = default;
+    /// The coins, the experience and the chests' loot of `claimResult` in the reward popup, then flying to their
+    /// counters; completes once they are collected. `source` names the payout, under which its chests were credited
+    /// when it was claimed, so that a popup that never shows, or a quit, loses none of them. Nothing shows for an empty
+    /// payout.
+    virtual Task<> ShowRewardPopup(PatrolClaimResult claimResult, std::string source) = 0;
+};
+
+/// Credits a patrol payout's chests with the payout itself, under its source and batch, and shows what was paid.
+class PatrolRewardService final : public IPatrolRewardService {
 public:
     struct Deps {
         PatrolService& patrol;
         RewardGrantService& grants;
+        Factory<BasicRewardHandler> rewards;
     };
     explicit PatrolRewardService(Deps deps) : _deps(deps) {}
 
@@ -89,6 +103,7 @@ public:
     PatrolClaimResult Claim(const PatrolRewardResult& seen);
     /// Replaces the rolled chests by what they gave.
     void CreditChests(PatrolClaimResult& claim, std::string_view source);
+    Task<> ShowRewardPopup(PatrolClaimResult claimResult, std::string source) override;
 
 private:
     Deps _deps;
