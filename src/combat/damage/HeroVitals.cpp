@@ -19,16 +19,16 @@ constexpr float MaxDodgeChance = 0.8f;
 
 float MaxPoints(const HealthStatComponent& health) { return static_cast<float>(std::max(health.effectiveMax, 1)); }
 
-float ApplyHpEffectivenessBonus(const World& world, Entity hero, float heal) {
-    const auto* rune = world.Find<PrimalRuneComponent>(hero);
-    return rune && rune->hpEffectivenessBonus > 0 ? heal * (1 + rune->hpEffectivenessBonus) : heal;
-}
-
 bool Restore(HealthStatComponent& health, float fraction) {
     return std::exchange(health.current, Clamp01(health.current + fraction)) < 1;
 }
 
 } // namespace
+
+float ApplyHpEffectivenessBonus(const World& world, Entity hero, float heal) {
+    const auto* rune = world.Find<PrimalRuneComponent>(hero);
+    return rune && rune->hpEffectivenessBonus > 0 ? heal * (1 + rune->hpEffectivenessBonus) : heal;
+}
 
 DamageContext Deflect(const World& world, Entity hero, const DamageContext& hit) {
     const auto* armour = world.Find<BodyArmourComponent>(hero);

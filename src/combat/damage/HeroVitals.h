@@ -30,6 +30,8 @@ struct Wound {
 };
 Wound TakeDamage(World& world, Entity hero, int damage);
 
+/// A heal grown by the primal rune's bonus, for a hero that has one.
+float ApplyHpEffectivenessBonus(const World& world, Entity hero, float heal);
 /// Both give false when the hero was at full health already.
 bool HealByPercentage(World& world, Entity hero, float fraction);
 bool HealByAmount(World& world, Entity hero, float points);

@@ -1,6 +1,7 @@
 #include "pvp/systems/Pvp_HealthSystem.h"
 
 #include "base/log/GameLogger.h"
+#include "base/math/Math.h"
 #include "base/signals/Router.h"
 #include "combat/components/Damage.h"
 #include "combat/components/HeroEvents.h"
@@ -15,18 +16,33 @@ namespace vg {
 
 void Pvp_HealthSystem::OnUpdate(float) {
     for (const DamageRequest& request : _world.Consume<DamageRequest>()) TakeDamage(request);
-    for (const Pvp_HealByAmountRequest& heal : _world.Consume<Pvp_HealByAmountRequest>())
-        if (CanBeHealed(heal.target) && _world.Get<HealthStatComponent>(heal.target).effectiveMax >= 1 &&
-            HeroVitals::HealByAmount(_world, heal.target, heal.amount))
-            _router.Publish(PlayerHealEvent{heal.target});
+    for (const Pvp_HealByAmountRequest& heal : _world.Consume<Pvp_HealByAmountRequest>()) {
+        if (!CanBeHealed(heal.target)) continue;
+        auto& health = _world.Get<HealthStatComponent>(heal.target);
+        if (health.effectiveMax < 1) continue;
+        Restore(heal.target, health,
+                ApplyHpEffectivenessBonus(heal.target, heal.amount) / static_cast<float>(health.effectiveMax));
+    }
     for (const Pvp_HealByPercentageRequest& heal : _world.Consume<Pvp_HealByPercentageRequest>())
-        if (CanBeHealed(heal.target) && HeroVitals::HealByPercentage(_world, heal.target, heal.percentage))
-            _router.Publish(PlayerHealEvent{heal.target});
+        if (CanBeHealed(heal.target))
+            Restore(heal.target, _world.Get<HealthStatComponent>(heal.target),
+                    ApplyHpEffectivenessBonus(heal.target, heal.percentage));
 }
 
 bool Pvp_HealthSystem::CanBeHealed(Entity target) const {
     return _world.Has<HealthStatComponent>(target) && !_world.Has<IsDeadTagComponent>(target);
 }
+
+void Pvp_HealthSystem::Restore(Entity target, HealthStatComponent& health, float fraction) {
+    const float before = std::exchange(health.current, Clamp01(health.current + fraction));
+    if (before < 1) PublishHealVfx(target);
+}
+
+float Pvp_HealthSystem::ApplyHpEffectivenessBonus(Entity entity, float healAmount) const {
+    return HeroVitals::ApplyHpEffectivenessBonus(_world, entity, healAmount);
+}
+
+void Pvp_HealthSystem::PublishHealVfx(Entity target) { _router.Publish(PlayerHealEvent{target}); }
 
 void Pvp_HealthSystem::TakeDamage(const DamageRequest& request) {
     const Entity target = request.targetEntity;

@@ -19,11 +19,18 @@ public:
         : System(world), _bulwarkMultiplier(bulwarkInvulnDurationMultiplier), _router(router) {}
     void OnUpdate(float deltaTime) override;
 
+    bool TryRevive(Entity target, HealthStatComponent& healthStat);
+    /// The heal grown by the fighter's primal rune, when it has a bonus.
+    float ApplyHpEffectivenessBonus(Entity entity, float healAmount) const;
+    /// Tells the fighter's view to play its heal effect.
+    void PublishHealVfx(Entity target);
+
 private:
     void TakeDamage(const DamageRequest& request);
-    bool TryRevive(Entity target, HealthStatComponent& health);
     void Die(Entity target, HealthStatComponent& health, bool wasCritical);
     bool CanBeHealed(Entity target) const;
+    /// Adds a share of the maximum, and shows the heal when the fighter wasn't at full health.
+    void Restore(Entity target, HealthStatComponent& health, float fraction);
 
     float _bulwarkMultiplier;
     Router& _router;

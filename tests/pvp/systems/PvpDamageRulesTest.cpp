@@ -3,6 +3,7 @@
 #include "combat/components/Damage.h"
 #include "combat/components/Debuffs.h"
 #include "combat/components/Gear.h"
+#include "combat/components/HeroEvents.h"
 #include "combat/components/Lifecycle.h"
 #include "combat/components/Movement.h"
 #include "combat/components/Runes.h"
@@ -21,6 +22,9 @@
 #include "pvp/systems/Pvp_RoundFlowSystem.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
 
 namespace vg {
 namespace {
@@ -162,6 +166,49 @@ TEST_F(PvpDamageRulesTest, TheBulwarkSavesOnceAndTheArmourRevives) {
     ASSERT_EQ(world.Events<Pvp_FighterKilledEvent>().size(), 1u);
     EXPECT_EQ(world.Events<Pvp_FighterKilledEvent>()[0].killer, attacker);
     EXPECT_EQ(world.Events<Pvp_FighterKilledEvent>()[0].killerTeamId, 0);
+}
+
+TEST_F(PvpDamageRulesTest, AHealShowsOnlyOnAWoundedFighterAndSkipsTheDeadAndTheEmpty) {
+    struct Case {
+        const char* name;
+        float before;
+        int maxHealth;
+        float runeBonus;
+        bool dead;
+        float amount;     ///< Points, when above 0.
+        float percentage; ///< Otherwise this share of the maximum.
+        float after;
+        int effects;
+    };
+    const Case cases[] = {
+        {"points, grown by the rune", 0.5f, 100, 0.5f, false, 10, 0, 0.65f, 1},
+        {"a share, up to full", 0.95f, 100, 0, false, 0, 0.1f, 1, 1},
+        {"already full", 1, 100, 0, false, 5, 0, 1, 0},
+        {"dead", 0, 100, 0, true, 0, 0.5f, 0, 0},
+        {"no maximum, by points", 0.5f, 0, 0, false, 5, 0, 0.5f, 0},
+    };
+    std::map<std::uint32_t, int> effects;
+    const Subscription shown =
+        router.Subscribe<PlayerHealEvent>([&](const PlayerHealEvent& event) { ++effects[event.owner.index]; });
+    AddFighter(0, 0);
+    std::vector<Entity> fighters;
+    for (const Case& c : cases) {
+        const Entity fighter = AddFighter(1, static_cast<int>(fighters.size()), c.maxHealth);
+        world.Get<HealthStatComponent>(fighter).current = c.before;
+        if (c.runeBonus > 0) world.Set(fighter, PrimalRuneComponent{.hpEffectivenessBonus = c.runeBonus});
+        if (c.dead) world.Add<IsDeadTagComponent>(fighter);
+        if (c.amount > 0)
+            world.Publish(Pvp_HealByAmountRequest{fighter, c.amount});
+        else
+            world.Publish(Pvp_HealByPercentageRequest{fighter, c.percentage});
+        fighters.push_back(fighter);
+    }
+    Step();
+    for (std::size_t i = 0; i < fighters.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_FLOAT_EQ(HealthOf(fighters[i]), cases[i].after);
+        EXPECT_EQ(effects[fighters[i].index], cases[i].effects);
+    }
 }
 
 TEST_F(PvpDamageRulesTest, ARoundGoesToWhoeverStandsOrHasMoreHealthLeft) {
