@@ -11,7 +11,7 @@ TreasureHuntMilestoneService::TreasureHuntMilestoneService(Deps deps)
                           {"FOREST_TRAIL", "[ForestTrail]", "shears", TreasureHuntRewardSources::TreasureHuntMilestone},
                           {
                               .steps = [this]() -> const std::vector<TreasureHuntMilestoneStep>* {
-                                  const TreasureHuntEventConfig* config = _deps.feature.GetActiveConfig();
+                                  const TreasureHuntEventConfig* config = Config();
                                   return config ? &config->milestoneSteps : nullptr;
                               },
                               .total = [this] { return _deps.data.GetData().totalShearsSpent; },
@@ -19,5 +19,7 @@ TreasureHuntMilestoneService::TreasureHuntMilestoneService(Deps deps)
                               .markClaimed = [this](int index) { _deps.data.ClaimMilestoneStep(index); },
                           }),
       _deps(deps) {}
+
+const TreasureHuntEventConfig* TreasureHuntMilestoneService::Config() const { return _deps.feature.GetActiveConfig(); }
 
 } // namespace vg

@@ -19,6 +19,9 @@ public:
     };
     explicit TreasureHuntMilestoneService(Deps deps);
 
+    const TreasureHuntEventConfig* Config() const;
+    int GetShearsSpent() const { return GetTotal(); }
+
 private:
     Deps _deps;
 };
