@@ -1012,6 +1012,42 @@ TEST_F(LoadoutScreensTest, TheLevelDownPopupLeavesThePieceToItsOpener) {
     EXPECT_TRUE(Gear().GetData().materials.empty());
 }
 
+// The levels sit in the cards' top-right corners; the red note and no confirm button only where nothing comes back.
+TEST_F(LoadoutScreensTest, TheLevelDownPopupShowsTheLevelsInTheCornerAndTheRedNoteOnlyWhereNothingComesBack) {
+    struct Case {
+        EquipmentRarity rarity;
+        int level;
+        const char* note;
+    };
+    for (const Case& piece : {Case{Legendary, 12, nullptr}, Case{EpicPlus2, 1, nullptr},
+                              Case{Legendary, 1, "Equipment/Downgrade/AtBaseRarity"}}) {
+        SCOPED_TRACE(fmt::format("{} level {}", EnumName(piece.rarity), piece.level));
+        const std::string guid = Gear().AddItem("eqp_smg", piece.rarity, piece.level);
+        Open<EquipmentLevelDownPopup>(EquipmentLevelDownPopup::Key, {*Gear().TryGetItemByGuid(guid), true});
+        const Node* note = TryFindShown("disabledStateText");
+        EXPECT_EQ(TryFindShown("confirmButton") == nullptr, piece.note != nullptr);
+        if (piece.note) {
+            ASSERT_NE(note, nullptr);
+            EXPECT_EQ(note->Get<Label>().Text(), Loc::Get(piece.note));
+            EXPECT_EQ(note->Get<Label>().GetColor(), (Color{1, 0, 0, 1}));
+        } else {
+            EXPECT_EQ(note, nullptr);
+        }
+        const Node* corner = TryFindShown("currentCard/topRightLevelText");
+        if (piece.level > 1) {
+            ASSERT_NE(corner, nullptr);
+            EXPECT_EQ(corner->Get<Label>().Text(), Loc::Format("Common/Lvl", piece.level));
+            EXPECT_EQ(Shown("tiles").Children()[0]->Find<Label>("topRightLevelText").Text(),
+                      Loc::Get("EquipmentLevelDown/Lvl1"));
+            EXPECT_EQ(Caption("tiles", 0), "");
+        } else {
+            EXPECT_EQ(corner, nullptr) << "a downgrade keeps the level and doesn't show it";
+        }
+        Tap("closeButton");
+        Gear().RemoveItemByGuid(guid);
+    }
+}
+
 TEST_F(LoadoutScreensTest, TheAttackAndHealthReadoutShowsTheNewStatsAtOnceAsTheLoadoutChanges) {
     OpenTab();
     const auto shows = [this](const PlayerStats& stats) {

@@ -30,9 +30,11 @@ void ItemCard::Show(const ItemFace& face) {
 void ItemCard::SetLevel(int level) { SetCaption(Loc::Format("Common/Lvl", level)); }
 void ItemCard::SetAmount(int amount) { SetCaption("x " + NumberFormatter::ToCompact(amount)); }
 
-void ItemCard::ShowTopRightLevel(int level) {
+void ItemCard::ShowTopRightLevel(int level) { ShowTopRightLevel(Loc::Format("Common/Lvl", level)); }
+
+void ItemCard::ShowTopRightLevel(std::string_view words) {
     auto& text = Find<Label>("topRightLevelText");
-    text.SetText(Loc::Format("Common/Lvl", level));
+    text.SetText(words);
     // The plus level holds the very corner; the level then sits just under it.
     const float drop = Find("cardPlus").IsActiveSelf() ? BelowPlusLevel : 0;
     text.GetNode().SetAnchors({0.04f, 0.78f - drop}, {0.96f, 0.98f - drop});

@@ -22,6 +22,8 @@ public:
     void SetCaption(std::string_view text);
     /// The piece's level in the top-right corner, below its plus level when it has one.
     void ShowTopRightLevel(int level);
+    /// The same corner with a text of its own.
+    void ShowTopRightLevel(std::string_view text);
 
 private:
     void SetPicture(std::string_view node, std::string_view sprite);

@@ -24,14 +24,13 @@ constexpr auto EquipmentDowngradeConfirmTap = UIAnalytics::Tap::Quiet("equipment
 
 struct ModeTexts {
     const char* title;
-    const char* explanation;
     const char* confirm;
     const char* impossible;
 };
-constexpr ModeTexts LevelDownTexts{"EquipmentLevelDown/ItemLevelDown", "EquipmentLevelDown/Explanation",
-                                   "Common/LevelDown", "EquipmentLevelDown/ThisEquipmentIsAlreadyAt"};
-constexpr ModeTexts DowngradeTexts{"Equipment/Downgrade/Title", "Equipment/Downgrade/Explanation",
-                                   "EquipmentLevelDown/Downgrade", "Equipment/Downgrade/AtBaseRarity"};
+constexpr ModeTexts LevelDownTexts{"EquipmentLevelDown/ItemLevelDown", "Common/LevelDown",
+                                   "EquipmentLevelDown/ThisEquipmentIsAlreadyAt"};
+constexpr ModeTexts DowngradeTexts{"Equipment/Downgrade/Title", "EquipmentLevelDown/Downgrade",
+                                   "Equipment/Downgrade/AtBaseRarity"};
 
 constexpr Color ImpossibleColor{1, 0, 0, 1};
 
@@ -65,9 +64,11 @@ void EquipmentLevelDownPopup::Refresh() {
     const std::vector<RewardItemData> outcome = Outcome();
     Find<Label>("titleText").SetText(Loc::Get(texts.title));
     Find<Label>("confirmButton").SetText(Loc::Get(texts.confirm));
-    auto& explanation = Find<Label>("explanationText");
-    explanation.SetText(Loc::Get(outcome.empty() ? texts.impossible : texts.explanation));
-    explanation.SetColor(outcome.empty() ? ImpossibleColor : ThemeColor("soft"));
+    // Nothing to give back is said in red, in place of the outcome and the confirm button.
+    auto& impossible = Find<Label>("disabledStateText");
+    impossible.SetText(outcome.empty() ? Loc::Get(texts.impossible) : std::string());
+    impossible.SetColor(outcome.empty() ? ImpossibleColor : Color{1, 1, 1, 1});
+    Find("disabledStatePanel").SetActive(outcome.empty());
     Find("confirmButton").SetActive(!outcome.empty());
     Find("resultPanel").SetActive(!outcome.empty());
 
@@ -79,8 +80,8 @@ void EquipmentLevelDownPopup::Refresh() {
     if (!IsLevelDown() && tiles.size() == outcome.size() && outcome.size() > 1)
         tiles[1]->GetNode().GetInChildren<ItemCard>().SetCaption(fmt::format("x{}", outcome[1].amount));
     if (IsLevelDown() && tiles.size() == outcome.size()) {
-        before.SetCaption(Loc::Format("Common/Lvl", item.Level));
-        tiles[0]->GetNode().GetInChildren<ItemCard>().SetCaption(Loc::Get("EquipmentLevelDown/Lvl1"));
+        before.ShowTopRightLevel(item.Level);
+        tiles[0]->GetNode().GetInChildren<ItemCard>().ShowTopRightLevel(Loc::Get("EquipmentLevelDown/Lvl1"));
         // The coins and the scrolls that come back.
         for (std::size_t refund : {1u, 2u})
             tiles[refund]->GetNode().GetInChildren<ItemCard>().SetCaption(
