@@ -22,6 +22,7 @@
 #include "liveops/diceboard/InstallDiceBoard.h"
 #include "liveops/diceboard/ZadireduAssetProvider.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
+#include "liveops/diceboard/ZadireduNotificationService.h"
 #include "liveops/race/InstallRushArena.h"
 #include "liveops/race/RushArenaInboxService.h"
 #include "liveops/race/RushArenaService.h"
@@ -30,9 +31,11 @@
 #include "liveops/tower/TreasureTowerService.h"
 #include "liveops/trail/InstallForestTrail.h"
 #include "liveops/trail/TreasureHuntLiveopsService.h"
+#include "liveops/trail/TreasureHuntNotificationService.h"
 #include "liveops/trials/InstallSideModes.h"
 #include "liveops/wheel/InstallItemWheel.h"
 #include "liveops/wheel/ItemWheelLiveopsService.h"
+#include "liveops/wheel/ItemWheelNotificationService.h"
 #include "menu/InstallMenu.h"
 #include "menu/lobby/RateUsService.h"
 #include "meta/InstallHeroScreens.h"
@@ -50,6 +53,7 @@
 #include "meta/services/rewards/ChestRewardService.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
+#include "meta/services/runes/PrimalSlotUnlockService.h"
 #include "meta/services/stats/EvolutionMultiplierService.h"
 #include "meta/tutorial/ArenaUnlockProvider.h"
 #include "meta/tutorial/FtueTriggerService.h"
@@ -243,6 +247,11 @@ void RootScope::Configure(Scope& scope, bool withMenu) {
     LobbyActionProviders(scope, withMenu);
 
     scope.Add<BootstrapService>().As<IBootProgress>();
+    // The boot starts as soon as the saves are loaded; these start after it, in this order.
+    scope.Registered<PrimalSlotUnlockService>().AsLast<IInitializable>();
+    scope.Registered<ZadireduNotificationService>().AsLast<IInitializable>();
+    scope.Registered<TreasureHuntNotificationService>().AsLast<IInitializable>();
+    scope.Registered<ItemWheelNotificationService>().AsLast<IInitializable>();
 }
 
 } // namespace vg

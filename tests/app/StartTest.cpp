@@ -1,5 +1,7 @@
+#include "app/boot/BootstrapService.h"
 #include "backend/cloud/RemoteSaveTriggerService.h"
 #include "base/Error.h"
+#include "base/container/EntryPoints.h"
 #include "battle/levelups/train/LuckyTrainAssetProvider.h"
 #include "battle/setup/revival/RevivalService.h"
 #include "config/remote/RemoteConfig.h"
@@ -11,6 +13,7 @@
 #include "data/battle/GameplaySessionRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
+#include "data/store/PersistentRepoService.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
@@ -21,12 +24,15 @@
 #include "liveops/core/LiveopsService.h"
 #include "liveops/diceboard/ZadireduAssetProvider.h"
 #include "liveops/diceboard/ZadireduLiveopsService.h"
+#include "liveops/diceboard/ZadireduNotificationService.h"
 #include "liveops/race/RushArenaInboxService.h"
 #include "liveops/race/RushArenaService.h"
 #include "liveops/tower/TreasureTowerPackPurchaseService.h"
 #include "liveops/tower/TreasureTowerService.h"
 #include "liveops/trail/TreasureHuntLiveopsService.h"
+#include "liveops/trail/TreasureHuntNotificationService.h"
 #include "liveops/wheel/ItemWheelLiveopsService.h"
+#include "liveops/wheel/ItemWheelNotificationService.h"
 #include "menu/start/IntroCutsceneController.h"
 #include "menu/start/SessionRestoreService.h"
 #include "menu/start/UpdateRequiredHandler.h"
@@ -40,6 +46,7 @@
 #include "meta/services/rewards/ChestRewardService.h"
 #include "meta/services/rewards/RewardFactory.h"
 #include "meta/services/rewards/RewardGrantService.h"
+#include "meta/services/runes/PrimalSlotUnlockService.h"
 #include "meta/services/stats/EvolutionMultiplierService.h"
 #include "meta/tutorial/ArenaUnlockProvider.h"
 #include "meta/tutorial/FtueTriggerService.h"
@@ -219,6 +226,18 @@ TEST_F(StartSteps, TheBootHandsTheConfigurationToItsListenersInTheOrderOfTheRoot
                  TreasureTowerPackPurchaseService, SeasonPassService, ItemWheelLiveopsService,
                  TreasureHuntLiveopsService, ZadireduLiveopsService, LimitedTimeOfferPurchaseListener,
                  VeilgateBountyService, PiggyBankPurchaseListener, PiggyBankService, ZadireduAssetProvider>(root)));
+}
+
+TEST_F(StartSteps, TheBootStartsOnceTheSavesAreLoadedAndBeforeTheServicesThatListenForIt) {
+    Launch();
+    Scope& root = app->Root();
+    const std::vector<IInitializable*> expected =
+        InOrder<IInitializable, PersistentRepoService, BootstrapService, PrimalSlotUnlockService,
+                ZadireduNotificationService, TreasureHuntNotificationService, ItemWheelNotificationService>(root);
+    std::vector<IInitializable*> named;
+    for (IInitializable* service : root.GetAll<IInitializable>())
+        if (std::ranges::find(expected, service) != expected.end()) named.push_back(service);
+    EXPECT_EQ(named, expected);
 }
 
 TEST_F(StartSteps, OnlyACheckpointOfTheSelectedChapterIsOfferedAndNotInTheTutorial) {
