@@ -130,10 +130,12 @@ TEST_F(Importer, ARejectedCellIsNamedAndSpoilsOnlyItsOwnTable) {
     source.sheetImportConfig.ranges["runeRange"] = "Absent!A2:B";
     source.sheetImportConfig.ranges["heroRange"] = "A2";
     EXPECT_FALSE(Reader().ReadAll());
+    // In the order that the import starts its reads: the heroes, the skills, the levels, the runes.
     EXPECT_THAT(log.errors,
-                ElementsAre(HasSubstr("Error reading skills: skillRange.csv, row 2, column C: the row ends"),
+                ElementsAre(HasSubstr("\"A2\" is not a range"),
+                            HasSubstr("Error reading skills: skillRange.csv, row 2, column C: the row ends"),
                             HasSubstr("levelXpRange.csv, row 3, column B: \"1.5\" is not a whole number"),
-                            HasSubstr("\"A2\" is not a range"), HasSubstr("no Absent.csv")));
+                            HasSubstr("no Absent.csv")));
     EXPECT_THAT(database.levelXp, ElementsAre(Field(&LevelXp::xp, 5)));
     EXPECT_EQ(std::tie(database.chestRewards.at(0).rewardType, database.chestRewards.at(0).rewardId),
               std::tuple("gem", "gem"));
@@ -331,6 +333,13 @@ TEST_F(Importer, ATableReadAloneChangesOnlyItsOwnTableAndAFailureKeepsItsRows) {
     // Every table that the read-all reads can be read alone.
     AddSheet("levelXpRange", "1,5,5\n");
     for (const std::string_view name : SheetDatabaseLoader::TableNames()) EXPECT_TRUE(Reader().Read(name)) << name;
+    // And it reads every table once.
+    std::vector<std::string_view> names = SheetDatabaseLoader::TableNames();
+    std::ranges::sort(names);
+    EXPECT_EQ(std::ranges::adjacent_find(names), names.end());
+    std::size_t tables = 2; // the bounty and the tower keep documents of their own
+    for (const auto layouts : {BattleLayouts(), CollectionLayouts(), ProgressionLayouts()}) tables += layouts.size();
+    EXPECT_EQ(names.size(), tables);
     EXPECT_THROW((void)Reader().Read("levels"), Error);
 }
 

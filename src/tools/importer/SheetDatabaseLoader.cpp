@@ -26,6 +26,53 @@ std::array<std::span<const TableLayout>, 3> AllLayouts() {
     return {BattleLayouts(), CollectionLayouts(), ProgressionLayouts()};
 }
 
+/// Every table, in the order that the whole import starts them.
+constexpr std::string_view ReadOrder[] = {
+    "enemies",
+    "heroes",
+    "hero levels",
+    "skills",
+    "chapters",
+    "level xp",
+    "items",
+    "chapter item weights",
+    "evolution config",
+    "evolution config V2",
+    "player XP levels",
+    "waves configuration",
+    "waves V3 configuration",
+    "trigger events",
+    "equipment",
+    "runes",
+    "rune stats",
+    "equipment stats",
+    "S-tier equipment stats",
+    "chest rewards",
+    "rune chest rewards",
+    "challenges",
+    "challenge milestones",
+    "daily rewards",
+    "visited day rewards",
+    "achievements",
+    "daily quests",
+    "avatar unlocks",
+    "daily quest milestones",
+    "weekly quests",
+    "weekly quest milestones",
+    "chapter milestone rewards",
+    "Coin Cave difficulties",
+    "Coin Cave waves",
+    "Hero Preview waves",
+    "Hero Preview starting skills",
+    "Hero Preview backgrounds",
+    "reward info",
+    "veilgate bounty",
+    "bargains",
+    "bargain impossible pairs",
+    "treasure tower",
+    "combat power",
+};
+
 } // namespace
 
 /// The tables whose document is theirs alone, read after the others.
@@ -41,33 +88,26 @@ const SheetDatabaseLoader::OwnDocumentTable SheetDatabaseLoader::OwnDocumentTabl
 
 bool SheetDatabaseLoader::ReadAll(SheetDatabase& database) const {
     bool succeeded = true;
-    for (const auto layouts : AllLayouts())
-        for (const TableLayout& layout : layouts) succeeded &= Read(layout, database);
-    for (const OwnDocumentTable& table : OwnDocumentTables) succeeded &= ReadOwnDocument(table.read, database);
+    for (const std::string_view name : ReadOrder) succeeded &= ReadOne(name, database);
     database.InitializeNonSerializedFields();
     return succeeded;
 }
 
-std::vector<std::string_view> SheetDatabaseLoader::TableNames() {
-    std::vector<std::string_view> names;
-    for (const auto layouts : AllLayouts())
-        for (const TableLayout& layout : layouts) names.push_back(layout.name);
-    for (const OwnDocumentTable& table : OwnDocumentTables) names.push_back(table.name);
-    return names;
-}
+std::vector<std::string_view> SheetDatabaseLoader::TableNames() { return {std::begin(ReadOrder), std::end(ReadOrder)}; }
 
 bool SheetDatabaseLoader::ReadTable(std::string_view name, SheetDatabase& database) const {
-    const auto read = [&]() -> std::optional<bool> {
-        for (const auto layouts : AllLayouts())
-            for (const TableLayout& layout : layouts)
-                if (layout.name == name) return Read(layout, database);
-        for (const OwnDocumentTable& table : OwnDocumentTables)
-            if (table.name == name) return ReadOwnDocument(table.read, database);
-        return std::nullopt;
-    }();
-    if (!read) throw Error("there is no table \"{}\"", name);
+    const bool read = ReadOne(name, database);
     database.InitializeNonSerializedFields();
-    return *read;
+    return read;
+}
+
+bool SheetDatabaseLoader::ReadOne(std::string_view name, SheetDatabase& database) const {
+    for (const auto layouts : AllLayouts())
+        for (const TableLayout& layout : layouts)
+            if (layout.name == name) return Read(layout, database);
+    for (const OwnDocumentTable& table : OwnDocumentTables)
+        if (table.name == name) return ReadOwnDocument(table.read, database);
+    throw Error("there is no table \"{}\"", name);
 }
 
 bool SheetDatabaseLoader::ReadOwnDocument(OwnDocumentRead read, SheetDatabase& database) const {

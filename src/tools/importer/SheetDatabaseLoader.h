@@ -149,6 +149,8 @@ private:
     struct OwnDocumentTable;
     static const OwnDocumentTable OwnDocumentTables[2];
 
+    /// Any table by its name; throws for a name that `TableNames` lacks.
+    bool ReadOne(std::string_view name, SheetDatabase& database) const;
     /// Logs what ends the read, and gives false for it.
     bool Read(const TableLayout& layout, SheetDatabase& database) const;
     /// Throws what stops the read.
