@@ -44,18 +44,19 @@ Task<> BouncerBossView::Fight() {
     _currentState->Enter(*this);
     // The arena may be ready for it already, as the fight begins.
     Advance();
-    for (;;) {
-        co_await Tick();
+    co_await EachFrame([this] {
         Advance();
-    }
+        return true;
+    });
 }
 
 Task<> BouncerBossView::Die() {
     TransitionTo(&_deathState);
-    while (!_deathState.HasGivenUpTheBoss()) {
-        co_await Tick();
+    if (_deathState.HasGivenUpTheBoss()) co_return;
+    co_await EachFrame([this] {
         Advance();
-    }
+        return !_deathState.HasGivenUpTheBoss();
+    });
 }
 
 void BouncerBossView::Advance() {

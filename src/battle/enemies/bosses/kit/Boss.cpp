@@ -3,7 +3,6 @@
 #include "base/math/Random.h"
 #include "battle/context/GameplayServices.h"
 #include "battle/context/IPlayableAreaService.h"
-#include "battle/enemies/bosses/kit/BossPatterns.h"
 #include "battle/enemies/looks/EnemyLookConfig.h"
 #include "combat/components/Waves.h"
 #include "engine/animation/Animator.h"
@@ -68,7 +67,6 @@ void Boss::OnUpdate() {
 void Boss::RunScript(float deltaTime) {
     LocateHero();
     if (_act == Act::Fighting) Review();
-    ++_frames;
     if (const auto tick = std::exchange(_nextTick, std::nullopt)) tick->Complete(deltaTime);
     if (_isWatchingHero) Turn(_heroPosition - Position());
 }
@@ -117,45 +115,9 @@ Task<> Boss::During(float seconds, std::function<void(Moment)> step) {
     } while (elapsed < seconds);
 }
 
-Task<> Boss::Timeline(float startDelay, float duration, float endDelay, std::function<void(Moment)> window) {
-    const float closes = startDelay + duration;
-    return During(closes + endDelay, [startDelay, closes, window = std::move(window)](Moment now) {
-        if (now.elapsed >= startDelay && now.elapsed < closes) window(now);
-    });
-}
-
-Task<> Boss::Cycle(std::vector<Attack> attacks, std::size_t first, Switch toAnother) {
-    for (std::size_t current = first;;) {
-        const std::uint64_t started = _frames;
-        co_await attacks.at(current).perform();
-        // The next attack is chosen in the frame in which this one ended; one tuned to take no time waits for the next
-        // frame, so that it can't hang the game.
-        if (_frames == started) co_await Tick();
-        WatchHero();
-        const std::size_t next = PickByWeight(attacks[current].followUps, _random.Value());
-        if (next != current) {
-            if (toAnother == Switch::NextFrame) co_await Tick();
-            if (attacks[current].leave) attacks[current].leave();
-        }
-        current = next;
-    }
-}
-
-Task<> Boss::AwaitEntrance() {
-    _visuals.SetActive(false);
-    AcquireColliderLock(ColliderLockType::Spawning);
-    while (!Get<BossSpawnPhaseComponent>().spawnPhaseComplete) co_await Tick();
-    _visuals.SetActive(true);
-    ReleaseColliderLock(ColliderLockType::Spawning);
-}
-
-Task<> Boss::PlayThrough(std::string clip) {
-    Play(clip);
-    return Wait(ClipLength(clip));
-}
-
-Task<> Boss::WalkAtHero(float speed, float seconds) {
-    return During(seconds, [this, speed](Moment now) { StepAtHero(speed * now.delta); });
+Task<> Boss::EachFrame(std::function<bool()> step) {
+    do co_await Tick();
+    while (step());
 }
 
 void Boss::StepAtHero(float distance) {

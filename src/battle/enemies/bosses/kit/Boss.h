@@ -12,7 +12,6 @@
 #include <functional>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace vg {
 
@@ -20,10 +19,12 @@ class Animator;
 class IPlayableAreaService;
 class Random;
 
-/// What every boss is made of. A boss writes its fight as one coroutine, from the steps below.
+/// What every boss is made of. A boss runs its fight as a machine of states that it updates on its own clock, from the
+/// steps below.
 ///
-/// Those steps run on the boss's own clock, which stands still while it is frozen, so no attack has to know about
-/// pausing. Nor about being cut short: `Interrupt` drops the running script and clears away what it left.
+/// The clock stands still while the boss is frozen, so no state has to count time through the ice; `Pause` and
+/// `Resume` tell the boss as the ice takes hold and lets go. A fall cuts the fight short: the kit drops it, clears away
+/// what it left, and runs `Die` in its place.
 class Boss : public BossView, public IDamageView {
 public:
     explicit Boss(Node& node);
@@ -36,13 +37,6 @@ protected:
         float delta;
         float elapsed;
         float progress; ///< Exactly 1 in the last frame.
-    };
-    struct Attack {
-        std::function<Task<>()> perform;
-        /// The weight of each attack of the list, this one included, as the one to follow.
-        std::vector<float> followUps;
-        /// As another attack takes over; an attack that follows itself goes on without it.
-        std::function<void()> leave{};
     };
 
     /// From the entrance on. It need never end.
@@ -58,7 +52,7 @@ protected:
         Itself,
     };
     [[nodiscard]] virtual NoHero WithoutHero() const { return NoHero::LastSeen; }
-    /// In each frame of the fight, before the script goes on: the place to `Interrupt` it.
+    /// In each frame of the fight, before the fight's own update: the place to change its state from outside.
     virtual void Review() {}
     /// As the ice takes hold of the boss, and as it thaws. Its clock stands still in between whatever these do.
     virtual void Pause() {}
@@ -67,8 +61,6 @@ protected:
     virtual void StandDown();
 
     void Initialize() override;
-    /// Ends the running script. Spawn its successor afterwards.
-    void Interrupt();
 
     // Time
     /// The next frame, and its length.
@@ -76,24 +68,10 @@ protected:
     Task<> Wait(float seconds);
     /// Takes at least one frame.
     Task<> During(float seconds, std::function<void(Moment)> step);
-    /// An attack timed on one clock: a start delay, a window in which `window` runs in every frame, and an end delay.
-    /// The window opens in the very frame in which the start delay runs out, and closes in the one that reaches its
-    /// end; the moments it is given count from the attack's start, so no phase loses what a frame ran over into it.
-    Task<> Timeline(float startDelay, float duration, float endDelay, std::function<void(Moment)> window);
-    /// When an attack that follows another one than itself begins. An attack that follows itself starts over at once.
-    enum class Switch {
-        AtOnce,
-        /// In the frame after the last one ended, in which the next was chosen.
-        NextFrame,
-    };
-    /// Performs one attack after another, for good.
-    Task<> Cycle(std::vector<Attack> attacks, std::size_t first = 0, Switch toAnother = Switch::AtOnce);
+    /// Runs `step` in every frame from the next one on, for as long as it answers true.
+    Task<> EachFrame(std::function<bool()> step);
 
     // Steps
-    /// Hidden and untouchable, until the arena has been made ready.
-    Task<> AwaitEntrance();
-    Task<> PlayThrough(std::string clip);
-    Task<> WalkAtHero(float speed, float seconds);
     /// Straight at the hero, wherever that leads: a step may pass them, and nothing holds it inside the arena.
     void StepAtHero(float distance);
     Task<> Glide(Vec2 target, float seconds, Ease ease);
@@ -137,6 +115,8 @@ private:
 
     void OnSpawned() final;
     void OnUpdate() final;
+    /// Ends the fight's running state. `Die` follows it.
+    void Interrupt();
     void RunScript(float deltaTime);
     void LocateHero();
     void Turn(Vec2 direction);
@@ -154,8 +134,6 @@ private:
 
     mutable const IPlayableAreaService* _area = nullptr;
     std::optional<TaskSource<float>> _nextTick;
-    /// The frames in which the script has run.
-    std::uint64_t _frames = 0;
     Act _act = Act::Waiting;
     Vec2 _heroPosition;
     float _clipSpeed = 1;

@@ -13,18 +13,19 @@ Task<> RobotBossView::Fight() {
     ChangeState(&_spawnState);
     // The arena may be ready for it already, as the fight begins.
     Advance();
-    for (;;) {
-        co_await Tick();
+    co_await EachFrame([this] {
         Advance();
-    }
+        return true;
+    });
 }
 
 Task<> RobotBossView::Die() {
     ChangeState(&_bodyDeathState);
-    while (!_bodyDeathState.HasGivenUpTheBoss()) {
-        co_await Tick();
+    if (_bodyDeathState.HasGivenUpTheBoss()) co_return;
+    co_await EachFrame([this] {
         Advance();
-    }
+        return !_bodyDeathState.HasGivenUpTheBoss();
+    });
 }
 
 void RobotBossView::Review() {

@@ -9,20 +9,21 @@ Task<> RobotHeadView::Fight() {
     _isPaused = false;
     AdoptHealthPool();
     ChangeState(&_spawnState);
-    for (;;) {
-        co_await Tick();
+    co_await EachFrame([this] {
         Advance();
-    }
+        return true;
+    });
 }
 
 Task<> RobotHeadView::Die() {
     // A head that falls while out of sight is gone at once.
     if (_currentState == &_crushState && !_crushState.HasImpactFired()) _deathState.PrepareInstant();
     ChangeState(&_deathState);
-    while (!_deathState.HasGivenUpTheHead()) {
-        co_await Tick();
+    if (_deathState.HasGivenUpTheHead()) co_return;
+    co_await EachFrame([this] {
         Advance();
-    }
+        return !_deathState.HasGivenUpTheHead();
+    });
 }
 
 bool RobotHeadView::IsDefeated() const {

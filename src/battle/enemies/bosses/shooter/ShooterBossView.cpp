@@ -18,19 +18,20 @@ Task<> ShooterBossView::Fight() {
     _currentState->Enter(*this);
     // The arena may be ready for it already, as the fight begins.
     Advance();
-    for (;;) {
-        co_await Tick();
+    co_await EachFrame([this] {
         Advance();
-    }
+        return true;
+    });
 }
 
 Task<> ShooterBossView::Die() {
     WatchHero();
     TransitionTo(&_deathState);
-    while (!_deathState.HasGivenUpTheBoss()) {
-        co_await Tick();
+    if (_deathState.HasGivenUpTheBoss()) co_return;
+    co_await EachFrame([this] {
         Advance();
-    }
+        return !_deathState.HasGivenUpTheBoss();
+    });
 }
 
 void ShooterBossView::Advance() {

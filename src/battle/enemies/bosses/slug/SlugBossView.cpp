@@ -41,18 +41,19 @@ Task<> SlugBossView::Fight() {
     ChangeState(&_spawnState);
     // The arena may be ready for it already, as the fight begins.
     Advance();
-    for (;;) {
-        co_await Tick();
+    co_await EachFrame([this] {
         Advance();
-    }
+        return true;
+    });
 }
 
 Task<> SlugBossView::Die() {
     ChangeState(&_deathState);
-    while (!_deathState.HasGivenUpTheBoss()) {
-        co_await Tick();
+    if (_deathState.HasGivenUpTheBoss()) co_return;
+    co_await EachFrame([this] {
         Advance();
-    }
+        return !_deathState.HasGivenUpTheBoss();
+    });
 }
 
 void SlugBossView::Review() {
