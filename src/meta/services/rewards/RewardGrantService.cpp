@@ -20,23 +20,6 @@ namespace vg {
 
 namespace {
 
-/// Draws and patrol hours say once what they came to, in place of a line for each thing given.
-bool IsToldWhole(RewardKind kind) {
-    using enum RewardKind;
-    switch (kind) {
-    case PatrolCoin:
-    case RandomEquipment:
-    case RandomAnyEquipmentWithRarity:
-    case RandomSgradeEquipment:
-    case RandomScroll:
-    case RandomRune:
-    case RandomAnyRune:
-    case RandomPrimalRune:
-    case RandomHeroShard: return true;
-    default: return false;
-    }
-}
-
 void LogDrawn(const Reward& promised, const std::vector<Reward>& given) {
     constexpr std::string_view Tag = "REWARDS";
     const int amount = promised.amount;
@@ -84,30 +67,34 @@ std::vector<Reward> RewardGrantService::Grant(const std::vector<Reward>& rewards
                                               BatchId batchId) {
     std::vector<Reward> granted;
     granted.reserve(rewards.size());
-    for (const Reward& promised : rewards) {
-        if (static_cast<std::size_t>(promised.kind) >= EnumValues<RewardKind>.size()) {
-            GameLogger::LogWarning("REWARDS", "[RewardGrant] Unknown reward kind: {0}",
-                                   static_cast<int>(promised.kind));
-            continue;
-        }
-        const bool toldWhole = IsToldWhole(promised.kind);
-        std::vector<Reward> given;
-        for (Reward& reward : Resolve(promised)) {
-            // A negative amount would take from the player what a payout is meant to give.
-            if (reward.amount < 0) continue;
-            if (!NamesKnownItem(reward)) {
-                GameLogger::LogWarning("REWARDS", "[RewardGrant] Unknown item: {0}", reward.itemId);
-                continue;
-            }
-            // Nothing of a currency is still credited and reported, then left out of what was given.
-            Credit(reward, source, batchId, toldWhole);
-            if (promised.kind == RewardKind::PatrolCoin)
-                GameLogger::Log("REWARDS", "[RewardGrant] Granted {0} coins from patrol gold ({1} hours x {2}/hr)",
-                                reward.amount, promised.amount, _deps.patrol.CalculateAccumulatedRewards().hourlyCoins);
-            if (reward.IsValid()) given.push_back(std::move(reward));
-        }
-        LogDrawn(promised, given);
+    const auto append = [&granted](std::vector<Reward> given) {
         for (Reward& reward : given) granted.push_back(std::move(reward));
+    };
+    for (const Reward& promised : rewards) {
+        using enum RewardKind;
+        switch (promised.kind) {
+        case RandomEquipment:
+            append(GrantRandomEquipments(promised.rarity, promised.equipmentType, promised.amount, source, batchId));
+            break;
+        case RandomAnyEquipmentWithRarity:
+            append(GrantRandomAnyEquipments(promised.rarity, promised.amount, source, batchId));
+            break;
+        case RandomSgradeEquipment:
+            append(GrantRandomSgradeEquipments(promised.rarity, promised.amount, source, batchId));
+            break;
+        case RandomScroll: append(GrantRandomScrolls(promised.amount, source, batchId)); break;
+        case RandomRune:
+            append(GrantRandomRunes(promised.runeRarity, promised.runeCategory, promised.amount, source, batchId));
+            break;
+        case RandomAnyRune: append(GrantRandomAnyRunes(promised.runeRarity, promised.amount, source, batchId)); break;
+        case RandomPrimalRune:
+            append(GrantRandomPrimalRunes(promised.runeRarity, promised.amount, source, batchId));
+            break;
+        case RandomHeroShard: append(GrantRandomHeroShards(HeroTier::Normal, promised.amount, source, batchId)); break;
+        default:
+            if (Reward single = GrantSingle(promised, source, batchId); single.IsValid())
+                granted.push_back(std::move(single));
+        }
     }
     for (const Reward& reward : granted) _deps.router.Publish(ItemGrantedCommand{reward});
     return granted;
@@ -117,9 +104,86 @@ void RewardGrantService::OnConfigCompleted(const SheetDatabase& sheetDatabase, c
     _pools = LootPools::Cache::Build(sheetDatabase);
 }
 
-std::vector<Reward> RewardGrantService::Resolve(const Reward& reward) {
-    if (reward.kind != RewardKind::PatrolCoin) return DrawRandomRewards(reward, _pools, _deps.random);
-    return {Reward::Coin(SaturatingMultiply(reward.amount, _deps.patrol.CalculateAccumulatedRewards().hourlyCoins))};
+Reward RewardGrantService::GrantSingle(const Reward& reward, std::string_view source, BatchId batchId) {
+    if (static_cast<std::size_t>(reward.kind) >= EnumValues<RewardKind>.size()) {
+        GameLogger::LogWarning("REWARDS", "[RewardGrant] Unknown reward kind: {0}", static_cast<int>(reward.kind));
+        return {};
+    }
+    if (reward.kind == RewardKind::PatrolCoin) return GrantPatrolCoin(reward.amount, source, batchId);
+    // A negative amount would take from the player what a payout is meant to give.
+    if (reward.amount < 0) return {};
+    if (!NamesKnownItem(reward)) {
+        GameLogger::LogWarning("REWARDS", "[RewardGrant] Unknown item: {0}", reward.itemId);
+        return {};
+    }
+    // Nothing of a currency is still credited and reported, then left out of what was given.
+    Credit(reward, source, batchId, false);
+    return reward;
+}
+
+Reward RewardGrantService::GrantPatrolCoin(int hours, std::string_view source, BatchId batchId) {
+    const int hourlyCoins = _deps.patrol.CalculateAccumulatedRewards().hourlyCoins;
+    const Reward coins = Reward::Coin(SaturatingMultiply(hours, hourlyCoins));
+    if (coins.amount < 0) return {};
+    Credit(coins, source, batchId, true);
+    GameLogger::Log("REWARDS", "[RewardGrant] Granted {0} coins from patrol gold ({1} hours x {2}/hr)", coins.amount,
+                    hours, hourlyCoins);
+    return coins;
+}
+
+std::vector<Reward> RewardGrantService::GrantRandomEquipments(EquipmentRarity rarity, EquipmentType slot, int amount,
+                                                              std::string_view source, BatchId batchId) {
+    return GrantDrawn(Reward::RandomEquipment(rarity, slot, amount), source, batchId);
+}
+
+std::vector<Reward> RewardGrantService::GrantRandomAnyEquipments(EquipmentRarity rarity, int amount,
+                                                                 std::string_view source, BatchId batchId) {
+    return GrantDrawn(Reward::RandomAnyEquipmentWithRarity(rarity, amount), source, batchId);
+}
+
+std::vector<Reward> RewardGrantService::GrantRandomSgradeEquipments(EquipmentRarity rarity, int amount,
+                                                                    std::string_view source, BatchId batchId) {
+    return GrantDrawn(Reward::RandomSgradeEquipment(rarity, amount), source, batchId);
+}
+
+std::vector<Reward> RewardGrantService::GrantRandomScrolls(int totalAmount, std::string_view source, BatchId batchId) {
+    return GrantDrawn(Reward::RandomScroll(totalAmount), source, batchId);
+}
+
+std::vector<Reward> RewardGrantService::GrantRandomRunes(RuneRarity rarity, RuneCategory category, int amount,
+                                                         std::string_view source, BatchId batchId) {
+    return GrantDrawn(Reward::RandomRune(rarity, category, amount), source, batchId);
+}
+
+std::vector<Reward> RewardGrantService::GrantRandomAnyRunes(RuneRarity rarity, int amount, std::string_view source,
+                                                            BatchId batchId) {
+    return GrantDrawn(Reward::RandomAnyRune(rarity, amount), source, batchId);
+}
+
+std::vector<Reward> RewardGrantService::GrantRandomPrimalRunes(RuneRarity rarity, int amount, std::string_view source,
+                                                               BatchId batchId) {
+    return GrantDrawn(Reward::RandomPrimalRune(rarity, amount), source, batchId);
+}
+
+// Shards of the normal tier are the only ones that a random shard gives.
+std::vector<Reward> RewardGrantService::GrantRandomHeroShards(HeroTier /*tier*/, int amount, std::string_view source,
+                                                              BatchId batchId) {
+    return GrantDrawn(Reward::RandomHeroShard(amount), source, batchId);
+}
+
+std::vector<Reward> RewardGrantService::GrantDrawn(const Reward& promised, std::string_view source, BatchId batchId) {
+    std::vector<Reward> given;
+    for (Reward& reward : DrawRandomRewards(promised, _pools, _deps.random)) {
+        if (reward.amount < 0) continue;
+        if (!NamesKnownItem(reward)) {
+            GameLogger::LogWarning("REWARDS", "[RewardGrant] Unknown item: {0}", reward.itemId);
+            continue;
+        }
+        Credit(reward, source, batchId, true);
+        if (reward.IsValid()) given.push_back(std::move(reward));
+    }
+    LogDrawn(promised, given);
+    return given;
 }
 
 bool RewardGrantService::NamesKnownItem(const Reward& reward) const {

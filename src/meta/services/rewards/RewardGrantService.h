@@ -77,7 +77,28 @@ public:
     }
 
 private:
-    std::vector<Reward> Resolve(const Reward& reward);
+    /// A reward of a kind that is given as it stands: credited, told and returned; the all-zero reward, which is no
+    /// reward, where nothing was given.
+    Reward GrantSingle(const Reward& reward, std::string_view source, BatchId batchId);
+    /// Hours of the patrol's gold, as the coins that they come to now.
+    Reward GrantPatrolCoin(int hours, std::string_view source, BatchId batchId);
+
+    // The random kinds: one entry for each piece of gear or rune drawn, and one for each sort of scroll or shard.
+    std::vector<Reward> GrantRandomEquipments(EquipmentRarity rarity, EquipmentType slot, int amount,
+                                              std::string_view source, BatchId batchId);
+    std::vector<Reward> GrantRandomAnyEquipments(EquipmentRarity rarity, int amount, std::string_view source,
+                                                 BatchId batchId);
+    std::vector<Reward> GrantRandomSgradeEquipments(EquipmentRarity rarity, int amount, std::string_view source,
+                                                    BatchId batchId);
+    std::vector<Reward> GrantRandomScrolls(int totalAmount, std::string_view source, BatchId batchId);
+    std::vector<Reward> GrantRandomRunes(RuneRarity rarity, RuneCategory category, int amount, std::string_view source,
+                                         BatchId batchId);
+    std::vector<Reward> GrantRandomAnyRunes(RuneRarity rarity, int amount, std::string_view source, BatchId batchId);
+    std::vector<Reward> GrantRandomPrimalRunes(RuneRarity rarity, int amount, std::string_view source, BatchId batchId);
+    std::vector<Reward> GrantRandomHeroShards(HeroTier tier, int amount, std::string_view source, BatchId batchId);
+    /// Draws what `promised` stands for, credits each thing drawn and tells once what it came to.
+    std::vector<Reward> GrantDrawn(const Reward& promised, std::string_view source, BatchId batchId);
+
     bool NamesKnownItem(const Reward& reward) const;
     /// `quiet` leaves the line of what was given to the caller.
     void Credit(const Reward& reward, std::string_view source, BatchId batchId, bool quiet);
