@@ -15,6 +15,9 @@
 #include "meta/services/energy/EnergyService.h"
 #include "meta/tutorial/IFTUEService.h"
 #include "tests/liveops/support/SideModesFixture.h"
+#include "tests/platform/support/PlatformFakes.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
@@ -90,6 +93,17 @@ TEST_F(PatrolTest, AClaimPaysWhatWasSeenChestsIncludedAndStartsAgain) {
     EXPECT_EQ(patrol.CalculateAccumulatedRewards().totalAccumulatedSeconds, 0);
     EXPECT_EQ(Get<FakeNotifications>().scheduled.at(3003).secondsUntilFire, 86400);
     EXPECT_NE(std::ranges::find(quests, TrackQuestCommand{ChallengeType::ClaimVeilgateWatch, 1}), quests.end());
+    const std::vector<FakeAnalytics::Event> events = Analytics().Named("patrol");
+    ASSERT_EQ(events.size(), 1U);
+    std::vector<std::string> names;
+    for (const AnalyticsParameter& parameter : events[0].parameters) names.push_back(parameter.name);
+    EXPECT_THAT(names, testing::ElementsAre("patrol_id", "type", "duration", "rewards_coin", "rewards_xp",
+                                            "rewards_chest", "chest_type"));
+    EXPECT_EQ(events[0].TextOf("patrol_id"), claim.batchId);
+    EXPECT_EQ(events[0].TextOf("type"), "claim");
+    EXPECT_EQ(events[0].IntegerOf("duration"), 7200);
+    EXPECT_EQ(events[0].IntegerOf("rewards_coin"), 240);
+    EXPECT_EQ(events[0].TextOf("chest_type"), "chest_good");
 
     const PatrolClaimResult early = patrol.ClaimRewards(patrol.CalculateAccumulatedRewards());
     EXPECT_TRUE(early.batchId.empty());

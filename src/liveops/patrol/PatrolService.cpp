@@ -12,6 +12,7 @@
 #include "data/events/PatrolDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "data/player/PlayerDataRepo.h"
+#include "liveops/patrol/PatrolAnalytics.h"
 #include "meta/kit/rewards/RewardHandlers.h"
 #include "meta/model/rewards/IVeilgateBoosterProvider.h"
 #include "meta/services/rewards/ChapterRewardService.h"
@@ -34,18 +35,6 @@ int AmountOf(int steps, int hourlyRate, float multiplier) {
 }
 
 int Boosted(int hourlyRate, float multiplier) { return RoundToInt(static_cast<float>(hourlyRate) * multiplier); }
-
-/// The feature's one event: "claim", "daily_instant_collect" or "rewarded_instant_collect".
-void LogPatrolEvent(IAnalyticsService& analytics, std::string_view type, const PatrolRewardResult& rewards,
-                    std::string_view batchId) {
-    analytics.LogEvent("patrol", {{"patrol_id", batchId},
-                                  {"type", type},
-                                  {"duration", rewards.totalAccumulatedSeconds},
-                                  {"rewards_coin", rewards.coins},
-                                  {"rewards_xp", rewards.xp},
-                                  {"rewards_chest", rewards.chests},
-                                  {"chest_type", rewards.chestType}});
-}
 
 } // namespace
 
@@ -127,7 +116,7 @@ PatrolClaimResult PatrolService::Pay(const PatrolRewardResult& rewards, std::str
         GameLogger::Log(Tag, "[PatrolService] Generated {} {} chest rewards", rewards.chests, rewards.chestType);
         claim.chestRewards = _deps.chests.GenerateRewardList(rewards.chests, rewards.chestType);
     }
-    LogPatrolEvent(_deps.analytics, type, rewards, claim.batchId);
+    _deps.patrolAnalytics.LogPatrolEvent(type, rewards, claim.batchId);
     return claim;
 }
 

@@ -20,6 +20,7 @@ class INotificationService;
 class ITimestampProvider;
 class IVeilgateBoosterProvider;
 class InventoryDataRepo;
+class PatrolAnalytics;
 class PatrolDataRepo;
 class PlayerDataRepo;
 class RewardGrantService;
@@ -53,6 +54,7 @@ public:
         ITimestampProvider& clock;
         ChestRewardService& chests;
         IAnalyticsService& analytics;
+        PatrolAnalytics& patrolAnalytics;
         INotificationService& notifications;
         const IVeilgateBoosterProvider& booster;
         GuidSource& guids;

@@ -8,6 +8,7 @@
 #include "liveops/bounty/VeilgateBountyService.h"
 #include "liveops/coincave/CoinCaveService.h"
 #include "liveops/coincave/WinLoseCoinCavePopup.h"
+#include "liveops/patrol/PatrolAnalytics.h"
 #include "liveops/patrol/PatrolBadge.h"
 #include "liveops/patrol/PatrolCardSource.h"
 #include "liveops/patrol/PatrolQuickEarningService.h"
@@ -31,6 +32,7 @@ void InstallSideModes(Scope& scope) {
     scope.Add<CoinCaveService>().As<ICoinCaveService, IBootstrapConfigurationCompleted>();
     scope.Add<SideModeResultPopups>().As<ISideModeResultPopups>();
 
+    scope.Add<PatrolAnalytics>();
     scope.Add<PatrolService>().As<IPatrolService>();
     scope.Add<PatrolRewardService>();
     scope.Add<PatrolQuickEarningService>();
