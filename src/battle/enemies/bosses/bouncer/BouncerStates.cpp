@@ -60,6 +60,10 @@ void PhysicsMovementState::Enter(BouncerBossView& boss) {
     _showingDamageRenderer = false;
     boss.PlayMoveAnimation();
     // It sets off at once, so that a blob that falls before its first stroke still splits along its way.
+    InitializeVelocity(boss);
+}
+
+void PhysicsMovementState::InitializeVelocity(BouncerBossView& boss) {
     _targetSpeed = boss.CruisingSpeed();
     boss.SetVelocity(boss.GetBouncerComponent().direction * _targetSpeed);
 }
@@ -118,7 +122,7 @@ IBouncerState* BouncerDeathState::Update(BouncerBossView& boss) {
     // Halfway through its death on the one clock it splits, or leaves its worm.
     if (!_childrenSpawned && _deathTimer >= config.deathDuration / 2) {
         _childrenSpawned = true;
-        if (boss.Generation() < config.maxSplits)
+        if (CanSpawnChildren(boss))
             SpawnChildBouncers(boss);
         else
             SpawnBouncerWorm(boss);
@@ -144,15 +148,21 @@ void BouncerDeathState::SpawnChildBouncers(BouncerBossView& boss) {
 
     // Twins part sideways; more than two go all round, the first straight on.
     const Vec2 heading = Normalized(boss.Velocity());
-    for (const Vec2& direction : RingDirections(count == 2 ? Perpendicular(heading) : heading, count)) {
-        SpawnEnemyRequest child{.enemyId = boss.EnemyId(),
-                                .position = room.ClosestPoint(boss.Position() + direction * config.childSpawnOffset),
-                                .hpMultiplier = 0,
-                                .metadata = boss.PieceMetadata()};
-        child.metadata.bouncerMetaData = {
-            .healthAmount = health, .direction = direction * ThrowBoost, .generation = generation};
-        boss.Publish(std::move(child));
-    }
+    for (const Vec2& direction : RingDirections(count == 2 ? Perpendicular(heading) : heading, count))
+        SpawnSingleChild(boss, generation, direction, health, room);
+}
+
+bool BouncerDeathState::CanSpawnChildren(BouncerBossView& boss) { return boss.Generation() < boss.Config().maxSplits; }
+
+void BouncerDeathState::SpawnSingleChild(BouncerBossView& boss, int childGeneration, Vec2 direction,
+                                         std::int64_t health, const Rect& room) {
+    SpawnEnemyRequest child{.enemyId = boss.EnemyId(),
+                            .position = room.ClosestPoint(boss.Position() + direction * boss.Config().childSpawnOffset),
+                            .hpMultiplier = 0,
+                            .metadata = boss.PieceMetadata()};
+    child.metadata.bouncerMetaData = {
+        .healthAmount = health, .direction = direction * ThrowBoost, .generation = childGeneration};
+    boss.Publish(std::move(child));
 }
 
 void BouncerDeathState::SpawnBouncerWorm(BouncerBossView& boss) {

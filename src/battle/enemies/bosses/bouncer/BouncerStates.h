@@ -1,7 +1,10 @@
 #pragma once
 
+#include "base/math/Rect.h"
 #include "base/math/Vec2.h"
 #include "battle/enemies/bosses/bouncer/IBouncerState.h"
+
+#include <cstdint>
 
 namespace vg {
 
@@ -29,6 +32,7 @@ public:
     void OnDamage(BouncerBossView& boss, const DamageContext& damage) override;
 
 private:
+    void InitializeVelocity(BouncerBossView& boss);
     /// Turns the heading towards the nearest diagonal and the speed back to the cruise, a little each second.
     void UpdatePhysicsMovement(BouncerBossView& boss, float deltaTime);
     /// Whatever the arena's shape, the way back into it is the wall's normal.
@@ -51,7 +55,10 @@ public:
     [[nodiscard]] bool HasGivenUpTheBoss() const { return _destroyedAdded; }
 
 private:
+    [[nodiscard]] static bool CanSpawnChildren(BouncerBossView& boss);
     static void SpawnChildBouncers(BouncerBossView& boss);
+    static void SpawnSingleChild(BouncerBossView& boss, int childGeneration, Vec2 direction, std::int64_t health,
+                                 const Rect& room);
     static void SpawnBouncerWorm(BouncerBossView& boss);
 
     float _deathTimer = 0;

@@ -57,6 +57,8 @@ struct ChargerBossConfig : AimLineConfig {
     float rockDamageRadius = 3;
     float rockDamageMultiplier = 1.5f;
     std::string rockBulletId = "area_rock_burst";
+
+    [[nodiscard]] int GetRockCount(bool isVertical) const { return isVertical ? verticalRockCount : rockCount; }
 };
 BOOST_DESCRIBE_STRUCT(ChargerBossConfig, (AimLineConfig),
                       (initialState, chaseToChase, chaseToCharge, chaseToStomp, chargeToChase, chargeToCharge,

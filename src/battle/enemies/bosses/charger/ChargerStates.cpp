@@ -175,7 +175,7 @@ Task<> StompState::PerformStomp(ChargerBossView* boss) {
     boss->Face(boss->TowardsHero());
     boss->PlayStretched("Boss_Charger_Stomp", config.stompAnimationRefLength, config.stompAnimationLength);
     co_await boss->Wait(config.stompDelay);
-    for (int left = boss->IsVerticalLevel() ? config.verticalRockCount : config.rockCount; left > 0; --left) {
+    for (int left = config.GetRockCount(boss->IsVerticalLevel()); left > 0; --left) {
         SpawnSingleRock(*boss);
         if (left > 1) co_await boss->Wait(config.rockSpawnDelay);
     }

@@ -205,7 +205,7 @@ void RobotBodyMoveShootState::Enter(RobotBossView& boss) {
 
 void RobotBodyMoveShootState::ChangeDirection(RobotBossView& boss) {
     const RobotBossConfig& config = boss.Config();
-    _moveDir = boss.Draws().Direction();
+    _moveDir = RandomDir(boss);
     _dirChangeDuration = boss.Draws().Range(config.bodyMoveDirChangeMinTime, config.bodyMoveDirChangeMaxTime);
     _dirChangeTimer = 0;
 }
@@ -226,12 +226,14 @@ IRobotBossState* RobotBodyMoveShootState::Update(RobotBossView& boss) {
                    .damage = boss.Damage(config.bodyDamageMultiplier),
                    .speed = config.bodyBulletSpeed,
                    .maxBounces = config.bodyBulletMaxBounces},
-                  boss.Draws().Direction());
+                  RandomDir(boss));
     }
     // A new heading for the next frame, once this one has run its time.
     if (_dirChangeTimer >= _dirChangeDuration) ChangeDirection(boss);
     return this;
 }
+
+Vec2 RobotBodyMoveShootState::RandomDir(RobotBossView& boss) { return boss.Draws().Direction(); }
 
 // The body's fall
 

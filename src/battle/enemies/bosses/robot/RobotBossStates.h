@@ -116,6 +116,8 @@ public:
 
 private:
     void ChangeDirection(RobotBossView& boss);
+    /// Any way round, evenly.
+    static Vec2 RandomDir(RobotBossView& boss);
 
     float _shootTimer = 0;
     float _dirChangeTimer = 0;

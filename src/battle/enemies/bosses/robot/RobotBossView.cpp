@@ -9,7 +9,7 @@ namespace vg {
 
 Task<> RobotBossView::Fight() {
     _isPaused = false;
-    OpenHealthPool(1 - _config.bodyPhase2HealthRatio, false);
+    CreatePhase1Pool();
     ChangeState(&_spawnState);
     // The arena may be ready for it already, as the fight begins.
     Advance();

@@ -86,6 +86,8 @@ private:
     void Review() override;
     void Deinitialize() override;
     void Advance();
+    /// The first pool holds what the second one leaves of the robot's health; its emptying kills only the pool.
+    void CreatePhase1Pool() { OpenHealthPool(1 - _config.bodyPhase2HealthRatio, false); }
 
     const RobotBossConfig& _config = Service<RobotBossConfig>();
     std::vector<AimLine*> _aimLines;
