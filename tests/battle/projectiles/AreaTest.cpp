@@ -11,6 +11,7 @@
 #include "combat/components/Elements.h"
 #include "engine/world/SpriteRenderer.h"
 #include "tests/battle/projectiles/ShotFixture.h"
+#include "tests/battle/support/HeapCount.h"
 
 #include <algorithm>
 #include <climits>
@@ -109,6 +110,17 @@ TEST_F(AreaTest, TheAuraFollowsTheHeroMarksTheCrowdAndNeverStuns) {
     OfHero<MovementComponent>().worldPosition = {};
     Step();
     EXPECT_EQ(world.Get<WeakenedComponent>(a).purgeDamageAddition, 0);
+}
+
+// A scan reuses its room from the first one on, however many it finds.
+TEST_F(AreaTest, AScanOfABigCrowdTakesNothingFromTheHeap) {
+    for (int i = 0; i < 120; ++i) AddTarget({0.1f * static_cast<float>(i % 12), 0.1f * static_cast<float>(i / 12)});
+    Step();
+    AreaScanner& scanner = Get<AreaScanner>();
+    const HeapCount heap;
+    const AreaCatch caught = scanner.FindEnemies({0.5f, 0.5f}, 5, AllLayers);
+    EXPECT_EQ(heap.Taken(), 0u);
+    EXPECT_EQ(caught.targets.size(), 120u);
 }
 
 TEST(PulsingZoneTest, ARunOfFullPulsesIsFollowedByARest) {

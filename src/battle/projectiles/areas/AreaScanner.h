@@ -30,7 +30,8 @@ public:
         Physics& physics;
         const ColliderEntityRegistry& colliderRegistry;
     };
-    explicit AreaScanner(Deps deps) : _deps(deps) {}
+    /// Holds room for as many targets as a scan can find, so that no scan takes from the heap.
+    explicit AreaScanner(Deps deps) : _deps(deps) { _targets.reserve(Capacity); }
 
     /// Enemies only: the hero's areas leave boxes whole.
     AreaCatch FindEnemies(Vec2 center, float radius, LayerMask layers, std::size_t limit = Capacity);
