@@ -51,23 +51,25 @@ Task<> PlayerNameChangeHandler::Execute() {
 Task<> PlayerNameChangeHandler::HandleConfirm(std::string newName) {
     const int price = _deps.profile.NextChangePrice();
     ChangeNameResult result = ChangeNameResult::Error;
+    _popup->SetInputBlockerActive(true);
     try {
-        const Guard blocker = _popup->BlockInput();
         result = co_await _deps.profile.ChangeNameAsync(newName);
     } catch (const std::exception&) {
         GameLogger::LogException("PROFILE");
     }
+    _popup->SetInputBlockerActive(false);
 
     if (result == ChangeNameResult::InsufficientGems) {
         _deps.router.Publish(ShowInsufficientCurrencyCommand{CollectableIconType::Gem, price});
         co_return;
     }
+    const bool changed = result == ChangeNameResult::Success;
+    if (changed) {
+        if (price > 0) _deps.analytics.LogNameChangeSpend(price);
+        _deps.analytics.LogSetName();
+    }
     _deps.router.Publish(ShowGlobalInfoCommand{Explain(result, _deps.profile, _deps.clock)});
-    if (result != ChangeNameResult::Success) co_return;
-
-    if (price > 0) _deps.analytics.LogNameChangeSpend(price);
-    _deps.analytics.LogSetName();
-    _popup->Hide();
+    if (changed) _popup->Hide();
 }
 
 } // namespace vg

@@ -23,10 +23,9 @@ PlayerNameChangePopup::PlayerNameChangePopup(Node& node, Deps deps)
     Listen(_cooldown.OnFinished, [this] { ShowActionState(); });
 }
 
-Guard PlayerNameChangePopup::BlockInput() {
-    _nameInput.SetFocused(false);
-    _inputBlocker.SetActive(true);
-    return Guard(Bind([this] { _inputBlocker.SetActive(false); }));
+void PlayerNameChangePopup::SetInputBlockerActive(bool active) {
+    if (active) _nameInput.SetFocused(false);
+    _inputBlocker.SetActive(active);
 }
 
 void PlayerNameChangePopup::OnClosePressed() {

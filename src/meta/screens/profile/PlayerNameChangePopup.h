@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/Guard.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
 
@@ -35,8 +34,8 @@ public:
     };
     PlayerNameChangePopup(Node& node, Deps deps);
 
-    /// While the guard lives, a spinner takes every tap and the popup can't be closed.
-    Guard BlockInput();
+    /// While it is active, a spinner takes every tap and the popup can't be closed.
+    void SetInputBlockerActive(bool active);
     void OnClosePressed() override;
 
 private:
