@@ -549,6 +549,23 @@ TEST_F(DiceBoardTest, TheEventsEndClosesTheTaskListWhileItShowsAndNotAfter) {
     EXPECT_FALSE(again.IsPending());
 }
 
+// The list follows the event's record while it shows: an advert taken elsewhere marks its card, and progress made
+// meanwhile counts.
+TEST_F(DiceBoardTest, TheTaskListRedrawsAsTheEventsRecordChanges) {
+    Enter("s1");
+    TaskScope owner(Get<Scheduler>());
+    const auto flows = Factory<ZadireduSideFlows>(scope).Create(
+        owner, ZadireduSideFlows::Visit{.track = [](Popup*) {}, .refreshPanels = [] {}, .leave = [] {}});
+    owner.Spawn(flows->ShowTasks());
+    Settle();
+    const auto advertCard = [this] { return Shown("Popup_ZadireduQuest/taskList").Children().front(); };
+    ASSERT_TRUE(advertCard()->Find("watchAdButton").IsActiveSelf());
+    data.MarkAdWatched();
+    Settle();
+    EXPECT_FALSE(advertCard()->Find("watchAdButton").IsActiveSelf());
+    EXPECT_TRUE(advertCard()->Find("claimedMark").IsActiveSelf());
+}
+
 TEST(EventTaskPopupTest, ABarShowsAnyProgressAsASliverAndNoTargetAsEmpty) {
     struct Case {
         std::int64_t progress, target;

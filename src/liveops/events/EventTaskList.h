@@ -70,6 +70,9 @@ public:
         if (!popup) co_return;
         _visit.track(popup);
         const Subscription ended = _look.closeOnEnd ? _look.closeOnEnd(*popup) : Subscription{};
+        // Whatever changes the event's record while the list shows, such as a save from elsewhere, shows in it.
+        const Subscription changed =
+            _deps.quests.Data().OnDataChanged.Subscribe(_visit.scope.Bind([this] { Redraw(); }));
         co_await popup->ShowUntilClosed(Build());
     }
 

@@ -32,6 +32,8 @@ public:
     EventTaskTrack(Deps deps, EventTaskTrackTraits traits) : _deps(deps), _traits(traits) {}
 
     void SetActiveQuests(std::vector<Quest> quests) { _activeQuests = std::move(quests); }
+    /// The event's record, whose changes the task list redraws on.
+    Repo& Data() const { return _deps.data; }
     const std::vector<Quest>& GetAllQuests() const { return _activeQuests; }
 
     /// At the start of a season, after its tasks are set.
