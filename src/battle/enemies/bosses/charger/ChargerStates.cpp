@@ -76,7 +76,8 @@ IChargerState* ChargeState::Update(ChargerBossView& boss) {
     if (_nextState) return std::exchange(_nextState, nullptr);
     // The charge decides what follows as its rest runs out, in the same frame.
     if (_coroutine && _coroutine->IsCompleted()) {
-        _coroutine.reset();
+        // What went wrong in the charge goes on to the fight.
+        std::exchange(_coroutine, std::nullopt)->Result();
         _isCharging = false;
         DecideNextState(boss);
     }
@@ -156,7 +157,7 @@ void StompState::Enter(ChargerBossView& boss) {
 IChargerState* StompState::Update(ChargerBossView& boss) {
     if (_nextState) return std::exchange(_nextState, nullptr);
     if (_coroutine && _coroutine->IsCompleted()) {
-        _coroutine.reset();
+        std::exchange(_coroutine, std::nullopt)->Result();
         _isStomping = false;
         DecideNextState(boss);
     }

@@ -56,7 +56,8 @@ void JumperAttackState::Begin(Task<> routine) {
 
 IJumperState* JumperAttackState::Update(JumperBossView& boss) {
     if (!_routine || !_routine->IsCompleted()) return this;
-    _routine.reset();
+    // What went wrong in the attack goes on to the fight.
+    std::exchange(_routine, std::nullopt)->Result();
     IJumperState* next = DecideNextState(boss);
     if (next == this) Enter(boss);
     return next;

@@ -54,7 +54,8 @@ void RobotHeadCrushState::Enter(RobotHeadView& head) {
 
 IRobotHeadState* RobotHeadCrushState::Update(RobotHeadView& head) {
     if (!_routine || !_routine->IsCompleted()) return this;
-    _routine.reset();
+    // What went wrong in the crush goes on to the fight.
+    std::exchange(_routine, std::nullopt)->Result();
     // The end of every attack takes a draw, this one's too, though the chase always follows it.
     head.Draws().Value();
     return head.ChaseState();
