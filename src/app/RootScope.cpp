@@ -11,8 +11,10 @@
 #include "config/InstallConfig.h"
 #include "config/visuals/ChapterDatabaseProvider.h"
 #include "core/InstallCore.h"
+#include "core/assets/RemoteAssetService.h"
 #include "core/boot/BootListeners.h"
 #include "data/InstallData.h"
+#include "data/store/PersistentRepoService.h"
 #include "inbox/InboxService.h"
 #include "inbox/InstallInbox.h"
 #include "liveops/InstallLiveops.h"
@@ -78,6 +80,7 @@
 #include "quests/rules/QuestsSyncService.h"
 #include "quests/rules/SeasonPassPurchaseService.h"
 #include "quests/rules/SeasonPassService.h"
+#include "quests/rules/SevenDayChallengeSyncService.h"
 #include "quests/screens/MissionNotificationService.h"
 #include "shop/InstallShop.h"
 #include "shop/offers/chapter/ChapterPackService.h"
@@ -190,6 +193,24 @@ void ConfigurationListeners(Scope& scope) {
     scope.Registered<ZadireduAssetProvider>().AsLast<Listener>();
 }
 
+// Each frame the services that keep time tick in this order: the periodic quests and the coin cave before the saves
+// are written, the remote assets last.
+void FrameOrder(Scope& scope) {
+    scope.Registered<DailyQuestService>().AsLast<ITickable>();
+    scope.Registered<WeeklyQuestService>().AsLast<ITickable>();
+    scope.Registered<CoinCaveService>().AsLast<ITickable>();
+    scope.Registered<PersistentRepoService>().AsLast<ITickable>();
+    scope.Registered<EnergyService>().AsLast<ITickable>();
+    scope.Registered<RushArenaService>().AsLast<ITickable>();
+    scope.Registered<PvpArenaService>().AsLast<ITickable>();
+    scope.Registered<SevenDayChallengeSyncService>().AsLast<ITickable>();
+    scope.Registered<QuestsSyncService>().AsLast<ITickable>();
+    scope.Registered<StarterPackService>().AsLast<ITickable>();
+    scope.Registered<LiveopsService>().AsLast<ITickable>();
+    scope.Registered<PiggyBankService>().AsLast<ITickable>();
+    scope.Registered<RemoteAssetService>().AsLast<ITickable>();
+}
+
 // Told last that the game is ready, after the tours, the combat power and the events: the chapter's milestones.
 void GameReadyListeners(Scope& scope) { scope.Registered<ChapterRewardsService>().As<IBootstrapGameReady>(); }
 
@@ -245,6 +266,7 @@ void RootScope::Configure(Scope& scope, bool withMenu) {
     UnlockProviders(scope);
     GameReadyListeners(scope);
     LobbyActionProviders(scope, withMenu);
+    FrameOrder(scope);
 
     scope.Add<BootstrapService>().As<IBootProgress>();
     // The boot starts as soon as the saves are loaded; these start after it, in this order.

@@ -6,6 +6,7 @@
 #include "battle/setup/revival/RevivalService.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/visuals/ChapterDatabaseProvider.h"
+#include "core/assets/RemoteAssetService.h"
 #include "core/boot/BootListeners.h"
 #include "core/messages/EventBus.h"
 #include "core/messages/TrackingMessages.h"
@@ -63,6 +64,7 @@
 #include "quests/rules/PeriodicQuestService.h"
 #include "quests/rules/QuestsSyncService.h"
 #include "quests/rules/SeasonPassService.h"
+#include "quests/rules/SevenDayChallengeSyncService.h"
 #include "quests/screens/MissionNotificationService.h"
 #include "shop/offers/chapter/ChapterPackService.h"
 #include "shop/offers/limited/LimitedTimeOfferService.h"
@@ -236,6 +238,19 @@ TEST_F(StartSteps, TheBootStartsOnceTheSavesAreLoadedAndBeforeTheServicesThatLis
                 ZadireduNotificationService, TreasureHuntNotificationService, ItemWheelNotificationService>(root);
     std::vector<IInitializable*> named;
     for (IInitializable* service : root.GetAll<IInitializable>())
+        if (std::ranges::find(expected, service) != expected.end()) named.push_back(service);
+    EXPECT_EQ(named, expected);
+}
+
+TEST_F(StartSteps, TheServicesThatKeepTimeTickInTheOrderOfTheRoot) {
+    Launch();
+    Scope& root = app->Root();
+    const std::vector<ITickable*> expected =
+        InOrder<ITickable, DailyQuestService, WeeklyQuestService, CoinCaveService, PersistentRepoService, EnergyService,
+                RushArenaService, PvpArenaService, SevenDayChallengeSyncService, QuestsSyncService, StarterPackService,
+                LiveopsService, PiggyBankService, RemoteAssetService>(root);
+    std::vector<ITickable*> named;
+    for (ITickable* service : root.GetAll<ITickable>())
         if (std::ranges::find(expected, service) != expected.end()) named.push_back(service);
     EXPECT_EQ(named, expected);
 }
