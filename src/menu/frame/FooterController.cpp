@@ -25,6 +25,8 @@ namespace {
 
 constexpr std::string_view Tag = "FOOTER";
 constexpr float HighlightMoveSeconds = 0.3f;
+/// The bar settles this long after the menu starts; then the highlight is put under the current tab.
+constexpr float InitialLayoutSeconds = 0.3f;
 
 int IndexOf(MainMenuTab tab) { return static_cast<int>(tab); }
 
@@ -101,7 +103,15 @@ void FooterController::AddTab(MainMenuTab tab, std::function<bool()> hasNotifica
     MoveHighlightBackground(false);
 }
 
-void FooterController::OnStart() { _deps.router.Publish(FooterTabChangedEvent{_currentTab}); }
+void FooterController::OnStart() {
+    Spawn(PlaceHighlightOnceLaidOut());
+    _deps.router.Publish(FooterTabChangedEvent{_currentTab});
+}
+
+Task<> FooterController::PlaceHighlightOnceLaidOut() {
+    co_await Delay(InitialLayoutSeconds);
+    MoveHighlightBackground(false);
+}
 
 void FooterController::OnUpdate() {
     for (const TabInfo& info : Tabs) {
@@ -158,6 +168,8 @@ void FooterController::HandleNavigateFromChallengeType(const NavigateFromChallen
 }
 
 std::optional<int> FooterController::TryGetTabUnlockLevel(MainMenuTab tab) const {
+    // A tab that the bar doesn't have is never locked; the selection turns it away.
+    if (IndexOf(tab) < 0 || IndexOf(tab) >= std::ssize(Tabs)) return std::nullopt;
     const auto trigger = InfoOf(tab).lockedUntil;
     return trigger ? _deps.unlocks.TryGetUnlockLevel(*trigger) : std::nullopt;
 }

@@ -44,6 +44,7 @@ private:
     void HandleNavigateFromChallengeType(const NavigateFromChallengeTypeCommand& command);
     /// None unless the tab is locked.
     std::optional<int> TryGetTabUnlockLevel(MainMenuTab tab) const;
+    Task<> PlaceHighlightOnceLaidOut();
     /// Waits a frame, so that the new screen's layout is in place first.
     Task<> MoveHighlightAfterLayout(bool animated);
     void MoveHighlightBackground(bool animated);

@@ -408,6 +408,9 @@ TEST_F(MainMenu, ALockedTabSaysWhenItOpensAndAnOpenOneFollowsCommands) {
     EventBus::Publish(NavigateFromChallengeTypeCommand{static_cast<ChallengeType>(40)});
     EXPECT_TRUE(Shows("playButton")) << "a kind of progress that the game doesn't know leads nowhere";
     EXPECT_THAT(heard, ElementsAre("tab 0", "Coins", "tab 2"));
+    EventBus::Publish(NavigateToTabCommand{static_cast<MainMenuTab>(7)});
+    EXPECT_TRUE(Shows("playButton")) << "a tab that the bar doesn't have is skipped";
+    EXPECT_THAT(heard, ElementsAre("tab 0", "Coins", "tab 2"));
 }
 
 // The heroes' level-up panel is the menu's: it waits out of sight right after the tab bar, and slides up in front of
