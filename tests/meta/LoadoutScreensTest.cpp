@@ -1,5 +1,6 @@
 #include "base/records/EnumNames.h"
 #include "config/tables/EquipmentRows.h"
+#include "config/tables/RuneRows.h"
 #include "config/tables/SheetDatabase.h"
 #include "config/visuals/MergeAnimationColors.h"
 #include "core/flow/GameModeSelector.h"
@@ -1319,6 +1320,39 @@ TEST_F(LoadoutScreensTest, AMergeByHandTellsTheMachineWhatItAteAndMadeBaseFirstW
     Tap("Popup_MergeAnimation/tapToContinueButton");
     RunSeconds(1);
     EXPECT_EQ(TryFindShown("Popup_MergeAnimation"), nullptr);
+}
+
+// After a rune merge by hand the machine shows the stats that the rune's category has, and the bonus of the result's
+// rarity as it stands: a plus rarity reads its base rarity's bonus.
+TEST_F(LoadoutScreensTest, ARuneMergesResultShowsOnlyTheStatsItsCategoryHasAndTheResultsOwnBonus) {
+    Get<RuneDataRepo>().GetData().items.clear();
+    const RuneConfig& config = *RuneUtil::FindRuneConfig(Tables().runes, "rune_glacier");
+    std::vector<float> values(static_cast<std::size_t>(RuneRarity::Mythic) + 1, 0);
+    for (std::size_t rarity = 0; rarity < values.size(); ++rarity) values[rarity] = 10.9f * static_cast<float>(rarity);
+    Tables().runeStats = {RuneStats{config.category, RuneStatType::HP, values},
+                          RuneStats{config.category, RuneStatType::HP, values}};
+    const std::string bonus = RuneUtil::GetBonusText(config, RuneRarity::EpicPlus1);
+    ASSERT_FALSE(bonus.empty());
+    ASSERT_EQ(bonus, RuneUtil::GetBonusText(config, RuneRarity::Epic));
+    OpenTab();
+    const MergedRuneInfo rare{.RuneId = "rune_glacier", .Rarity = RuneRarity::Rare};
+    Get<Router>().Publish(
+        PlayDoubleRuneMergeAnimationCommand{{rare, rare}, {.RuneId = "rune_glacier", .Rarity = RuneRarity::EpicPlus1}});
+    RunSeconds(3);
+
+    const Node& gains = Shown("Popup_MergeAnimation/monitor/gains");
+    std::vector<const Node*> lines;
+    for (const Node* line : gains.Children())
+        if (line->IsActiveSelf()) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u) << "no damage line for a category without damage";
+    const auto value = [](RuneRarity rarity) { return 2 * static_cast<int>(10.9f * static_cast<float>(rarity)); };
+    EXPECT_EQ(lines[0]->Find<Label>("label").Text(), Loc::Get("Equipment/Health"));
+    EXPECT_EQ(lines[0]->Find<Label>("oldValue").Text(), std::to_string(value(RuneRarity::Rare)));
+    EXPECT_EQ(lines[0]->Find<Label>("newValue").Text(),
+              fmt::format("<color=green>{}</color>", value(RuneRarity::EpicPlus1)));
+    EXPECT_EQ(TextOf("Popup_MergeAnimation/monitorSkillText"), bonus);
+    Tap("Popup_MergeAnimation/tapToContinueButton");
+    RunSeconds(1);
 }
 
 TEST_F(LoadoutScreensTest, ARuneMergeCallsItsCompletionOnceWhenClosedAndDropsItWhenAnotherStartsFirst) {

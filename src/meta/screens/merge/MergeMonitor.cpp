@@ -18,7 +18,7 @@ std::string Gained(int value) { return fmt::format("<color=green>{}</color>", va
 } // namespace
 
 void MergeMonitor::Show(const MergeUpgrade& upgrade, bool afterMerge) {
-    const auto& [before, after] = upgrade;
+    const auto& [before, after, resultSkill] = upgrade;
     Find<Label>("monitorItemNameText").SetText(after.name);
 
     Find("gains").DestroyChildren();
@@ -36,6 +36,11 @@ void MergeMonitor::Show(const MergeUpgrade& upgrade, bool afterMerge) {
         AddLine(after.stats[index].label, std::to_string(before.stats[index].value), Gained(after.stats[index].value));
     }
 
+    if (resultSkill) {
+        Find("monitorSkillText").SetActive(!resultSkill->empty());
+        Find<Label>("monitorSkillText").SetText(*resultSkill);
+        return;
+    }
     const auto gained = std::ranges::find(after.abilities, after.rarity, &ItemDetails::Ability::rarity);
     const auto held = std::ranges::find(before.abilities, before.rarity, &ItemDetails::Ability::rarity);
     // Before the merge a bonus that the base already brings is no gain.
@@ -49,7 +54,7 @@ void MergeMonitor::Show(const MergeUpgrade& upgrade, bool afterMerge) {
 }
 
 void MergeMonitor::Log(const MergeUpgrade& upgrade, std::string_view tag, std::string_view line, bool withMaxLevel) {
-    const auto& [before, after] = upgrade;
+    const auto& [before, after, resultSkill] = upgrade;
     if (line.empty() || after.stats.empty() || before.stats.empty() || !IsFound(upgrade, 0)) return;
     const ItemDetails::Stat& stat = after.stats.front();
     const int was = before.stats.front().value;

@@ -34,6 +34,8 @@ struct MergeIngredient {
 struct MergeUpgrade {
     ItemDetails before;
     ItemDetails after;
+    /// Where the result names its own skill, as a rune does, the machine shows just that text, and no line without it.
+    std::optional<std::string> resultSkill = {};
 };
 
 /// The merge that the base piece calls for.

@@ -190,9 +190,20 @@ MergeReport RuneMergePolicy::Report(const std::vector<MergedRuneInfo>& consumed,
     if (consumed.empty()) return report;
     // The base rune as it was, and as the result's rarity makes it.
     const MergedRuneInfo& base = consumed.front();
-    const auto before = _deps.describer.Rune(base.RuneId, base.Rarity);
-    const auto after = _deps.describer.Rune(base.RuneId, result.Rarity);
-    if (before && after) report.upgrade = MergeUpgrade{*before, *after};
+    auto before = _deps.describer.Rune(base.RuneId, base.Rarity);
+    auto after = _deps.describer.Rune(base.RuneId, result.Rarity);
+    const auto mythic = _deps.describer.Rune(base.RuneId, RuneRarity::Mythic);
+    const RuneConfig* config = RuneUtil::FindRuneConfig(_deps.tables.database.runes, base.RuneId);
+    if (!before || !after || !mythic || !config) return report;
+    // A stat has its line only where the rune's category gives it something at the top rarity.
+    for (std::size_t stat = mythic->stats.size(); stat-- > 0;)
+        if (mythic->stats[stat].value <= 0 && stat < before->stats.size() && stat < after->stats.size()) {
+            before->stats.erase(before->stats.begin() + static_cast<std::ptrdiff_t>(stat));
+            after->stats.erase(after->stats.begin() + static_cast<std::ptrdiff_t>(stat));
+        }
+    std::string skill = RuneUtil::GetBonusText(*config, result.Rarity);
+    if (skill == "N/A") skill.clear();
+    report.upgrade = MergeUpgrade{std::move(*before), std::move(*after), std::move(skill)};
     return report;
 }
 
