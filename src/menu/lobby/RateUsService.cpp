@@ -28,7 +28,7 @@ RateUsService::RateUsService(Deps deps)
 LobbyActions RateUsService::GetLobbyActions(PanelGroup& blocker, ActionTriggerSource source) {
     if (source != ActionTriggerSource::AfterGame || !std::exchange(_lastGameWasWin, false)) return {};
     const int level = _deps.player.GetData().level;
-    if (_deps.settings.GetBool(RateUsShownKey) || level < _deps.remoteConfig.rateUsMinChapter) return {};
+    if (HasShownRateUs() || level < _deps.remoteConfig.rateUsMinChapter) return {};
 
     GameLogger::Log("RATING", "[RateUsService] Conditions met: level={0}, returning lobby action", level);
     return OnlyLobbyAction(blocker, {"RateUsLobbyAction", LobbyPriority::Later, [this] { return ShowPrompt(); }});
@@ -37,7 +37,7 @@ LobbyActions RateUsService::GetLobbyActions(PanelGroup& blocker, ActionTriggerSo
 Task<> RateUsService::ShowPrompt() {
     auto* popup = _deps.popups.GetOrLoad<RateUsPopup>(PopupKeys::RateUsPopup);
     if (!popup) co_return;
-    _deps.settings.SetBool(RateUsShownKey, true);
+    MarkRateUsShown();
     LogAnalytics("appear");
 
     // The lobby moves on as the player answers, while the prompt still fades; a prompt put away by other means
@@ -62,6 +62,10 @@ Task<> RateUsService::ShowPrompt() {
     }(shown, answered));
     co_await answered;
 }
+
+bool RateUsService::HasShownRateUs() const { return _deps.settings.GetBool(RateUsShownKey); }
+
+void RateUsService::MarkRateUsShown() { _deps.settings.SetBool(RateUsShownKey, true); }
 
 void RateUsService::LogAnalytics(std::string_view type) { _deps.analytics.LogEvent("rate_me", {{"type", type}}); }
 

@@ -32,9 +32,13 @@ public:
 
     LobbyActions GetLobbyActions(PanelGroup& blocker, ActionTriggerSource source) override;
 
+    /// Once shown, the prompt never comes again, whatever the player answered.
+    [[nodiscard]] bool HasShownRateUs() const;
+    void MarkRateUsShown();
+    void LogAnalytics(std::string_view type);
+
 private:
     Task<> ShowPrompt();
-    void LogAnalytics(std::string_view type);
 
     Deps _deps;
     bool _lastGameWasWin = false;
