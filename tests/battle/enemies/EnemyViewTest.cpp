@@ -416,6 +416,9 @@ TEST_F(RigTest, AJumpIsShownFromCrouchToLanding) {
     EXPECT_EQ(show({.cooldownTimer = 0.1f}), "jump-start");
     EXPECT_EQ(show({.jumpDuration = 2, .durationTimer = 1, .isJumping = true, .targetPosition = {8, 0}}), "onair");
     EXPECT_EQ(world.Get<MovementComponent>(rig).worldPosition, Vec2(4, 1.5f));
+    // The flight keeps the landing that it took off for.
+    EXPECT_EQ(show({.jumpDuration = 2, .durationTimer = 1, .isJumping = true, .targetPosition = {-8, 0}}), "onair");
+    EXPECT_EQ(world.Get<MovementComponent>(rig).worldPosition, Vec2(4, 1.5f));
     EXPECT_EQ(show({.cooldownTimer = 1}), "jump-end");
     RunSeconds(0.25f);
     EXPECT_EQ(ClipOf(rig), "idle");

@@ -90,12 +90,13 @@ void JumpView::TransitionToState(JumpState state) {
     _state = state;
     _stateTimer = 0;
     _startPosition = GetNode().WorldPosition();
+    _targetPosition = Get<JumpComponent>().targetPosition;
 }
 
 void JumpView::UpdateMovement(const JumpComponent& jump) {
     const float progress = 1 - InverseLerp(0, jump.jumpDuration, jump.durationTimer);
     Get<MovementComponent>().worldPosition =
-        Lerp(_startPosition, jump.targetPosition, progress) + Vec2{0, jumpHeightCurve.Evaluate(progress) * jumpHeight};
+        Lerp(_startPosition, _targetPosition, progress) + Vec2{0, jumpHeightCurve.Evaluate(progress) * jumpHeight};
     FollowEntity();
 }
 

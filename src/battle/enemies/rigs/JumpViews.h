@@ -43,11 +43,14 @@ public:
 
 /// When an enemy jumps and where to. Whoever makes it jump counts the timers down.
 struct JumpComponent {
+    float jumpCooldown = 0;
     float jumpDuration = 0;
     float cooldownTimer = 0; ///< Until take-off.
     float durationTimer = 0; ///< Until the landing.
     bool isJumping = false;
+    bool canJump = false;
     Vec2 targetPosition;
+    float jumpDistance = 0;
 };
 
 /// Shows a JumpComponent: crouches ahead of the jump, carries the body through the air, and lands.
@@ -70,6 +73,8 @@ private:
     JumpState _state = JumpState::Idle;
     float _stateTimer = 0;
     Vec2 _startPosition;
+    /// Where the flight lands, as it was at take-off.
+    Vec2 _targetPosition;
 };
 
 } // namespace vg
