@@ -1353,6 +1353,14 @@ TEST_F(LoadoutScreensTest, ARuneMergesResultShowsOnlyTheStatsItsCategoryHasAndTh
     EXPECT_EQ(TextOf("Popup_MergeAnimation/monitorSkillText"), bonus);
     Tap("Popup_MergeAnimation/tapToContinueButton");
     RunSeconds(1);
+
+    // A rune that the tables no longer describe shows no panel, rather than the last one's.
+    const MergedRuneInfo unknown{.RuneId = "rune_gone", .Rarity = RuneRarity::Rare};
+    Get<Router>().Publish(PlayDoubleRuneMergeAnimationCommand{{unknown, unknown}, {.RuneId = "rune_gone"}});
+    RunSeconds(3);
+    EXPECT_EQ(TryFindShown("Popup_MergeAnimation/monitorPanel"), nullptr);
+    Tap("Popup_MergeAnimation/tapToContinueButton");
+    RunSeconds(1);
 }
 
 TEST_F(LoadoutScreensTest, ARuneMergeCallsItsCompletionOnceWhenClosedAndDropsItWhenAnotherStartsFirst) {

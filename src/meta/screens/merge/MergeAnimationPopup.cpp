@@ -58,7 +58,7 @@ void MergeAnimationPopup::OnShow(const MergeAnimationPopupData& data) {
     FillOrbit(report.byHand ? report.consumed : DrawDecorations(report.decorations));
     if (!report.products.empty()) Find("resultCard").GetOrAdd<ItemCard>().Show(report.products.front());
 
-    Find("monitorPanel").SetActive(report.byHand);
+    Find("monitorPanel").SetActive(report.byHand && (report.upgrade || !report.panelNeedsUpgrade));
     Find("productList").SetActive(!report.byHand);
     if (report.upgrade) {
         Node& monitor = Find("monitor");

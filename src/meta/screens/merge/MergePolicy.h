@@ -65,6 +65,8 @@ struct MergeReport {
     bool byHand = false;
     /// After a merge by hand, of a base piece that the tables describe.
     std::optional<MergeUpgrade> upgrade = {};
+    /// The panel under the machine shows only with an upgrade to show, where it would otherwise keep the last one.
+    bool panelNeedsUpgrade = false;
 };
 
 /// Gear or runes, as the merge screens see them.

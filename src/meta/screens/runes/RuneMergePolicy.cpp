@@ -185,7 +185,8 @@ MergeReport RuneMergePolicy::Report(const PlayRuneMergeAllAnimationCommand& comm
 MergeReport RuneMergePolicy::Report(const std::vector<MergedRuneInfo>& consumed, const MergedRuneInfo& result) const {
     MergeReport report{.products = {_deps.faces.Rune(result.RuneId, result.Rarity)},
                        .highestRarity = ToLadderStep(result.Rarity),
-                       .byHand = true};
+                       .byHand = true,
+                       .panelNeedsUpgrade = true};
     for (const MergedRuneInfo& rune : consumed) report.consumed.push_back(_deps.faces.Rune(rune.RuneId, rune.Rarity));
     if (consumed.empty()) return report;
     // The base rune as it was, and as the result's rarity makes it.
