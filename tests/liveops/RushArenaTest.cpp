@@ -1072,5 +1072,27 @@ TEST_F(RushArenaTest, ATapOnARowOfTheBoardOrOnTheOwnRowOpensThatPlayerOnceHoweve
     EXPECT_FALSE(opening.IsPending());
 }
 
+TEST_F(RushArenaTest, ARowThatNamesNobodyOpensNothingAndAsksTheServerNothing) {
+    const auto board = std::make_shared<const RushArenaRecordList>(
+        RushArenaRecordList{.leaderboard_id = "daily",
+                            .records = {{.rank = 1, .username = "Nobody", .score = 50}},
+                            .owner_record = {.rank = 2, .owner_id = "own", .score = 10}});
+    RushArenaActiveState state;
+    state.Set(true, TimeSpan::FromHours(1), true, TimeSpan::FromHours(5), board, board);
+    const Future<> opening = Factory<RushArenaHandler>(scope).Execute(state);
+    Settle();
+    const auto& covers = Record<ShowBlockingLoadingCommand>();
+    const auto& toasts = Record<ShowGlobalInfoCommand>();
+    Node* first = TryFindShown("Popup_RushArena/boardList")->Get<RecyclingList>().RowNode(0);
+    ASSERT_TRUE(first);
+    TapOn(first->Find("rowButton"));
+    Settle();
+    EXPECT_TRUE(static_cast<NoProfiles&>(Get<IPlayerProfiles>()).asked.empty());
+    EXPECT_TRUE(covers.empty());
+    EXPECT_TRUE(toasts.empty());
+    PressBack();
+    EXPECT_FALSE(opening.IsPending());
+}
+
 } // namespace
 } // namespace vg

@@ -188,7 +188,7 @@ Task<> RushArenaHandler::ShowPlayer(RushArenaLeaderboardViewItemData row) {
     _deps.funnel.LogProfileTap();
     if (row.isLocal)
         co_await _deps.profiles.ShowLocalPlayerAsync(false);
-    else
+    else if (!row.ownerId.empty()) // A row that names nobody has no profile to fetch.
         co_await _deps.profiles.ShowPlayerAsync(row.ownerId, row.username, row.avatarKey, false);
 }
 
