@@ -26,6 +26,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PanelGroup.h"
 #include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScreenSpace.h"
 #include "engine/ui/UiSystem.h"
 #include "meta/InstallLoadoutScreens.h"
 #include "meta/kit/items/ItemDescriber.h"
@@ -694,7 +695,11 @@ TEST_F(LoadoutScreensTest, AReplacedWeaponFliesOutBeforeItsSlotShowsTheNewOne) {
     EXPECT_EQ(card.Find<Image>("cardIcon").GetSprite()->name, pistol) << "the old piece is the one leaving";
     EXPECT_LT(holder.Alpha(), 1);
     EXPECT_NE(holder.Position(), rest);
-    RunSeconds(0.3f);
+    // Near its end the piece is over the shelf, and in front of it.
+    RunSeconds(0.15f);
+    const Node* front = Get<UiSystem>().HitTest(ScreenRect(holder).Center());
+    EXPECT_TRUE(front && front->IsInside(holder)) << (front ? front->Path() : "nothing");
+    RunSeconds(0.15f);
     EXPECT_NE(card.Find<Image>("cardIcon").GetSprite()->name, pistol);
     EXPECT_EQ(holder.Alpha(), 1);
     EXPECT_EQ(holder.Position(), rest);

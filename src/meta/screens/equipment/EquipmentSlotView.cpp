@@ -4,6 +4,7 @@
 #include "core/text/Loc.h"
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "meta/kit/items/ItemCell.h"
 #include "meta/kit/visuals/ItemCard.h"
@@ -31,6 +32,14 @@ UIAnalytics::Tap SlotTap(EquipmentType slot) {
     case EquipmentType::Weapon: break;
     }
     return EquipmentSlotWeaponTap;
+}
+
+/// The sort order of the layer that draws `node`.
+int LayerOrder(const Node& node) {
+    for (const Node* above = &node; above; above = above->Parent())
+        if (const auto* canvas = above->TryGet<Canvas>(); canvas && canvas->IsLayer())
+            return canvas->SortOrder().value_or(0);
+    return 0;
 }
 
 } // namespace
@@ -71,6 +80,8 @@ void EquipmentSlotView::PlayUnequipAnimation(const Node& target, float duration,
         if (onComplete) onComplete();
         return;
     }
+    // On its way out the piece passes the slots below it and the shelf, and shows over them.
+    _flightLift = LiftToSortOrder(_equipped, LayerOrder(GetNode()) + 1);
     _flight = Tweens::MoveWorld(_equipped, target.WorldPosition(), duration)
                   .Eased(Ease::InQuad)
                   .With(Tweens::Fade(_equipped, 0, duration).Eased(Ease::InQuad))
@@ -81,6 +92,7 @@ void EquipmentSlotView::PlayUnequipAnimation(const Node& target, float duration,
 }
 
 void EquipmentSlotView::ResetAnimationState() {
+
     _equipped.SetPosition(_originalPosition);
     _equipped.SetAlpha(1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Guard.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
 #include "meta/model/items/EquipmentGridModels.h"
@@ -43,6 +44,7 @@ private:
     Vec2 _originalPosition = _equipped.Position();
     Vec2 _arrowOriginalPosition = _arrowPicture.Position();
     Tween _flight;
+    Guard _flightLift;
     EquipmentItemModel _currentModel;
     bool _hasEquippedItem = false;
     bool _canLevelUp = false;
