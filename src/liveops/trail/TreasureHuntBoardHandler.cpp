@@ -121,9 +121,9 @@ Task<> TreasureHuntBoardHandler::Execute() {
             .onMilestone = Bind([this](int) { return ClaimMilestones(); }),
         }));
         RefreshPanels();
+        // Told either way, as the cave does; auto play chosen in a cave that the visit began with goes on here.
+        main.Controls().SetAutoMode(visit.autoMode);
         GameLogger::Log(Tag, "[ForestTrail] Board shown ({0}x{1})", config.boardColumns, config.boardRows);
-        // Auto play chosen in a cave that the visit began with goes on over the board.
-        if (visit.autoMode) main.Controls().SetAutoMode(true);
         co_await shown;
         if (!visit.Closed()) _deps.trailEvents.LogClose(false);
     }

@@ -1002,6 +1002,20 @@ TEST_F(WithForestTrail, TheShearsOverTheMoveButtonLeaveForTheRollAndComeBackLate
     EXPECT_TRUE(autoPlay);
 }
 
+// The board sets its auto mode as it shows, off as well as on, and says it is shown once the mode is set.
+TEST_F(ForestTrailTest, TheBoardSetsItsAutoModeBeforeItSaysItIsShown) {
+    Visit();
+    LogCapture log;
+    Factory<TreasureHuntBoardHandler>(scope).Execute();
+    RunSeconds(2);
+    std::vector<std::string> told;
+    for (const std::string& line : log.lines)
+        if (line.find("AutoMode changed") != std::string::npos || line.find("Board shown") != std::string::npos)
+            told.push_back(line.substr(line.find("[ForestTrail]")));
+    EXPECT_THAT(
+        told, testing::ElementsAre("[ForestTrail] AutoMode changed: false → false", "[ForestTrail] Board shown (4x3)"));
+}
+
 // In auto play a tap on the move button only stops it.
 TEST_F(ForestTrailTest, ATapInAutoPlayStopsItAndMovesNothing) {
     Visit();
