@@ -386,6 +386,23 @@ TEST_F(Rewards, CoinsWithNoCounterOnShowFlyNothingSayWhyAndStillEndTheirGroup) {
     EXPECT_EQ(Wallet().GetDisplayCoins(), before + 40) << "nothing stays held back";
 }
 
+// A group counts down its icons as they land, and the grant hears of its start, each icon and its end in that order.
+TEST_F(Rewards, AGroupReportsEachIconWithHowManyAreStillToCome) {
+    std::vector<std::string> heard;
+    Wallet().AddCoins(3);
+    Get<RewardCollectionService>().CollectRewards(
+        {{CollectableIconType::Coin, TargetType::Coin, 3}},
+        {.onTypeStart = [&](TargetType type) { heard.push_back("start " + std::string(EnumName(type))); },
+         .onTypeEnd = [&](TargetType type) { heard.push_back("end " + std::string(EnumName(type))); },
+         .onIndividualReach =
+             [&](TargetType type, int left) {
+                 heard.push_back(std::string(EnumName(type)) + " " + std::to_string(left));
+             },
+         .onAllComplete = [&] { heard.push_back("all"); }});
+    RunSeconds(3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"start Coin", "Coin 2", "Coin 1", "Coin 0", "end Coin", "all"}));
+}
+
 // Nothing to fly plays nothing and calls back nothing, not even the end of all; an empty grant says nothing at all.
 TEST_F(Rewards, AGrantWithNothingToFlyPlaysNothing) {
     const std::pair<std::vector<CollectableData>, std::vector<std::string>> cases[] = {

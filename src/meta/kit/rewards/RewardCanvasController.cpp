@@ -1,6 +1,5 @@
 #include "meta/kit/rewards/RewardCanvasController.h"
 
-#include "base/Guard.h"
 #include "base/log/GameLogger.h"
 #include "base/math/Random.h"
 #include "base/records/EnumNames.h"
@@ -85,65 +84,90 @@ std::string_view RewardCanvasController::GetPoolKeyForType(CollectableIconType t
     return {};
 }
 
-Task<bool> RewardCanvasController::FlyGroup(CollectableIconType icon, TargetType target, int count,
-                                            std::function<void()> onArrival) {
+void RewardCanvasController::PlayCollectionSequence(std::vector<CollectableData> collectables,
+                                                    RewardCallbacks callbacks) {
+    Spawn(Sequence(std::move(collectables), std::move(callbacks)));
+}
+
+Task<> RewardCanvasController::Sequence(std::vector<CollectableData> collectables, RewardCallbacks callbacks) {
     GetNode().SetActive(true);
-    ++_runningGroups;
-    const Guard running([this] {
-        if (--_runningGroups == 0) GetNode().SetActive(false);
-    });
-    if (target == TargetType::Bag) {
-        const auto free = std::ranges::find(_bagInUse, false);
-        if (free == _bagInUse.end()) co_return false;
-        const std::size_t bag = static_cast<std::size_t>(free - _bagInUse.begin());
-        _bagInUse[bag] = true;
-        co_await FlyIntoBag(icon, *_bags[bag], count, std::move(onArrival));
-        _bagInUse[bag] = false;
-    } else if (RewardTargetRegistrar* counter = _deps.targets.GetTarget(target)) {
-        co_await FlyIcons(icon, counter->GetNode(), count, std::move(onArrival));
-    } else {
-        GameLogger::LogError("UI", "[RewardCanvasController] No target found for {0}", EnumName(target));
+    std::vector<CollectableData> groups;
+    for (const auto& [icon, target, icons] : collectables) {
+        auto group = std::ranges::find_if(
+            groups, [&](const auto& other) { return other.iconType == icon && other.targetType == target; });
+        if (group == groups.end()) group = groups.insert(group, {icon, target, 0});
+        group->amount += icons;
     }
-    co_return true;
-}
-
-Task<> RewardCanvasController::FlyIntoBag(CollectableIconType icon, Handle<Node> bag, int count,
-                                          std::function<void()> onArrival) {
-    const float away = _bagHome.x + _deps.config.bagOffscreenOffset;
-    bag->SetPosition({away, _bagHome.y});
-    bag->SetActive(true);
-    co_await SlideBag(*bag, _bagHome.x);
-    co_await FlyIcons(icon, bag, count, std::move(onArrival));
-    // The canvas may have gone with its scene while the icons flew.
-    if (!bag) co_return;
-    co_await SlideBag(*bag, away);
-    if (bag) bag->SetActive(false);
-}
-
-Task<> RewardCanvasController::FlyIcons(CollectableIconType icon, Handle<Node> target, int count,
-                                        std::function<void()> onArrival) {
     std::vector<Task<>> flights;
-    for (int spawned = 0; spawned < count && target; ++spawned) {
-        flights.push_back(FlyIcon(icon, target, onArrival));
+    for (const CollectableData& group : groups) flights.push_back(PlayGroup(group, callbacks));
+    co_await WhenAll(std::move(flights));
+    if (callbacks.onAllComplete) callbacks.onAllComplete();
+    if (_runningGroups == 0) GetNode().SetActive(false);
+}
+
+Task<> RewardCanvasController::PlayGroup(CollectableData group, RewardCallbacks callbacks) {
+    ++_runningGroups;
+    if (callbacks.onTypeStart) callbacks.onTypeStart(group.targetType);
+    if (group.targetType == TargetType::Bag) {
+        const auto free = std::ranges::find(_bagInUse, false);
+        if (free == _bagInUse.end()) {
+            --_runningGroups;
+            co_return;
+        }
+        const std::size_t index = static_cast<std::size_t>(free - _bagInUse.begin());
+        _bagInUse[index] = true;
+        const Handle<Node> bag(*_bags[index]);
+        const float away = _bagHome.x + _deps.config.bagOffscreenOffset;
+        bag->SetPosition({away, _bagHome.y});
+        bag->SetActive(true);
+        co_await SlideBag(*bag, _bagHome.x);
+        co_await SpawnIcons(group, RewardTarget{bag}, callbacks.onIndividualReach);
+        // The canvas may have gone with its scene while the icons flew.
+        if (bag) {
+            co_await SlideBag(*bag, away);
+            if (bag) bag->SetActive(false);
+        }
+        _bagInUse[index] = false;
+    } else {
+        std::optional<RewardTarget> target;
+        if (RewardTargetRegistrar* counter = _deps.targets.GetTarget(group.targetType))
+            target = RewardTarget{counter->GetNode(), counter};
+        co_await SpawnIcons(group, target, callbacks.onIndividualReach);
+    }
+    if (callbacks.onTypeEnd) callbacks.onTypeEnd(group.targetType);
+    if (--_runningGroups == 0) GetNode().SetActive(false);
+}
+
+Task<> RewardCanvasController::SpawnIcons(CollectableData group, std::optional<RewardTarget> target,
+                                          std::function<void(TargetType, int)> onIndividualReach) {
+    RewardCollectionCallbackHandler handler(group.targetType, group.amount, std::move(onIndividualReach));
+    if (!target) {
+        GameLogger::LogError("UI", "[RewardCanvasController] No target found for {0}", EnumName(group.targetType));
+        co_return;
+    }
+    std::vector<Task<>> flights;
+    for (int spawned = 0; spawned < group.amount && target->rect; ++spawned) {
+        flights.push_back(FlyIcon(group.iconType, *target, [&handler] { handler.OnIconReached(); }));
         co_await DelayUnscaled(_deps.config.iconSpawnDelay);
     }
     co_await WhenAll(std::move(flights));
 }
 
-Task<> RewardCanvasController::FlyIcon(CollectableIconType type, Handle<Node> target, std::function<void()> onArrival) {
+Task<> RewardCanvasController::FlyIcon(CollectableIconType type, RewardTarget target, std::function<void()> onArrival) {
     const RewardCollectionConfig& config = _deps.config;
     ObjectPool<FlyingRewardIcon>* pool = _iconPools.GetPool<FlyingRewardIcon>(GetPoolKeyForType(type));
     if (!pool) co_return;
     FlyingRewardIcon& icon = pool->Get();
     const Vec2 scatter{config.spawnAreaWidth * _deps.random.Range(-0.5f, 0.5f),
                        config.spawnAreaHeight * _deps.random.Range(-0.5f, 0.5f)};
-    co_await icon.AnimateToTarget(scatter, ScreenRect(*target).Center(), config, [this, target, onArrival] {
+    co_await icon.AnimateToTarget(scatter, ScreenRect(*target.rect).Center(), config, [this, target, onArrival] {
         const RewardCollectionConfig& config = _deps.config;
-        if (target) {
-            Tweens::PunchScale(*target, config.bagBouncePunchStrength, config.bagBounceDuration,
+        if (target.rect) {
+            Tweens::PunchScale(*target.rect, config.bagBouncePunchStrength, config.bagBounceDuration,
                                config.bagBounceFrequency)
                 .Unscaled();
-            if (auto* counter = target->TryGet<RewardTargetRegistrar>()) counter->OnIconReached();
+            // The counter lives on the node it stands for, so it is there while the node is.
+            if (target.target) target.target->OnIconReached();
         }
         onArrival();
     });

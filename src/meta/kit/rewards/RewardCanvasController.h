@@ -2,7 +2,11 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
+#include "meta/kit/rewards/RewardCallbacks.h"
+#include "meta/kit/rewards/RewardTargets.h"
 #include "meta/model/rewards/CollectableData.h"
+
+#include <optional>
 
 namespace vg {
 
@@ -11,6 +15,25 @@ class PoolContainer;
 struct RewardCollectionConfig;
 struct RewardIconDatabase;
 class RewardTargetRegistry;
+
+/// Counts down the icons of one group as they land, and reports each with how many are still to come.
+class RewardCollectionCallbackHandler {
+public:
+    RewardCollectionCallbackHandler(TargetType type, int count,
+                                    std::function<void(TargetType, int iconsLeft)> onIndividualReach)
+        : _currentType(type), _remainingCount(count), _onIndividualReach(std::move(onIndividualReach)) {}
+
+    void OnIconReached() {
+        --_remainingCount;
+        if (_onIndividualReach) _onIndividualReach(_currentType, _remainingCount);
+    }
+    [[nodiscard]] int RemainingCount() const { return _remainingCount; }
+
+private:
+    TargetType _currentType;
+    int _remainingCount;
+    std::function<void(TargetType, int)> _onIndividualReach;
+};
 
 /// The overlay on which icons burst out of the middle of the screen and fly to a counter, or into a bag that slides
 /// in for as long as any are bound for it.
@@ -24,17 +47,20 @@ public:
     };
     RewardCanvasController(Node& node, Deps deps);
 
-    /// Flies `count` icons, and reports each as it lands. With no counter on show it is over at once. False for a
-    /// group bound for a bag while every bag is taken, which flies nothing and is not over: it never began.
-    Task<bool> FlyGroup(CollectableIconType icon, TargetType target, int count, std::function<void()> onArrival);
+    /// Flies every group of the records at once, each record's amount being its number of icons, and returns
+    /// without waiting for them. Records of one icon and target fly as one group. A group bound for a bag while
+    /// every bag is taken flies nothing and never ends; a group whose counter is not on show ends at once.
+    void PlayCollectionSequence(std::vector<CollectableData> collectables, RewardCallbacks callbacks);
 
     /// The pool that holds the icons of a kind; empty for a kind that never flies.
     static std::string_view GetPoolKeyForType(CollectableIconType type);
 
 private:
-    Task<> FlyIcons(CollectableIconType icon, Handle<Node> target, int count, std::function<void()> onArrival);
-    Task<> FlyIcon(CollectableIconType type, Handle<Node> target, std::function<void()> onArrival);
-    Task<> FlyIntoBag(CollectableIconType icon, Handle<Node> bag, int count, std::function<void()> onArrival);
+    Task<> Sequence(std::vector<CollectableData> groups, RewardCallbacks callbacks);
+    Task<> PlayGroup(CollectableData group, RewardCallbacks callbacks);
+    Task<> SpawnIcons(CollectableData group, std::optional<RewardTarget> target,
+                      std::function<void(TargetType, int)> onIndividualReach);
+    Task<> FlyIcon(CollectableIconType type, RewardTarget target, std::function<void()> onArrival);
     Tween SlideBag(Node& bag, float x) const;
 
     Deps _deps;

@@ -11,6 +11,7 @@
 #include "ui/lobby/MenuOverlayParent.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace vg {
 namespace {
@@ -58,8 +59,7 @@ void LogDrained(TargetType target, int amount, int landed, int icons) {
 QueuedRewards RewardCollectionService::QueueRewards(const std::vector<CollectableData>& collectables) {
     QueuedRewards queued;
     if (collectables.empty()) return queued;
-    auto& groups = queued._groups;
-    int valid = 0;
+    auto& targets = queued._targets;
     for (const auto& [icon, target, amount] : collectables) {
         if (amount < 1) {
             GameLogger::LogWarning(Tag, "[RewardCollectionService] Skipping collectable with amount <= 0: {0}",
@@ -71,33 +71,73 @@ QueuedRewards RewardCollectionService::QueueRewards(const std::vector<Collectabl
             GameLogger::Log(Tag, "[RewardCollectionService] Unknown icon type: {0}", EnumName(icon));
             continue;
         }
-        ++valid;
         LogQueued(icon, amount);
-        auto group = std::ranges::find_if(
-            groups, [&](const auto& other) { return other.icon == icon && other.target == target; });
-        if (group == groups.end()) group = groups.insert(group, {icon, target});
-        group->icons += icons;
-        group->amount += amount;
+        const bool newGroup = std::ranges::none_of(queued._records, [&](const CollectableData& other) {
+            return other.iconType == icon && other.targetType == target;
+        });
+        queued._records.push_back({icon, target, icons});
+        auto entry = std::ranges::find(targets, target, &QueuedRewards::Target::target);
+        if (entry == targets.end()) entry = targets.insert(entry, {target});
+        entry->icons += icons;
+        entry->amount += amount;
+        if (newGroup) ++entry->groups;
     }
-    // A group's amount is spread evenly over all of its icons, and the last to land brings what the division leaves.
+    // A target's amount is spread evenly over all of its icons, and the last to land brings what the division leaves.
     // Icons land from the back.
-    for (QueuedRewards::Group& group : groups) {
-        for (const QueuedRewards::Group& other : groups)
-            if (other.target == group.target) group.targetAmount += other.amount;
+    for (QueuedRewards::Target& entry : targets) {
         const auto holdBack = [&](int share) {
-            group.shares.push_back(HoldBack(group.target, share));
-            group.shareAmounts.push_back(share);
+            entry.shares.push_back(HoldBack(entry.target, share));
+            entry.shareAmounts.push_back(share);
         };
-        holdBack(group.amount / group.icons + group.amount % group.icons);
-        for (int share = 1; share < group.icons; ++share) holdBack(group.amount / group.icons);
+        holdBack(entry.amount / entry.icons + entry.amount % entry.icons);
+        for (int share = 1; share < entry.icons; ++share) holdBack(entry.amount / entry.icons);
     }
-    queued._records = valid;
-    GameLogger::Log(Tag, "[RewardCollectionService] Queued {0} reward(s)", valid);
+    GameLogger::Log(Tag, "[RewardCollectionService] Queued {0} reward(s)", static_cast<int>(queued._records.size()));
     return queued;
 }
 
 void RewardCollectionService::PlayAnimation(QueuedRewards queued, RewardCallbacks callbacks) {
-    if (!queued._groups.empty()) _deps.tasks.Spawn(Play(std::move(queued), std::move(callbacks)));
+    if (queued._records.empty()) return;
+    GameLogger::Log(Tag, "[RewardCollectionService] Playing animation for {0} reward type(s)",
+                    static_cast<int>(queued._records.size()));
+    std::vector<CollectableData> records = std::move(queued._records);
+    // Whatever becomes of the flight, what is still held back shows once the flight lets go of it.
+    const auto held = std::make_shared<QueuedRewards>(std::move(queued));
+    const auto entry = [held](TargetType target) -> QueuedRewards::Target* {
+        const auto found = std::ranges::find(held->_targets, target, &QueuedRewards::Target::target);
+        return found == held->_targets.end() ? nullptr : &*found;
+    };
+    RewardCallbacks own{
+        .onTypeStart = _deps.tasks.Bind([entry, callbacks](TargetType target) {
+            if (const auto* queuedFor = entry(target))
+                GameLogger::Log(Tag, "[RewardCollectionService] Started collecting {0} {1}", queuedFor->amount,
+                                EnumName(target));
+            if (callbacks.onTypeStart) callbacks.onTypeStart(target);
+        }),
+        .onTypeEnd = _deps.tasks.Bind([entry, callbacks](TargetType target) {
+            GameLogger::Log(Tag, "[RewardCollectionService] Finished collecting {0}", EnumName(target));
+            // Once no group flies to it, whatever did not land shows at once.
+            if (auto* queuedFor = entry(target); queuedFor && --queuedFor->groups == 0) {
+                queuedFor->shares.clear();
+                queuedFor->shareAmounts.clear();
+            }
+            if (callbacks.onTypeEnd) callbacks.onTypeEnd(target);
+        }),
+        .onIndividualReach = _deps.tasks.Bind([entry, callbacks](TargetType target, int remaining) {
+            if (auto* queuedFor = entry(target); queuedFor && !queuedFor->shares.empty()) {
+                queuedFor->shares.pop_back();
+                LogDrained(target, queuedFor->shareAmounts.back(),
+                           queuedFor->icons - static_cast<int>(queuedFor->shares.size()), queuedFor->icons);
+                queuedFor->shareAmounts.pop_back();
+            }
+            if (callbacks.onIndividualReach) callbacks.onIndividualReach(target, remaining);
+        }),
+        .onAllComplete = _deps.tasks.Bind([held, callbacks] {
+            held->_targets.clear();
+            if (callbacks.onAllComplete) callbacks.onAllComplete();
+        }),
+    };
+    Overlay().PlayCollectionSequence(std::move(records), std::move(own));
 }
 
 int RewardCollectionService::GetIconCountForType(CollectableIconType type, int amount) {
@@ -125,32 +165,6 @@ Guard RewardCollectionService::HoldBack(TargetType target, int amount) {
         return Guard([&energy = _deps.energy, amount] { energy.DrainEnergyQueue(amount); });
     default: return {};
     }
-}
-
-Task<> RewardCollectionService::Play(QueuedRewards queued, RewardCallbacks callbacks) {
-    GameLogger::Log(Tag, "[RewardCollectionService] Playing animation for {0} reward type(s)", queued._records);
-    std::vector<Task<>> groups;
-    for (auto& group : queued._groups) groups.push_back(PlayGroup(std::move(group), callbacks));
-    co_await WhenAll(std::move(groups));
-    if (callbacks.onAllComplete) callbacks.onAllComplete();
-}
-
-Task<> RewardCollectionService::PlayGroup(QueuedRewards::Group group, RewardCallbacks callbacks) {
-    GameLogger::Log(Tag, "[RewardCollectionService] Started collecting {0} {1}", group.targetAmount,
-                    EnumName(group.target));
-    if (callbacks.onTypeStart) callbacks.onTypeStart(group.target);
-    const int icons = static_cast<int>(group.shares.size());
-    const bool flown = co_await Overlay().FlyGroup(group.icon, group.target, icons, [&] {
-        group.shares.pop_back();
-        LogDrained(group.target, group.shareAmounts.back(), icons - static_cast<int>(group.shares.size()), icons);
-        group.shareAmounts.pop_back();
-        if (callbacks.onIndividualReach)
-            callbacks.onIndividualReach(group.target, static_cast<int>(group.shares.size()));
-    });
-    group.shares.clear();
-    if (!flown) co_return;
-    GameLogger::Log(Tag, "[RewardCollectionService] Finished collecting {0}", EnumName(group.target));
-    if (callbacks.onTypeEnd) callbacks.onTypeEnd(group.target);
 }
 
 // Beside the menu's header, where the bags lie; a game with no menu flies them on the stage itself.

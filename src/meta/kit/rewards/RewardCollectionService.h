@@ -21,20 +21,20 @@ class QueuedRewards final {
 private:
     friend class RewardCollectionService;
 
-    struct Group {
-        CollectableIconType icon;
+    /// What all the collectables bound for one target bring, and what is still held back of it.
+    struct Target {
         TargetType target;
-        /// For each icon, the share of the amount that it lets through as it lands.
-        std::vector<Guard> shares = {};
-        std::vector<int> shareAmounts = {};
         int amount = 0;
         int icons = 0;
-        /// What all the groups bound for this group's target bring together.
-        int targetAmount = 0;
+        /// For each icon still to land, the share of the amount that it lets through.
+        std::vector<Guard> shares = {};
+        std::vector<int> shareAmounts = {};
+        /// The groups that fly to this target and have not ended.
+        int groups = 0;
     };
-    std::vector<Group> _groups;
-    /// The collectables that fly, before those of one kind are flown together.
-    int _records = 0;
+    /// One for each collectable that flies, its amount being its number of icons.
+    std::vector<CollectableData> _records;
+    std::vector<Target> _targets;
 };
 
 /// Flies granted coins, gems, energy, keys and scrolls to their counters, which rise as the icons land.
@@ -61,8 +61,6 @@ public:
 
 private:
     Guard HoldBack(TargetType target, int amount);
-    Task<> Play(QueuedRewards queued, RewardCallbacks callbacks);
-    Task<> PlayGroup(QueuedRewards::Group group, RewardCallbacks callbacks);
     RewardCanvasController& Overlay();
 
     Deps _deps;

@@ -7,6 +7,19 @@ namespace vg {
 
 class RewardTargetRegistrar;
 
+/// Told each time a flying icon lands on it.
+class IRewardTarget {
+public:
+    virtual ~IRewardTarget() = default;
+    virtual void OnIconReached() = 0;
+};
+
+/// Where a group's icons fly to, and who is told as each lands; a bag is told nothing.
+struct RewardTarget {
+    Handle<Node> rect;
+    IRewardTarget* target = nullptr;
+};
+
 /// Where flying icons land: of the counters of a type that are active, the one that came last.
 class RewardTargetRegistry final {
 public:
@@ -19,7 +32,7 @@ private:
 };
 
 /// Lets its node receive flying icons while it is active: `reward-target="Coin"` in a prefab.
-class RewardTargetRegistrar final : public Behaviour {
+class RewardTargetRegistrar final : public Behaviour, public IRewardTarget {
 public:
     struct Deps {
         RewardTargetRegistry& registry;
@@ -29,7 +42,7 @@ public:
 
     TargetType Type() const { return _type; }
     /// Plays the particles below the node, if it has any.
-    void OnIconReached();
+    void OnIconReached() override;
 
 private:
     void OnEnable() override;
