@@ -29,12 +29,18 @@ void BonusEncounters::OnGameplayActivated() {
 }
 
 void BonusEncounters::MakeTrainPopup() {
-    if (_trainPopup) return;
+    if (std::exchange(_trainPopupTried, true)) return;
     Node& node = _deps.scene.Root().Instantiate(LuckyTrainAssetProvider::Prefab, false);
     _trainPopupNode = EncounterView::KeepOnScreen(node);
-    _trainPopup = &node.Add<LuckyTrainPopup>(LuckyTrainPopup::Battle{_deps.random, _deps.ground.world});
-    _trainPopup->Initialize(_deps.pool);
-    _trainPopup->SetAutoPlayConfig(&_deps.autoPlay);
+    try {
+        LuckyTrainPopup& popup = node.Add<LuckyTrainPopup>(LuckyTrainPopup::Battle{_deps.random, _deps.ground.world});
+        popup.Initialize(_deps.pool);
+        popup.SetAutoPlayConfig(&_deps.autoPlay);
+        _trainPopup = &popup;
+    } catch (const std::exception& error) {
+        GameLogger::LogError("LUCKTRAIN", "[LuckyTrainController] The train's popup can't be made: {0}", error.what());
+        _trainPopupNode = {};
+    }
 }
 
 void BonusEncounters::MakeWheelPopup() {

@@ -40,12 +40,13 @@ public:
     void OnGameplayActivated() override;
 
 private:
-    void MakeTrainPopup();
     /// A prefab that doesn't make one leaves the battle without it.
+    void MakeTrainPopup();
     void MakeWheelPopup();
 
     Deps _deps;
     LuckyTrainPopup* _trainPopup = nullptr;
+    bool _trainPopupTried = false;
     Guard _trainPopupNode;
     CoinWheelPopup* _wheelPopup = nullptr;
     bool _wheelPopupTried = false;

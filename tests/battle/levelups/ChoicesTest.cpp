@@ -335,6 +335,26 @@ TEST_F(BrokenWheelTest, ABrokenPopupNeverLeavesTheBattlePaused) {
     log.errors.clear();
 }
 
+/// A battle whose lucky train's prefab makes no train: only the train is missing.
+struct BrokenTrainTest : ChoicesTest {
+    void SetUp() override {
+        AddAsset("prefabs/battle/LuckyTrainGameplayPopup.xml", "<node/>");
+        ChoicesTest::SetUp();
+    }
+};
+
+TEST_F(BrokenTrainTest, TheBattleGoesOnWithoutTheTrain) {
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("The train's popup can't be made")));
+    log.errors.clear();
+    SwitchAutoPlayOn();
+    EventBus::Publish(TriggerLuckyTrainEvent{});
+    EXPECT_TRUE(PlaysOnWithin(5));
+    // The coin wheel, made after the train, still comes.
+    EventBus::Publish(TriggerCoinWheelEvent{});
+    EXPECT_TRUE(RunUntil([this] { return TryFindShown("CoinWheel") != nullptr; }));
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
 // Three won cards take the middle three places in won order; a stat line reads on one line, in the words of the
 // tables, a quality of no known name is named "None", and a card without an icon says so.
 TEST_F(ChoicesTest, TheTrainsResultDealsThreeCardsIntoTheMiddleThreePlaces) {
