@@ -823,7 +823,7 @@ TEST_F(Rewards, TheCarouselSnapsAndSelectsOnlyOpenChapters) {
     EXPECT_FLOAT_EQ(scaleOf(2), 0.6f);
 
     Screen().DragOn("Popup_Chapters/chapters", {-600, 0});
-    EXPECT_EQ(Screen().TryFindShown("Popup_Chapters/details"), nullptr);
+    EXPECT_EQ(Screen().TryFindShown("Popup_Chapters/chapters/cell/chapterTitle"), nullptr);
     RunSeconds(1);
     EXPECT_EQ(Screen().TextOf("chapterTitle"), "3. Meadow");
     EXPECT_EQ(Screen().TryFindShown("selectButton"), nullptr);
