@@ -188,14 +188,26 @@ TEST_F(WavesTest, AShareLeftByTimeGivesWayToTheNextAndTheLastGroupPaysTheRest) {
     EXPECT_THAT(DroppedCoins(), ElementsAre(634)) << "the last group pays what is left of the chapter's coins";
 }
 
-TEST_F(WavesTest, ALargeBatchComesTenAFrameAndStopsAtTheLimit) {
+TEST_F(WavesTest, ALargeBatchComesTenAFrameFromTheBattlesFirstUpdateAndStopsAtTheLimit) {
     Begin({Wave(1, 99, 25)});
-    std::vector<int> counts;
-    for (int frame = 0; frame < 5; ++frame) {
+    std::vector<int> counts{enemies.Count()};
+    for (int frame = 0; frame < 4; ++frame) {
         Step();
         counts.push_back(enemies.Count());
     }
     EXPECT_THAT(counts, ElementsAre(10, 20, 25, 25, 25));
+}
+
+TEST_F(WavesTest, WithoutRowsTheBattlesFirstUpdateEndsTheWaves) {
+    Begin({});
+    EXPECT_THAT(waves.changes, ElementsAre(Pair(0, 1), Pair(1, WaveLog::End)));
+}
+
+TEST_F(WavesTest, TheStartGroupPlaysInTheFirstUpdateAndAGapInTheGroupNumbersEndsTheWaves) {
+    Begin({Wave(1, 0), Wave(2, 0), Wave(4, 0)});
+    EXPECT_THAT(waves.changes, ElementsAre(Pair(0, 1), Pair(1, 2))) << "a group without a kill target ends at once";
+    Step();
+    EXPECT_THAT(waves.changes, ElementsAre(Pair(0, 1), Pair(1, 2), Pair(2, WaveLog::End)));
 }
 
 TEST_F(WavesTest, EnemiesAreScaledInTheWrittenPrecisionAndBadRowsLeaveNothingBehind) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 namespace vg {
 
@@ -23,8 +24,9 @@ void WaveOrchestratorV3System::OnUpdate(float deltaTime) {
     _deps.keeper.ProcessEnemyTeleports();
     _deps.keeper.ProcessFreshlySpawnedEnemies();
 
-    // A group is first looked at in the update after its activation: a boss must exist before it can be missed.
-    if (isFirstUpdate || _progress->allWavesComplete) return;
+    // A boss's group is first looked at in the update after its activation: the boss must exist before it can be
+    // missed. Any other group starts playing in the update that began the battle.
+    if (_progress->allWavesComplete || (isFirstUpdate && _deps.waves.HasBoss(_progress->currentWaveNumber))) return;
     if (_progress->isWaitingForBossWave)
         CountDownBossAlert(deltaTime);
     else if (_deps.waves.HasBoss(_progress->currentWaveNumber))
@@ -92,8 +94,8 @@ void WaveOrchestratorV3System::ProcessRegularWaveGroup(float deltaTime) {
     float timeLimit = 0;
     int kills = 0;
     float time = 0;
-    for (auto [entity, wave] : _waves) {
-        if (wave.waveGroup != group) continue;
+    for (const Entity entity : _currentGroupWaves | std::views::reverse) {
+        auto& wave = _world.Get<EnhancedWaveStateComponent>(entity);
         if (killTarget == 0) {
             killTarget = wave.enemyKillsRequired;
             timeLimit = wave.maxDuration;
@@ -105,8 +107,8 @@ void WaveOrchestratorV3System::ProcessRegularWaveGroup(float deltaTime) {
     }
     if (kills < killTarget && time < timeLimit) return;
 
-    for (auto [entity, wave] : _waves)
-        if (wave.waveGroup == group) wave.status = EnhancedWaveStatus::Completed;
+    for (const Entity entity : _currentGroupWaves)
+        _world.Get<EnhancedWaveStateComponent>(entity).status = EnhancedWaveStatus::Completed;
     _progress->completedByKills = kills >= killTarget;
     _progress->completedByDuration = time >= timeLimit;
     _world.Publish(WaveCompletedRequest{group, _progress->completedByKills, _progress->completedByDuration});
@@ -116,8 +118,9 @@ void WaveOrchestratorV3System::ProcessRegularWaveGroup(float deltaTime) {
 void WaveOrchestratorV3System::ProcessBossWaveGroup(float deltaTime) {
     const int group = _progress->currentWaveNumber;
     // The first wave looked at once the boss is gone ends the group; the group's other rows are left as they are.
-    for (auto [entity, wave] : _waves) {
-        if (wave.waveGroup != group || !wave.IsActive()) continue;
+    for (const Entity entity : _currentGroupWaves | std::views::reverse) {
+        auto& wave = _world.Get<EnhancedWaveStateComponent>(entity);
+        if (!wave.IsActive()) continue;
         wave.elapsedTime += deltaTime;
         if (!_bosses.IsEmpty()) continue;
 
@@ -151,9 +154,10 @@ void WaveOrchestratorV3System::AdvanceToNextWaveGroup() {
 }
 
 void WaveOrchestratorV3System::ActivateWaveGroup() {
+    _currentGroupWaves.clear();
     for (const WaveConfig& row : _deps.waves.Rows())
         if (row.waveGroup == _progress->currentWaveNumber)
-            _deps.spawner.Activate(row, row.waveGroup == _deps.waves.Groups().back());
+            _currentGroupWaves.push_back(_deps.spawner.Activate(row, row.waveGroup == _deps.waves.Groups().back()));
 }
 
 void WaveOrchestratorV3System::ResetGroupCounts() {

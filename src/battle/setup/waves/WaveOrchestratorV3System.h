@@ -6,6 +6,8 @@
 #include "combat/components/Waves.h"
 #include "engine/ecs/System.h"
 
+#include <vector>
+
 namespace vg {
 
 class ActiveWaves;
@@ -47,6 +49,9 @@ private:
     Filter<GameDataComponent> _statistics{_world};
     Filter<> _bosses{_world, With<BossTagComponent>, Without<IsDestroyedComponent>};
     EnhancedWaveProgressComponent* _progress = nullptr; ///< Null until the first update.
+    /// The waves of the group being played, in the order of their rows. Kept here rather than found, because a group
+    /// that starts the battle is played in the very update that creates its waves.
+    std::vector<Entity> _currentGroupWaves;
 };
 
 } // namespace vg

@@ -43,7 +43,7 @@ bool IsBatchDue(const EnhancedWaveStateComponent& wave) {
 
 } // namespace
 
-void WaveSpawner::Activate(const WaveConfig& row, bool isLastGroup) {
+Entity WaveSpawner::Activate(const WaveConfig& row, bool isLastGroup) {
     const Entity waveEntity = _deps.world.Create();
     EnhancedWaveStateComponent& wave = _deps.world.Set(waveEntity, StateOf(row));
     _deps.world.Publish(WaveActivatedRequest{waveEntity});
@@ -55,6 +55,7 @@ void WaveSpawner::Activate(const WaveConfig& row, bool isLastGroup) {
     } else if (!row.eliteId.empty()) {
         SpawnEliteForWave(waveEntity, wave, row);
     }
+    return waveEntity;
 }
 
 void WaveSpawner::ProcessWaveSpawning(Entity waveEntity, EnhancedWaveStateComponent& wave) {

@@ -27,8 +27,8 @@ public:
     };
     explicit WaveSpawner(Deps deps) : _deps(deps) { _eliteName.reserve(64); }
 
-    /// Starts a wave: its elite comes at once, and so does its boss.
-    void Activate(const WaveConfig& row, bool isLastGroup);
+    /// Starts a wave: its elite comes at once, and so does its boss. Gives the wave's entity.
+    Entity Activate(const WaveConfig& row, bool isLastGroup);
     /// Tops a running wave up, if it has room and its time has come.
     void ProcessWaveSpawning(Entity waveEntity, EnhancedWaveStateComponent& wave);
 
