@@ -8,6 +8,7 @@
 #include "platform/ads/WrapperAdmonService.h"
 #include "platform/ads/WrapperInterstitialService.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "platform/analytics/ButtonAnalyticsService.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/attribution/AttributionService.h"
 #include "platform/consent/ATTService.h"
@@ -31,6 +32,7 @@ void InstallPlatform(Scope& scope) {
 
     scope.Add<ConsentService>().As<IConsentService>();
     scope.Add<AnalyticsService>().As<IAnalyticsService, IBootstrapConfigurationCompleted>();
+    scope.Add<ButtonAnalyticsService>().Eager();
     scope.Add<AttributionService>().As<IAttributionService, IAttributionGameService>();
     scope.Add<AdMediationService>().As<IBootstrapConfigurationCompleted>();
     scope.Add<WrapperAdmonService>().As<IAdmonService>();

@@ -5,11 +5,15 @@
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/SheetDatabase.h"
 #include "core/device/UniqueIdentifierService.h"
+#include "core/messages/EventBus.h"
+#include "core/messages/TrackingMessages.h"
 #include "data/battle/EnergyRepo.h"
 #include "data/player/DeviceDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
 #include "engine/input/IDesktop.h"
+#include "platform/analytics/ButtonAnalyticsService.h"
 #include "platform/analytics/IAnalyticsBackend.h"
+#include "platform/analytics/UIAnalytics.h"
 #include "tests/base/support/LogCapture.h"
 #include "tests/data/support/DataFixture.h"
 
@@ -78,7 +82,7 @@ struct AnalyticsServiceTest : DataFixture, testing::Test {
         identifiers.emplace(UniqueIdentifierService::Deps{Get<KeyValueSettings>(), guids});
         identifiers->Warmup();
         service.emplace(AnalyticsService::Deps{backend, Get<DeviceDataRepo>(), Get<EnergyRepo>(),
-                                               Get<InventoryDataRepo>(), tables, *identifiers, guids, router, desktop});
+                                               Get<InventoryDataRepo>(), tables, *identifiers, guids, desktop});
         service->OnBootstrapApploaded();
     }
     /// The boot's login comes before the player's consent is known.
@@ -158,6 +162,29 @@ TEST_F(AnalyticsServiceTest, AnInstallThatTheWhitelistDropsIsNotSentLater) {
     Answer(true);
     EXPECT_EQ(backend.Count("install"), 0);
     EXPECT_EQ(backend.Count("login"), 2);
+}
+
+// A tap reaches the analytics as "ui" with its screen and its name, unless it is one of the quiet ones or names no
+// screen or no button.
+TEST_F(AnalyticsServiceTest, ATapIsSentAsUiWithItsScreenAndNameUnlessQuietOrNameless) {
+    const ButtonAnalyticsService taps({*service, router});
+    const Guard bus = EventBus::Bind(router);
+    Answer(true);
+    Login();
+    const auto before = backend.events.size();
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Tap::Sent("settings"));
+    UIAnalytics::Track(UIAnalytics::Screen::Battle, UIAnalytics::Tap::Quiet("play"));
+    router.Publish(ButtonTapEvent{.tapName = "", .screenName = "shop"});
+    router.Publish(ButtonTapEvent{.tapName = "inbox", .screenName = ""});
+    ASSERT_EQ(backend.events.size(), before + 1);
+    EXPECT_EQ(backend.events.back(), "ui");
+    const AnalyticsParameters& sent = backend.parameters.back();
+    const auto screen = std::ranges::find(sent, "screen", &AnalyticsParameter::name);
+    ASSERT_NE(screen, sent.end());
+    EXPECT_EQ(std::get<std::string>(screen->value), "battle");
+    ASSERT_NE(screen + 1, sent.end()) << "the tap follows its screen";
+    EXPECT_EQ((screen + 1)->name, "tap");
+    EXPECT_EQ(std::get<std::string>((screen + 1)->value), "settings");
 }
 
 // The log says which user properties were set, and which the player's 'no' dropped.

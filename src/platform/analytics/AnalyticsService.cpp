@@ -1,12 +1,10 @@
 #include "platform/analytics/AnalyticsService.h"
 
 #include "base/log/GameLogger.h"
-#include "base/signals/Router.h"
 #include "base/text/GuidSource.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/SheetDatabaseExtensions.h"
 #include "core/device/UniqueIdentifierService.h"
-#include "core/messages/TrackingMessages.h"
 #include "data/battle/EnergyRepo.h"
 #include "data/player/DeviceDataRepo.h"
 #include "data/player/InventoryDataRepo.h"
@@ -44,12 +42,7 @@ std::array<AnalyticsParameter, 4> AnalyticsService::GetCommonParameters() const 
 
 int SystemMemoryMb() { return static_cast<int>(std::max(sysconf(_SC_PHYS_PAGES), 0L) * sysconf(_SC_PAGESIZE) >> 20); }
 
-AnalyticsService::AnalyticsService(Deps deps) : _deps(deps) {
-    _taps = deps.router.Subscribe<ButtonTapEvent>([this](const ButtonTapEvent& tap) {
-        if (!tap.screenName.empty() && !tap.tapName.empty())
-            LogEvent("ui", {{"screen", tap.screenName}, {"tap", tap.tapName}});
-    });
-}
+AnalyticsService::AnalyticsService(Deps deps) : _deps(deps) {}
 
 bool AnalyticsService::IsEventAllowed(Text eventName) const {
     return _whitelistedEvents.empty() || std::ranges::find(_whitelistedEvents, eventName) != _whitelistedEvents.end();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/Subscription.h"
 #include "core/boot/BootListeners.h"
 #include "platform/analytics/IAnalyticsService.h"
 
@@ -17,11 +16,10 @@ class GuidSource;
 class IDesktop;
 class IAnalyticsBackend;
 class InventoryDataRepo;
-class Router;
 class UniqueIdentifierService;
 
 /// The one gate for analytics events: it applies the remote whitelist, and puts an id and the player's standing in
-/// front of each. It also reports the install, each login, and button taps. Nothing reaches the backend before the
+/// front of each. It also reports the install and each login. Nothing reaches the backend before the
 /// player's consent is known: what comes sooner waits, and goes once analytics are allowed, or never.
 class AnalyticsService final : public IAnalyticsService,
                                public IBootstrapAppLoadedListener,
@@ -37,7 +35,6 @@ public:
         const SheetDatabase& tables;
         UniqueIdentifierService& identifiers;
         GuidSource& guids;
-        Router& router;
         const IDesktop& desktop;
     };
     explicit AnalyticsService(Deps deps);
@@ -75,7 +72,6 @@ private:
     std::vector<std::string> _whitelistedEvents;
     /// What goes to the backend, kept from one event to the next.
     AnalyticsEventBuffer _sent{48, 128};
-    Subscription _taps;
     /// Unknown until the boot hands over the player's consent.
     std::optional<bool> _consented;
     std::vector<std::function<void()>> _waiting;
