@@ -261,6 +261,7 @@ TEST_F(MeleeTest, ASecondAskInOneStepIsDroppedButASwingThatEndedThisStepStartsAg
     ASSERT_TRUE(world.Has<MeleeAttackComponent>(bat));
     EXPECT_NE(world.Get<MeleeAttackComponent>(bat).hitEntity, first);
     EXPECT_EQ(world.Get<MeleeAttackComponent>(bat).swingProgress, 0) << "a new swing, not yet advanced";
+    EXPECT_TRUE(world.Get<MeleeAttackComponent>(bat).hitEnemyIds.empty()) << "the last swing's hits are not kept";
     EXPECT_EQ(views.ids.size(), 2u);
 }
 

@@ -79,6 +79,7 @@ void Pvp_MeleeAttackSystem::StartSwing(Entity fighter, RandomSource& random) {
         .hitDamageMinCap = weapon.meleeHitDamageMinCap,
     };
     swing.hitEntity = SpawnSwingView(fighter, weapon, swing);
+    swing.hitEnemyIds = RentHitList();
 
     swing.diagonalProcced = TryRollDiagonal(fighter, random, swing.diagonalAngle, swing.diagonalDamageBonus);
     _world.Set(fighter, std::move(swing));
@@ -160,10 +161,26 @@ void Pvp_MeleeAttackSystem::AdvanceSwing(Entity fighter, MeleeAttackComponent& s
     if (swing.swingProgress >= 1) FinishSwing(fighter, swing);
 }
 
-void Pvp_MeleeAttackSystem::FinishSwing(Entity fighter, const MeleeAttackComponent& swing) {
+void Pvp_MeleeAttackSystem::FinishSwing(Entity fighter, MeleeAttackComponent& swing) {
     if (swing.hitEntity && _world.IsAlive(swing.hitEntity) && !_world.Has<IsDestroyedComponent>(swing.hitEntity))
         _world.Add<IsDestroyedComponent>(swing.hitEntity);
+    ReturnHitList(std::move(swing.hitEnemyIds));
     _world.Remove<MeleeAttackComponent>(fighter);
+}
+
+Pvp_MeleeAttackSystem::HitList Pvp_MeleeAttackSystem::RentHitList() {
+    HitList list;
+    if (!_hitListPool.empty()) {
+        list = std::move(_hitListPool.back());
+        _hitListPool.pop_back();
+    }
+    list.clear();
+    return list;
+}
+
+void Pvp_MeleeAttackSystem::ReturnHitList(HitList list) {
+    list.clear();
+    _hitListPool.push_back(std::move(list));
 }
 
 void Pvp_MeleeAttackSystem::HitEnemiesInSweptArea(Entity fighter, MeleeAttackComponent& swing, Vec2 fighterPosition,

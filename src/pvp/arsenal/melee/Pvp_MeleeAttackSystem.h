@@ -25,7 +25,10 @@ public:
 
     Pvp_MeleeAttackSystem(World& world, IEntitySpawner& views, const GameplayConfig& gameplay,
                           ElementalEffectApplier& elements, float fighterRadius)
-        : System(world), _views(views), _gameplay(gameplay), _elements(elements), _bodies(world, fighterRadius) {}
+        : System(world), _views(views), _gameplay(gameplay), _elements(elements), _bodies(world, fighterRadius) {
+        _hitListPool.reserve(PooledHitLists);
+        _hitListPool.resize(PooledHitLists);
+    }
 
     void OnUpdate(float deltaTime) override;
 
@@ -34,6 +37,10 @@ public:
                                                       const WeaponComponent& weapon);
 
 private:
+    using HitList = decltype(MeleeAttackComponent::hitEnemyIds);
+    /// As many swings as are likely under way at once; the pool grows past it if need be.
+    static constexpr std::size_t PooledHitLists = 8;
+
     struct ArcHit {
         FighterBody target;
         Vec2 direction;
@@ -52,7 +59,10 @@ private:
     /// an angle.
     bool TryRollDiagonal(Entity owner, RandomSource& random, float& angle, float& damageBonus);
     void AdvanceSwing(Entity fighter, MeleeAttackComponent& swing, float deltaTime, RandomSource& random);
-    void FinishSwing(Entity fighter, const MeleeAttackComponent& swing);
+    void FinishSwing(Entity fighter, MeleeAttackComponent& swing);
+    /// An empty list of the entities a swing has struck, from those that ended swings gave back.
+    HitList RentHitList();
+    void ReturnHitList(HitList list);
     [[nodiscard]] DamageContext CalculateDamageContext(Entity fighter, const WeaponComponent& weapon,
                                                        RandomSource& random) const;
     Entity SpawnSwingView(Entity fighter, const WeaponComponent& weapon, const MeleeAttackComponent& swing);
@@ -69,6 +79,8 @@ private:
     Filter<Pvp_TeamComponent, MeleeAttackComponent> _swinging{_world};
     Filter<Pvp_MatchComponent> _match{_world};
 
+    /// Lists that hold their room from swing to swing, so that a swing takes nothing from the heap.
+    std::vector<HitList> _hitListPool;
     std::array<FighterBody, MaxTargets> _candidates{};
     std::array<ArcHit, MaxTargets> _arcHits{};
 };
