@@ -10,7 +10,7 @@ void ProfileAnalytics::LogNameChangeSpend(int gems) { _deps.analytics.LogSpendEv
 void ProfileAnalytics::Log(std::string_view type, std::string_view avatarId) {
     if (avatarId.empty()) avatarId = _deps.profile.GetAvatarKey();
     _deps.analytics.LogEvent(
-        "player_profile", {{"type", type}, {"player_name", _deps.profile.GetDisplayName()}, {"avatar_id", avatarId}});
+        EventName, {{"type", type}, {"player_name", _deps.profile.GetDisplayName()}, {"avatar_id", avatarId}});
 }
 
 } // namespace vg

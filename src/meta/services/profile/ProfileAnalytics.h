@@ -16,6 +16,8 @@ public:
     };
     explicit ProfileAnalytics(Deps deps) : _deps(deps) {}
 
+    static constexpr std::string_view EventName = "player_profile";
+
     void LogOpen() { Log("open"); }
     void LogEdit() { Log("edit"); }
     void LogSetName() { Log("set_name"); }
