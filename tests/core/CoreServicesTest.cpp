@@ -212,10 +212,12 @@ TEST_F(Audio, RemembersTheTrackWhileMusicIsOffButNotADuck) {
     Get<KeyValueSettings>().SetBool(SettingsKeys::Music, false);
     scope.Start();
     const SoundChannel& music = Get<AudioManager>().MusicChannel();
+    EXPECT_EQ(music.Volume(), 0);
 
     EventBus::Publish(PlayMusicEvent{MusicId::CoinCave, 0.5f});
     EventBus::Publish(SetMusicVolumeEvent{});
     EXPECT_FALSE(music.IsLooping());
+    EXPECT_EQ(music.Volume(), 0);
 
     EventBus::Publish(SetMusicEnabledEvent{true});
     EventBus::Publish(PlayMusicEvent{MusicId::CoinCave, 0.9f});
@@ -224,6 +226,10 @@ TEST_F(Audio, RemembersTheTrackWhileMusicIsOffButNotADuck) {
 
     EventBus::Publish(RestoreMusicVolumeEvent{});
     EXPECT_EQ(music.Volume(), AudioConstants::MusicDefault);
+
+    EventBus::Publish(SetMusicEnabledEvent{false});
+    EXPECT_FALSE(music.IsLooping());
+    EXPECT_EQ(music.Volume(), 0);
 }
 
 TEST_F(Audio, EffectsTakeChannelsInTurnAndObeyTheirSwitch) {

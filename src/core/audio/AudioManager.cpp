@@ -33,6 +33,8 @@ AudioManager::AudioManager(Deps deps)
     Route<PlayMusicEvent, PlayFeatureMusicEvent, PlaySfxEvent, PlayFeatureSfxEvent, PlayUiSfxEvent,
           StartLoopingUiSfxEvent, StopLoopingUiSfxEvent, SetMusicVolumeEvent, RestoreMusicVolumeEvent,
           SetMusicEnabledEvent, SetSfxEnabledEvent>(deps.router);
+    // The music channel stays silent for as long as music is off.
+    if (!_musicEnabled) _music.SetVolume(0);
 }
 
 void AudioManager::On(const PlayMusicEvent& event) {
@@ -80,9 +82,10 @@ void AudioManager::On(const RestoreMusicVolumeEvent&) { On(SetMusicVolumeEvent{A
 
 void AudioManager::On(const SetMusicEnabledEvent& event) {
     _musicEnabled = event.enabled;
-    if (!_musicEnabled)
+    if (!_musicEnabled) {
         _music.Stop();
-    else if (_track && !_music.IsLooping())
+        _music.SetVolume(0);
+    } else if (_track && !_music.IsLooping())
         StartTrack();
 }
 
@@ -98,7 +101,10 @@ void AudioManager::PlayTrack(const Sound* track, float volume) {
     if (track == _track && _music.IsLooping()) return;
     _track = track;
     _trackVolume = volume;
-    if (_musicEnabled) StartTrack();
+    if (_musicEnabled)
+        StartTrack();
+    else
+        _music.SetVolume(0);
 }
 
 void AudioManager::StartTrack() {
