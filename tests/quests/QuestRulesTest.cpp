@@ -244,6 +244,18 @@ TEST_F(SeasonPassTest, OverflowChestsFillAfterTheLastStepAndPayInTurn) {
     EXPECT_TRUE(Pass().CanClaimOverflow());
 }
 
+TEST_F(SeasonPassTest, TheBadgeCountsTheChestsFromTheHighestStepAsTheChestsDo) {
+    // A table whose last step is not its highest: the chests start at 600.
+    Get<SeasonPassRemoteConfig>().features[0].steps[1].xpRequired = 600;
+    Pass().OnConfigCompleted(Tables(), Get<RemoteConfig>());
+    Pass().AddXp(850);
+    const OverflowState overflow = Pass().GetOverflowState();
+    EXPECT_EQ(overflow.CompletedCycles, 1);
+    const SeasonPassBadgeDisplayData badge = Pass().GetBadgeDisplayData();
+    EXPECT_EQ(badge.CurrentLevel, 3 + 1 + overflow.CompletedCycles);
+    EXPECT_EQ(std::pair(badge.StepStartXp, badge.StepEndXp), std::pair(700, 900));
+}
+
 TEST_F(SeasonPassTest, AStoredXpAtTheTopOfAnIntCountsItsChestsInOneGo) {
     Get<SeasonPassDataRepo>().GetData().currentXp = std::numeric_limits<int>::max();
     // 2147483647 - 500 is 7158277 rounds of 300, and 47 more.

@@ -229,17 +229,18 @@ SeasonPassBadgeDisplayData SeasonPassService::GetBadgeDisplayData() const {
         data.CurrentLevel = reached + 1;
         return data;
     }
-    const int last = steps.back().xpRequired;
+    // The chests after the steps count from the highest step, as the chests themselves do, wherever it stands.
+    const int highest = GetMaxStepXp();
     const SeasonPassFeatureConfig* config = GetActiveFeatureConfig();
-    if (config && !config->overflowSteps.empty() && Xp() >= last) {
-        const OverflowWalk walk = WalkOverflow(config->overflowSteps, static_cast<std::int64_t>(Xp()) - last, 0);
+    if (config && !config->overflowSteps.empty() && Xp() >= highest) {
+        const OverflowWalk walk = WalkOverflow(config->overflowSteps, static_cast<std::int64_t>(Xp()) - highest, 0);
         const std::int64_t start = Xp() - walk.rest;
         data.StepStartXp = SaturatingCast(start);
         data.StepEndXp = SaturatingCast(start + CostOf(config->overflowSteps[walk.next]));
         data.CurrentLevel = SaturatingCast(count + 1 + walk.filled);
     } else {
         data.StepStartXp = count >= 2 ? steps[count - 2].xpRequired : 0;
-        data.StepEndXp = last;
+        data.StepEndXp = steps.back().xpRequired;
         data.CurrentLevel = count;
     }
     return data;
