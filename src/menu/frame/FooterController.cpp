@@ -113,7 +113,9 @@ Task<> FooterController::PlaceHighlightOnceLaidOut() {
     MoveHighlightBackground(false);
 }
 
-void FooterController::OnUpdate() {
+void FooterController::OnUpdate() { RefreshTabLockStates(); }
+
+void FooterController::RefreshTabLockStates() {
     for (const TabInfo& info : Tabs) {
         const FooterTab& tab = TabOf(info.tab);
         if (!tab.node) continue;
@@ -133,11 +135,16 @@ void FooterController::OnTabClicked(MainMenuTab tab, bool animated) {
                     IndexOf(_currentTab));
     if (const auto level = TryGetTabUnlockLevel(tab)) {
         GameLogger::Log(Tag, "[FooterController] Tab {0} is locked (unlocks at level {1})", IndexOf(tab), *level);
-        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Format(LocKeys::UnlocksAtChapter, *level)});
-        return;
+        return ShowUnlockMessage(*level);
     }
     SelectTab(tab, animated);
 }
+
+void FooterController::ShowUnlockMessage(int unlockLevel) {
+    _deps.router.Publish(ShowGlobalInfoCommand{Loc::Format(LocKeys::UnlocksAtChapter, unlockLevel)});
+}
+
+void FooterController::SetTabState(MainMenuTab tab, bool isSelected) { ShowSelected(*TabOf(tab).node, isSelected); }
 
 void FooterController::SelectTab(MainMenuTab tab, bool animated) {
     const int index = IndexOf(tab);
@@ -149,8 +156,8 @@ void FooterController::SelectTab(MainMenuTab tab, bool animated) {
     GameLogger::Log(Tag, "[FooterController] SelectTab executing - switching from {0} to {1}", IndexOf(_currentTab),
                     index);
     UIAnalytics::Track(UIAnalytics::Screen::Battle, InfoOf(tab).tapName);
-    ShowSelected(*TabOf(_currentTab).node, false);
-    ShowSelected(*TabOf(tab).node, true);
+    SetTabState(_currentTab, false);
+    SetTabState(tab, true);
     Spawn(MoveHighlightAfterLayout(animated));
     _currentTab = tab;
     _deps.router.Publish(FooterTabChangedEvent{tab});

@@ -39,7 +39,11 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
+    /// The lock look of every tab: its icon or its lock, and no badge while locked.
+    void RefreshTabLockStates();
     void OnTabClicked(MainMenuTab tab, bool animated);
+    void ShowUnlockMessage(int unlockLevel);
+    void SetTabState(MainMenuTab tab, bool isSelected);
     void SelectTab(MainMenuTab tab, bool animated);
     void HandleNavigateFromChallengeType(const NavigateFromChallengeTypeCommand& command);
     /// None unless the tab is locked.
