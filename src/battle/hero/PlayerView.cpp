@@ -2,8 +2,15 @@
 
 #include "base/math/Math.h"
 #include "battle/hero/HeroWidgets.h"
+#include "combat/components/Areas.h"
 #include "combat/components/Hero.h"
+#include "combat/components/HeroAbility.h"
+#include "combat/components/HeroSkills.h"
 #include "combat/components/Movement.h"
+#include "combat/components/Orbitals.h"
+#include "combat/components/Pickups.h"
+#include "combat/components/Runes.h"
+#include "combat/components/Shooters.h"
 #include "combat/components/Stats.h"
 #include "combat/hero/HeroEntity.h"
 #include "engine/physics/Physics.h"
@@ -27,6 +34,17 @@ void PlayerView::Initialize() {
     Set(PlayerCollisionComponent{source.Vector("data-bounding-box", {1, 1}),
                                  source.Vector("data-bounding-box-offset", {1, 1}),
                                  Service<Physics>().ParseLayers(source.Text("data-hit-layers"))});
+}
+
+void PlayerView::Deinitialize() {
+    const Entity hero = GetEntity();
+    _world.Remove<PierceConfigComponent, ChainConfigComponent, BargainEffectsComponent, PlayerBargainComponent,
+                  OrbitalPlayerComponent, XPPlayerComponent, IronRuneComponent, PrimalRuneComponent, PhaseRuneComponent,
+                  MeatFrenzyComponent, HeroAbilityComponent, ActiveSkillComponent, SkillTypeComponent,
+                  BarDisplayComponent, DynamicRuneEffectsComponent, CoreRuneComponent, DoubleTapComponent>(hero);
+    // Items may never have given these.
+    _world.Remove<LaserConfigComponent, IcicleConfigComponent, SplashConfigComponent, SplitShotConfigComponent,
+                  SlowDownBulletConfigComponent, AOEBatchBufferComponent>(hero);
 }
 
 void PlayerView::ApplyConfiguration(World& world, const PlayerConfig& playerConfig,

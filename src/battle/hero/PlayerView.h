@@ -26,6 +26,8 @@ public:
 
 private:
     void Initialize() override;
+    /// Takes off what the battle put on the hero: its bargains, runes, skills and the shots its items gave.
+    void Deinitialize() override;
     void OnUpdate() override;
 
     PlayerHealthView& _healthBar;

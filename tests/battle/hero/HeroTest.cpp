@@ -146,6 +146,20 @@ TEST_F(HeroTest, TheHeroStartsWithItsAreaBatchesTakenAndItsTooltipOptional) {
     view.HideTutorialTooltip();
 }
 
+// The view takes off what the battle put on the hero, while its movement keeps the entity alive.
+TEST_F(HeroTest, TheViewGoingTakesTheBattlesGiftsOffTheHero) {
+    world.Set(hero, LaserConfigComponent{});
+    ASSERT_TRUE(world.Has<PierceConfigComponent>(hero));
+    Get<Scene>().Root().Find("hero").Get<PlayerView>().SetEnabled(false);
+    world.Commit();
+    ASSERT_TRUE(world.IsAlive(hero));
+    EXPECT_FALSE(world.Has<PierceConfigComponent>(hero));
+    EXPECT_FALSE(world.Has<ChainConfigComponent>(hero));
+    EXPECT_FALSE(world.Has<LaserConfigComponent>(hero));
+    EXPECT_FALSE(world.Has<AOEBatchBufferComponent>(hero));
+    EXPECT_TRUE(world.Has<MovementComponent>(hero));
+}
+
 TEST_F(HeroTest, WalksAtItsSpeedAlongTheWallsButNotWhenDead) {
     Steer({0, 1}, 60);
     EXPECT_NEAR(Position().y, 6, 0.01f);
