@@ -467,6 +467,16 @@ TEST_F(PresentationTest, StatusViewsFlashAndPulseAndThenRestoreTheSprite) {
     view.Find<SpriteRenderer>("body").SetColor(Colors::Black);
     RunFrames(2);
     EXPECT_EQ(body.GetColor(), Colors::Black);
+
+    // An entity destroyed while it burns is not reported as having stopped, and its sprites keep their tint.
+    world.Add<BurningComponent>(effects.GetEntity());
+    RunSeconds(0.2f);
+    const Color burning = body.GetColor();
+    LogCapture log;
+    world.Destroy(effects.GetEntity());
+    RunFrames(2);
+    EXPECT_EQ(body.GetColor(), burning);
+    EXPECT_THAT(log.lines, testing::Not(testing::Contains(testing::HasSubstr("Stopped burning"))));
 }
 
 TEST_F(PresentationTest, LevelUpPanelReportsTheSlotOnceItHasFadedIn) {

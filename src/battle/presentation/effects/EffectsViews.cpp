@@ -49,6 +49,9 @@ SpecialEffectsView::SpecialEffectsView(Node& node)
 }
 
 void SpecialEffectsView::OnUpdate() {
+    // An entity that is gone has neither stopped burning nor thawed: the sprites keep their last colour until the view
+    // goes.
+    if (!_world.IsAlive(GetEntity())) return;
     const bool isFrozen = IsInForce(TryGet<FreezingComponent>());
     const bool isBurning = Has<BurningComponent>();
     const std::uint32_t id = GetEntity().index;
