@@ -36,12 +36,12 @@ void JoystickController::OnUpdate() {
         _isPressedSuccessfully = false;
 
     const bool isInUse = _isPressedSuccessfully && !input.PointerWentDown();
-    const Vec2 lean = isInUse ? Normalized(input.PointerPosition() - _center) : Vec2{};
+    const Vec2 lean = isInUse ? CalculateDirection() : Vec2{};
     const Vec2 direction = lean == Vec2{} ? input.KeyDirection() : lean;
     if (direction != Vec2{}) _tutorialHold = false;
 
     _dot.SetPosition(lean * _offset);
-    _stick.SetActive(_tutorialHold || (isInUse && !_deps.pause.IsPaused()));
+    _stick.SetActive(_tutorialHold || (isInUse && !IsGamePaused()));
     Set(InputComponent{direction});
 }
 
@@ -50,8 +50,14 @@ void JoystickController::BeginPress() {
     const Vec2 position = _deps.input.PointerPosition();
     _tutorialHold = false;
     SetJoystickPosition(position);
-    _isPressedSuccessfully = _deps.pause.IsPaused() || !_deps.pointer.HitTest(position);
+    _isPressedSuccessfully = IsGamePaused() || !IsPointerBlocked(position);
 }
+
+bool JoystickController::IsPointerBlocked(Vec2 screenPosition) const { return _deps.pointer.HitTest(screenPosition); }
+
+Vec2 JoystickController::CalculateDirection() const { return Normalized(_deps.input.PointerPosition() - _center); }
+
+bool JoystickController::IsGamePaused() const { return _deps.pause.IsPaused(); }
 
 void JoystickController::SetJoystickPosition(Vec2 screenPosition) {
     _center = screenPosition;

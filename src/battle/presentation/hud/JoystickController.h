@@ -30,6 +30,11 @@ private:
     void OnUpdate() override;
     void BeginPress();
     void SetJoystickPosition(Vec2 screenPosition);
+    /// A button, a HUD control or a panel under the finger keeps the stick from starting there.
+    bool IsPointerBlocked(Vec2 screenPosition) const;
+    /// The unit lean from the centre toward the finger; none with the finger on the centre.
+    Vec2 CalculateDirection() const;
+    bool IsGamePaused() const;
 
     Deps _deps;
     Node& _stick = Find("stick");
