@@ -85,7 +85,6 @@ void VeilgateBountyPopup::SizeBands(int steps, int reached) {
 // A track shows the first of its rewards; claiming takes them all.
 void VeilgateBountyPopup::DrawStep(Node& row, const VeilgateBountyStepDisplayData& step, bool isLast) {
     row.Find<Label>("levelText").SetText(fmt::format("{}", step.levelRequired));
-    row.Find("reachedMarker").SetActive(step.isUnlocked);
     row.Find("separator").SetActive(!isLast);
     const std::array<bool, 3> owned{true, step.hasTier1Pass, step.hasTier2Pass};
     for (std::size_t track = 0; track < TrackNodes.size(); ++track) {
