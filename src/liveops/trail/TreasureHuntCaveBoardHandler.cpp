@@ -58,18 +58,28 @@ Task<> TreasureHuntCaveBoardHandler::Play(bool startInAutoMode) {
         .onInfo = scope.Bind(_buttons.info),
     }));
     popup->Controls().ShowMagicCount(_deps.data.GetDisplayMagicShearCount());
+    // The cave is over when its lap is finished, at once, or when its popup has closed.
+    _over = TaskSource<>();
+    const TaskSource<> over = _over;
+    scope.Spawn(ClearWhenClosed(shown, &view, over));
     _visit.inCave = true;
     // Told either way, so that the trail hears the mode the cave starts in.
     popup->Controls().SetAutoMode(startInAutoMode);
-    co_await shown;
+    co_await over;
     _visit.inCave = false;
-    view.Clear();
-    view.SetFilming(false);
     // The player left the cave: the whole trail closes, and the cave waits for the next visit.
     if (!_done && !_visit.Closed()) {
         _deps.data.ClearQueues();
         _visit.CloseAll();
     }
+}
+
+// The cave's board is cleared only once its popup is out of sight, also when the trail has moved on before that.
+Task<> TreasureHuntCaveBoardHandler::ClearWhenClosed(Future<bool> shown, EventBoardView* view, TaskSource<> over) {
+    co_await shown;
+    view->Clear();
+    view->SetFilming(false);
+    over.Complete();
 }
 
 Task<> TreasureHuntCaveBoardHandler::HandleMoveClicked() {
@@ -135,6 +145,8 @@ Task<> TreasureHuntCaveBoardHandler::PlayMove(MoveResult result, bool roll) {
     _done = true;
     _visit.autoMode = wasAuto;
     popup.Hide();
+    // The main board takes over as the popup starts to hide, not once it is gone.
+    _over.Complete();
 }
 
 void TreasureHuntCaveBoardHandler::ShowCellInfo(CellPosition position, Vec2 screen) {

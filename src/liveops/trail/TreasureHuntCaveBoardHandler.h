@@ -9,6 +9,7 @@
 
 namespace vg {
 
+class EventBoardView;
 class PopupLoader;
 class TreasureHuntCaveService;
 class TreasureHuntDataRepo;
@@ -50,6 +51,7 @@ public:
 
 private:
     void ShowCellInfo(CellPosition position, Vec2 screen);
+    Task<> ClearWhenClosed(Future<bool> shown, EventBoardView* view, TaskSource<> over);
 
     Deps _deps;
     TreasureHuntVisit& _visit;
@@ -57,6 +59,7 @@ private:
     std::vector<BoardCellData> _cells;
     bool _moving = false;
     bool _done = false;
+    TaskSource<> _over;
 };
 
 } // namespace vg

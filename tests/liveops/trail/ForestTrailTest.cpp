@@ -52,14 +52,26 @@
 namespace vg {
 namespace {
 
+constexpr std::int64_t SeasonOneEnd = 4'000'000'000;
+
 /// The trail's first season, open until long after any test ends.
 LiveopsCycleState SeasonOne() {
     LiveopsCycleState cycle;
     cycle.liveOpsType = "forest_trail";
-    cycle.seasonId = cycle.liveopsId = "s1";
+    cycle.seasonId = "s1";
+    cycle.liveopsId = "s1_0";
     cycle.attachmentName = "trail_a";
-    cycle.eventEndTimestamp = 4'000'000'000;
+    cycle.eventEndTimestamp = SeasonOneEnd;
     return cycle;
+}
+
+/// The schedule's window of the first season, so that the live-ops engine keeps it open as it ticks.
+TimedEventAnchor SeasonOneWindow() {
+    return {.anchor_id = "s1",
+            .event_type = "forest_trail",
+            .duration_seconds = SeasonOneEnd,
+            .gap_seconds = 86400,
+            .attachment_name = "trail_a"};
 }
 
 /// The move generator of a visit: the season's seed, past the values that its moves have drawn.
@@ -93,6 +105,7 @@ class ForestTrailTest : public WithForestTrail {
 protected:
     ForestTrailTest() {
         Get<TreasureHuntEventRemoteConfig>().features = {Trail()};
+        Get<RemoteConfig>().timedEventsConfig.anchors = {SeasonOneWindow()};
         Boot();
         const LiveopsCycleState cycle = SeasonOne();
         Get<LiveopsDataRepo>().SetCycleState(cycle);
@@ -1000,6 +1013,30 @@ TEST_F(WithForestTrail, TheShearsOverTheMoveButtonLeaveForTheRollAndComeBackLate
     ReleasePointer();
     EXPECT_EQ(moves, 3) << "a tap in auto play is the flow's to answer";
     EXPECT_TRUE(autoPlay);
+}
+
+// A cave played to its end hands back to the board as its popup starts to hide, and the trail stays open.
+TEST_F(ForestTrailTest, ACaveFinishedHandsBackToTheBoardAsItsPopupStartsToHide) {
+    Visit();
+    cave.BuildCaveBoardData();
+    data.AddToCaveBoardPath(cave.GetCaveCurrentPosition());
+    LogCapture log;
+    Factory<TreasureHuntBoardHandler>(scope).Execute();
+    RunSeconds(2);
+    auto& cavePopup = *Popups().GetOrLoad<TreasureCavePopup>();
+    ASSERT_TRUE(cavePopup.IsShowing());
+    cavePopup.Controls().SetAutoMode(true);
+    const auto handedBack = [&] {
+        return std::ranges::any_of(log.lines,
+                                   [](const std::string& line) { return line.find("Cave done") != std::string::npos; });
+    };
+    for (int frame = 0; frame < 60 * 60 && !handedBack(); ++frame) RunSeconds(1 / 60.f);
+    ASSERT_TRUE(handedBack()) << "the cave was played to its end";
+    EXPECT_TRUE(cavePopup.GetNode().IsActiveSelf()) << "the cave's popup is still hiding";
+    EXPECT_FALSE(cave.HasIncompleteCave());
+    RunSeconds(2);
+    EXPECT_FALSE(cavePopup.GetNode().IsActiveSelf());
+    EXPECT_TRUE(Popups().GetOrLoad<TreasureHuntPopup>()->IsShowing()) << "finishing the cave leaves the trail open";
 }
 
 // The board sets its auto mode as it shows, off as well as on, and says it is shown once the mode is set.
