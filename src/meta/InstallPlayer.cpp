@@ -51,7 +51,7 @@ void InstallLoadout(Scope& scope) {
     scope.Add<FtueTriggerService>().As<IBootstrapConfigurationCompleted, IBootstrapGameReady>();
 
     scope.Add<EquipmentAnalytics>();
-    scope.Add<EquipmentService>();
+    scope.Add<EquipmentService>().As<IEquipmentService>();
     scope.Add<EquipmentMergeService>().As<IEquipmentMergeService>();
     scope.Add<EquipmentSortSettings>();
     scope.Add<EquipmentMigrationService>();

@@ -8,7 +8,7 @@ namespace vg {
 
 class EquipmentDataRepo;
 class EquipmentMergeService;
-class EquipmentService;
+class IEquipmentService;
 class EvolutionRepo;
 class HeroDataRepo;
 class HeroService;
@@ -41,7 +41,7 @@ public:
         HeroDataRepo& heroRepo;
         EvolutionRepo& evolutionRepo;
         PlayerDataRepo& playerRepo;
-        const EquipmentService& gear;
+        const IEquipmentService& gear;
         const EquipmentMergeService& gearMerge;
         const IRuneService& runes;
         const IRuneMergeService& runeMerge;

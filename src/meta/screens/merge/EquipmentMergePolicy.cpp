@@ -109,7 +109,8 @@ void EquipmentMergePolicy::AutoEquip(const MergedItemInfo& result) {
     });
     if (piece == owned.end()) return;
     const std::string guid = piece->ItemGuid;
-    _deps.gear.TryEquip(guid);
+    std::string replaced;
+    _deps.gear.TryEquip(guid, replaced);
     GameLogger::Log("MERGE", "[Merge] Auto-equipped merged item: {0} ({1})", result.ItemId, EnumName(result.Rarity));
 }
 

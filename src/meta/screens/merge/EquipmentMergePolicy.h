@@ -7,7 +7,7 @@ namespace vg {
 
 class EquipmentDataRepo;
 class EquipmentMergeService;
-class EquipmentService;
+class IEquipmentService;
 class EquipmentSortSettings;
 class ItemDescriber;
 class ItemFaces;
@@ -25,7 +25,7 @@ public:
     struct Deps {
         EquipmentDataRepo& repo;
         EquipmentMergeService& merges;
-        EquipmentService& gear;
+        IEquipmentService& gear;
         const EquipmentSortSettings& sortSettings;
         const SheetDatabaseSo& tables;
         const ItemFaces& faces;

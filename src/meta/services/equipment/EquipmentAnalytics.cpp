@@ -5,8 +5,6 @@
 #include "data/loadout/EquipmentData.h"
 #include "platform/analytics/IAnalyticsService.h"
 
-#include <utility>
-
 namespace vg {
 
 void EquipmentAnalytics::LogMerge(std::string_view item, int itemLevel, EquipmentRarity finalRarity,
@@ -21,22 +19,15 @@ void EquipmentAnalytics::LogMerge(std::string_view item, int itemLevel, Equipmen
     _deps.analytics.LogEvent("merge", std::move(parameters));
 }
 
-void EquipmentAnalytics::AccumulateLevelUp(const EquipmentConfig& config, int newLevel, LevelCost cost) {
-    const LevelUpBatch earlier = _batch.value_or(LevelUpBatch{});
-    _batch = {config.id, config.slot, newLevel, earlier.coins + cost.coins, earlier.scrolls + cost.scrolls};
-}
-
-void EquipmentAnalytics::FlushLevelUps() {
-    const std::optional<LevelUpBatch> batch = std::exchange(_batch, std::nullopt);
-    if (!batch) return;
+void EquipmentAnalytics::LogLevelUp(std::string_view equipmentId, int finalLevel, EquipmentType scrollType,
+                                    std::int64_t coins, std::int64_t scrolls) {
     constexpr std::string_view Event = "equipment_levelup";
-    if (batch->coins > 0) _deps.analytics.LogSpendEvent("coin", Event, batch->coins);
-    if (batch->scrolls > 0)
-        _deps.analytics.LogSpendEvent(EquipmentUtil::ScrollCurrencyType(batch->slot), Event, batch->scrolls);
-    _deps.analytics.LogEvent(Event, {{"equipment_id", batch->equipmentId},
-                                     {"upgrade_level", batch->finalLevel},
-                                     {"coin_amount", batch->coins},
-                                     {"scroll_amount", batch->scrolls}});
+    if (coins > 0) _deps.analytics.LogSpendEvent("coin", Event, coins);
+    if (scrolls > 0) _deps.analytics.LogSpendEvent(EquipmentUtil::ScrollCurrencyType(scrollType), Event, scrolls);
+    _deps.analytics.LogEvent(Event, {{"equipment_id", equipmentId},
+                                     {"upgrade_level", finalLevel},
+                                     {"coin_amount", coins},
+                                     {"scroll_amount", scrolls}});
 }
 
 void EquipmentAnalytics::LogLevelDown(const EquipmentConfig& config, int formerLevel, LevelCost refund) {

@@ -27,26 +27,17 @@ public:
 
     void LogMerge(std::string_view item, int itemLevel, EquipmentRarity finalRarity, std::string_view mergeType,
                   std::span<const Source> sources);
-    /// Sends nothing yet: however many levels one press buys, they make one event.
-    void AccumulateLevelUp(const EquipmentConfig& config, int newLevel, LevelCost cost);
-    void FlushLevelUps();
+    /// The spends and the event of the level-ups of one press, however many levels it bought.
+    void LogLevelUp(std::string_view equipmentId, int finalLevel, EquipmentType scrollType, std::int64_t coins,
+                    std::int64_t scrolls);
     void LogLevelDown(const EquipmentConfig& config, int formerLevel, LevelCost refund);
     void LogEquip(const EquipmentItemData& item) { LogWearing("equip", item); }
     void LogUnequip(const EquipmentItemData& item) { LogWearing("unequip", item); }
 
 private:
-    struct LevelUpBatch {
-        std::string equipmentId;
-        EquipmentType slot = EquipmentType::Weapon;
-        int finalLevel = 0;
-        std::int64_t coins = 0;
-        std::int64_t scrolls = 0;
-    };
-
     void LogWearing(std::string_view eventName, const EquipmentItemData& item);
 
     Deps _deps;
-    std::optional<LevelUpBatch> _batch;
 };
 
 } // namespace vg

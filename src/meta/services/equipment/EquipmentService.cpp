@@ -53,14 +53,34 @@ LevelUpResult EquipmentService::TryLevelUp(std::string_view itemGuid) {
     _deps.equipment.RemoveScroll(config.slot, step.scrollCost);
     _deps.equipment.SetItemLevel(itemGuid, level);
 
-    _deps.analytics.AccumulateLevelUp(config, level, {step.coinCost, step.scrollCost});
+    AccumulateLevelUpAnalytics(config.id, level, config.slot, step.coinCost, step.scrollCost);
     _deps.router.Publish(TrackQuestCommand{ChallengeType::LevelEquipment, 1});
     _deps.router.Publish(TrackQuestCommand{ChallengeType::GetSingleLevel, level});
     GameLogger::Log(Tag, "[Equipment] LevelUp success: {0} is now level {1}", config.id, level);
     return LevelUpResult::Success;
 }
 
-void EquipmentService::FlushLevelUpAnalytics() { _deps.analytics.FlushLevelUps(); }
+void EquipmentService::AccumulateLevelUpAnalytics(std::string_view equipmentId, int newLevel, EquipmentType scrollType,
+                                                  int coinCost, int scrollCost) {
+    _batchedCoinSpend += coinCost;
+    _batchedScrollSpend += scrollCost;
+    _batchedFinalLevel = newLevel;
+    _batchedScrollType = scrollType;
+    _batchedEquipmentId = equipmentId;
+    _hasPendingBatch = true;
+}
+
+void EquipmentService::FlushLevelUpAnalytics() {
+    if (!_hasPendingBatch) return;
+    _deps.analytics.LogLevelUp(_batchedEquipmentId, _batchedFinalLevel, _batchedScrollType, _batchedCoinSpend,
+                               _batchedScrollSpend);
+    _batchedCoinSpend = 0;
+    _batchedScrollSpend = 0;
+    _batchedFinalLevel = 0;
+    _batchedScrollType = EquipmentType::Weapon;
+    _batchedEquipmentId.clear();
+    _hasPendingBatch = false;
+}
 
 LevelDownResult EquipmentService::TryLevelDown(std::string_view itemGuid) {
     const std::optional<EquipmentItemData> item = _deps.equipment.TryGetItemByGuid(itemGuid);
@@ -115,6 +135,12 @@ EquipmentService::Equipped EquipmentService::TryEquip(std::string_view itemGuid)
     _deps.analytics.LogEquip(*item);
     GameLogger::Log(Tag, "[Equipment] Equipped {0} (Level {1})", config->id, item->Level);
     return {EquipResult::Success, item->Level, replaced ? replaced->ItemGuid : ""};
+}
+
+EquipResult EquipmentService::TryEquip(std::string_view itemGuid, std::string& replacedItemGuid) {
+    Equipped equipped = TryEquip(itemGuid);
+    replacedItemGuid = std::move(equipped.replacedItemGuid);
+    return equipped.result;
 }
 
 UnequipResult EquipmentService::TryUnequip(std::string_view itemGuid) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/model/items/EquipmentUtil.h"
+#include "meta/services/equipment/IEquipmentService.h"
 
 #include <string>
 
@@ -32,7 +33,7 @@ enum class UnequipResult { Success, SlotEmpty };
 
 /// Levels, downgrades and equips gear; merging is `EquipmentMergeService`'s. Anything but `Success` has changed
 /// nothing.
-class EquipmentService final {
+class EquipmentService final : public IEquipmentService {
 public:
     struct Equipped {
         EquipResult result = EquipResult::ItemNotFound;
@@ -51,21 +52,22 @@ public:
     };
     explicit EquipmentService(Deps deps) : _deps(deps) {}
 
-    bool IsFeatureActive() const;
-    /// Reorders the save itself, and with it what merge-all eats first. Pieces better than the worn ones can lead.
-    void SortItems(EquipmentSortMode mode, bool betterFirst = false);
+    bool IsFeatureActive() const override;
+    void SortItems(EquipmentSortMode mode) override { SortItems(mode, false); }
+    /// Pieces better than the worn ones can lead.
+    void SortItems(EquipmentSortMode mode, bool betterFirst);
 
-    /// One level. Call `FlushLevelUpAnalytics` after the last of a press.
-    LevelUpResult TryLevelUp(std::string_view itemGuid);
-    void FlushLevelUpAnalytics();
-    /// Back to level 1, with a full refund.
-    LevelDownResult TryLevelDown(std::string_view itemGuid);
-    /// Turns all plus steps back into materials; the level stays.
-    DowngradeResult TryDowngrade(std::string_view itemGuid);
-    /// The level belongs to the slot: the piece takes it, and all others there drop to 1.
+    LevelUpResult TryLevelUp(std::string_view itemGuid) override;
+    void FlushLevelUpAnalytics() override;
+    /// Adds one level-up to those that the next flush reports: the costs add up, and the rest is the last one's.
+    void AccumulateLevelUpAnalytics(std::string_view equipmentId, int newLevel, EquipmentType scrollType, int coinCost,
+                                    int scrollCost);
+    LevelDownResult TryLevelDown(std::string_view itemGuid) override;
+    DowngradeResult TryDowngrade(std::string_view itemGuid) override;
+    /// As `TryEquip` above, with the slot's level that the piece has taken.
     Equipped TryEquip(std::string_view itemGuid);
-    /// The piece keeps the slot's level until another is equipped.
-    UnequipResult TryUnequip(std::string_view itemGuid);
+    EquipResult TryEquip(std::string_view itemGuid, std::string& replacedItemGuid) override;
+    UnequipResult TryUnequip(std::string_view itemGuid) override;
 
     /// What `TryLevelUp` would answer.
     LevelUpResult CheckLevelUp(const EquipmentItemData& item) const;
@@ -73,17 +75,24 @@ public:
     LevelCost CalculateLevelRefund(const EquipmentItemData& item) const;
 
     // For the badges.
-    bool CanLevelUpAnyEquipped() const;
+    bool CanLevelUpAnyEquipped() const override;
     bool IsBetterThanEquipped(const EquipmentItemData& item) const;
     /// For asking that of many pieces.
     EquipmentUtil::WornGear Worn() const;
-    bool HasBetterEquipment() const;
+    bool HasBetterEquipment() const override;
 
 private:
     const EquipmentConfig* FindConfig(const EquipmentItemData& item) const;
     const EquipmentUtil::LevelTable& LevelsOf(const EquipmentConfig& config) const;
 
     Deps _deps;
+    /// The level-ups since the last flush.
+    std::int64_t _batchedCoinSpend = 0;
+    std::int64_t _batchedScrollSpend = 0;
+    int _batchedFinalLevel = 0;
+    EquipmentType _batchedScrollType = EquipmentType::Weapon;
+    std::string _batchedEquipmentId;
+    bool _hasPendingBatch = false;
 };
 
 } // namespace vg
