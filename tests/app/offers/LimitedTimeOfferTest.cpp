@@ -1,5 +1,7 @@
+#include "base/signals/Router.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/SheetDatabase.h"
+#include "core/messages/OverlayMessages.h"
 #include "core/text/Loc.h"
 #include "core/text/LocKeys.h"
 #include "data/events/LiveopsDataRepo.h"
@@ -191,6 +193,41 @@ TEST_F(LimitedTimeOffers, ItsBadgeIsReportedOnceARunAndItsPopupReportsWhatIsSeen
     EXPECT_THAT(seen, testing::ElementsAre(testing::Pair("visible", ""), testing::Pair("view", ""),
                                            testing::Pair("tap_buy", "gear_small"),
                                            testing::Pair("interact_item", "gear_small")));
+}
+
+// The advert pays what its card offered when it was tapped, even when the offer sold out while it played; the count
+// stays at its cap. One that is skipped pays nothing and counts nothing.
+TEST_F(LimitedTimeOffers, AWatchedAdvertPaysWhatItsCardOffered) {
+    Get<LiveopsService>().OnConfigCompleted(Get<SheetDatabase>(), Get<RemoteConfig>());
+    Get<LiveopsService>().OnGameReady();
+    ASSERT_TRUE(RunUntil([&] { return Gear().IsActive(); }));
+    log.errors.clear();
+    std::vector<std::string> toasts;
+    const auto onToast = Get<Router>().Subscribe<ShowGlobalInfoCommand>(
+        [&](const ShowGlobalInfoCommand& toast) { toasts.push_back(toast.text); });
+    const Future<> popup = Factory<LimitedTimeOfferHandler>(app->Root()).Execute(Gear());
+    RunSeconds(0.5f);
+    FakeAds& ads = Get<FakeAds>();
+    ads.result.rewarded = false;
+    Tap("Popup_LimitedTimeOfferEquipment/offers/gear_ad/buyButton");
+    RunSeconds(0.5f);
+    EXPECT_EQ(Gear().GetPurchaseCount("gear_ad"), 0);
+    EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr(
+                                  "lto_gear: rewarded ad skipped/failed offerId=gear_ad sku=ad_impression")));
+    log.warnings.clear();
+
+    ads.result.rewarded = true;
+    ads.seconds = 1;
+    Tap("Popup_LimitedTimeOfferEquipment/offers/gear_ad/buyButton");
+    RunSeconds(0.2f);
+    Gear().MarkOfferPurchased("gear_ad");
+    RunSeconds(2);
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr(
+                               "lto_gear: granted 1 reward(s) for offerId=gear_ad sku=ad_impression")));
+    EXPECT_EQ(Gear().GetPurchaseCount("gear_ad"), 1);
+    EXPECT_TRUE(Screen().TryFindShown("Popup_Reward"));
+    EXPECT_THAT(toasts, testing::IsEmpty());
+    log.warnings.clear();
 }
 
 using LimitedTimeOfferPopupTest = OfferFixture;

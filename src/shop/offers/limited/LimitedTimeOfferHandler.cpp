@@ -67,7 +67,8 @@ Task<> LimitedTimeOfferHandler::HandleBuyClicked(std::string offerId) {
                                _stream->LiveOpsType(), offerId);
         co_return;
     }
-    if (LimitedTimeOfferService::IsAdImpressionOffer(offer->sku)) co_return co_await HandleAdImpression(offerId);
+    if (LimitedTimeOfferService::IsAdImpressionOffer(offer->sku))
+        co_return co_await HandleAdImpression(offerId, offer->sku, offer->rewards);
     _deps.analytics.LogTapBuy(_stream->LiveOpsType(), offerId);
     const PurchaseResult result = co_await _deps.store.Purchase(offer->sku);
     if (!result) co_return;
@@ -76,35 +77,28 @@ Task<> LimitedTimeOfferHandler::HandleBuyClicked(std::string offerId) {
     if (!result.rewards.empty()) _deps.rewardHandler.Execute(result.rewards);
 }
 
-// The cap is checked again once the advert is over, since another claim may have taken the last one meanwhile.
-Task<> LimitedTimeOfferHandler::HandleAdImpression(std::string offerId) {
+// What the advert pays is taken before it plays: the player who watched it gets it, even when the cycle has moved on
+// meanwhile, and the count is raised only where the stream still takes it.
+Task<> LimitedTimeOfferHandler::HandleAdImpression(std::string offerId, std::string sku,
+                                                   std::vector<RewardItem> rewards) {
     _deps.analytics.LogTapAd(_stream->LiveOpsType(), offerId);
     if (!_deps.ads.IsRewardedReady()) {
         _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("LimitedTimeOffer/AdNotReady")});
         co_return;
     }
     const std::string key(_stream->LiveOpsType());
-    GameLogger::Log(Tag, "{0}: initiating rewarded ad offerId={1} sku={2}", key, offerId,
-                    LimitedTimeOfferService::PaidByAdvert);
+    GameLogger::Log(Tag, "{0}: initiating rewarded ad offerId={1} sku={2}", key, offerId, sku);
     if (!co_await _deps.ads.ShowRewardedAsync(key)) {
-        GameLogger::LogWarning(Tag, "{0}: rewarded ad skipped/failed offerId={1} sku={2}", key, offerId,
-                               LimitedTimeOfferService::PaidByAdvert);
-        co_return;
-    }
-    const LimitedTimeOfferDefinition* offer = _stream->FindCurrentOffer(offerId);
-    if (!offer || _stream->IsOfferSoldOut(offerId)) {
-        _deps.router.Publish(ShowGlobalInfoCommand{Loc::Get("LimitedTimeOffer/YouHaveAlreadyPurchasedThis")});
+        GameLogger::LogWarning(Tag, "{0}: rewarded ad skipped/failed offerId={1} sku={2}", key, offerId, sku);
         co_return;
     }
     std::vector<Reward> granted;
-    if (offer->rewards.empty())
+    if (rewards.empty())
         GameLogger::LogWarning(Tag, "{0}: purchase succeeded but offer '{1}' (sku={2}) has no rewards configured.", key,
-                               offerId, offer->sku);
+                               offerId, sku);
     else {
-        granted =
-            _deps.grants.Grant(_deps.rewards.Create(offer->rewards), LimitedTimeOfferRewardSources::LimitedTimeOfferAd);
-        GameLogger::Log(Tag, "{0}: granted {1} reward(s) for offerId={2} sku={3}", key, granted.size(), offerId,
-                        offer->sku);
+        granted = _deps.grants.Grant(_deps.rewards.Create(rewards), LimitedTimeOfferRewardSources::LimitedTimeOfferAd);
+        GameLogger::Log(Tag, "{0}: granted {1} reward(s) for offerId={2} sku={3}", key, granted.size(), offerId, sku);
     }
     _stream->MarkOfferPurchased(offerId);
     RefreshPopup();

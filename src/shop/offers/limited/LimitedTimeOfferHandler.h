@@ -70,7 +70,7 @@ private:
     Task<> Run();
     std::optional<LimitedTimeOfferPopupData> BuildPopupData();
     Task<> HandleBuyClicked(std::string offerId);
-    Task<> HandleAdImpression(std::string offerId);
+    Task<> HandleAdImpression(std::string offerId, std::string sku, std::vector<RewardItem> rewards);
     std::vector<RewardItemData> RewardTiles(const std::string& offerId, const std::vector<RewardItem>& rewards) const;
     void RefreshPopup();
 
