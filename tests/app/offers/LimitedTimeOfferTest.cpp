@@ -9,6 +9,7 @@
 #include "data/player/PlayerDataRepo.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/PanelGroup.h"
 #include "liveops/core/LiveopsService.h"
 #include "meta/tutorial/UnlockProviders.h"
@@ -241,6 +242,19 @@ TEST_F(LimitedTimeOfferPopupTest, ItClosesOnATapBesideIt) {
     Screen().ReleasePointer();
     RunSeconds(0.5f);
     EXPECT_FALSE(popup.IsShowing());
+}
+
+// Each showing writes its own time, even one already past: nothing of the last showing stays.
+TEST_F(LimitedTimeOfferPopupTest, EachShowingWritesItsOwnTime) {
+    LimitedTimeOfferPopup& popup = *Get<PopupLoader>().GetOrLoad<LimitedTimeOfferPopup>();
+    const auto timerText = [&] { return popup.GetNode().Find<Label>("timerText").Text(); };
+    popup.Show({.timeLeft = [] { return TimeSpan::FromSeconds(75); }});
+    RunSeconds(0.5f);
+    EXPECT_FALSE(timerText().empty());
+    popup.Hide();
+    RunSeconds(1);
+    popup.Show({.timeLeft = [] { return TimeSpan::FromSeconds(-1.5); }});
+    EXPECT_EQ(timerText(), "");
 }
 
 TEST_F(LimitedTimeOffers, AStreamWithNoOffersConfiguredSaysSoAndStaysEmpty) {

@@ -33,7 +33,7 @@ int LimitedTimeOfferPopup::ResolveThemeIndex(std::string_view key) {
 }
 
 void LimitedTimeOfferPopup::OnShow(const LimitedTimeOfferPopupData& data) {
-    _shownSeconds = -1;
+    _shownSeconds = NothingShown;
     Find<Label>("titleText").SetText(data.title);
     Find<Label>("descriptionText").SetText(data.description);
     const auto theme = static_cast<std::size_t>(ResolveThemeIndex(data.header));

@@ -4,6 +4,8 @@
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/PopupKey.h"
 
+#include <limits>
+
 namespace vg {
 
 /// A stream's offers under its theme, with the time left in the cycle and what is left of each offer.
@@ -23,7 +25,10 @@ private:
     void OnUpdate() override;
     void RefreshViews();
 
-    std::int64_t _shownSeconds = -1;
+    /// Below any count of seconds, so that the first is always written.
+    static constexpr std::int64_t NothingShown = std::numeric_limits<std::int64_t>::min();
+
+    std::int64_t _shownSeconds = NothingShown;
 };
 
 } // namespace vg
