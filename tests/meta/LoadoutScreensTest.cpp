@@ -235,12 +235,18 @@ TEST_F(LoadoutScreensTest, ARunesPopupSwapsATwinByItsSlotTakesAWornRuneOffAndNam
 
     Tap("inventory/rune_ankh");
     EXPECT_EQ(TextOf("Popup_RuneItemDetailPopup/equipButton"), Loc::Get("RuneItemDetail/Swap"));
-    Tap("equipButton");
+    Node& leaving = Shown("slotsIron/slot" + std::to_string(slot)).Find("leavingCard");
+    TapOn("equipButton");
+    RunSeconds(0.2f);
     ASSERT_EQ(swaps.size(), 1u);
     EXPECT_EQ(swaps[0].PendingRuneGuid, spare);
     EXPECT_EQ(swaps[0].SlotIndex, slot);
     EXPECT_FALSE(isShown());
-    RunSeconds(1);
+    // The rune on its way out is drawn over the shelf it flies to, and goes back under what opens over the tab.
+    ASSERT_TRUE(leaving.IsActiveInHierarchy());
+    EXPECT_GT(LayerSortOrder(leaving), LayerSortOrder(Shown("inventory")));
+    RunSeconds(0.6f);
+    EXPECT_EQ(LayerSortOrder(leaving), LayerSortOrder(Shown("inventory")));
     EXPECT_TRUE(runes.TryGetRuneByGuid(spare)->IsEquipped);
     EXPECT_FALSE(runes.TryGetRuneByGuid(worn)->IsEquipped);
 

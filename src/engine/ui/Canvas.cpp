@@ -39,4 +39,11 @@ Guard LiftToSortOrder(Node& node, int order) {
     });
 }
 
+int LayerSortOrder(const Node& node) {
+    for (const Node* above = &node; above; above = above->Parent())
+        if (const auto* canvas = above->TryGet<Canvas>(); canvas && canvas->IsLayer())
+            return canvas->SortOrder().value_or(0);
+    return 0;
+}
+
 } // namespace vg

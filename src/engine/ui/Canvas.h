@@ -42,5 +42,7 @@ private:
 
 /// Draws and hit-tests `node` at a sort order of its own for as long as the guard lives.
 Guard LiftToSortOrder(Node& node, int order);
+/// The sort order of the layer that draws `node`: 0 off any canvas.
+int LayerSortOrder(const Node& node);
 
 } // namespace vg

@@ -34,14 +34,6 @@ UIAnalytics::Tap SlotTap(EquipmentType slot) {
     return EquipmentSlotWeaponTap;
 }
 
-/// The sort order of the layer that draws `node`.
-int LayerOrder(const Node& node) {
-    for (const Node* above = &node; above; above = above->Parent())
-        if (const auto* canvas = above->TryGet<Canvas>(); canvas && canvas->IsLayer())
-            return canvas->SortOrder().value_or(0);
-    return 0;
-}
-
 } // namespace
 
 EquipmentSlotView::EquipmentSlotView(Node& node, EquipmentType slotType) : Behaviour(node), _slotType(slotType) {}
@@ -81,7 +73,7 @@ void EquipmentSlotView::PlayUnequipAnimation(const Node& target, float duration,
         return;
     }
     // On its way out the piece passes the slots below it and the shelf, and shows over them.
-    _flightLift = LiftToSortOrder(_equipped, LayerOrder(GetNode()) + 1);
+    _flightLift = LiftToSortOrder(_equipped, LayerSortOrder(GetNode()) + 1);
     _flight = Tweens::MoveWorld(_equipped, target.WorldPosition(), duration)
                   .Eased(Ease::InQuad)
                   .With(Tweens::Fade(_equipped, 0, duration).Eased(Ease::InQuad))

@@ -3,6 +3,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "meta/kit/items/ItemCell.h"
 #include "meta/kit/visuals/ItemCard.h"
 #include "meta/model/items/RarityLadder.h"
@@ -60,6 +61,8 @@ void RuneSlotView::PlayUnequipAnimation(const Node& target, float duration, std:
     _leaving.SetAlpha(1);
     _leaving.SetActive(true);
     _holder.SetActive(false);
+    // On its way out the rune passes over the panels below it and the shelf.
+    _flightLift = LiftToSortOrder(_leaving, LayerSortOrder(GetNode()) + 1);
     _flight = Tweens::MoveWorld(_leaving, target.WorldPosition(), duration)
                   .Eased(Ease::InQuad)
                   .With(Tweens::Fade(_leaving, 0, duration).Eased(Ease::InQuad))
@@ -70,6 +73,7 @@ void RuneSlotView::PlayUnequipAnimation(const Node& target, float duration, std:
 }
 
 void RuneSlotView::ResetAnimationState() {
+    _flightLift.Release();
     _leaving.SetActive(false);
     _leaving.SetPosition({});
     _leaving.SetAlpha(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Guard.h"
 #include "base/signals/Signal.h"
 #include "core/enums/RuneEnums.h"
 #include "data/loadout/RuneData.h"
@@ -57,6 +58,7 @@ private:
     std::optional<RuneItemData> _equippedRune;
     ItemFace _face;
     Tween _flight;
+    Guard _flightLift;
 };
 
 } // namespace vg
