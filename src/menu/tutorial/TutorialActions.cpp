@@ -84,8 +84,10 @@ Task<> TutorialActions::Announce(FeaturePopupConfig feature) {
     // The announcement is over when the popup calls back, as the icon lands; its fade-out is not waited for. A popup
     // that goes without calling back ends it with nothing marked.
     const TaskSource<> closed;
-    const NewFeaturesPopupData announcement{.iconSprite = _deps.sprites.Get(feature.icon),
-                                            .description = Loc::Get(feature.textKey),
+    // The designer's words stand in for a text that the language lacks.
+    const FTUEConfig::Face face = _deps.config.FaceOf(feature.trigger);
+    const NewFeaturesPopupData announcement{.iconSprite = _deps.sprites.Get(face.icon),
+                                            .description = Loc::Get(feature.textKey, face.description),
                                             .flyTarget = Handle(*target),
                                             .curveOffset = feature.curveOffset,
                                             .iconStartScale = 2,

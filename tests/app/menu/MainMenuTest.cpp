@@ -2,6 +2,7 @@
 #include "base/records/EnumNames.h"
 #include "base/records/Json.h"
 #include "base/tasks/Scheduler.h"
+#include "config/loading/DesignerAsset.h"
 #include "config/remote/RemoteConfig.h"
 #include "config/tables/EvolutionConfig.h"
 #include "config/tables/ItemWeight.h"
@@ -41,6 +42,7 @@
 #include "liveops/race/RushArenaService.h"
 #include "menu/frame/HeaderComponent.h"
 #include "menu/lobby/LobbyController.h"
+#include "menu/tutorial/FTUEConfig.h"
 #include "menu/tutorial/TourHandler.h"
 #include "meta/kit/rewards/RewardCollectionService.h"
 #include "meta/screens/rewards/ChaptersPopup.h"
@@ -974,6 +976,22 @@ TEST_F(MainMenu, AnAnnouncementEndsAsItsIconLandsWhereverItsButtonIs) {
         EXPECT_TRUE(popup->GetNode().IsActiveSelf()) << "still fading out";
     }
     EXPECT_TRUE(metThePatrol);
+}
+
+// A feature whose text the language lacks is announced in the designer's own words.
+TEST_F(MainMenu, AnAnnouncementWhoseTextIsMissingShowsTheDesignersWords) {
+    LoadFixture("first_shop");
+    Open([](Scope& root) {
+        root.AddMade<FTUEConfig>([](Resolver& resolver) {
+            auto config = std::make_unique<FTUEConfig>(
+                LoadDesignerAsset<FTUEConfig>(resolver.Get<AssetFiles>(), "FeatureAnnouncements"));
+            for (FeaturePopupConfig& feature : config->announcements) feature.textKey = "NewFeatures/NoSuchText";
+            config->ShopDescription = "The shop is open.";
+            return config;
+        });
+    });
+    ASSERT_TRUE(RunUntil([&] { return Shows("Popup_NewFeatures/closeButton"); }, 5));
+    EXPECT_EQ(Screen().TextOf("Popup_NewFeatures/descriptionText"), "The shop is open.");
 }
 
 TEST_F(MainMenu, TheShopsTourLeadsFromItsTabToItsKeyInOneHighlight) {
