@@ -145,8 +145,17 @@ TEST_F(ProfileTest, TheFirstNameIsFreeAndTheNextWaitsAndCostsGems) {
     SubmitName("Grace");
     EXPECT_EQ(Get<ProfileService>().GetDisplayName(), "Ada");
 
-    host.Clock().Advance(8 * 3600);
+    // The popup waits on real time: the game's clock moving on leaves the open popup's wait as it was.
+    host.Clock().Advance(8 * 3600 - 30);
     Settle();
+    EXPECT_EQ(TextOf("Popup_PlayerNameChange/changeNameButton"), "Available in 7h 59m");
+    Tap("Popup_PlayerNameChange/closeButton");
+    Tap("changeNameButton");
+    EXPECT_NE(TextOf("Popup_PlayerNameChange/changeNameButton"), "x100") << "half a minute is left";
+    // Time scaled down, as in a slowed moment, still runs the wait out in real time.
+    Get<Scheduler>().SetTimeScale(0.25f);
+    RunSeconds(30);
+    Get<Scheduler>().SetTimeScale(1);
     EXPECT_EQ(TextOf("Popup_PlayerNameChange/changeNameButton"), "x100");
     SubmitName("Grace");
     EXPECT_EQ(TextOf("playerNameText"), "Grace");

@@ -9,7 +9,6 @@
 
 namespace vg {
 
-class CountdownLabel;
 class Router;
 class TextInput;
 
@@ -40,8 +39,10 @@ public:
 
 private:
     void OnShow(const PlayerNameChangePopupData& data) override;
-    void ShowActionState();
+    void OnUpdate() override;
+    void ShowActionState(bool isFree, int gemPrice);
     void EnterCooldown(int seconds);
+    void ShowCooldown();
     bool AcceptCharacter(char32_t character);
     void Submit();
 
@@ -49,7 +50,10 @@ private:
     TextInput& _nameInput;
     Node& _button = Find("changeNameButton");
     Node& _inputBlocker = Find("inputBlocker");
-    CountdownLabel& _cooldown;
+    bool _onCooldown = false;
+    /// When the wait is over, on the unscaled real time of the frame loop.
+    float _cooldownEndUnscaledTime = 0;
+    int _lastDisplayedSeconds = -1;
     std::int64_t _lastInvalidCharMessageFrame = -1;
 };
 
