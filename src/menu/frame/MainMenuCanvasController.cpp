@@ -8,6 +8,8 @@
 #include "menu/frame/HeaderController.h"
 #include "menu/frame/PowerDisplayer.h"
 #include "menu/lobby/LobbyScreen.h"
+#include "meta/screens/heroes/EvolutionController.h"
+#include "meta/screens/heroes/EvolutionNotificationButton.h"
 #include "ui/lobby/IMenuScreen.h"
 #include "ui/lobby/MenuOverlayParent.h"
 #include "ui/widgets/ScreenBands.h"
@@ -38,6 +40,8 @@ void MainMenuCanvasController::AddScreen(const IMenuScreen& screen, FooterContro
     Node& area = Find("screenTemplate").Clone(Find("screens"));
     area.SetName("screen");
     footer.AddTab(screen.Tab(), screen.Build(area));
+    if (screen.Tab() == MainMenuTab::Evolution)
+        Find("evolutionTab").Add<EvolutionNotificationButton>(area.TryGetInChildren<EvolutionController>());
     _screens.push_back({screen.Tab(), &area.Get<Canvas>()});
 }
 

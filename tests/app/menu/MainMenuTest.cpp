@@ -1199,6 +1199,19 @@ TEST_F(MainMenu, TheShopTellsItsTabsDotEveryFrameWhileAnotherTabIsUp) {
     EXPECT_TRUE(Shows("shopTab/redDot"));
 }
 
+// The evolution tab's dot follows every build of the step list, which each change of coins brings.
+TEST_F(MainMenu, TheEvolutionTabsDotFollowsTheCoinsWhileAnotherTabIsUp) {
+    LoadFixture("mid");
+    Open();
+    auto& inventory = Get<InventoryDataRepo>();
+    ASSERT_TRUE(inventory.RemoveCoins(inventory.GetData().coins));
+    RunFrames(1);
+    EXPECT_FALSE(Shows("evolutionTab/redDot"));
+    inventory.AddCoins(1'000'000);
+    RunFrames(1);
+    EXPECT_TRUE(Shows("evolutionTab/redDot"));
+}
+
 /// The badges that the lobby of the mid save shows under the shipped settings.
 constexpr const char* MidBadges[] = {"chapterRewardsBadge",    "bagBadge",       "missionBadge",
                                      "sevenDayChallengeBadge", "patrolBadge",    "pvpArenaBadge",

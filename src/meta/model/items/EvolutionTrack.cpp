@@ -90,7 +90,7 @@ int EvolutionTrack::BoughtSteps() const {
     return static_cast<int>(std::ranges::count(cells, EvolutionState::Unlocked, &EvolutionCellData::evolutionState));
 }
 
-bool EvolutionTrack::CanBuyAny() const {
+bool CanBuyAny(const std::vector<EvolutionCellData>& cells) {
     return std::ranges::any_of(cells, [](const EvolutionCellData& cell) {
         return (cell.evolutionState == EvolutionState::Available && cell.canAffordEvolution) ||
                (cell.majorUpgradeState == EvolutionMajorUpgradeState::Available && cell.canAffordMajorUpgrade);

@@ -45,8 +45,6 @@ struct EvolutionTrack {
 
     /// How many minor steps are bought.
     int BoughtSteps() const;
-    /// Whether a step of either kind is on sale that the player can pay for.
-    bool CanBuyAny() const;
 
     /// In table order, which is from the bottom of the screen up.
     std::vector<EvolutionCellData> cells;
@@ -59,6 +57,8 @@ struct EvolutionTrack {
     int reachedRows = 0;
 };
 
+/// Whether one of the rows has a step of either kind on sale that the player can pay for.
+bool CanBuyAny(const std::vector<EvolutionCellData>& cells);
 bool HasMajorUpgrade(const EvolutionConfig& row);
 bool IsUnlockedMajor(const EvolutionConfig& row, int topUnlockedMajorConfigIndex);
 

@@ -1,5 +1,6 @@
 #include "meta/screens/heroes/EvolutionCellView.h"
 
+#include "base/signals/Router.h"
 #include "core/text/Loc.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -29,11 +30,11 @@ std::string_view TypeSprite(const std::vector<SpriteName>& sprites, std::size_t 
 EvolutionCellView::EvolutionCellView(Node& node, Deps deps) : Behaviour(node), _deps(deps) {
     for (const bool isMajor : {false, true})
         Listen(StepButton(isMajor).Get<Button>().OnClick,
-               [this, isMajor] { OnStepClicked.Emit({_position, isMajor}); });
+               [this, isMajor] { _deps.router.Publish(EvolutionViewSelectedEvent{&GetNode(), _itemIndex, isMajor}); });
 }
 
-void EvolutionCellView::Initialize(const EvolutionCellData& cell, int position) {
-    _position = position;
+void EvolutionCellView::Initialize(const EvolutionCellData& cell, int position, int itemIndex) {
+    _itemIndex = itemIndex;
     GetNode().SetName("step" + std::to_string(position + 1));
     Find("levelContainer").SetActive(cell.level.has_value());
     if (cell.level) Find<Label>("levelText").SetText(std::to_string(*cell.level));

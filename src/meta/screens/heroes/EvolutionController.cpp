@@ -27,13 +27,13 @@ EvolutionController::EvolutionController(Node& node, Deps deps)
       _deps(deps),
       _list(Find("track").Add<EvolutionListAdapter>()),
       _tooltip(Find("stepTooltip").Add<EvolutionTooltipView>(deps.router)) {
-    Listen(_deps.evolution.OnDataChanged, this, &EvolutionController::UpdateEvolutionList);
-    Listen(_deps.inventory.OnDataChanged, this, &EvolutionController::UpdateEvolutionList);
-    Listen(_list.OnStepClicked, this, &EvolutionController::OpenTooltip);
+    Listen(_deps.evolution.OnDataChanged, this, &EvolutionController::OnDataChanged);
+    Listen(_deps.inventory.OnDataChanged, this, &EvolutionController::OnDataChanged);
     Listen(_tooltip.OnBuyClicked, this, &EvolutionController::Buy);
     Keep(_deps.router.Subscribe<EvolutionUnlockEvent>(
         [this](const EvolutionUnlockEvent& request) { _deps.progression.OnUnlockRequested(request); }));
     Keep(_deps.router.Subscribe<EvolutionUpdateEvent>(this, &EvolutionController::CelebratePurchase));
+    Keep(_deps.router.Subscribe<EvolutionViewSelectedEvent>(this, &EvolutionController::OnEvolutionViewSelected));
 
     ScrollView& scroll = Find<ScrollView>("track");
     // Touching the track closes every tooltip; one that is touched itself takes the touch.
@@ -49,7 +49,7 @@ void EvolutionController::OnUpdate() {
     _isShown = !_isShown;
     if (!_isShown) return _deps.router.Publish(HideTooltipCommand{});
     UpdateEvolutionList();
-    _list.ScrollToNextStep();
+    UpdateAdapter(true);
 }
 
 void EvolutionController::OnLateUpdate() {
@@ -63,11 +63,32 @@ void EvolutionController::OnLateUpdate() {
 
 void EvolutionController::UpdateEvolutionList() {
     _track = _deps.progression.BuildTrack();
-    _canBuyAny = _track.CanBuyAny();
+    _reversedEvolutions.assign(_track.cells.rbegin(), _track.cells.rend());
+    _isBuilt = true;
+    OnEvolutionListChanged.Emit(_reversedEvolutions);
+}
+
+void EvolutionController::UpdateAdapter(bool shouldScroll) {
+    if (!_isBuilt) return;
+    UpdateAdapterData();
+    _list.UpdateViews();
+    if (shouldScroll) _list.ScrollToNextStep();
+}
+
+void EvolutionController::UpdateAdapterData() {
+    if (_isBuilt) _list.SetData(_track);
+}
+
+void EvolutionController::OnDataChanged() {
+    UpdateEvolutionList();
     const bool celebrating = _clickBlocker.IsActiveSelf();
     if (!_isShown || celebrating) return;
-    _list.Show(_track);
+    UpdateAdapter(false);
     if (_tooltip.IsOpen()) _tooltip.Describe(_track.cells.at(_tooltip.Step().position));
+}
+
+void EvolutionController::OnEvolutionViewSelected(const EvolutionViewSelectedEvent& selected) {
+    OpenTooltip({_list.Flipped(selected.itemIndex), selected.isMajor});
 }
 
 void EvolutionController::OpenTooltip(EvolutionStep step) {
@@ -89,8 +110,7 @@ Task<> EvolutionController::CelebratePurchase(EvolutionUpdateEvent purchase) {
     if (!_isShown) co_return;
     _clickBlocker.SetActive(true);
     Guard blocking([this] { _clickBlocker.SetActive(false); });
-    _track = _deps.progression.BuildTrack();
-    _canBuyAny = _track.CanBuyAny();
+    UpdateEvolutionList();
     co_await _list.PlayUpgradeAnimation(_track, purchase.IsMajor);
     // Only the step bought and the one now for sale are bound again; the other rows keep what they show until the tab
     // opens again.

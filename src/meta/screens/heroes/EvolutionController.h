@@ -1,7 +1,10 @@
 #pragma once
 
+#include "base/signals/Signal.h"
 #include "meta/model/items/EvolutionTrack.h"
 #include "meta/screens/heroes/EvolutionCellView.h"
+
+#include <vector>
 
 namespace vg {
 
@@ -24,13 +27,27 @@ public:
     };
     EvolutionController(Node& node, Deps deps);
 
-    bool HasAnyNotification() const { return _canBuyAny; }
+    /// The tab's red dot follows `OnEvolutionListChanged`.
+    static constexpr bool LightsItsOwnTabDot = true;
+
+    /// The steps as the list shows them, the last step first; none before the first build.
+    const std::vector<EvolutionCellData>& Evolutions() const { return _reversedEvolutions; }
+    /// Builds the step list again from the progress and the coins, and tells `OnEvolutionListChanged`.
+    void UpdateEvolutionList();
+    /// Gives the list its steps, sizes the lines behind them, and perhaps brings the next step to buy into the middle.
+    void UpdateAdapter(bool shouldScroll);
+    /// Only gives the list its steps.
+    void UpdateAdapterData();
+
+    /// After every build of the step list, with the steps as the list shows them.
+    Signal<std::vector<EvolutionCellData>> OnEvolutionListChanged;
 
 private:
     void OnUpdate() override;
     void OnLateUpdate() override;
 
-    void UpdateEvolutionList();
+    void OnDataChanged();
+    void OnEvolutionViewSelected(const EvolutionViewSelectedEvent& selected);
     void OpenTooltip(EvolutionStep step);
     void Buy(EvolutionStep step);
     Task<> CelebratePurchase(EvolutionUpdateEvent purchase);
@@ -40,7 +57,8 @@ private:
     EvolutionTooltipView& _tooltip;
     Node& _clickBlocker = Find("clickBlocker");
     EvolutionTrack _track;
-    bool _canBuyAny = false;
+    std::vector<EvolutionCellData> _reversedEvolutions;
+    bool _isBuilt = false;
     bool _isShown = false;
 };
 

@@ -29,7 +29,7 @@ void PlaceLine(Node& line, float foot, float height) {
 EvolutionListAdapter::EvolutionListAdapter(Node& node)
     : Behaviour(node), _list(node.Get<RecyclingList>()), _tooltipHeight(node.Source()->Float("data-tooltip-height")) {}
 
-void EvolutionListAdapter::Show(EvolutionTrack track) {
+void EvolutionListAdapter::SetData(EvolutionTrack track) {
     _track = std::move(track);
     const int count = static_cast<int>(_track.cells.size());
     // Setting the rows afresh may hand them other nodes, from under the player's finger or the tutorial's light.
@@ -37,7 +37,6 @@ void EvolutionListAdapter::Show(EvolutionTrack track) {
         _list.Refresh();
     else
         _list.SetRows(count, [this](Node& row, int index) { BindRow(row, index); });
-    if (count > 0) UpdateViews();
 }
 
 Task<> EvolutionListAdapter::PlayUpgradeAnimation(EvolutionTrack track, bool isMajor) {
@@ -66,7 +65,11 @@ void EvolutionListAdapter::RefreshUnlockedCells(bool isMajor) {
     }
 }
 
-void EvolutionListAdapter::ScrollToNextStep() { _list.ScrollToItem(Flipped(_track.BoughtSteps()), 0.5f, 0.5f); }
+void EvolutionListAdapter::ScrollToNextStep() {
+    if (_track.cells.empty()) return;
+    // Once every step is bought, the top row.
+    _list.ScrollToItem(std::max(0, Flipped(_track.BoughtSteps())), 0.5f, 0.5f);
+}
 
 void EvolutionListAdapter::ScrollTooltipIfNeeded(int position) {
     _list.StopMovement();
@@ -82,10 +85,8 @@ EvolutionCellView* EvolutionListAdapter::CellAt(int position) const {
 }
 
 void EvolutionListAdapter::BindRow(Node& row, int index) {
-    if (!row.TryGet<EvolutionCellView>())
-        Listen(row.Add<EvolutionCellView>().OnStepClicked, [this](EvolutionStep step) { OnStepClicked.Emit(step); });
     const int position = Flipped(index);
-    row.Get<EvolutionCellView>().Initialize(_track.cells[position], position);
+    row.GetOrAdd<EvolutionCellView>().Initialize(_track.cells[position], position, index);
 }
 
 float EvolutionListAdapter::LevelOf(int position) const {
@@ -97,6 +98,7 @@ float EvolutionListAdapter::LineBetween(std::optional<int> from, std::optional<i
 }
 
 void EvolutionListAdapter::UpdateViews() {
+    if (_track.cells.empty()) return;
     SetHeight(_boughtSpan, SpanOf(_track.BoughtSteps()));
     SetHeight(Find("levelSpanOverlay"), SpanOf(_track.reachedRows));
     // The track's line runs from the first row's centre to the last's, and is one row's pitch long with a single row.

@@ -13,7 +13,10 @@ class EvolutionListAdapter final : public Behaviour {
 public:
     explicit EvolutionListAdapter(Node& node);
 
-    void Show(EvolutionTrack track);
+    /// Takes the track's steps as the list's items; the rows in sight are bound again.
+    void SetData(EvolutionTrack track);
+    /// Sizes and places the lines and bands behind the rows for the track last given.
+    void UpdateViews();
     /// Grows the lines up to the step that `track` has gained, and pops that step.
     Task<> PlayUpgradeAnimation(EvolutionTrack track, bool isMajor);
     /// Binds again the two rows that a purchase changed, where they are in sight: the step just bought and the one now
@@ -25,13 +28,11 @@ public:
 
     /// Null while the row is out of sight.
     EvolutionCellView* CellAt(int position) const;
-
-    Signal<EvolutionStep> OnStepClicked;
+    /// From a position in the track to the index of its row, and back.
+    int Flipped(int number) const { return static_cast<int>(_track.cells.size()) - 1 - number; }
 
 private:
     void BindRow(Node& row, int index);
-    /// From a position in the track to the index of its row, and back.
-    int Flipped(int number) const { return static_cast<int>(_track.cells.size()) - 1 - number; }
     /// How far a row's centre is above the foot of the list.
     float LevelOf(int position) const;
     /// The same for the last of the first `count` rows; 0 without any.
@@ -39,7 +40,6 @@ private:
     float LineBetween(std::optional<int> from, std::optional<int> to) const;
     float MinorProgress() const { return LineBetween(0, _track.BoughtSteps() - 1); }
     float MajorProgress() const { return LineBetween(_track.firstMajor, _track.lastUnlockedMajor); }
-    void UpdateViews();
 
     RecyclingList& _list;
     Node& _boughtSpan = Find("boughtSpan");
