@@ -49,7 +49,8 @@ public:
     virtual ~IArenaWalls() = default;
     virtual void ShowBox(Rect bounds) = 0;
     virtual void ShowCircle(Vec2 center, float radius) = 0;
-    /// While previewed, the walls only show where they are about to stand.
+    /// While previewed, the walls only show where they are about to stand. Turning it on acts on the arena being
+    /// shown; turning it off acts on both.
     virtual void SetPreviewMode(bool isPreview) = 0;
     virtual void Hide() = 0;
 };

@@ -355,8 +355,8 @@ TEST_F(PresentationTest, ArenaWallsComeAndGoWhileTheLevelsStay) {
     auto& walls = Get<IArenaWalls>();
     const Rect box = Rect::FromCenter({20, 0}, {10, 6});
     const Vec2 inBoxWall{25.2f, 0};
-    walls.SetPreviewMode(true);
     walls.ShowBox(box);
+    walls.SetPreviewMode(true);
     RunSeconds(0.5f);
     EXPECT_TRUE(IsWallAt(inBoxWall));
     EXPECT_FALSE(IsWallAt({24.8f, 0}));
@@ -372,7 +372,13 @@ TEST_F(PresentationTest, ArenaWallsComeAndGoWhileTheLevelsStay) {
     RunSeconds(0.5f);
     EXPECT_TRUE(IsWallAt(inBoxWall));
 
+    // A circle previewed over a shown box: the box fades out with its fence, and only the circle's outline shows.
     walls.ShowCircle({}, 8);
+    walls.SetPreviewMode(true);
+    RunFrames();
+    EXPECT_FALSE(TryFindShown("boxOutline"));
+    EXPECT_TRUE(TryFindShown("circleOutline"));
+    walls.SetPreviewMode(false);
     RunSeconds(0.5f);
     EXPECT_FALSE(IsWallAt(inBoxWall));
     EXPECT_TRUE(IsWallAt({8, 0}));

@@ -41,8 +41,9 @@ void BattleScenery::ShowCircle(Vec2 center, float radius) {
 }
 
 void BattleScenery::SetPreviewMode(bool isPreview) {
-    _box.SetPreviewMode(isPreview);
-    _circle.SetPreviewMode(isPreview);
+    // An arena on its way out keeps its fence to the end; only the one being shown turns into an outline.
+    for (PlayableAreaView* view : {&_box, &_circle})
+        if (!isPreview || view->IsShown()) view->SetPreviewMode(isPreview);
 }
 
 void BattleScenery::Hide() {

@@ -37,6 +37,8 @@ public:
     /// Each does nothing when the arena is on its way there already.
     void FadeIn();
     void FadeOut();
+    /// True from a fade-in until the next fade-out starts.
+    bool IsShown() const { return _isShown; }
 
 private:
     void ShowRing(std::vector<Vec2> posts, const Rect& outline);

@@ -22,11 +22,11 @@ void BattleMarkers::ShowCircularArea(Vec2 center, float radius) { _deps.walls.Sh
 void BattleMarkers::HideArea() { _deps.walls.Hide(); }
 
 void BattleMarkers::ShowAreaPreview(Vec2 center, const BossSpawnData& config, AreaShape shape) {
-    _deps.walls.SetPreviewMode(true);
     if (shape == AreaShape::Circular)
         ShowCircularArea(center, config.bossRectRadius);
     else
         ShowRectangularArea(Rect::FromCenter(center, {config.bossRectWidth, config.bossRectHeight}));
+    _deps.walls.SetPreviewMode(true);
 }
 
 void BattleMarkers::HideAreaPreview() { _deps.walls.SetPreviewMode(false); }
