@@ -490,6 +490,33 @@ TEST_F(PvpArenaServiceTest, ATapOnARivalWithoutAnOwnerIsCountedAndOpensNoProfile
     EXPECT_FALSE(TryFindShown("Popup_PlayerInfo"));
 }
 
+// So does an avatar in the week's fights, where the other side came without an id.
+TEST_F(PvpArenaServiceTest, ATapOnAFightWhoseRivalHasNoOwnerIsCountedAndOpensNoProfile) {
+    ArenaFightHistoryResponse history{.week_ts = DateTime(2026, 1, 5).ToUnixMilliseconds()};
+    history.defenses.push_back({.attacker_name = "Nobody",
+                                .attacker_avatar_key = "avatar_01",
+                                .outcome = "win",
+                                .score_delta = -8,
+                                .ts_ms = DateTime(2026, 1, 5, 17).ToUnixMilliseconds()});
+    Get<LocalGameServer>().AnswerFirst("arena_fight_history", [&](const std::string&, std::string_view) {
+        return std::optional(ToJsonText(history));
+    });
+    Factory<PvpArenaPopupHandler>(scope).Execute();
+    Settle();
+    TapOn("Popup_PvpArena/historyButton");
+    RunSeconds(1);
+    const auto& loading = Record<ShowBlockingLoadingCommand>();
+    const auto& toasts = Record<ShowGlobalInfoCommand>();
+    TapOn("Popup_PvpArenaMatchHistory/profileButton");
+    RunSeconds(1);
+    const auto taps = Analytics().Named("arena_interaction");
+    EXPECT_EQ(std::ranges::count(taps, "profile_tap", [](const auto& tap) { return tap.TextOf("type"); }), 1);
+    EXPECT_TRUE(loading.empty()) << "no profile is fetched";
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_FALSE(TryFindShown("Popup_PlayerInfo"));
+    EXPECT_TRUE(TryFindShown("Popup_PvpArenaMatchHistory"));
+}
+
 TEST_F(PvpArenaServiceTest, ARivalsProfileReadsRaritiesInAnyLetterCaseAndSlotsRunesByTheirFamily) {
     const auto runeOf = [this](RuneCategory category) {
         return std::ranges::find(Get<SheetDatabaseSo>().database.runes, category, &RuneConfig::category)->id;
