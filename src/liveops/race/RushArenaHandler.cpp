@@ -38,9 +38,6 @@ Task<> RushArenaHandler::Execute(RushArenaActiveState state) {
     const Subscription boards = _deps.race.ScoreSubmitted.Subscribe(Bind(this, &RushArenaHandler::RefreshFromSnapshot));
     // One opening for the visit, however many runs it steps aside for.
     _deps.funnel.LogOpen();
-    // The player opens the race: with no ticket left, the price of an entry counts as seen for the day. The popup's
-    // return after a run is the same visit.
-    _deps.race.OnNotificationSeen();
     _data = BuildPopupData(state);
     for (bool again = false;; again = true) {
         _isLeavingForRun = false;

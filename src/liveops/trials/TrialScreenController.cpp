@@ -2,7 +2,7 @@
 
 #include "liveops/trials/CoinCaveCard.h"
 #include "liveops/trials/ITrialCard.h"
-#include "liveops/trials/RushArenaCard.h"
+#include "liveops/trials/RushArenaCardController.h"
 #include "liveops/trials/TowerCard.h"
 
 namespace vg {
@@ -11,7 +11,7 @@ TrialScreenController::TrialScreenController(Node& node, Deps deps)
     : Behaviour(node),
       _coinCave(Find("coinCaveCard").Add<CoinCaveCard>()),
       _tower(Find("towerCard").Add<TowerCard>()),
-      _race(Find("rushArenaCard").Add<RushArenaCard>()) {
+      _race(Find("rushArenaCard").Add<RushArenaCardController>()) {
     for (ITrialCard* card : deps.more) card->AddCard(Find("trialColumn"));
 }
 

@@ -9,7 +9,7 @@ namespace vg {
 
 class CoinCaveCard;
 class ITrialCard;
-class RushArenaCard;
+class RushArenaCardController;
 class TowerCard;
 
 /// The trial tab: a card for each side mode that is played for tickets.
@@ -27,7 +27,7 @@ public:
 private:
     CoinCaveCard& _coinCave;
     TowerCard& _tower;
-    RushArenaCard& _race;
+    RushArenaCardController& _race;
 };
 
 } // namespace vg

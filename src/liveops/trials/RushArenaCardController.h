@@ -13,7 +13,7 @@ struct RushArenaCardViewData;
 
 /// The race's card on the trial screen: the day's tickets, the time left of the day and of the race, or until the next
 /// race; grey, with the reason on a tap, while it can't be played.
-class RushArenaCard final : public SideModeCard {
+class RushArenaCardController final : public SideModeCard {
 public:
     struct Deps {
         RushArenaService& race;
@@ -21,7 +21,7 @@ public:
         Factory<RushArenaHandler> popup;
         Router& router;
     };
-    RushArenaCard(Node& node, Deps deps);
+    RushArenaCardController(Node& node, Deps deps);
 
     /// The race is on, and a ticket is left or today's entries haven't been looked at.
     bool HasNotification() const;
