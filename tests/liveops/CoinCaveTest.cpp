@@ -90,6 +90,18 @@ TEST_F(CoinCaveTest, EachGameDaySetsTwoTicketsAndTheAdvertOnceWhateverWasLeft) {
     EXPECT_FALSE(cave.TryGetTimeUntilNextRefresh());
 }
 
+// A watched advert pays its ticket even when the day's advert was marked used while it played (a save that arrived
+// meanwhile, say).
+TEST_F(CoinCaveTest, AWatchedAdvertPaysItsTicketWhateverChangedWhileItPlayed) {
+    const Future<bool> watching = cave.WatchAdForTicket();
+    ASSERT_TRUE(watching.IsPending());
+    data.MarkRewardedAdUsed(DateTime(2026, 1, 5, 20));
+    RunFrames(2);
+    ASSERT_FALSE(watching.IsPending());
+    EXPECT_TRUE(watching.Result());
+    EXPECT_EQ(cave.GetTicketCount(), 3);
+}
+
 TEST_F(CoinCaveTest, ASpendWithoutTicketsChangesNothing) {
     ASSERT_TRUE(cave.TrySpendTicket("coin_cave_raid"));
     ASSERT_TRUE(cave.TrySpendTicket("coin_cave_raid"));

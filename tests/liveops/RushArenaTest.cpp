@@ -229,6 +229,18 @@ TEST_F(RushArenaTest, TheDaysTicketIsSetAtEachNewDailyInstanceOfTheServerAndNeve
     EXPECT_EQ(Race().GetTicketCount(), 1);
 }
 
+// A watched advert pays its ticket even when the day's advert was counted while it played.
+TEST_F(RushArenaTest, AWatchedAdvertPaysItsTicketWhateverChangedWhileItPlayed) {
+    ASSERT_EQ(Race().GetTicketCount(), 1);
+    const Future<bool> watching = Race().WatchAdForTicket();
+    ASSERT_TRUE(watching.IsPending());
+    Get<RushArenaDataRepo>().IncrementRewardedAdsWatched();
+    RunFrames(2);
+    ASSERT_FALSE(watching.IsPending());
+    EXPECT_TRUE(watching.Result());
+    EXPECT_EQ(Race().GetTicketCount(), 2);
+}
+
 // While the race is active its two boards are listed again a minute after the last listing, and not while it is
 // locked; the race's clock runs on the real seconds since its state came.
 TEST_F(RushArenaTest, TheBoardsAreListedEachMinuteWhileTheRaceIsActive) {

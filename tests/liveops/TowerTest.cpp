@@ -129,6 +129,17 @@ TEST_F(TowerTest, PricesAndPacks) {
     EXPECT_EQ(Get<InventoryDataRepo>().GetData().gems, 5);
 }
 
+// A watched advert pays its ticket even when the day's advert was marked used while it played.
+TEST_F(TowerTest, AWatchedAdvertPaysItsTicketWhateverChangedWhileItPlayed) {
+    const Future<bool> watching = tower.WatchAdForTicket();
+    ASSERT_TRUE(watching.IsPending());
+    data.MarkRewardedAdUsed(DateTime(2026, 1, 5, 20));
+    RunFrames(2);
+    ASSERT_FALSE(watching.IsPending());
+    EXPECT_TRUE(watching.Result());
+    EXPECT_EQ(tower.GetTicketCount(), 2);
+}
+
 TEST_F(TowerTest, TheAdvertsTicketIsKeptWhenTheEntryClosesDuringIt) {
     Get<PlayerDataRepo>().GetData().level = 7;
     ASSERT_TRUE(tower.TrySpendTicket("treasure_tower_entry"));

@@ -80,9 +80,8 @@ Future<bool> CoinCaveService::WatchAdForTicket() { return _deps.tasks.Spawn(Watc
 Task<bool> CoinCaveService::WatchAd() {
     if (_isWatchingAd || !HasRewardedAd()) co_return false;
     const Guard watching = Guard::Raise(_isWatchingAd);
+    // Once the advert has been watched its ticket is the player's, whatever changed while it played.
     if (!co_await _deps.ads.ShowRewardedAsync("coin_cave")) co_return false;
-    // The day may have turned during the advert; its ticket then belongs to the new day.
-    if (!HasRewardedAd()) co_return false;
     MarkRewardedAdUsed();
     AddTicket();
     GameLogger::Log(Tag, "[CoinCave] Rewarded ad watched, granted 1 ticket");

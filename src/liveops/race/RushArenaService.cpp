@@ -430,9 +430,8 @@ Future<bool> RushArenaService::WatchAdForTicket() { return _deps.tasks.Spawn(Wat
 Task<bool> RushArenaService::WatchAd() {
     if (_isWatchingAd || !HasRewardedAd()) co_return false;
     const Guard watching = Guard::Raise(_isWatchingAd);
+    // Once the advert has been watched its ticket is the player's, whatever changed while it played.
     if (!co_await _deps.ads.ShowRewardedAsync("rush_arena")) co_return false;
-    // A new day may have begun during the advert; its ticket then belongs to that day.
-    if (!HasRewardedAd()) co_return false;
     GrantAdTicket();
     co_return true;
 }

@@ -114,8 +114,8 @@ Future<bool> TreasureTowerService::WatchAdForTicket() { return _deps.tasks.Spawn
 Task<bool> TreasureTowerService::WatchAd() {
     if (_isWatchingAd || !HasRewardedAd()) co_return false;
     const Guard watching = Guard::Raise(_isWatchingAd);
+    // Once the advert has been watched its ticket is the player's, whatever changed while it played.
     if (!co_await _deps.ads.ShowRewardedAsync("skyscraper")) co_return false;
-    if (!HasRewardedAd()) co_return false;
     GrantAdTicket();
     co_return true;
 }
