@@ -210,6 +210,17 @@ TEST_F(AreaTest, ABeamCallsTheNextStrikeUntilItsParentOrItsGenerationIsSpent) {
     EXPECT_EQ(beamHit(strikes.First()), 2);
 }
 
+TEST_F(AreaTest, ALightningBoltComesDownFromTheStartNotWhenTheStrikeLands) {
+    AddTarget({0, 3});
+    world.Publish(SpawnLightningRequest{});
+    Step();
+    const Entity strike = Filter<LightningStrikeComponent>(world).First();
+    ASSERT_TRUE(strike);
+    Node& view = ViewNode(strike);
+    EXPECT_TRUE(view.Find("bolt").IsActiveSelf());
+    EXPECT_FALSE(view.Find("impact").IsActiveSelf());
+}
+
 TEST_F(AreaTest, StrikesThatComeDueWhileThereIsNoHeroAreLetGo) {
     AddTarget({0, 3});
     AddTarget({1, 3});

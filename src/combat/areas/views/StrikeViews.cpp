@@ -73,7 +73,9 @@ void LightningStrikeView::Present() {
     const auto& strike = Get<LightningStrikeComponent>();
     BeginStrike(strike.position, strike.radius);
     _bolt.SetScale(StrikeScale(config, strike.radius));
+    // The bolt comes down from the start, so that it has reached the ground by the time the strike lands.
     _bolt.SetActive(false);
+    _bolt.SetActive(true);
     for (ParticleEmitter* emitter : _coloredParticles) emitter->SetStartColor(_colors.Of(Element(), strike.fromShadow));
 
     Tweens::Delay(GetNode(), config.strikeSoundDelay).OnComplete([this] {
@@ -81,7 +83,7 @@ void LightningStrikeView::Present() {
     });
 }
 
-void LightningStrikeView::OnImpact() { _bolt.SetActive(true); }
+void LightningStrikeView::OnImpact() {}
 
 MeteorStrikeView::MeteorStrikeView(Node& node, Deps deps) : StrikeView(node), _deps(deps), _tinted(node, MeteorSlots) {
     for (ParticleEmitter* emitter : _body.GetAllInChildren<ParticleEmitter>()) {
