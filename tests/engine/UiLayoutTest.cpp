@@ -86,6 +86,19 @@ TEST_F(UiLayoutTest, ALabelWithoutRoomShrinksAndThenReportsOverflow) {
     EXPECT_TRUE(label.Overflows());
 }
 
+TEST_F(UiLayoutTest, ALabelThatSetsNoSmallestSizeShrinksNoFurtherThanReadable) {
+    const std::pair<std::string_view, float> cases[] = {
+        {R"(font-size="56")", 40},
+        {R"(font-size="100")", 60},
+        {R"(font-size="36")", 36},
+        {R"(font-size="56" min-font-size="48")", 48},
+    };
+    for (auto [attributes, smallest] : cases)
+        EXPECT_FLOAT_EQ(Lay(fmt::format(R"(<label name="text" {}/>)", attributes)).Get<Label>().Style().minSize,
+                        smallest)
+            << attributes;
+}
+
 TEST_F(UiLayoutTest, WhatTheGameSetsHoldsUntilThePlaceChanges) {
     Node& column = Lay(R"(<column width="300"><node name="a" height="100"/><node name="b" height="100"/></column>)");
     Node& a = column.Find("a");

@@ -23,8 +23,9 @@ namespace {
 using Element = PrefabElement;
 using Direction = StackLayout::Direction;
 
-/// How far a label shrinks to fit, unless it says otherwise.
+/// How far a label shrinks to fit, unless it says otherwise; it never shrinks under the smallest readable size.
 constexpr float DefaultShrink = 0.6f;
+constexpr float SmallestText = 40.0f;
 
 Image& AddImage(Node& node, const Element& element) {
     using enum Image::Mode;
@@ -69,7 +70,8 @@ void BuildImage(Node& node, const Element& element) {
 
 void BuildLabel(Node& node, const Element& element) {
     TextStyle style = ReadTextStyle(element);
-    style.minSize = std::fmin(style.size, element.Float("min-font-size", style.size * DefaultShrink));
+    style.minSize =
+        std::fmin(style.size, element.Float("min-font-size", std::fmax(SmallestText, style.size * DefaultShrink)));
     node.Add<Label>(style).SetText(ReadText(node, element, "text"));
     const std::string_view text = element.Text("text");
     if (!text.starts_with('@')) return;
