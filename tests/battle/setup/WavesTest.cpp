@@ -277,14 +277,16 @@ TEST_F(WavesTest, AScriptedEventSendsItsEliteAndItsStreamAndTakesThemAway) {
                             .enemiesToSpawn = 3,
                             .spawnFrequency = 1,
                             .eventDuration = 3}};
+    mode._triggerEvents.push_back({.wave = 1, .triggerType = "kill_count", .eliteEnemyId = "grub"});
     Begin({Wave(1, 99, 0)});
+    EXPECT_EQ(enemies.Count(), 1) << "an event without a kill target fires in the update that makes it";
     ReportKills(1, 1);
-    EXPECT_EQ(enemies.Count(), 0);
+    EXPECT_EQ(enemies.Count(), 1);
     ReportKills(1, 1);
-    EXPECT_EQ(enemies.Count(), 2);
+    EXPECT_EQ(enemies.Count(), 3);
 
     RunSeconds(2.5f);
-    EXPECT_EQ(enemies.Count(), 4);
+    EXPECT_EQ(enemies.Count(), 5);
     EXPECT_EQ(Filter<>(world, With<DropMeatComponent, DropCoinComponent>).Count(), 1);
     RunSeconds(1);
     EXPECT_EQ(Filter<>(world, With<IsDestroyedComponent>).Count(), 4);

@@ -5,6 +5,8 @@
 #include "battle/setup/waves/SpawnRing.h"
 #include "config/tables/EnemyRows.h"
 
+#include <ranges>
+
 namespace vg {
 
 void TriggerEventSystem::OnUpdate(float deltaTime) {
@@ -15,11 +17,17 @@ void TriggerEventSystem::OnUpdate(float deltaTime) {
         if (const Entity trigger = fresh.metadata.triggeredMetaData.triggerEntity)
             _world.Set(enemy, TriggerEnemyComponent{trigger});
 
+    _createdEvents.clear();
     if (progress->currentWaveNumber != _lastPreparedGroup) CreateEventsOf(progress->currentWaveNumber);
-    for (auto [trigger, event] : _events) {
-        if (!event.hasTriggered && IsDue(*event.row)) Fire(trigger, event);
-        if (event.hasTriggered) Run(trigger, event, deltaTime);
-    }
+    // The events made just now are the newest, and the filter finds them only from the next update on.
+    for (const Entity trigger : _createdEvents | std::views::reverse)
+        Update(trigger, _world.Get<TriggerEventComponent>(trigger), deltaTime);
+    for (auto [trigger, event] : _events) Update(trigger, event, deltaTime);
+}
+
+void TriggerEventSystem::Update(Entity trigger, TriggerEventComponent& event, float deltaTime) {
+    if (!event.hasTriggered && IsDue(*event.row)) Fire(trigger, event);
+    if (event.hasTriggered) Run(trigger, event, deltaTime);
 }
 
 // A boss's group has no waves yet during its alert, and is tried again until it has.
@@ -28,8 +36,8 @@ void TriggerEventSystem::CreateEventsOf(int waveGroup) {
         if (wave.waveGroup != waveGroup || !wave.IsActive()) continue;
         for (const TriggerEvent& row : _deps.mode.GetActiveTriggerEvents())
             if (row.wave == waveGroup)
-                _world.CreateWith(TriggerEventComponent{&row, waveEntity,
-                                                        DrawFlyDirection(_deps.random, row.enemyId, row.spawnAngle)});
+                _createdEvents.push_back(_world.CreateWith(TriggerEventComponent{
+                    &row, waveEntity, DrawFlyDirection(_deps.random, row.enemyId, row.spawnAngle)}));
         _lastPreparedGroup = waveGroup;
         return;
     }

@@ -7,6 +7,8 @@
 #include "combat/components/Waves.h"
 #include "engine/ecs/System.h"
 
+#include <vector>
+
 namespace vg {
 
 class BaseWaveGameMode;
@@ -46,6 +48,7 @@ public:
 
 private:
     void CreateEventsOf(int waveGroup);
+    void Update(Entity trigger, TriggerEventComponent& event, float deltaTime);
     bool IsDue(const TriggerEvent& row) const;
     void Fire(Entity trigger, TriggerEventComponent& event);
     void Run(Entity trigger, TriggerEventComponent& event, float deltaTime);
@@ -60,6 +63,7 @@ private:
     Filter<FreshlySpawnedComponent> _freshEnemies{_world};
     Filter<MovementComponent> _hero{_world, With<PlayerTagComponent>};
     int _lastPreparedGroup = 0;
+    std::vector<Entity> _createdEvents;
 };
 
 } // namespace vg
